@@ -1,0 +1,13 @@
+#include "Sequence.h"
+
+#include "DatabaseConnection.h"
+#include "DatabaseError.h"
+
+int Sequence::nextValue() {
+    // Generator names come from the program, never from a page.
+    QSqlQuery query = fConnection.execute(
+        QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(fGenerator));
+    if (!query.next())
+        throw DatabaseError(QStringLiteral("Generator %1 gave no value").arg(fGenerator));
+    return query.value(0).toInt();
+}

@@ -1,0 +1,66 @@
+#include "SqlTrace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString categoryName(SqlTrace::Category category) {
+    switch (category) {
+    case SqlTrace::Category::Connect:
+        return QStringLiteral("Connect");
+    case SqlTrace::Category::Disconnect:
+        return QStringLiteral("Disconnect");
+    case SqlTrace::Category::Transaction:
+        return QStringLiteral("Transaction");
+    case SqlTrace::Category::Execute:
+        return QStringLiteral("Execute");
+    case SqlTrace::Category::Prepare:
+        return QStringLiteral("Prepare");
+    case SqlTrace::Category::BindPrepared:
+        return QStringLiteral("Bind prepared");
+    case SqlTrace::Category::ExecutePrepared:
+        return QStringLiteral("Execute prepared");
+    case SqlTrace::Category::Other:
+        break;
+    }
+    return QStringLiteral("Other");
+}
+
+QString linePrefix(SqlTrace::Category category, const QString& message) {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+           QStringLiteral(" cat: ") + categoryName(category) + QStringLiteral(", proto: ") +
+           QString::fromLatin1(SqlTrace::kProtocol) + QStringLiteral(", msg: ") + message;
+}
+
+} // namespace
+
+void SqlTrace::record(Category category, const QString& message) {
+    keep(linePrefix(category, message));
+}
+
+void SqlTrace::recordError(Category category, const QString& message, int errorCode,
+                           const QString& errorText) {
+    keep(linePrefix(category, message) + QStringLiteral(", errcode: ") +
+         QString::number(errorCode) + QStringLiteral(", error: ") + errorText);
+}
+
+QStringList SqlTrace::entries() const {
+    return QStringList(fEntries.begin(), fEntries.end());
+}
+
+void SqlTrace::keep(const QString& line) {
+    if (fEntries.size() == kMaxEntries)
+        fEntries.pop_front();
+    fEntries.push_back(line);
+
+    // The trace is written only where its folder has been made by hand; a
+    // line that cannot be written is dropped and the database work goes on.
+    if (fFilePath.isEmpty() || !QFileInfo(fFilePath).dir().exists())
+        return;
+    QFile file(fFilePath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write((line + QStringLiteral("\r\n")).toLocal8Bit());
+}

@@ -1,0 +1,23 @@
+// Opens the program's database the way the program does and keeps it open
+// until its standard input closes: a second running copy, for the tests.
+#include "store/Tdmodule.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    Tdmodule dmodule;
+    try {
+        dmodule.PrepareDatabase();
+    } catch (const std::exception& error) {
+        std::cout << "failed: " << error.what() << std::endl;
+        return 1;
+    }
+    std::cout << "ready" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}

@@ -1,0 +1,250 @@
+// The database file: its creation with the whole schema, later starts, files
+// it must refuse without harming them, and the SQL trace.
+#include "TempHome.h"
+#include "store/DatabaseError.h"
+#include "store/Tdmodule.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+// Counts objects in the system tables through a connection of the test's own.
+int countOf(const QString& databasePath, const QString& sql) {
+    const QString name = QStringLiteral("inspect");
+    int result = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(databasePath);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (!db.open())
+            return -1;
+        QSqlQuery query(db);
+        if (query.exec(sql) && query.next())
+            result = query.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+void setSetting(const TempHome& home, const QString& key, const QVariant& value) {
+    QSettings settings(home.configFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+} // namespace
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesTheWholeSchema();
+    void laterStartRunsNoSchemaStatementAndSeesTheRows();
+    void documentsPathWithAQuote();
+    void refusesABadFileAndLeavesItAlone_data();
+    void refusesABadFileAndLeavesItAlone();
+    void refusesAFileOpenedByAnotherRunningCopy();
+    void failsWhenTheDataFolderCannotBeMade();
+    void traceIsWrittenOnlyWhenItsFolderExists();
+    void traceNeverHoldsThePassword();
+};
+
+void DatabaseTest::firstStartCreatesTheWholeSchema() {
+    TempHome home;
+    Tdmodule dmodule;
+    dmodule.PrepareDatabase();
+
+    QVERIFY(QFile::exists(home.databasePath()));
+    QCOMPARE(dmodule.databasePath(), home.databasePath());
+    dmodule.fbConnection.close();
+    const QString path = home.databasePath();
+    QCOMPARE(countOf(path, "select count(*) from rdb$relations where rdb$system_flag = 0 "
+                           "and rdb$view_blr is null"),
+             7);
+    QCOMPARE(countOf(path, "select count(*) from rdb$generators where rdb$system_flag = 0 and "
+                           "rdb$generator_name in ('CP_ID_GEN','CP_CONSUMPTION_ID_GEN',"
+                           "'CP_METERS_ID_GEN','MDISPLAY_ID_GEN','READINGS_ID_GEN',"
+                           "'SIMRECKONING_ID_GEN','TARIFFS_ID_GEN')"),
+             7);
+    QCOMPARE(countOf(path, "select count(*) from rdb$triggers where rdb$system_flag = 0 and "
+                           "trim(rdb$trigger_name) like '%\\_ID\\_TRIG' escape '\\'"),
+             7);
+    // Primary keys bring indexes of their own; these are the ones made by name.
+    QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
+                           "rdb$index_name not starting with 'RDB$'"),
+             16);
+    QCOMPARE(countOf(path, "select count(*) from rdb$database where "
+                           "rdb$character_set_name = 'UTF8'"),
+             1);
+    QCOMPARE(countOf(path, "select mon$page_size from mon$database"), 16384);
+}
+
+void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
+    TempHome home;
+    {
+        Tdmodule first;
+        first.PrepareDatabase();
+        first.cpQry.Append();
+        first.cpQry.FieldByName("ADDR").setAsString("Pärnu mnt 5, Tallinn");
+        for (const char* field : {"CPSHASH", "CPSHASH2", "CONTRACTNR", "REFNR", "OWNER", "CONTACT",
+                                  "ENPACKAGE", "NEXTRDATE"})
+            first.cpQry.FieldByName(field).setAsString("");
+        first.cpQry.FieldByName("CP_FUSE").setAsFloat(25);
+        first.cpQry.FieldByName("VOLTAGE").setAsFloat(0.4);
+        first.cpQry.FieldByName("PHASES").setAsInteger(3);
+        first.cpQry.ApplyUpdates();
+        first.cpQry.CommitUpdates();
+    }
+    Tdmodule second;
+    second.PrepareDatabase();
+    for (const QString& entry : second.ZSQLMonitor1.entries()) {
+        QVERIFY2(!entry.contains("CREATE ", Qt::CaseInsensitive), qPrintable(entry));
+    }
+    QCOMPARE(second.cpQry.recordCount(), 1);
+    QCOMPARE(second.cpQry.FieldByName("ADDR").asString(), QString("Pärnu mnt 5, Tallinn"));
+    QCOMPARE(second.cpQry.FieldByName("VOLTAGE").asFloat(), 0.4);
+    QCOMPARE(second.qryUICP.recordCount(), 1);
+    QCOMPARE(second.qryUICP.FieldByName("DUMMY").asString(), QString("Pärnu mnt 5, Tallinn"));
+}
+
+void DatabaseTest::documentsPathWithAQuote() {
+    TempHome home(QStringLiteral("O'Neil"));
+    Tdmodule dmodule;
+    dmodule.PrepareDatabase();
+    QVERIFY(home.databasePath().contains('\''));
+    QVERIFY(QFile::exists(home.databasePath()));
+    QVERIFY(dmodule.fbConnection.isOpen());
+    QCOMPARE(dmodule.cpQry.recordCount(), 0);
+}
+
+void DatabaseTest::refusesABadFileAndLeavesItAlone_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty file") << QByteArray() << "File size is less than expected";
+    QByteArray noise;
+    for (int i = 0; i < 40000; ++i)
+        noise.append(static_cast<char>((i * 7919 + 13) % 251));
+    QTest::newRow("damaged file") << noise << "is not a valid database";
+}
+
+void DatabaseTest::refusesABadFileAndLeavesItAlone() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    TempHome home;
+    QDir().mkpath(home.dataFolder());
+    {
+        QFile file(home.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Tdmodule dmodule;
+    try {
+        dmodule.PrepareDatabase();
+        QFAIL("a bad file was opened");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+    }
+    QFile file(home.databasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+}
+
+void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
+    TempHome home;
+    QProcess other;
+    other.start(HOLD_DATABASE_PATH, {});
+    QVERIFY(other.waitForStarted());
+    QVERIFY(other.waitForReadyRead(60000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
+    const qint64 size = QFileInfo(home.databasePath()).size();
+
+    Tdmodule dmodule;
+    try {
+        dmodule.PrepareDatabase();
+        QFAIL("a file held by another copy was opened");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.message().contains("lock"), qPrintable(error.message()));
+    }
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(QFileInfo(home.databasePath()).size(), size);
+
+    // Once the other copy has gone the file opens as before.
+    Tdmodule later;
+    later.PrepareDatabase();
+    QVERIFY(later.fbConnection.isOpen());
+}
+
+void DatabaseTest::failsWhenTheDataFolderCannotBeMade() {
+    TempHome home;
+    // A plain file where the documents folder should be.
+    QFile blocker(home.documents());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+
+    Tdmodule dmodule;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dmodule.PrepareDatabase());
+    QVERIFY(QFileInfo(home.documents()).isFile());
+    QFile after(home.documents());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("not a folder"));
+}
+
+void DatabaseTest::traceIsWrittenOnlyWhenItsFolderExists() {
+    TempHome home;
+    const QString traceFile = home.dataFolder() + "/debug/voltrace.txt";
+    {
+        Tdmodule dmodule;
+        dmodule.PrepareDatabase();
+        QVERIFY(!QFileInfo::exists(home.dataFolder() + "/debug"));
+        QVERIFY(!dmodule.ZSQLMonitor1.entries().isEmpty());
+        QVERIFY(dmodule.ZSQLMonitor1.entries().size() <= SqlTrace::kMaxEntries);
+    }
+    QVERIFY(QDir().mkpath(home.dataFolder() + "/debug"));
+    {
+        Tdmodule dmodule;
+        dmodule.PrepareDatabase();
+    }
+    QFile file(traceFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.size() > 4);
+    const QRegularExpression layout(
+        "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d cat: (Connect|Disconnect|Transaction|Execute|"
+        "Prepare|Bind prepared|Execute prepared|Other), proto: [^,]+, msg: ");
+    QVERIFY2(layout.match(QString::fromUtf8(lines.first())).hasMatch(), lines.first());
+    QVERIFY(lines.first().endsWith('\r'));
+    QVERIFY(lines.first().contains("cat: Connect"));
+}
+
+void DatabaseTest::traceNeverHoldsThePassword() {
+    TempHome home;
+    const QString password = QStringLiteral("Sala-sõna-42");
+    setSetting(home, "database/password", password);
+    QVERIFY(QDir().mkpath(home.dataFolder() + "/debug"));
+    QStringList entries;
+    {
+        Tdmodule dmodule;
+        dmodule.PrepareDatabase();
+        entries = dmodule.ZSQLMonitor1.entries();
+    }
+    QVERIFY(std::ranges::any_of(entries,
+                                [](const QString& e) { return e.contains("CREATE DATABASE"); }));
+    for (const QString& entry : entries)
+        QVERIFY2(!entry.contains(password), qPrintable(entry));
+    QFile file(home.dataFolder() + "/debug/voltrace.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.contains("CREATE DATABASE"));
+    QVERIFY(!written.contains(password.toUtf8()));
+}
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "tst_database.moc"
