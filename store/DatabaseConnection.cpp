@@ -10,7 +10,9 @@
 #include <QUuid>
 #include <algorithm>
 #include <ibase.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -18,9 +20,10 @@ namespace {
 // machine unless told otherwise; the first user to run would own it and lock
 // everyone else out. Give it a folder of this user's own before the first call.
 void ensurePrivateLockFolder() {
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return;
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString folder =
         base.isEmpty()
             ? QDir::tempPath() + QStringLiteral("/voltiva-firebird-") + QString::number(getuid())
@@ -29,6 +32,7 @@ void ensurePrivateLockFolder() {
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+#endif
 }
 
 QString engineMessage(const ISC_STATUS* status) {
