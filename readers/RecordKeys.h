@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TContract.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The keys by which stored rows are found again. Each is taken over the
+// US-ASCII best-fit bytes of its text, so that both readers, and database
+// files made by earlier versions, agree on them.
+
+// MD5 over the lower-cased, trimmed contract fields that identify a contract's
+// state, as 32 upper-case hex digits (CP.CPSHASH).
+QString ContractHash(const TContract& contract);
+
+// MD5 over the lower-cased address, blanks around it included, as 32
+// upper-case hex digits (CP.CPSHASH2, the key of a consumption point).
+QString AddressHash(const QString& address);
+
+// CRC-32 (zlib's) of the text as a signed 32-bit integer (MDISPLAY.UNIQV).
+qint32 UniqueValueOf(const QString& text);

@@ -1,0 +1,288 @@
+// From page markup to records, without a database: the account table of the
+// agreement page and the readings tables of the meter-reading page.
+#include "ReaderTestSupport.h"
+#include "readers/AgreementReader.h"
+#include "readers/ReadingsReader.h"
+
+#include <QtTest>
+
+using namespace ReaderTestSupport;
+
+class TestPageReading : public QObject {
+    Q_OBJECT
+private slots:
+    void agreementFixture();
+    void accountTables_data();
+    void accountTables();
+    void readingsFixtures_data();
+    void readingsFixtures();
+    void meterTables_data();
+    void meterTables();
+    void personCellKeepsItsMarkup();
+    void fixturesReadTheSameWithoutTheBound_data();
+    void fixturesReadTheSameWithoutTheBound();
+};
+
+namespace {
+
+QString accountTable(const QString& rows) {
+    return QStringLiteral("<table class=\"account_table\"><tbody>") + rows +
+           QStringLiteral("</tbody></table>");
+}
+
+QString readingsTable(const QString& rows) {
+    return QStringLiteral("<table class=\"readingsTable\"><tbody>") + rows +
+           QStringLiteral("</tbody></table>");
+}
+
+QString header(const QStringList& spans) {
+    QString row = QStringLiteral("<tr class=\"ba header\"><th>");
+    for (const QString& span : spans)
+        row += QStringLiteral("<span>") + span + QStringLiteral("</span>");
+    return row + QStringLiteral("</th></tr>");
+}
+
+QString cell(const QString& marker, const QString& text) {
+    return QStringLiteral("<td class=\"") + marker + QStringLiteral("\">") + text +
+           QStringLiteral("</td>");
+}
+
+QString history(const QString& date, const QStringList& readings) {
+    QString row = QStringLiteral("<tr>") + cell(QStringLiteral("meters-historyDateTime"), date);
+    for (const QString& reading : readings)
+        row += cell(QStringLiteral("meters-historyRead"), reading);
+    return row + QStringLiteral("</tr>");
+}
+
+QString meterRow(const QString& address, const QString& agreement) {
+    return QStringLiteral("<tr>") + cell(QStringLiteral("meters-meter_address"), address) +
+           cell(QStringLiteral("meters-meter_agreementNumber"), agreement) +
+           QStringLiteral("</tr>");
+}
+
+} // namespace
+
+void TestPageReading::agreementFixture() {
+    const QString page = fixture(QStringLiteral("agreement.html"));
+    QVERIFY(!page.isEmpty());
+    const QStringList expected{
+        QStringLiteral(
+            "Pärnu mnt 12-3, Tallinn|EL-100234|25|230||3|Kindel Pluss|01.05.2024|Jah|Ei"),
+        QStringLiteral(
+            "Õismäe tee 7-15, Tallinn| EL-100877 |16| 230||1|Börsipakett|15.05.2024|Ei|Jah"),
+        // A short row keeps the e-invoice and direct-debit columns of the row before.
+        QStringLiteral("Süda tänav 1, Võru|EL-200015|32|400||3|Universaal|&nbsp;|Ei|Jah"),
+    };
+    QCOMPARE(describe(AgreementReader::ReadAccountTables(page)), expected);
+}
+
+void TestPageReading::accountTables_data() {
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QStringList>("contracts");
+    const QString full =
+        QStringLiteral("<tr><td>A 1</td><td>L1</td><td>25</td><td>3x230V</td>"
+                       "<td>P</td><td>01.01.2024</td><td>Jah</td><td>Ei</td></tr>");
+    const QString fullRead = QStringLiteral("A 1|L1|25|230||3|P|01.01.2024|Jah|Ei");
+
+    QTest::newRow("marker in capitals is no account table")
+        << QStringLiteral("<table class=\"ACCOUNT_TABLE\">") + full + QStringLiteral("</table>")
+        << QStringList{};
+    QTest::newRow("marker in an attribute of the opening tag only")
+        << QStringLiteral("<table data-x=\"account_table\">") + full + QStringLiteral("</table>")
+        << QStringList{fullRead};
+    QTest::newRow("rows that are no contracts")
+        << accountTable(QStringLiteral("<tr><th>Aadress</th><th>Leping</th></tr>"
+                                       "<tr><td> </td><td>L2</td></tr>"
+                                       "<tr><td>A 3</td><td>\t</td></tr>"
+                                       "<tr><td colspan=\"8\">Kokku</td></tr>"
+                                       "<tr><td>Kokku</td><td>0</td></tr>"))
+        << QStringList{QStringLiteral("Kokku|0||||||||")};
+    QTest::newRow("first row with two cells: nothing to carry over")
+        << accountTable(QStringLiteral("<tr><td>A 1</td><td>L1</td></tr>"))
+        << QStringList{QStringLiteral("A 1|L1||||||||")};
+    QTest::newRow("cells 7 and 8 carried over, also from a row that gave no contract")
+        << accountTable(
+               QStringLiteral("<tr><td></td><td>L0</td><td></td><td></td><td></td>"
+                              "<td></td><td>E0</td><td>O0</td></tr>"
+                              "<tr><td>A 1</td><td>L1</td></tr>") +
+               QStringLiteral("<tr><td>A 2</td><td>L2</td><td></td><td></td><td></td><td></td>"
+                              "<td>E2</td></tr>"))
+        << QStringList{QStringLiteral("A 1|L1|||||||E0|O0"), QStringLiteral("A 2|L2|||||||E2|O0")};
+    QTest::newRow("nothing carried over into the next table")
+        << accountTable(full) + accountTable(QStringLiteral("<tr><td>A 2</td><td>L2</td></tr>"))
+        << QStringList{fullRead, QStringLiteral("A 2|L2||||||||")};
+    QTest::newRow("cells after the eighth are passed over")
+        << accountTable(full.chopped(5) + QStringLiteral("<td>9</td></tr>"))
+        << QStringList{fullRead};
+    QTest::newRow("phases and voltage")
+        << accountTable(QStringLiteral("<tr><td>A</td><td>L</td><td></td><td>1 X 230 V</td></tr>"
+                                       "<tr><td>B</td><td>L</td><td></td><td>230V</td></tr>"
+                                       "<tr><td>C</td><td>L</td><td></td><td>3x</td></tr>"
+                                       "<tr><td>D</td><td>L</td><td></td><td>kolm</td></tr>"))
+        << QStringList{QStringLiteral("A|L|| 230||1||||"), QStringLiteral("B|L||230||||||"),
+                       QStringLiteral("C|L||||3||||"), QStringLiteral("D|L||||||||")};
+    QTest::newRow("tags inside cells go, blanks and case stay")
+        << accountTable(QStringLiteral("<tr><td> <a href=\"x\">Pärnu MNT 1</a> </td>"
+                                       "<td><b>EL-1</b></td></tr>"))
+        << QStringList{QStringLiteral(" Pärnu MNT 1 |EL-1||||||||")};
+}
+
+void TestPageReading::accountTables() {
+    QFETCH(QString, markup);
+    QFETCH(QStringList, contracts);
+    QCOMPARE(describe(AgreementReader::ReadAccountTables(markup)), contracts);
+}
+
+void TestPageReading::readingsFixtures_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("blocks");
+    QTest::newRow("one meter, 24h display")
+        << QStringLiteral("count-one-meter.html")
+        << QStringList{QStringLiteral(" Pärnu mnt 12-3, Tallinn| EL-100234| 12345678|05.03.2024|"
+                                      "24h/1.8.0/012345")};
+    QTest::newRow("three meters, day, night and general displays")
+        << QStringLiteral("count-three-meters.html")
+        << QStringList{
+               QStringLiteral(" Pärnu mnt 12-3, Tallinn| EL-100234| 12345678|05.03.2024|"
+                              "päev/1.8.1/004512|öö/1.8.2/002210"),
+               QStringLiteral(" Õismäe tee 7-15, Tallinn| EL-100877| 87654321|04.03.2024|"
+                              "24h/1.8.0/031877"),
+               QStringLiteral(" Süda tänav 1, Võru| EL-200015| 55500011|01.03.2024|"
+                              "päev/1.8.1/000871|öö/1.8.2/000402|üld/1.8.0/001273"),
+           };
+    QTest::newRow("the agreement page has no readings table")
+        << QStringLiteral("agreement.html") << QStringList{};
+}
+
+void TestPageReading::readingsFixtures() {
+    QFETCH(QString, page);
+    QFETCH(QStringList, blocks);
+    const QString markup = fixture(page);
+    QVERIFY(!markup.isEmpty());
+    QCOMPARE(describe(ReadingsReader::ReadMeterBlocks(markup)), blocks);
+}
+
+void TestPageReading::meterTables_data() {
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QStringList>("blocks");
+    const QString meter = meterRow(QStringLiteral("Koht 7, Aia 1, Tartu"),
+                                   QStringLiteral("Leping: L1&nbsp;Arvesti: M1"));
+
+    QTest::newRow("no readings table")
+        << QStringLiteral("<table class=\"readings\"><tr><td>1</td></tr></table>") << QStringList{};
+    QTest::newRow("marker in any letter case")
+        << QStringLiteral("<table class=\"READINGSTABLE\">") + meter + QStringLiteral("</table>")
+        << QStringList{QStringLiteral(" Aia 1, Tartu| L1| M1|")};
+    QTest::newRow("a table with nothing recognised still gives a block")
+        << readingsTable(QStringLiteral("<tr><td>x</td></tr>"))
+        << QStringList{QStringLiteral("|||")};
+    QTest::newRow("two tables, page order")
+        << readingsTable(meterRow(QStringLiteral("a, B"), QString())) +
+               QStringLiteral("<table><tr><td>layout</td></tr></table>") +
+               readingsTable(meterRow(QStringLiteral("c, D"), QString()))
+        << QStringList{QStringLiteral(" B|||"), QStringLiteral(" D|||")};
+    QTest::newRow("person cell that is also a reading cell does not count as one")
+        << readingsTable(header({QStringLiteral("24h"), QStringLiteral("1")}) +
+                         QStringLiteral("<tr><td class=\"dpppp meters-historyRead\">P</td>") +
+                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("100")) +
+                         QStringLiteral("</tr>"))
+        << QStringList{QStringLiteral("||||24h/1/100")};
+    QTest::newRow("a reading cell before the header row takes the first position")
+        << readingsTable(
+               history(QStringLiteral("1.1.2024"), {QStringLiteral("7")}) +
+               header({QStringLiteral("Päev"), QStringLiteral("1"), QStringLiteral("Öö"),
+                       QStringLiteral("2")}) +
+               history(QStringLiteral("2.1.2024"), {QStringLiteral("8"), QStringLiteral("9")}))
+        << QStringList{QStringLiteral("|||2.1.2024|päev/1/|öö/2/8")};
+    QTest::newRow("first history row's readings, last history row's date")
+        << readingsTable(
+               header({QStringLiteral("Päev"), QStringLiteral("1"), QStringLiteral("Öö"),
+                       QStringLiteral("2")}) +
+               history(QStringLiteral("01.03.2024"), {QStringLiteral("11"), QStringLiteral("12")}) +
+               history(QStringLiteral("01.02.2024"), {QStringLiteral("21"), QStringLiteral("22")}))
+        << QStringList{QStringLiteral("|||01.02.2024|päev/1/11|öö/2/12")};
+    QTest::newRow("display number is the last text after the type")
+        << readingsTable(
+               header({QStringLiteral(" Päev "), QStringLiteral("X1"), QStringLiteral("<b>Öö</b>"),
+                       QStringLiteral(""), QStringLiteral("x0"), QStringLiteral(" X2 ")}))
+        << QStringList{QStringLiteral("||||päev/x1/|öö/x2/")};
+    QTest::newRow("texts before the first type are ignored")
+        << readingsTable(
+               header({QStringLiteral("Nr"), QStringLiteral("päev"), QStringLiteral("7")}))
+        << QStringList{QStringLiteral("||||päev/7/")};
+    QTest::newRow("every type word, in capitals too")
+        << readingsTable(
+               header({QStringLiteral("CONTR"), QStringLiteral("24H"), QStringLiteral("ÜLD"),
+                       QStringLiteral("ÖÖ"), QStringLiteral("PÄEV"), QStringLiteral("paev")}))
+        << QStringList{QStringLiteral("||||contr//|24h//|üld//|öö//|päev/paev/")};
+    QTest::newRow("a second header row gives the first one's lines no number")
+        << readingsTable(header({QStringLiteral("24h")}) + header({QStringLiteral("5")}))
+        << QStringList{QStringLiteral("||||24h//")};
+    QTest::newRow("header marker in capitals: its cells are read")
+        << readingsTable(header({QStringLiteral("24h")}) +
+                         QStringLiteral("<tr class=\"BA HEADER\"><td><span>öö</span></td>") +
+                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("5")) +
+                         QStringLiteral("</tr>"))
+        << QStringList{QStringLiteral("||||24h//5")};
+    QTest::newRow("a later address cell wins; one without a comma stays whole")
+        << readingsTable(meterRow(QStringLiteral("Koht: Aia 1"), QString()) +
+                         meterRow(QStringLiteral("Aia 2"), QString()))
+        << QStringList{QStringLiteral("Aia 2|||")};
+    QTest::newRow("address with two commas")
+        << readingsTable(meterRow(QStringLiteral("Koht: Aia 1, Tartu, Eesti"), QString()))
+        << QStringList{QStringLiteral(" Tartu, Eesti|||")};
+    QTest::newRow("a row that never closes ends the rows of its table")
+        << readingsTable(header({QStringLiteral("24h"), QStringLiteral("1")}) +
+                         history(QStringLiteral("1.1.2024"), {QStringLiteral("7")}) +
+                         QStringLiteral("<tr") + QString(100'000, QLatin1Char('>'))) +
+               readingsTable(header({QStringLiteral("öö")}))
+        << QStringList{QStringLiteral("|||1.1.2024|24h/1/7"), QStringLiteral("||||öö//")};
+    QTest::newRow("a cell that never closes ends the cells of its row")
+        << readingsTable(header({QStringLiteral("24h")}) + QStringLiteral("<tr>") +
+                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("7")) +
+                         QStringLiteral("<td") + QString(100'000, QLatin1Char('>')) +
+                         QStringLiteral("</tr>") + history(QStringLiteral("1.1.2024"), {}))
+        << QStringList{QStringLiteral("|||1.1.2024|24h//7")};
+    QTest::newRow("agreement cell without &nbsp and without Arvesti:")
+        << readingsTable(meterRow(QString(), QStringLiteral("Leping: L1 Arvesti M1")))
+        << QStringList{QStringLiteral("||Leping: L1 Arvesti M1|")};
+    QTest::newRow("agreement cell: Leping: removed once, Arvesti: once")
+        << readingsTable(
+               meterRow(QString(), QStringLiteral("Leping:Leping:7&nbsp;Arvesti:Arvesti:9")))
+        << QStringList{QStringLiteral("|Leping:7|Arvesti:9|")};
+}
+
+void TestPageReading::meterTables() {
+    QFETCH(QString, markup);
+    QFETCH(QStringList, blocks);
+    QCOMPARE(describe(ReadingsReader::ReadMeterBlocks(markup)), blocks);
+}
+
+void TestPageReading::personCellKeepsItsMarkup() {
+    const std::vector<TMeterData> blocks =
+        ReadingsReader::ReadMeterBlocks(fixture(QStringLiteral("count-one-meter.html")));
+    QCOMPARE(blocks.size(), size_t(1));
+    QCOMPARE(blocks[0].FAsscPerson,
+             QStringLiteral("<td class=\"dpppp\">Kontaktisik: Mari Maasikas</td>"));
+}
+
+void TestPageReading::fixturesReadTheSameWithoutTheBound_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("agreement") << QStringLiteral("agreement.html");
+    QTest::newRow("one meter") << QStringLiteral("count-one-meter.html");
+    QTest::newRow("three meters") << QStringLiteral("count-three-meters.html");
+}
+
+void TestPageReading::fixturesReadTheSameWithoutTheBound() {
+    QFETCH(QString, page);
+    const QString markup = fixture(page);
+    const auto bounded = ReadingsReader::ReadMeterBlocks(markup, SearchBound::SubjectLength);
+    const auto unbounded = ReadingsReader::ReadMeterBlocks(markup, SearchBound::None);
+    QCOMPARE(describe(bounded), describe(unbounded));
+    QVERIFY(bounded == unbounded);
+    QCOMPARE(describe(AgreementReader::ReadAccountTables(markup, SearchBound::SubjectLength)),
+             describe(AgreementReader::ReadAccountTables(markup, SearchBound::None)));
+}
+
+QTEST_GUILESS_MAIN(TestPageReading)
+#include "tst_pagereading.moc"

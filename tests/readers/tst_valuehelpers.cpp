@@ -1,0 +1,301 @@
+// The value helpers of the readers: best-fit bytes, digests, display values,
+// the number conversions and reading dates. Expected digests and CRCs were
+// computed with md5sum and Python's zlib.crc32 over the best-fit ASCII text.
+#include "readers/BestFit20127.h"
+#include "readers/NumberText.h"
+#include "readers/ReadingDate.h"
+#include "readers/RecordKeys.h"
+
+#include <QtTest>
+
+class TestValueHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void bestFit_data();
+    void bestFit();
+    void addressHash_data();
+    void addressHash();
+    void contractHash_data();
+    void contractHash();
+    void uniqueValueOf_data();
+    void uniqueValueOf();
+    void strictTextToInt_data();
+    void strictTextToInt();
+    void regionalTextToFloat_data();
+    void regionalTextToFloat();
+    void parseReadingDate_data();
+    void parseReadingDate();
+    void readingDateKey_data();
+    void readingDateKey();
+};
+
+namespace {
+
+TContract referenceContract() {
+    TContract contract;
+    contract.TARBIMISKOHT = QStringLiteral("Tartu mnt 5, Tallinn");
+    contract.LEPING = QStringLiteral("EL-123");
+    contract.PEAKAITSE = QStringLiteral("25");
+    contract.PINGE = QStringLiteral("230");
+    contract.FAASID = QStringLiteral("3");
+    contract.PAKETT = QStringLiteral("Kindel");
+    contract.JARGMINENAIT = QStringLiteral("01.05.2024");
+    contract.EARVE = QStringLiteral("Jah");
+    contract.OTSEKORRALDUS = QStringLiteral("Ei");
+    return contract;
+}
+
+} // namespace
+
+void TestValueHelpers::bestFit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QStringLiteral("Nr 5 <&>") << QByteArray("Nr 5 <&>");
+    QTest::newRow("estonian") << QStringLiteral("ÕõÄäÖöÜüŠšŽž") << QByteArray("OoAaOoUuSsZz");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0b") << QByteArray("a b");
+    QTest::newRow("dashes and quotes") << QStringLiteral("„x“–y") << QByteArray("\"x\"-y");
+    QTest::newRow("no best fit") << QStringLiteral("€ßЖ") << QByteArray("???");
+    QTest::newRow("outside the BMP: a byte per code unit")
+        << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a??b");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestValueHelpers::bestFit() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ToUsAsciiBestFit(text), bytes);
+}
+
+void TestValueHelpers::addressHash_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("plain") << QStringLiteral("Tartu mnt 5, Tallinn")
+                           << QStringLiteral("94C61E3C0B3E5D6485121227A279FECD");
+    QTest::newRow("letter case does not count")
+        << QStringLiteral("TARTU MNT 5, tallinn")
+        << QStringLiteral("94C61E3C0B3E5D6485121227A279FECD");
+    QTest::newRow("a blank in front counts") << QStringLiteral(" Tartu mnt 5, Tallinn")
+                                             << QStringLiteral("C1E5F7269B5D4210D7557132B285CD43");
+    QTest::newRow("ä") << QStringLiteral("Pärnu mnt 12-3, Tallinn")
+                       << QStringLiteral("12E83F7A0348DE0D921F422326696027");
+    QTest::newRow("öö") << QStringLiteral("Tööstuse 12, Tallinn")
+                        << QStringLiteral("6D8EA2553049FE1CB7D653736A38B9D5");
+    QTest::newRow("Õ and ä") << QStringLiteral("Õismäe tee 7, Tallinn")
+                             << QStringLiteral("55E88F60E897467B20BC789FB8D7E5EB");
+    QTest::newRow("ü, ä and õ") << QStringLiteral("Süda tänav 1, Võru")
+                                << QStringLiteral("5C214D4F36DDA934182F6A6AFE9791DD");
+    QTest::newRow("Š and õ upper-cased") << QStringLiteral("SÕPRUSE PST 1, TALLINN")
+                                         << QStringLiteral("CFDE87963BAC8DB018A83C2E1EAEBEF8");
+    QTest::newRow("š and õ") << QStringLiteral("šõpruse pst 1, tallinn")
+                             << QStringLiteral("CFDE87963BAC8DB018A83C2E1EAEBEF8");
+    QTest::newRow("no best fit") << QStringLiteral("€ßЖ ?")
+                                 << QStringLiteral("DF10CA2C7920B38929CD3287457D8D58");
+    QTest::newRow("empty") << QString() << QStringLiteral("D41D8CD98F00B204E9800998ECF8427E");
+}
+
+void TestValueHelpers::addressHash() {
+    QFETCH(QString, address);
+    QFETCH(QString, digest);
+    QCOMPARE(AddressHash(address), digest);
+}
+
+void TestValueHelpers::contractHash_data() {
+    QTest::addColumn<TContract>("contract");
+    QTest::addColumn<QString>("digest");
+    const QString reference = QStringLiteral("BE03E81CBBD1298554DC4A13D9EE0E82");
+
+    QTest::newRow("reference") << referenceContract() << reference;
+    TContract contract = referenceContract();
+    contract.TARBIMISKOHT = QStringLiteral("  TARTU MNT 5, TALLINN\t");
+    contract.PAKETT = QStringLiteral(" KINDEL ");
+    contract.EARVE = QStringLiteral("JAH ");
+    QTest::newRow("letter case and blanks around fields do not count") << contract << reference;
+    contract = referenceContract();
+    contract.VIITENUMBER = QStringLiteral("1234567");
+    contract.JARGMINENAIT = QStringLiteral("01.06.2024");
+    QTest::newRow("reference number and next reading date do not count") << contract << reference;
+    contract = referenceContract();
+    contract.OTSEKORRALDUS.clear();
+    QTest::newRow("direct-debit column counts")
+        << contract << QStringLiteral("22F71B0F4FD90B5701CE6BDBCA8C7BDD");
+
+    TContract estonian;
+    estonian.TARBIMISKOHT = QStringLiteral("Õismäe tee 7, Tallinn");
+    estonian.LEPING = QStringLiteral("EL-77");
+    estonian.PEAKAITSE = QStringLiteral("16");
+    estonian.PINGE = QStringLiteral("400");
+    estonian.FAASID = QStringLiteral("3");
+    estonian.PAKETT = QStringLiteral("Börsipakett");
+    estonian.EARVE = QStringLiteral("Ei");
+    estonian.OTSEKORRALDUS = QStringLiteral("Ei");
+    QTest::newRow("estonian letters")
+        << estonian << QStringLiteral("41CD46597C5EAFDC2A7DB9F449F6823E");
+    QTest::newRow("empty") << TContract{} << QStringLiteral("D41D8CD98F00B204E9800998ECF8427E");
+}
+
+void TestValueHelpers::contractHash() {
+    QFETCH(TContract, contract);
+    QFETCH(QString, digest);
+    QCOMPARE(ContractHash(contract), digest);
+}
+
+void TestValueHelpers::uniqueValueOf_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("24h") << QStringLiteral("24h") << 552465009;
+    QTest::newRow("öö: best fit, positive") << QStringLiteral("öö") << 2125535582;
+    QTest::newRow("päev: negative") << QStringLiteral("päev") << -1568500356;
+    QTest::newRow("number and type: negative") << QStringLiteral("1.8.1päev") << -1978473346;
+    QTest::newRow("üld") << QStringLiteral("1.8.0üld") << 77138206;
+    QTest::newRow("contr: negative") << QStringLiteral("contr") << -857450723;
+    QTest::newRow("lower case") << QStringLiteral("x1päev") << 1228207449;
+    QTest::newRow("letter case counts") << QStringLiteral("X1päev") << 1318645871;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void TestValueHelpers::uniqueValueOf() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(UniqueValueOf(text), value);
+}
+
+void TestValueHelpers::strictTextToInt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << QStringLiteral("42") << true << 42;
+    QTest::newRow("leading zeros") << QStringLiteral("0042") << true << 42;
+    QTest::newRow("leading blanks") << QStringLiteral("   7") << true << 7;
+    QTest::newRow("plus") << QStringLiteral("+7") << true << 7;
+    QTest::newRow("minus after blanks") << QStringLiteral(" -7") << true << -7;
+    QTest::newRow("dollar hex") << QStringLiteral("$FF") << true << 255;
+    QTest::newRow("x hex") << QStringLiteral("x1f") << true << 31;
+    QTest::newRow("0X hex") << QStringLiteral("0X10") << true << 16;
+    QTest::newRow("negative hex") << QStringLiteral("-$10") << true << -16;
+    QTest::newRow("hex bit pattern") << QStringLiteral("$FFFFFFFF") << true << -1;
+    QTest::newRow("largest") << QStringLiteral("2147483647") << true << 2147483647;
+    QTest::newRow("smallest") << QStringLiteral("-2147483648") << true << int(-2147483647 - 1);
+    QTest::newRow("too large") << QStringLiteral("2147483648") << false << 0;
+    QTest::newRow("hex too large") << QStringLiteral("$100000000") << false << 0;
+    QTest::newRow("trailing blank") << QStringLiteral("4 ") << false << 0;
+    QTest::newRow("tab in front") << QStringLiteral("\t4") << false << 0;
+    QTest::newRow("blank after sign") << QStringLiteral("- 4") << false << 0;
+    QTest::newRow("letter after digits") << QStringLiteral("4a") << false << 0;
+    QTest::newRow("exponent") << QStringLiteral("1e3") << false << 0;
+    QTest::newRow("decimal mark") << QStringLiteral("1.0") << false << 0;
+    QTest::newRow("other digits") << QStringLiteral("\u0663") << false << 0;
+    QTest::newRow("prefix alone") << QStringLiteral("0x") << false << 0;
+    QTest::newRow("sign alone") << QStringLiteral("-") << false << 0;
+    QTest::newRow("blank") << QStringLiteral(" ") << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
+}
+
+void TestValueHelpers::strictTextToInt() {
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(int, value);
+    const std::optional<qint32> result = StrictTextToInt(text);
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(*result, value);
+}
+
+void TestValueHelpers::regionalTextToFloat_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<double>("value");
+    const QString comma = QStringLiteral(",");
+    const QString stop = QStringLiteral(".");
+    QTest::newRow(", whole") << QStringLiteral("25") << comma << true << 25.0;
+    QTest::newRow(", fraction") << QStringLiteral("0,4") << comma << true << 0.4;
+    QTest::newRow(", other mark fails") << QStringLiteral("0.4") << comma << false << 0.0;
+    QTest::newRow(". fraction") << QStringLiteral("0.4") << stop << true << 0.4;
+    QTest::newRow(". other mark fails") << QStringLiteral("0,4") << stop << false << 0.0;
+    QTest::newRow("blanks around") << QStringLiteral("  25  ") << stop << true << 25.0;
+    QTest::newRow("tab around fails") << QStringLiteral("\t25") << stop << false << 0.0;
+    QTest::newRow("sign and exponent") << QStringLiteral("-1,5e2") << comma << true << -150.0;
+    QTest::newRow("negative exponent") << QStringLiteral("+15E-1") << comma << true << 1.5;
+    QTest::newRow("fraction alone") << QStringLiteral(",5") << comma << true << 0.5;
+    QTest::newRow("mark at the end") << QStringLiteral("5,") << comma << true << 5.0;
+    QTest::newRow("thousands separator") << QStringLiteral("1 000") << comma << false << 0.0;
+    QTest::newRow("grouped with the other mark")
+        << QStringLiteral("1.000,5") << comma << false << 0.0;
+    QTest::newRow("unit") << QStringLiteral("230V") << stop << false << 0.0;
+    QTest::newRow("exponent without digits") << QStringLiteral("1e") << stop << false << 0.0;
+    QTest::newRow("exponent alone") << QStringLiteral("e5") << stop << false << 0.0;
+    QTest::newRow("mark alone") << QStringLiteral(",") << comma << false << 0.0;
+    QTest::newRow("out of range") << QStringLiteral("1e999") << stop << false << 0.0;
+    QTest::newRow("empty") << QString() << stop << false << 0.0;
+}
+
+void TestValueHelpers::regionalTextToFloat() {
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(bool, converts);
+    QFETCH(double, value);
+    const std::optional<double> result = RegionalTextToFloat(text, separator);
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(*result, value);
+}
+
+void TestValueHelpers::parseReadingDate_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date"); // invalid: not accepted
+    QTest::newRow("day.month.year") << QStringLiteral("05.12.2011") << QDate(2011, 12, 5);
+    QTest::newRow("blank in front") << QStringLiteral(" 05.12.2011") << QDate(2011, 12, 5);
+    QTest::newRow("no leading zeros") << QStringLiteral("5.9.2011") << QDate(2011, 9, 5);
+    QTest::newRow("two-digit year stands") << QStringLiteral("5.12.11") << QDate(11, 12, 5);
+    QTest::newRow("hex parts") << QStringLiteral("$1F.x0C.0x7DB") << QDate(2011, 12, 31);
+    QTest::newRow("low 16 bits of the day")
+        << QStringLiteral("65541.12.2011") << QDate(2011, 12, 5);
+    QTest::newRow("leap day") << QStringLiteral("29.02.2000") << QDate(2000, 2, 29);
+    QTest::newRow("no leap day in 1900") << QStringLiteral("29.02.1900") << QDate();
+    QTest::newRow("31 February") << QStringLiteral("31.02.2011") << QDate();
+    QTest::newRow("month 13") << QStringLiteral("05.13.2011") << QDate();
+    QTest::newRow("day 0") << QStringLiteral("0.12.2011") << QDate();
+    QTest::newRow("negative day") << QStringLiteral("-1.12.2011") << QDate();
+    QTest::newRow("year 0") << QStringLiteral("05.12.0") << QDate();
+    QTest::newRow("year 10000") << QStringLiteral("05.12.10000") << QDate();
+    QTest::newRow("blank after the year") << QStringLiteral("05.12.2011 ") << QDate();
+    QTest::newRow("time after the date") << QStringLiteral("05.12.2011 10:15") << QDate();
+    QTest::newRow("blank inside") << QStringLiteral("05 .12.2011") << QDate();
+    QTest::newRow("one full stop") << QStringLiteral("05.12") << QDate();
+    QTest::newRow("empty part") << QStringLiteral("05..2011") << QDate();
+    QTest::newRow("iso form") << QStringLiteral("2011-12-05") << QDate();
+    QTest::newRow("empty") << QString() << QDate();
+}
+
+void TestValueHelpers::parseReadingDate() {
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    const QDateTime before = QDateTime::currentDateTime();
+    QDateTime result;
+    const bool accepted = ParseReadingDate(text, result);
+    const QDateTime after = QDateTime::currentDateTime();
+    QCOMPARE(accepted, date.isValid());
+    if (accepted) {
+        QCOMPARE(result, QDateTime(date, QTime(0, 0)));
+    } else {
+        QVERIFY(result >= before);
+        QVERIFY(result <= after);
+    }
+}
+
+void TestValueHelpers::readingDateKey_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("four-digit year") << QDate(2011, 9, 7) << QStringLiteral("07.09.2011");
+    QTest::newRow("two-digit year") << QDate(11, 12, 5) << QStringLiteral("05.12.11");
+    QTest::newRow("three-digit year") << QDate(999, 1, 31) << QStringLiteral("31.01.999");
+}
+
+void TestValueHelpers::readingDateKey() {
+    QFETCH(QDate, date);
+    QFETCH(QString, key);
+    QCOMPARE(ReadingDateKey(date), key);
+}
+
+QTEST_GUILESS_MAIN(TestValueHelpers)
+#include "tst_valuehelpers.moc"
