@@ -1,0 +1,68 @@
+#include "TerminationSignals.h"
+
+#include <QSocketNotifier>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A signal handler may only write to a descriptor; it reaches the object
+// through this one, the writing end of the object's socket pair.
+volatile std::sig_atomic_t signalSocket = -1;
+
+void noteSignal(int) {
+    const int socket = signalSocket;
+    if (socket < 0)
+        return;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(socket, &byte, 1);
+}
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fSockets) != 0)
+        return;
+    fNotifier = std::make_unique<QSocketNotifier>(fSockets[1], QSocketNotifier::Read);
+    connect(fNotifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::takeSignal);
+    signalSocket = fSockets[0];
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int number : kSignals)
+        ::sigaction(number, &action, nullptr);
+}
+
+TerminationSignals::~TerminationSignals() {
+    if (fSockets[0] < 0)
+        return;
+    for (const int number : kSignals)
+        ::signal(number, SIG_DFL);
+    signalSocket = -1;
+    fNotifier.reset();
+    ::close(fSockets[0]);
+    ::close(fSockets[1]);
+}
+
+void TerminationSignals::takeSignal() {
+    char bytes[16];
+    while (::read(fSockets[1], bytes, sizeof bytes) > 0) {
+    }
+    emit terminationRequested();
+}
+
+#else
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
+TerminationSignals::~TerminationSignals() = default;
+void TerminationSignals::takeSignal() {}
+
+#endif

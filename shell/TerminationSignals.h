@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QSocketNotifier;
+
+// Turns a request to end the program from outside (SIGTERM, SIGINT, SIGHUP:
+// a logout, a shutdown, Ctrl+C in a terminal) into a signal on the event
+// loop. The browser engine catches these signals for a shutdown path of its
+// own that this program does not run, so without this the program would
+// ignore them. Create it after the browser engine has started. Only one may
+// exist at a time.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+signals:
+    void terminationRequested();
+
+private:
+    void takeSignal();
+
+    int fSockets[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> fNotifier;
+};

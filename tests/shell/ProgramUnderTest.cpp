@@ -1,0 +1,106 @@
+#include "ProgramUnderTest.h"
+
+#include <QAbstractItemModel>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VOLTIVA_SHELL_FIXTURES_DIR);
+
+} // namespace
+
+ProgramUnderTest::ProgramUnderTest() {
+    portal.listen();
+    portal.setPage(QString::fromLatin1(kStartPath), fixture(QStringLiteral("start.html")));
+    portal.setPage(QString::fromLatin1(kAgreementPath), fixture(QStringLiteral("agreement.html")));
+    portal.setPage(QString::fromLatin1(kCountPath), fixture(QStringLiteral("count.html")));
+    writeSetting(QStringLiteral("portal/startAddress"),
+                 portal.url(QString::fromLatin1(kStartPath)).toString());
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+    window.reset();
+    dmodule.reset();
+}
+
+void ProgramUnderTest::writeSetting(const QString& key, const QVariant& value) const {
+    QSettings settings(home.configFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+QVariant ProgramUnderTest::storedSetting(const QString& key) const {
+    QSettings settings(home.configFile(), QSettings::IniFormat);
+    return settings.value(key);
+}
+
+void ProgramUnderTest::create() {
+    window = std::make_unique<TPortalHelper>();
+    dmodule = std::make_unique<Tdmodule>();
+    window->setDataModule(*dmodule);
+}
+
+bool ProgramUnderTest::start(int startDelay) {
+    if (!window)
+        create();
+    window->Timer2->start(startDelay);
+    window->show();
+    return waitForInspection(portal.url(QString::fromLatin1(kStartPath)).toString());
+}
+
+bool ProgramUnderTest::visit(const QString& target) {
+    window->wb->load(portal.url(target));
+    return waitForInspection(portal.url(target).toString());
+}
+
+bool ProgramUnderTest::waitForInspection(const QString& address, int timeout) {
+    QSignalSpy inspected(window.get(), &TPortalHelper::inspectionFinished);
+    QDeadlineTimer deadline(timeout);
+    int seen = 0;
+    while (!deadline.hasExpired()) {
+        if (inspected.size() == seen && !inspected.wait(int(deadline.remainingTime())))
+            return false;
+        for (; seen < inspected.size(); ++seen) {
+            if (address.isEmpty() || inspected.at(seen).at(0).toString() == address)
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList ProgramUnderTest::query(const QString& sql) const {
+    QSqlQuery rows = dmodule->fbConnection.execute(sql);
+    QStringList values;
+    while (rows.next())
+        values << rows.value(0).toString();
+    return values;
+}
+
+int ProgramUnderTest::count(const QString& table) const {
+    return query(QStringLiteral("select count(*) from %1 where valid=1").arg(table))
+        .value(0)
+        .toInt();
+}
+
+QStringList ProgramUnderTest::gridColumn(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+int ProgramUnderTest::gridRow(const QTableView* grid, int column, const QString& text) {
+    return static_cast<int>(gridColumn(grid, column).indexOf(text));
+}
+
+QByteArray ProgramUnderTest::fixture(const QString& name) {
+    QFile file(kFixtures + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "FixtureServer.h"
+#include "TempHome.h"
+#include "shell/TPortalHelper.h"
+#include "store/Tdmodule.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QTableView;
+
+// The program put together as main() does it, in a home folder of its own,
+// with the portal played by a fixture server on 127.0.0.1: the start page,
+// the agreement page and the meter-reading page at their portal paths, and
+// the start address setting pointing at the server.
+class ProgramUnderTest {
+public:
+    static constexpr auto kStartPath = "/et/home/start";
+    static constexpr auto kAgreementPath = "/et/electricity/agreement";
+    static constexpr auto kCountPath = "/et/electricity/count";
+
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    // A setting in the settings file, before or after the window exists.
+    void writeSetting(const QString& key, const QVariant& value) const;
+    QVariant storedSetting(const QString& key) const;
+
+    // Creates the window and then the data module, as main() does.
+    void create();
+    // Shows the window (the first show prepares the database) and lets the
+    // start timer, shortened to startDelay ms, open the start page; returns
+    // once the start page has been inspected.
+    bool start(int startDelay = 10);
+    // Navigates the browser and waits until the page at target has been
+    // inspected.
+    bool visit(const QString& target);
+    // Waits for the inspection of the page at the address (any, when empty).
+    bool waitForInspection(const QString& address, int timeout = 15000);
+
+    // The first column of the rows the statement returns, as text.
+    QStringList query(const QString& sql) const;
+    int count(const QString& table) const;
+    // The texts of one grid column, top to bottom.
+    static QStringList gridColumn(const QTableView* grid, int column);
+    static int gridRow(const QTableView* grid, int column, const QString& text);
+
+    static QByteArray fixture(const QString& name);
+
+    TempHome home;
+    FixtureServer portal;
+    std::unique_ptr<TPortalHelper> window;
+    std::unique_ptr<Tdmodule> dmodule;
+};
