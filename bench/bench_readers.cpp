@@ -9,7 +9,6 @@
 #include "readers/ReadingsReader.h"
 #include "store/Tdmodule.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -262,11 +261,3 @@ void BM_StoreReadingsPageRepeatVisit(benchmark::State& state) {
 BENCHMARK(BM_StoreReadingsPageRepeatVisit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 #include "TempHome.h"
 #include "store/Tdmodule.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -19,6 +18,19 @@ void fillReadings(Tdmodule& dm, int count) {
     dm.qryReadings.setActive(false);
     dm.qryReadings.setActive(true);
 }
+
+// A database of its own holding 100,000 readings, with the datasets open.
+struct HundredThousandReadings {
+    HundredThousandReadings() {
+        dm.PrepareDatabase();
+        fillReadings(dm, 100000);
+    }
+    TempHome home;
+    Tdmodule dm;
+};
+
+const QStringList kReadingKey{QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDDATE2"),
+                              QStringLiteral("READING")};
 
 void BM_FirstStart(benchmark::State& state) {
     for (auto _ : state) {
@@ -46,12 +58,9 @@ void BM_LaterStartEmptyDatabase(benchmark::State& state) {
 BENCHMARK(BM_LaterStartEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_LocateAmong100000Readings(benchmark::State& state) {
-    TempHome home;
-    Tdmodule dm;
-    dm.PrepareDatabase();
-    fillReadings(dm, 100000);
-    const QStringList fields{QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDDATE2"),
-                             QStringLiteral("READING")};
+    HundredThousandReadings db;
+    Tdmodule& dm = db.dm;
+    const QStringList& fields = kReadingKey;
     const QVariantList last{33334, QStringLiteral("06.04.2091"), QStringLiteral("99999")};
     // The first lookup builds the lookup table; it is timed on its own below.
     if (!dm.qryReadings.Locate(fields, last))
@@ -67,12 +76,9 @@ void BM_LocateAmong100000Readings(benchmark::State& state) {
 BENCHMARK(BM_LocateAmong100000Readings)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstLocateAmong100000Readings(benchmark::State& state) {
-    TempHome home;
-    Tdmodule dm;
-    dm.PrepareDatabase();
-    fillReadings(dm, 100000);
-    const QStringList fields{QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDDATE2"),
-                             QStringLiteral("READING")};
+    HundredThousandReadings db;
+    Tdmodule& dm = db.dm;
+    const QStringList& fields = kReadingKey;
     for (auto _ : state) {
         state.PauseTiming();
         dm.qryReadings.setActive(false);
@@ -84,10 +90,8 @@ void BM_FirstLocateAmong100000Readings(benchmark::State& state) {
 BENCHMARK(BM_FirstLocateAmong100000Readings)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReopenReadings100000(benchmark::State& state) {
-    TempHome home;
-    Tdmodule dm;
-    dm.PrepareDatabase();
-    fillReadings(dm, 100000);
+    HundredThousandReadings db;
+    Tdmodule& dm = db.dm;
     for (auto _ : state) {
         dm.qryReadings.setActive(false);
         dm.qryReadings.setActive(true);
@@ -118,11 +122,3 @@ void BM_AppendApplyCommitOneRow(benchmark::State& state) {
 BENCHMARK(BM_AppendApplyCommitOneRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
