@@ -108,7 +108,7 @@ void AgreementReader::StoreContract(const TContract& contract) {
         fDmodule.fbConnection.Commit();
         fHost.ReloadViews();
     } catch (...) {
-        RollbackQuietly();
+        fDmodule.fbConnection.RollbackQuietly();
         throw;
     }
 }
@@ -122,7 +122,7 @@ void AgreementReader::WriteContractRow(const TContract& contract) {
         cpQry.Append();
     cpQry.FieldByName(QStringLiteral("ADDR")).setAsString(contract.TARBIMISKOHT);
     cpQry.FieldByName(QStringLiteral("CPSHASH")).setAsString(ContractHash(contract));
-    cpQry.FieldByName(QStringLiteral("CPSHASH2")).setAsString(AddressHash(contract.TARBIMISKOHT));
+    cpQry.FieldByName(QStringLiteral("CPSHASH2")).setAsString(addressKey);
     cpQry.FieldByName(QStringLiteral("CONTRACTNR")).setAsString(TrimBlanks(contract.LEPING));
     cpQry.FieldByName(QStringLiteral("CONTACT")).setAsString(QString());
     cpQry.FieldByName(QStringLiteral("OWNER")).setAsString(QString());
@@ -138,12 +138,4 @@ void AgreementReader::WriteContractRow(const TContract& contract) {
     cpQry.Post();
     cpQry.ApplyUpdates();
     cpQry.CommitUpdates();
-}
-
-// A failure of the rollback itself must not hide the failure that led to it.
-void AgreementReader::RollbackQuietly() {
-    try {
-        fDmodule.fbConnection.Rollback();
-    } catch (...) {
-    }
 }

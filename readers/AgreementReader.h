@@ -29,7 +29,6 @@ public:
 private:
     void StoreContract(const TContract& contract);
     void WriteContractRow(const TContract& contract);
-    void RollbackQuietly();
 
     Tdmodule& fDmodule;
     ReaderHost& fHost;

@@ -4,21 +4,7 @@
 #include <cstring>
 
 QString StripTags(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    qsizetype position = 0;
-    while (position < text.size()) {
-        const qsizetype open = text.indexOf(QLatin1Char('<'), position);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(QLatin1Char('>'), open + 1);
-        if (close < 0)
-            break;
-        result.append(QStringView(text).sliced(position, open - position));
-        position = close + 1;
-    }
-    result.append(QStringView(text).sliced(position));
-    return result;
+    return StripTags(QByteArrayView(text.toUtf8()));
 }
 
 QString StripTags(QByteArrayView utf8Markup) {

@@ -151,7 +151,7 @@ std::optional<QString> ReadingsReader::StoreInTransaction(const TMeterData& bloc
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
-    RollbackQuietly();
+    fDmodule.fbConnection.RollbackQuietly();
     return failure;
 }
 
@@ -267,11 +267,4 @@ void ReadingsReader::FindOrAddReading(int displayId, const QDateTime& readingDat
     }
     qryReadings.ApplyUpdates();
     qryReadings.CommitUpdates();
-}
-
-void ReadingsReader::RollbackQuietly() {
-    try {
-        fDmodule.fbConnection.Rollback();
-    } catch (...) {
-    }
 }

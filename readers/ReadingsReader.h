@@ -54,7 +54,6 @@ private:
     int FindOrAddDisplay(int meterId, const TMeters& display);
     void FindOrAddReading(int displayId, const QDateTime& readingDate, const TMeters& display,
                           StoreProgress& progress);
-    void RollbackQuietly();
 
     Tdmodule& fDmodule;
     ReaderHost& fHost;

@@ -147,6 +147,13 @@ void DatabaseConnection::Rollback() {
     fTrace.record(SqlTrace::Category::Transaction, QStringLiteral("rollback"));
 }
 
+void DatabaseConnection::RollbackQuietly() noexcept {
+    try {
+        Rollback();
+    } catch (...) {
+    }
+}
+
 // Rows appended inside a rolled-back transaction, and changes that never
 // reached the database, must not be found by a later lookup nor be sent
 // again: the datasets that changed are read afresh from what is committed.

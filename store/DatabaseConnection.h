@@ -38,6 +38,9 @@ public:
     // Ends the transaction and brings every record dataset that changed inside
     // it back in line with the database.
     void Rollback();
+    // Rollback after a failure: an error of the rollback itself must not hide
+    // the failure that led to it, so it is dropped.
+    void RollbackQuietly() noexcept;
     bool inTransaction() const { return fInTransaction; }
 
     // Runs one statement with its parameters bound by name; returns the query
