@@ -2,24 +2,16 @@
 // would make the lazy patterns backtrack without end, and storing a readings
 // page into a database that already holds many readings.
 #include "TempHome.h"
-#include "readers/AgreementReader.h"
+#include "logbook/ReadingsLog.h"
+#include "readers/AgreementPageReader.h"
 #include "readers/MarkupText.h"
 #include "readers/MarkupWalker.h"
-#include "readers/ReaderHost.h"
-#include "readers/ReadingsReader.h"
-#include "store/Tdmodule.h"
+#include "readers/ReadingsPageReader.h"
+#include "store/Database.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentHost : public ReaderHost {
-public:
-    void ReloadViews() override { ++reloads; }
-    void ShowMessage(const QString& text) override { messages << text; }
-    int reloads = 0;
-    QStringList messages;
-};
 
 const QString kPageHead = QStringLiteral(
     "<div id=\"header\"><table class=\"layout\"><tbody><tr><td class=\"logo\">"
@@ -91,10 +83,10 @@ void BM_AgreementPage200KB(benchmark::State& state) {
     const QString page = agreementPage(200 * 1024);
     const auto bytes = page.toUtf8().size();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AgreementReader::ReadAccountTables(page));
+        benchmark::DoNotOptimize(AgreementPageReader::readAccountTables(page));
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["contracts"] =
-        static_cast<double>(AgreementReader::ReadAccountTables(page).size());
+        static_cast<double>(AgreementPageReader::readAccountTables(page).size());
 }
 BENCHMARK(BM_AgreementPage200KB)->Unit(benchmark::kMicrosecond);
 
@@ -102,9 +94,10 @@ void BM_ReadingsPage1MB(benchmark::State& state) {
     const QString page = readingsPageOfSize(1024 * 1024);
     const auto bytes = page.toUtf8().size();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadingsReader::ReadMeterBlocks(page));
+        benchmark::DoNotOptimize(ReadingsPageReader::readMeterBlocks(page));
     state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["blocks"] = static_cast<double>(ReadingsReader::ReadMeterBlocks(page).size());
+    state.counters["blocks"] =
+        static_cast<double>(ReadingsPageReader::readMeterBlocks(page).size());
 }
 BENCHMARK(BM_ReadingsPage1MB)->Unit(benchmark::kMicrosecond);
 
@@ -164,7 +157,7 @@ QString hostilePage(Hostile kind) {
 void BM_HostileReadingsPage4MB(benchmark::State& state) {
     const QString page = hostilePage(static_cast<Hostile>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadingsReader::ReadMeterBlocks(page));
+        benchmark::DoNotOptimize(ReadingsPageReader::readMeterBlocks(page));
     state.SetBytesProcessed(state.iterations() * page.toUtf8().size());
 }
 BENCHMARK(BM_HostileReadingsPage4MB)
@@ -175,7 +168,7 @@ BENCHMARK(BM_HostileReadingsPage4MB)
 void BM_HostileAgreementPage4MB(benchmark::State& state) {
     const QString page = hostilePage(static_cast<Hostile>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(AgreementReader::ReadAccountTables(page));
+        benchmark::DoNotOptimize(AgreementPageReader::readAccountTables(page));
     state.SetBytesProcessed(state.iterations() * page.toUtf8().size());
 }
 BENCHMARK(BM_HostileAgreementPage4MB)
@@ -208,8 +201,8 @@ constexpr int kDisplays = 3;
 
 // Readings of displays that the page does not name, as a database of some
 // years of use holds them.
-void fillReadings(Tdmodule& dm, int count) {
-    dm.fbConnection.executeDirect(
+void fillReadings(Database& database, int count) {
+    database.connection().executeDirect(
         QStringLiteral("execute block as declare i integer = 0; begin "
                        "while (i < %1) do begin "
                        "insert into readings (mdisplay_id, rddate, rdtype, reading) values "
@@ -217,19 +210,21 @@ void fillReadings(Tdmodule& dm, int count) {
                        "'päev', :i); "
                        "i = i + 1; end end")
             .arg(count));
-    dm.qryReadings.setActive(false);
-    dm.qryReadings.setActive(true);
+    database.readings().setActive(false);
+    database.readings().setActive(true);
 }
 
 struct StoreSetup {
     StoreSetup() {
-        dm.PrepareDatabase();
-        fillReadings(dm, kStoredReadings);
+        database.prepare();
+        fillReadings(database, kStoredReadings);
+    }
+    StoreResult storePage(const QString& page) {
+        return log.store(ReadingsPageReader::readMeterBlocks(page));
     }
     TempHome home;
-    Tdmodule dm;
-    SilentHost host;
-    ReadingsReader reader{dm, host};
+    Database database{home.settings()};
+    ReadingsLog log{database};
 };
 
 void BM_StoreReadingsPageFirstVisit(benchmark::State& state) {
@@ -240,10 +235,12 @@ void BM_StoreReadingsPageFirstVisit(benchmark::State& state) {
         const QString page = readingsPage(kMeters, kDisplays, QStringLiteral("V%1-").arg(visit++),
                                           QStringLiteral("05.03.2024"));
         state.ResumeTiming();
-        setup.reader.ProcessReadingsPage(page);
+        const StoreResult result = setup.storePage(page);
+        if (result.failed()) {
+            state.SkipWithError(qPrintable(*result.failure));
+            break;
+        }
     }
-    if (!setup.host.messages.isEmpty())
-        state.SkipWithError(qPrintable(setup.host.messages.first()));
 }
 BENCHMARK(BM_StoreReadingsPageFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -251,12 +248,14 @@ void BM_StoreReadingsPageRepeatVisit(benchmark::State& state) {
     StoreSetup setup;
     const QString page =
         readingsPage(kMeters, kDisplays, QStringLiteral("R-"), QStringLiteral("05.03.2024"));
-    setup.reader.ProcessReadingsPage(page);
-    const int reloadsAfterFirstVisit = setup.host.reloads;
-    for (auto _ : state)
-        setup.reader.ProcessReadingsPage(page);
-    if (setup.host.reloads != reloadsAfterFirstVisit || !setup.host.messages.isEmpty())
-        state.SkipWithError("a repeat visit stored something");
+    setup.storePage(page);
+    for (auto _ : state) {
+        const StoreResult result = setup.storePage(page);
+        if (result.addedRows != 0 || result.failed()) {
+            state.SkipWithError("a repeat visit stored something");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_StoreReadingsPageRepeatVisit)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,8 @@
 // the browser engine's helper processes, and how long a meter-reading page
 // takes from its finished load to its rows being committed.
 #include "ProgramUnderTest.h"
-#include "shell/TPortalHelper.h"
-#include "store/Tdmodule.h"
+#include "shell/MainWindow.h"
+#include "store/Database.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +29,13 @@ constexpr auto kStartChild = "--start-child";
 int startChild(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication application(argc, argv);
-    auto window = std::make_unique<TPortalHelper>();
-    auto dmodule = std::make_unique<Tdmodule>();
-    window->setDataModule(*dmodule);
+    const Settings settings;
+    auto window = std::make_unique<MainWindow>(settings);
+    auto database = std::make_unique<Database>(settings);
+    window->setDatabase(*database);
     window->showMaximized();
     QCoreApplication::processEvents();
-    const bool ready = dmodule->fbConnection.isOpen();
+    const bool ready = database->connection().isOpen();
     QTextStream(stdout) << (ready ? "ready" : "failed") << Qt::endl;
     window.reset();
     return ready ? 0 : 1;
@@ -161,10 +162,10 @@ void BM_ReadingsPageLoadToCommit_FirstVisit(benchmark::State& state) {
             return;
         }
         QElapsedTimer clock;
-        QObject::connect(program.window->wb->page(), &QWebEnginePage::loadFinished,
-                         [&clock] { clock.start(); });
-        program.window->wb->load(
-            program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+        QObject::connect(child<QWebEngineView>(*program.window, "wb")->page(),
+                         &QWebEnginePage::loadFinished, [&clock] { clock.start(); });
+        child<QWebEngineView>(*program.window, "wb")
+            ->load(program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)));
         const bool done = program.waitForInspection(
             program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
@@ -188,9 +189,9 @@ void BM_ReadingsPageInspection_RepeatVisit(benchmark::State& state) {
         state.SkipWithError("the readings page was not shown");
         return;
     }
-    program.window->Timer1->stop();
+    child<QTimer>(*program.window, "Timer1")->stop();
     for (auto _ : state) {
-        program.window->Timer1Timer();
+        program.window->pageMonitor().poll();
         if (!program.waitForInspection(address)) {
             state.SkipWithError("the inspection did not end");
             return;

@@ -1,32 +1,32 @@
 // Start-up of the local store and the costs the page readers pay per row.
 #include "TempHome.h"
-#include "store/Tdmodule.h"
+#include "store/Database.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-void fillReadings(Tdmodule& dm, int count) {
-    dm.fbConnection.executeDirect(
+void fillReadings(Database& database, int count) {
+    database.connection().executeDirect(
         QStringLiteral("execute block as declare i integer = 0; begin "
                        "while (i < %1) do begin "
                        "insert into readings (mdisplay_id, rddate, rdtype, reading) values "
                        "(:i / 3 + 1, dateadd(:i / 3 day to timestamp '2000-01-01'), 'päev', :i); "
                        "i = i + 1; end end")
             .arg(count));
-    dm.qryReadings.setActive(false);
-    dm.qryReadings.setActive(true);
+    database.readings().setActive(false);
+    database.readings().setActive(true);
 }
 
 // A database of its own holding 100,000 readings, with the datasets open.
 struct HundredThousandReadings {
     HundredThousandReadings() {
-        dm.PrepareDatabase();
-        fillReadings(dm, 100000);
+        database.prepare();
+        fillReadings(database, 100000);
     }
     TempHome home;
-    Tdmodule dm;
+    Database database{home.settings()};
 };
 
 const QStringList kReadingKey{QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDDATE2"),
@@ -36,11 +36,11 @@ void BM_FirstStart(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto home = std::make_unique<TempHome>();
-        auto dm = std::make_unique<Tdmodule>();
+        auto database = std::make_unique<Database>(home->settings());
         state.ResumeTiming();
-        dm->PrepareDatabase();
+        database->prepare();
         state.PauseTiming();
-        dm.reset();
+        database.reset();
         home.reset();
         state.ResumeTiming();
     }
@@ -49,27 +49,27 @@ BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LaterStartEmptyDatabase(benchmark::State& state) {
     TempHome home;
-    Tdmodule(AppSettings{}).PrepareDatabase();
+    Database(home.settings()).prepare();
     for (auto _ : state) {
-        Tdmodule dm;
-        dm.PrepareDatabase();
+        Database database(home.settings());
+        database.prepare();
     }
 }
 BENCHMARK(BM_LaterStartEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_LocateAmong100000Readings(benchmark::State& state) {
     HundredThousandReadings db;
-    Tdmodule& dm = db.dm;
+    Database& database = db.database;
     const QStringList& fields = kReadingKey;
     const QVariantList last{33334, QStringLiteral("06.04.2091"), QStringLiteral("99999")};
     // The first lookup builds the lookup table; it is timed on its own below.
-    if (!dm.qryReadings.Locate(fields, last))
+    if (!database.readings().locate(fields, last))
         state.SkipWithError("the last reading was not found");
     int key = 0;
     for (auto _ : state) {
         const QVariantList missing{++key, QStringLiteral("01.01.2000"), QStringLiteral("none")};
-        benchmark::DoNotOptimize(dm.qryReadings.Locate(fields, missing));
-        benchmark::DoNotOptimize(dm.qryReadings.Locate(fields, last));
+        benchmark::DoNotOptimize(database.readings().locate(fields, missing));
+        benchmark::DoNotOptimize(database.readings().locate(fields, last));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -77,46 +77,46 @@ BENCHMARK(BM_LocateAmong100000Readings)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstLocateAmong100000Readings(benchmark::State& state) {
     HundredThousandReadings db;
-    Tdmodule& dm = db.dm;
+    Database& database = db.database;
     const QStringList& fields = kReadingKey;
     for (auto _ : state) {
         state.PauseTiming();
-        dm.qryReadings.setActive(false);
-        dm.qryReadings.setActive(true);
+        database.readings().setActive(false);
+        database.readings().setActive(true);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(dm.qryReadings.Locate(fields, {1, "01.01.2000", "0"}));
+        benchmark::DoNotOptimize(database.readings().locate(fields, {1, "01.01.2000", "0"}));
     }
 }
 BENCHMARK(BM_FirstLocateAmong100000Readings)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReopenReadings100000(benchmark::State& state) {
     HundredThousandReadings db;
-    Tdmodule& dm = db.dm;
+    Database& database = db.database;
     for (auto _ : state) {
-        dm.qryReadings.setActive(false);
-        dm.qryReadings.setActive(true);
+        database.readings().setActive(false);
+        database.readings().setActive(true);
     }
 }
 BENCHMARK(BM_ReopenReadings100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AppendApplyCommitOneRow(benchmark::State& state) {
     TempHome home;
-    Tdmodule dm;
-    dm.PrepareDatabase();
+    Database database(home.settings());
+    database.prepare();
     int n = 0;
     for (auto _ : state) {
-        dm.fbConnection.StartTransaction();
-        dm.cpMeters.Append();
-        dm.cpMeters.FieldByName(QStringLiteral("CP_ID")).setAsInteger(1);
-        dm.cpMeters.FieldByName(QStringLiteral("METERNR")).setAsString(QString::number(++n));
-        dm.cpMeters.FieldByName(QStringLiteral("METERTYPE")).setAsString(QString());
-        dm.cpMeters.FieldByName(QStringLiteral("DIGITS")).setAsInteger(0);
-        dm.cpMeters.FieldByName(QStringLiteral("TFACTOR")).setAsInteger(0);
-        dm.cpMeters.FieldByName(QStringLiteral("BARCODE")).setAsString(QString());
-        dm.cpMeters.Post();
-        dm.cpMeters.ApplyUpdates();
-        dm.cpMeters.CommitUpdates();
-        dm.fbConnection.Commit();
+        database.connection().startTransaction();
+        database.meters().append();
+        database.meters().field(QStringLiteral("CP_ID")).setAsInteger(1);
+        database.meters().field(QStringLiteral("METERNR")).setAsString(QString::number(++n));
+        database.meters().field(QStringLiteral("METERTYPE")).setAsString(QString());
+        database.meters().field(QStringLiteral("DIGITS")).setAsInteger(0);
+        database.meters().field(QStringLiteral("TFACTOR")).setAsInteger(0);
+        database.meters().field(QStringLiteral("BARCODE")).setAsString(QString());
+        database.meters().post();
+        database.meters().applyUpdates();
+        database.meters().commitUpdates();
+        database.connection().commit();
     }
 }
 BENCHMARK(BM_AppendApplyCommitOneRow)->Unit(benchmark::kMillisecond);

@@ -404,7 +404,7 @@ char bestFitByte(char16_t codeUnit) {
 
 } // namespace
 
-QByteArray ToUsAsciiBestFit(QStringView text) {
+QByteArray toUsAsciiBestFit(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar ch : text)

@@ -33,11 +33,11 @@ MarkupPattern::MarkupPattern(const char* pattern, MatchEngine engine) {
         throw std::runtime_error("no compile context for the markup patterns");
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
-    fCode.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, options,
-                              &error, &errorOffset, context.get()));
-    if (!fCode)
+    m_code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED,
+                               options, &error, &errorOffset, context.get()));
+    if (!m_code)
         throw std::logic_error("markup pattern does not compile");
     // Where the JIT cannot be had, the interpreter gives the same matches.
     if (engine == MatchEngine::JitWhereAvailable)
-        pcre2_jit_compile(fCode.get(), PCRE2_JIT_COMPLETE);
+        pcre2_jit_compile(m_code.get(), PCRE2_JIT_COMPLETE);
 }

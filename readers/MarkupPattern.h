@@ -29,11 +29,11 @@ public:
     explicit MarkupPattern(const char* pattern,
                            MatchEngine engine = MatchEngine::JitWhereAvailable);
 
-    const pcre2_code* code() const { return fCode.get(); }
+    const pcre2_code* code() const { return m_code.get(); }
 
 private:
     struct CodeDeleter {
         void operator()(pcre2_code* code) const { pcre2_code_free(code); }
     };
-    std::unique_ptr<pcre2_code, CodeDeleter> fCode;
+    std::unique_ptr<pcre2_code, CodeDeleter> m_code;
 };

@@ -31,31 +31,31 @@ bool isBoundReached(int result) {
 } // namespace
 
 MarkupSearch::MarkupSearch(SearchBound bound)
-    : fBound(bound), fMatchData(pcre2_match_data_create(1, nullptr)),
-      fContext(pcre2_match_context_create(nullptr)) {
-    if (!fMatchData || !fContext)
+    : m_bound(bound), m_matchData(pcre2_match_data_create(1, nullptr)),
+      m_context(pcre2_match_context_create(nullptr)) {
+    if (!m_matchData || !m_context)
         throw std::bad_alloc();
-    if (fBound == SearchBound::None) {
+    if (m_bound == SearchBound::None) {
         constexpr auto most = std::numeric_limits<uint32_t>::max();
-        pcre2_set_match_limit(fContext.get(), most);
-        pcre2_set_depth_limit(fContext.get(), most);
-        pcre2_set_heap_limit(fContext.get(), most);
+        pcre2_set_match_limit(m_context.get(), most);
+        pcre2_set_depth_limit(m_context.get(), most);
+        pcre2_set_heap_limit(m_context.get(), most);
     }
 }
 
 MarkupSearch::Result MarkupSearch::find(const MarkupPattern& pattern, QByteArrayView subject,
                                         qsizetype offset) {
-    if (fBound == SearchBound::SubjectLength)
-        pcre2_set_match_limit(fContext.get(), matchLimitFor(subject.size() - offset));
+    if (m_bound == SearchBound::SubjectLength)
+        pcre2_set_match_limit(m_context.get(), matchLimitFor(subject.size() - offset));
     // The subject is valid UTF-8 by construction: checking it at every search
     // would make a walk quadratic in the page size.
     const int result =
         pcre2_match(pattern.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()),
                     static_cast<PCRE2_SIZE>(subject.size()), static_cast<PCRE2_SIZE>(offset),
-                    PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, fMatchData.get(), fContext.get());
+                    PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m_matchData.get(), m_context.get());
     if (result < 0)
         return {std::nullopt, isBoundReached(result)};
-    const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(fMatchData.get());
+    const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(m_matchData.get());
     const auto start = static_cast<qsizetype>(offsets[0]);
     const auto end = static_cast<qsizetype>(offsets[1]);
     return {subject.sliced(start, end - start), false};

@@ -37,7 +37,7 @@ private:
         void operator()(pcre2_match_context* context) const { pcre2_match_context_free(context); }
     };
 
-    SearchBound fBound;
-    std::unique_ptr<pcre2_match_data, MatchDataDeleter> fMatchData;
-    std::unique_ptr<pcre2_match_context, MatchContextDeleter> fContext;
+    SearchBound m_bound;
+    std::unique_ptr<pcre2_match_data, MatchDataDeleter> m_matchData;
+    std::unique_ptr<pcre2_match_context, MatchContextDeleter> m_context;
 };

@@ -24,5 +24,5 @@ QString withLoneSurrogatesReplaced(QStringView markup) {
 } // namespace
 
 MarkupText::MarkupText(QStringView markup)
-    : fBytes(markup.isValidUtf16() ? markup.toUtf8()
-                                   : withLoneSurrogatesReplaced(markup).toUtf8()) {}
+    : m_bytes(markup.isValidUtf16() ? markup.toUtf8()
+                                    : withLoneSurrogatesReplaced(markup).toUtf8()) {}

@@ -11,8 +11,8 @@ class MarkupText {
 public:
     explicit MarkupText(QStringView markup);
 
-    QByteArrayView bytes() const { return fBytes; }
+    QByteArrayView bytes() const { return m_bytes; }
 
 private:
-    QByteArray fBytes;
+    QByteArray m_bytes;
 };

@@ -1,15 +1,15 @@
 #include "MarkupWalker.h"
 
 std::optional<QByteArrayView> MarkupWalker::next() {
-    if (fEnded)
+    if (m_ended)
         return std::nullopt;
-    const MarkupSearch::Result result = fSearch.find(fPattern, fSubject, fOffset);
+    const MarkupSearch::Result result = m_search.find(m_pattern, m_subject, m_offset);
     if (!result.match) {
-        fEnded = true;
-        fEndedAtBound = result.boundReached;
+        m_ended = true;
+        m_endedAtBound = result.boundReached;
         return std::nullopt;
     }
     // A match is never empty, so the walk always moves on.
-    fOffset = result.match->data() - fSubject.data() + result.match->size();
+    m_offset = result.match->data() - m_subject.data() + result.match->size();
     return result.match;
 }

@@ -11,17 +11,17 @@
 class MarkupWalker {
 public:
     MarkupWalker(const MarkupPattern& pattern, QByteArrayView subject, MarkupSearch& search)
-        : fPattern(pattern), fSubject(subject), fSearch(search) {}
+        : m_pattern(pattern), m_subject(subject), m_search(search) {}
 
     std::optional<QByteArrayView> next();
     // True once a search has given up at its bound rather than found nothing.
-    bool endedAtBound() const { return fEndedAtBound; }
+    bool endedAtBound() const { return m_endedAtBound; }
 
 private:
-    const MarkupPattern& fPattern;
-    QByteArrayView fSubject;
-    MarkupSearch& fSearch;
-    qsizetype fOffset = 0;
-    bool fEnded = false;
-    bool fEndedAtBound = false;
+    const MarkupPattern& m_pattern;
+    QByteArrayView m_subject;
+    MarkupSearch& m_search;
+    qsizetype m_offset = 0;
+    bool m_ended = false;
+    bool m_endedAtBound = false;
 };

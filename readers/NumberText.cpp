@@ -50,7 +50,7 @@ std::optional<quint64> parseDigits(QStringView digits, int base, quint64 most) {
 
 } // namespace
 
-std::optional<qint32> StrictTextToInt(QStringView text) {
+std::optional<qint32> strictTextToInt(QStringView text) {
     qsizetype position = 0;
     while (position < text.size() && text[position] == kBlank)
         ++position;
@@ -75,7 +75,7 @@ std::optional<qint32> StrictTextToInt(QStringView text) {
                     : static_cast<qint32>(*value);
 }
 
-std::optional<double> RegionalTextToFloat(QStringView text, QStringView decimalSeparator) {
+std::optional<double> regionalTextToFloat(QStringView text, QStringView decimalSeparator) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text[first] == kBlank)
@@ -124,6 +124,6 @@ std::optional<double> RegionalTextToFloat(QStringView text, QStringView decimalS
     return value;
 }
 
-std::optional<double> RegionalTextToFloat(QStringView text) {
-    return RegionalTextToFloat(text, QLocale::system().decimalPoint());
+std::optional<double> regionalTextToFloat(QStringView text) {
+    return regionalTextToFloat(text, QLocale::system().decimalPoint());
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-QString StripTags(const QString& text) {
-    return StripTags(QByteArrayView(text.toUtf8()));
+QString stripTags(const QString& text) {
+    return stripTags(QByteArrayView(text.toUtf8()));
 }
 
-QString StripTags(QByteArrayView utf8Markup) {
+QString stripTags(QByteArrayView utf8Markup) {
     // Most elements hold one run of text between their tags: that run is
     // converted directly, without gathering the pieces first.
     QByteArrayView onlyPiece;
@@ -38,7 +38,7 @@ QString StripTags(QByteArrayView utf8Markup) {
     return QString::fromUtf8(gathered.isEmpty() ? onlyPiece : QByteArrayView(gathered));
 }
 
-QString TrimBlanks(const QString& text) {
+QString trimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text[first].unicode() <= 0x20)
@@ -78,7 +78,7 @@ const char* nextOf(const char* from, const char* end, char ch) {
 
 // Every cell is tested for several markers, and every table once: the first
 // letter is found with memchr in both cases, the rest compared in place.
-bool ContainsAsciiCaseless(QByteArrayView haystack, std::string_view lowerNeedle) {
+bool containsAsciiCaseless(QByteArrayView haystack, std::string_view lowerNeedle) {
     if (lowerNeedle.empty())
         return true;
     if (haystack.size() < static_cast<qsizetype>(lowerNeedle.size()))
@@ -100,7 +100,7 @@ bool ContainsAsciiCaseless(QByteArrayView haystack, std::string_view lowerNeedle
     return false;
 }
 
-bool ContainsExactly(QByteArrayView haystack, std::string_view needle) {
+bool containsExactly(QByteArrayView haystack, std::string_view needle) {
     const std::string_view hay(haystack.data(), static_cast<size_t>(haystack.size()));
     return hay.find(needle) != std::string_view::npos;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 std::optional<int> datePart(QStringView text) {
-    const std::optional<qint32> value = StrictTextToInt(text);
+    const std::optional<qint32> value = strictTextToInt(text);
     if (!value)
         return std::nullopt;
     return static_cast<quint16>(static_cast<quint32>(*value));
@@ -15,7 +15,7 @@ std::optional<int> datePart(QStringView text) {
 
 } // namespace
 
-bool ParseReadingDate(const QString& text, QDateTime& date) {
+bool parseReadingDate(const QString& text, QDateTime& date) {
     date = QDateTime::currentDateTime();
     const qsizetype firstStop = text.indexOf(QLatin1Char('.'));
     if (firstStop < 0)
@@ -37,7 +37,7 @@ bool ParseReadingDate(const QString& text, QDateTime& date) {
     return true;
 }
 
-QString ReadingDateKey(const QDate& date) {
+QString readingDateKey(const QDate& date) {
     return QStringLiteral("%1.%2.%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))

@@ -9,10 +9,10 @@
 // low 16 bits; the date must exist in the Gregorian calendar (years 1 to 9999).
 // Two-digit years stand as written (11 is the year 11). On failure the output
 // holds the current date and time and the result is false; it never throws.
-bool ParseReadingDate(const QString& text, QDateTime& date);
+bool parseReadingDate(const QString& text, QDateTime& date);
 
 // The day as the database writes it in the RDDATE2 column of the readings:
 // two-digit day and month with leading zeros, the year with as many digits as
 // it has (05.12.2011, 05.12.11). Looking readings up in this form finds every
 // stored reading again, those of years below 1000 included.
-QString ReadingDateKey(const QDate& date);
+QString readingDateKey(const QDate& date);

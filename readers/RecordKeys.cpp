@@ -4,36 +4,55 @@
 #include "PageText.h"
 
 #include <QCryptographicHash>
-#include <zlib.h>
+#include <array>
 
 namespace {
 
+// The CRC-32 of zip and PNG (reflected polynomial 0xEDB88320), one table of
+// the 256 byte values made at compile time.
+constexpr std::array<quint32, 256> makeCrcTable() {
+    std::array<quint32, 256> table{};
+    for (quint32 byte = 0; byte < 256; ++byte) {
+        quint32 crc = byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1U) ? (crc >> 1) ^ 0xEDB88320U : crc >> 1;
+        table[byte] = crc;
+    }
+    return table;
+}
+
+constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
+
+quint32 crc32Of(QByteArrayView bytes) {
+    quint32 crc = 0xFFFFFFFFU;
+    for (const char ch : bytes)
+        crc = kCrcTable[(crc ^ static_cast<quint8>(ch)) & 0xFFU] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFU;
+}
+
 QString md5Digest(const QString& text) {
     const QByteArray digest =
-        QCryptographicHash::hash(ToUsAsciiBestFit(text), QCryptographicHash::Md5);
+        QCryptographicHash::hash(toUsAsciiBestFit(text), QCryptographicHash::Md5);
     return QString::fromLatin1(digest.toHex()).toUpper();
 }
 
 } // namespace
 
-QString ContractHash(const TContract& contract) {
+QString contractHash(const AccountRow& contract) {
     const QString* const fields[] = {
-        &contract.TARBIMISKOHT, &contract.LEPING, &contract.PEAKAITSE, &contract.PINGE,
-        &contract.FAASID,       &contract.PAKETT, &contract.EARVE,     &contract.OTSEKORRALDUS,
+        &contract.address, &contract.contractNumber, &contract.mainFuse, &contract.voltage,
+        &contract.phases,  &contract.energyPackage,  &contract.eInvoice, &contract.directDebit,
     };
     QString joined;
     for (const QString* field : fields)
-        joined += TrimBlanks(field->toLower());
+        joined += trimBlanks(field->toLower());
     return md5Digest(joined);
 }
 
-QString AddressHash(const QString& address) {
+QString addressHash(const QString& address) {
     return md5Digest(address.toLower());
 }
 
-qint32 UniqueValueOf(const QString& text) {
-    const QByteArray bytes = ToUsAsciiBestFit(text);
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
-                            static_cast<uInt>(bytes.size()));
-    return static_cast<qint32>(static_cast<quint32>(crc));
+qint32 uniqueValueOf(const QString& text) {
+    return static_cast<qint32>(crc32Of(toUsAsciiBestFit(text)));
 }

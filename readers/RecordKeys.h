@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TContract.h"
+#include "AccountRow.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,11 +11,11 @@
 
 // MD5 over the lower-cased, trimmed contract fields that identify a contract's
 // state, as 32 upper-case hex digits (CP.CPSHASH).
-QString ContractHash(const TContract& contract);
+QString contractHash(const AccountRow& contract);
 
 // MD5 over the lower-cased address, blanks around it included, as 32
 // upper-case hex digits (CP.CPSHASH2, the key of a consumption point).
-QString AddressHash(const QString& address);
+QString addressHash(const QString& address);
 
-// CRC-32 (zlib's) of the text as a signed 32-bit integer (MDISPLAY.UNIQV).
-qint32 UniqueValueOf(const QString& text);
+// CRC-32 (as zip computes it) of the text as a signed 32-bit integer (MDISPLAY.UNIQV).
+qint32 uniqueValueOf(const QString& text);

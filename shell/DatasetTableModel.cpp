@@ -31,29 +31,57 @@ bool isNumber(const QVariant& value) {
 
 DatasetTableModel::DatasetTableModel(RecordDataset& dataset, std::vector<GridColumn> columns,
                                      QObject* parent)
-    : QAbstractTableModel(parent), fDataset(dataset), fColumns(std::move(columns)) {
-    connect(&fDataset, &RecordDataset::rowsReset, this, &DatasetTableModel::followRows);
-    connect(&fDataset, &RecordDataset::afterScroll, this,
-            [this](RecordDataset&) { followCurrentRow(); });
+    : QAbstractTableModel(parent), m_dataset(dataset), m_columns(std::move(columns)) {
+    connect(&m_dataset, &RecordDataset::rowsReset, this, &DatasetTableModel::followRows);
     followRows();
 }
 
+void DatasetTableModel::setParentField(const QString& parentField) {
+    m_parentField = parentField;
+    followRows();
+}
+
+void DatasetTableModel::setParentId(qlonglong parentId) {
+    if (parentId == m_parentId)
+        return;
+    m_parentId = parentId;
+    followRows();
+}
+
+QVariant DatasetTableModel::fieldValue(int row, const QString& field) const {
+    const int column = m_dataset.active() ? m_dataset.fieldIndex(field) : -1;
+    if (column < 0 || row < 0 || row >= rowCount())
+        return {};
+    return m_dataset.valueAt(m_shownRows[static_cast<size_t>(row)], column);
+}
+
+void DatasetTableModel::setMarkedRow(int row) {
+    const int previous = m_markedRow;
+    m_markedRow = row >= 0 && row < rowCount() ? row : -1;
+    if (previous == m_markedRow)
+        return;
+    if (previous >= 0 && previous < rowCount())
+        emit headerDataChanged(Qt::Vertical, previous, previous);
+    if (m_markedRow >= 0)
+        emit headerDataChanged(Qt::Vertical, m_markedRow, m_markedRow);
+}
+
 int DatasetTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : fRowCount;
+    return parent.isValid() ? 0 : static_cast<int>(m_shownRows.size());
 }
 
 int DatasetTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(fColumns.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const int fieldColumn = fFieldColumns[static_cast<size_t>(index.column())];
-    // The dataset may have been closed since the last reset; read nothing then.
-    if (fieldColumn < 0 || index.row() >= rowsShown())
+    const int fieldColumn = m_fieldColumns[static_cast<size_t>(index.column())];
+    if (fieldColumn < 0)
         return {};
-    const QVariant value = fDataset.valueAt(index.row(), fieldColumn);
+    const QVariant value =
+        m_dataset.valueAt(m_shownRows[static_cast<size_t>(index.row())], fieldColumn);
     switch (role) {
     case Qt::DisplayRole:
         return displayText(value);
@@ -69,13 +97,13 @@ QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || section < 0)
         return {};
     if (orientation == Qt::Horizontal) {
-        if (section >= static_cast<int>(fColumns.size()))
+        if (section >= static_cast<int>(m_columns.size()))
             return {};
-        return fColumns[static_cast<size_t>(section)].title;
+        return m_columns[static_cast<size_t>(section)].title;
     }
-    if (section >= fRowCount)
+    if (section >= rowCount())
         return {};
-    return section == fMarkedRow ? kCurrentRowMark : QString();
+    return section == m_markedRow ? kCurrentRowMark : QString();
 }
 
 Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const {
@@ -105,28 +133,28 @@ QString DatasetTableModel::displayText(const QVariant& value) {
     }
 }
 
-int DatasetTableModel::rowsShown() const {
-    return fDataset.active() ? fDataset.recordCount() : 0;
-}
-
 void DatasetTableModel::followRows() {
     beginResetModel();
-    fFieldColumns.clear();
-    for (const GridColumn& column : fColumns)
-        fFieldColumns.push_back(fDataset.active() ? fDataset.fieldIndex(column.field) : -1);
-    fRowCount = rowsShown();
-    fMarkedRow = fRowCount > 0 ? fDataset.currentIndex() : -1;
+    m_fieldColumns.clear();
+    for (const GridColumn& column : m_columns)
+        m_fieldColumns.push_back(m_dataset.active() ? m_dataset.fieldIndex(column.field) : -1);
+    collectShownRows();
+    m_markedRow = -1;
     endResetModel();
 }
 
-void DatasetTableModel::followCurrentRow() {
-    const int previous = fMarkedRow;
-    const int current = fDataset.currentIndex();
-    if (current == previous || current >= fRowCount)
+void DatasetTableModel::collectShownRows() {
+    m_shownRows.clear();
+    if (!m_dataset.active())
         return;
-    fMarkedRow = current;
-    if (previous >= 0 && previous < fRowCount)
-        emit headerDataChanged(Qt::Vertical, previous, previous);
-    if (current >= 0)
-        emit headerDataChanged(Qt::Vertical, current, current);
+    const int parentColumn = m_parentField.isEmpty() ? -1 : m_dataset.fieldIndex(m_parentField);
+    for (int row = 0; row < m_dataset.recordCount(); ++row) {
+        if (!m_parentField.isEmpty()) {
+            const QVariant parent =
+                parentColumn >= 0 ? m_dataset.valueAt(row, parentColumn) : QVariant();
+            if (parent.isNull() || parent.toLongLong() != m_parentId)
+                continue;
+        }
+        m_shownRows.push_back(row);
+    }
 }

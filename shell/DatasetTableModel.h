@@ -7,17 +7,27 @@
 
 class RecordDataset;
 
-// A read-only table over the rows a record dataset shows, one column per
-// GridColumn. The model follows the dataset: it resets whenever the set of
-// rows changes, and the row header marks the dataset's current row.
+// A read-only table over the rows of a record dataset, one column per
+// GridColumn. A detail grid's model shows only the rows whose parent column
+// holds the parent id it was given (0 while no parent row is selected). The
+// model follows the dataset: it resets whenever the dataset's rows change.
+// The row header marks the row the grid shows as current.
 class DatasetTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     DatasetTableModel(RecordDataset& dataset, std::vector<GridColumn> columns,
                       QObject* parent = nullptr);
 
-    RecordDataset& dataset() const { return fDataset; }
-    const std::vector<GridColumn>& columns() const { return fColumns; }
+    const std::vector<GridColumn>& columns() const { return m_columns; }
+
+    // Shows only rows whose field parentField equals the parent id.
+    void setParentField(const QString& parentField);
+    void setParentId(qlonglong parentId);
+    qlonglong parentId() const { return m_parentId; }
+
+    // The value of a field of a shown row; invalid when there is no such row.
+    QVariant fieldValue(int row, const QString& field) const;
+    void setMarkedRow(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,12 +42,13 @@ public:
 
 private:
     void followRows();
-    void followCurrentRow();
-    int rowsShown() const;
+    void collectShownRows();
 
-    RecordDataset& fDataset;
-    std::vector<GridColumn> fColumns;
-    std::vector<int> fFieldColumns; // dataset column of each grid column, -1 when missing
-    int fRowCount = 0;
-    int fMarkedRow = -1;
+    RecordDataset& m_dataset;
+    std::vector<GridColumn> m_columns;
+    std::vector<int> m_fieldColumns; // dataset column of each grid column, -1 when missing
+    QString m_parentField;
+    qlonglong m_parentId = 0;
+    std::vector<int> m_shownRows; // dataset row of each grid row
+    int m_markedRow = -1;
 };

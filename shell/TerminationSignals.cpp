@@ -28,11 +28,11 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fSockets) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, m_sockets) != 0)
         return;
-    fNotifier = std::make_unique<QSocketNotifier>(fSockets[1], QSocketNotifier::Read);
-    connect(fNotifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::takeSignal);
-    signalSocket = fSockets[0];
+    m_notifier = std::make_unique<QSocketNotifier>(m_sockets[1], QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::takeSignal);
+    signalSocket = m_sockets[0];
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
@@ -42,19 +42,19 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 }
 
 TerminationSignals::~TerminationSignals() {
-    if (fSockets[0] < 0)
+    if (m_sockets[0] < 0)
         return;
     for (const int number : kSignals)
         ::signal(number, SIG_DFL);
     signalSocket = -1;
-    fNotifier.reset();
-    ::close(fSockets[0]);
-    ::close(fSockets[1]);
+    m_notifier.reset();
+    ::close(m_sockets[0]);
+    ::close(m_sockets[1]);
 }
 
 void TerminationSignals::takeSignal() {
     char bytes[16];
-    while (::read(fSockets[1], bytes, sizeof bytes) > 0) {
+    while (::read(m_sockets[1], bytes, sizeof bytes) > 0) {
     }
     emit terminationRequested();
 }

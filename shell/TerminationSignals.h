@@ -25,6 +25,6 @@ signals:
 private:
     void takeSignal();
 
-    int fSockets[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> fNotifier;
+    int m_sockets[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };

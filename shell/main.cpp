@@ -1,6 +1,7 @@
-#include "shell/TPortalHelper.h"
+#include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
-#include "store/Tdmodule.h"
+#include "store/Database.h"
+#include "store/Settings.h"
 
 #include <QApplication>
 #include <memory>
@@ -12,16 +13,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltiva"));
 
-    auto PortalHelper = std::make_unique<TPortalHelper>();
-    auto dmodule = std::make_unique<Tdmodule>();
-    PortalHelper->setDataModule(*dmodule);
+    const Settings settings;
+    auto window = std::make_unique<MainWindow>(settings);
+    auto database = std::make_unique<Database>(settings);
+    window->setDatabase(*database);
     // Ending the program from outside closes the window, as the user would.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, PortalHelper.get(),
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(),
                      &QWidget::close);
-    PortalHelper->showMaximized();
+    window->showMaximized();
     const int result = QApplication::exec();
-    // The window's grids look at the data module's views: the window goes first.
-    PortalHelper.reset();
+    // The window's grids look at the database's views: the window goes first.
+    window.reset();
     return result;
 }

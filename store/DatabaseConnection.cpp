@@ -1,7 +1,6 @@
 #include "DatabaseConnection.h"
 
 #include "DatabaseError.h"
-#include "RecordDataset.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -59,17 +58,17 @@ QString describeBindings(const QVariantMap& parameters) {
 } // namespace
 
 DatabaseConnection::DatabaseConnection(SqlTrace& trace)
-    : fTrace(trace), fConnectionName(QStringLiteral("voltiva-") +
-                                     QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+    : m_trace(trace), m_connectionName(QStringLiteral("voltiva-") +
+                                       QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
 DatabaseConnection::~DatabaseConnection() {
     close();
-    QSqlDatabase::removeDatabase(fConnectionName);
+    QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 void DatabaseConnection::createDatabase(const QString& creationStatement) {
     ensurePrivateLockFolder();
-    fTrace.record(SqlTrace::Category::Other, withoutPassword(creationStatement));
+    m_trace.record(SqlTrace::Category::Other, withoutPassword(creationStatement));
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle transaction = 0;
@@ -84,128 +83,103 @@ void DatabaseConnection::createDatabase(const QString& creationStatement) {
 
 void DatabaseConnection::open() {
     ensurePrivateLockFolder();
-    QSqlDatabase db = QSqlDatabase::contains(fConnectionName)
-                          ? QSqlDatabase::database(fConnectionName, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), fConnectionName);
-    db.setDatabaseName(fDatabase);
-    db.setUserName(fUser);
-    db.setPassword(fPassword);
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+                          ? QSqlDatabase::database(m_connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    db.setDatabaseName(m_database);
+    db.setUserName(m_user);
+    db.setPassword(m_password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     const QString message =
-        QStringLiteral("connect to \"%1\" as user \"%2\"").arg(fDatabase, fUser);
+        QStringLiteral("connect to \"%1\" as user \"%2\"").arg(m_database, m_user);
     if (!db.open())
         fail(SqlTrace::Category::Connect, message, db.lastError().text());
-    fTrace.record(SqlTrace::Category::Connect, message);
+    m_trace.record(SqlTrace::Category::Connect, message);
 }
 
 void DatabaseConnection::close() {
-    if (!QSqlDatabase::contains(fConnectionName))
+    if (!QSqlDatabase::contains(m_connectionName))
         return;
-    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen())
         return;
     db.close();
-    fTrace.record(SqlTrace::Category::Disconnect,
-                  QStringLiteral("disconnect from \"%1\"").arg(fDatabase));
+    m_trace.record(SqlTrace::Category::Disconnect,
+                   QStringLiteral("disconnect from \"%1\"").arg(m_database));
 }
 
 bool DatabaseConnection::isOpen() const {
-    return QSqlDatabase::contains(fConnectionName) &&
-           QSqlDatabase::database(fConnectionName, false).isOpen();
+    return QSqlDatabase::contains(m_connectionName) &&
+           QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
-void DatabaseConnection::StartTransaction() {
-    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
-    if (fInTransaction)
+void DatabaseConnection::startTransaction() {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (m_inTransaction)
         fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
              QStringLiteral("A transaction is already running"));
     if (!db.transaction())
         fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
              db.lastError().text());
-    fInTransaction = true;
-    fChangedInTransaction.clear();
-    fTrace.record(SqlTrace::Category::Transaction, QStringLiteral("start transaction"));
+    m_inTransaction = true;
+    ++m_transactionNumber;
+    m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("start transaction"));
 }
 
-void DatabaseConnection::Commit() {
-    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+void DatabaseConnection::commit() {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit())
         fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError().text());
-    fInTransaction = false;
-    fChangedInTransaction.clear();
-    fTrace.record(SqlTrace::Category::Transaction, QStringLiteral("commit"));
+    m_inTransaction = false;
+    m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("commit"));
 }
 
-void DatabaseConnection::Rollback() {
-    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
-    const bool rolledBack = db.rollback();
+void DatabaseConnection::rollback() {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const bool succeeded = db.rollback();
     const QString error = db.lastError().text();
-    fInTransaction = false;
-    reopenChangedDatasets();
-    if (!rolledBack)
+    const quint64 transaction = transactionNumber();
+    m_inTransaction = false;
+    if (transaction != 0)
+        emit rolledBack(transaction);
+    if (!succeeded)
         fail(SqlTrace::Category::Transaction, QStringLiteral("rollback"), error);
-    fTrace.record(SqlTrace::Category::Transaction, QStringLiteral("rollback"));
+    m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("rollback"));
 }
 
-void DatabaseConnection::RollbackQuietly() noexcept {
+void DatabaseConnection::rollbackQuietly() noexcept {
     try {
-        Rollback();
+        rollback();
     } catch (...) {
     }
 }
 
-// Rows appended inside a rolled-back transaction, and changes that never
-// reached the database, must not be found by a later lookup nor be sent
-// again: the datasets that changed are read afresh from what is committed.
-void DatabaseConnection::reopenChangedDatasets() {
-    const std::vector<RecordDataset*> changed = std::exchange(fChangedInTransaction, {});
-    for (RecordDataset* dataset : changed) {
-        try {
-            dataset->close();
-            dataset->open();
-        } catch (const DatabaseError&) {
-            // Closed is still better than holding rows that are not stored.
-            dataset->close();
-        }
-    }
-}
-
 QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& parameters) {
-    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    fTrace.record(SqlTrace::Category::Prepare, sql);
+    m_trace.record(SqlTrace::Category::Prepare, sql);
     if (!query.prepare(sql))
         fail(SqlTrace::Category::Prepare, sql, query.lastError().text());
     if (!parameters.isEmpty()) {
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             query.bindValue(QLatin1Char(':') + it.key(), it.value());
-        fTrace.record(SqlTrace::Category::BindPrepared, describeBindings(parameters));
+        m_trace.record(SqlTrace::Category::BindPrepared, describeBindings(parameters));
     }
     if (!query.exec())
         fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError().text());
-    fTrace.record(SqlTrace::Category::ExecutePrepared, sql);
+    m_trace.record(SqlTrace::Category::ExecutePrepared, sql);
     return query;
 }
 
 void DatabaseConnection::executeDirect(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     if (!query.exec(sql))
         fail(SqlTrace::Category::Execute, sql, query.lastError().text());
-    fTrace.record(SqlTrace::Category::Execute, sql);
-}
-
-void DatabaseConnection::forget(RecordDataset& dataset) {
-    std::erase(fChangedInTransaction, &dataset);
-}
-
-void DatabaseConnection::noteChanged(RecordDataset& dataset) {
-    if (fInTransaction &&
-        std::ranges::find(fChangedInTransaction, &dataset) == fChangedInTransaction.end())
-        fChangedInTransaction.push_back(&dataset);
+    m_trace.record(SqlTrace::Category::Execute, sql);
 }
 
 void DatabaseConnection::fail(SqlTrace::Category category, const QString& message,
                               const QString& error, int code) {
-    fTrace.recordError(category, message, code, error);
+    m_trace.recordError(category, message, code, error);
     throw DatabaseError(error);
 }

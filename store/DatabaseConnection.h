@@ -2,29 +2,30 @@
 
 #include "SqlTrace.h"
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <vector>
-
-class RecordDataset;
 
 // The one connection to the local database file, through the embedded engine.
-// Outside StartTransaction/Commit every statement is committed at once. Every
-// event goes to the SQL trace.
-class DatabaseConnection {
+// Outside startTransaction/commit every statement is committed at once. Every
+// event goes to the SQL trace. The connection knows nothing of what is built
+// on it: it announces each rollback, and whoever holds rows of that
+// transaction in memory reacts.
+class DatabaseConnection : public QObject {
+    Q_OBJECT
 public:
     explicit DatabaseConnection(SqlTrace& trace);
-    ~DatabaseConnection();
+    ~DatabaseConnection() override;
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
 
-    void setDatabase(const QString& path) { fDatabase = path; }
-    QString database() const { return fDatabase; }
-    void setUser(const QString& user) { fUser = user; }
-    void setPassword(const QString& password) { fPassword = password; }
+    void setDatabase(const QString& path) { m_database = path; }
+    QString database() const { return m_database; }
+    void setUser(const QString& user) { m_user = user; }
+    void setPassword(const QString& password) { m_password = password; }
 
     // Creates the database file with the given CREATE DATABASE statement; the
     // statement is traced without its password.
@@ -33,15 +34,17 @@ public:
     void close();
     bool isOpen() const;
 
-    void StartTransaction();
-    void Commit();
-    // Ends the transaction and brings every record dataset that changed inside
-    // it back in line with the database.
-    void Rollback();
-    // Rollback after a failure: an error of the rollback itself must not hide
+    void startTransaction();
+    void commit();
+    // Ends the transaction and announces it (rolledBack), whether or not the
+    // engine's rollback succeeded: either way nothing of it is stored.
+    void rollback();
+    // rollback after a failure: an error of the rollback itself must not hide
     // the failure that led to it, so it is dropped.
-    void RollbackQuietly() noexcept;
-    bool inTransaction() const { return fInTransaction; }
+    void rollbackQuietly() noexcept;
+    bool inTransaction() const { return m_inTransaction; }
+    // Numbers the transactions of this connection from 1; 0 outside one.
+    quint64 transactionNumber() const { return m_inTransaction ? m_transactionNumber : 0; }
 
     // Runs one statement with its parameters bound by name; returns the query
     // positioned before its first row. Raises DatabaseError.
@@ -49,23 +52,21 @@ public:
     // Runs one statement without parameters (schema statements).
     void executeDirect(const QString& sql);
 
-    // A record dataset reports each change it makes; those made inside a
-    // transaction are undone in memory when the transaction is rolled back.
-    void noteChanged(RecordDataset& dataset);
-    void forget(RecordDataset& dataset);
+    SqlTrace& trace() { return m_trace; }
 
-    SqlTrace& trace() { return fTrace; }
+signals:
+    // The transaction of that number has been rolled back.
+    void rolledBack(quint64 transaction);
 
 private:
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
                            const QString& error, int code = 0);
-    void reopenChangedDatasets();
 
-    SqlTrace& fTrace;
-    QString fConnectionName;
-    QString fDatabase;
-    QString fUser;
-    QString fPassword;
-    bool fInTransaction = false;
-    std::vector<RecordDataset*> fChangedInTransaction;
+    SqlTrace& m_trace;
+    QString m_connectionName;
+    QString m_database;
+    QString m_user;
+    QString m_password;
+    bool m_inTransaction = false;
+    quint64 m_transactionNumber = 0;
 };

@@ -8,10 +8,10 @@
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString()), fMessage(message) {}
+        : std::runtime_error(message.toStdString()), m_message(message) {}
 
-    QString message() const { return fMessage; }
+    QString message() const { return m_message; }
 
 private:
-    QString fMessage;
+    QString m_message;
 };

@@ -16,7 +16,7 @@ QString comparableText(const QVariant& value) {
     return value.isNull() ? QString() : value.toString().toCaseFolded();
 }
 
-// Locate finds the first row holding a key, so a later row never replaces it.
+// locate finds the first row holding a key, so a later row never replaces it.
 template <typename Table> void rememberFirst(Table& table, const QString& key, int row) {
     if (!table.firstRow.contains(key))
         table.firstRow.insert(key, row);
@@ -37,7 +37,7 @@ QStringList parameterNames(const QString& sql) {
 // ---------------------------------------------------------------- Field
 
 QVariant Field::value() const {
-    return fDataset.currentValue(fColumn);
+    return m_dataset.currentValue(m_column);
 }
 
 bool Field::isNull() const {
@@ -61,40 +61,40 @@ QDateTime Field::asDateTime() const {
 }
 
 void Field::setValue(const QVariant& value) {
-    fDataset.setCurrentValue(fColumn, value);
+    m_dataset.setCurrentValue(m_column, value);
 }
 
 // ---------------------------------------------------------------- RecordDataset
 
 RecordDataset::RecordDataset(QString name, DatabaseConnection& connection)
-    : fName(std::move(name)), fConnection(connection) {}
-
-RecordDataset::~RecordDataset() {
-    fConnection.forget(*this);
+    : m_name(std::move(name)), m_connection(connection) {
+    connect(&m_connection, &DatabaseConnection::rolledBack, this, &RecordDataset::takeRollback);
 }
 
+RecordDataset::~RecordDataset() = default;
+
 void RecordDataset::setSql(const QStringList& lines) {
-    fSql = lines;
+    m_sql = lines;
 }
 
 QString RecordDataset::sqlText() const {
-    return fSql.join(QStringLiteral("\r\n"));
+    return m_sql.join(QStringLiteral("\r\n"));
 }
 
 void RecordDataset::setDerivedInsert(const QString& table, const QStringList& columns) {
-    fDerivedTable = table;
-    fDerivedColumns = columns;
+    m_derivedTable = table;
+    m_derivedColumns = columns;
 }
 
 void RecordDataset::setSequence(Sequence* sequence, const QString& field) {
-    fSequence = sequence;
-    fSequenceField = field;
+    m_sequence = sequence;
+    m_sequenceField = field;
 }
 
 void RecordDataset::open() {
     if (active())
         return;
-    QSqlQuery query = fConnection.execute(sqlText());
+    QSqlQuery query = m_connection.execute(sqlText());
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -108,28 +108,26 @@ void RecordDataset::open() {
         rows.push_back(std::move(row));
     }
 
-    fFieldNames = names;
-    fRows = std::move(rows);
-    fChanges.clear();
-    fLookups.clear();
-    fState = State::Browse;
-    refilter();
+    m_fieldNames = names;
+    m_rows = std::move(rows);
+    m_changes.clear();
+    m_lookups.clear();
+    m_state = State::Browse;
+    m_current = m_rows.empty() ? -1 : 0;
+    m_eof = m_current < 0;
     emit rowsReset();
-    if (recordCount() > 0)
-        scrolled();
 }
 
 void RecordDataset::close() {
-    fState = State::Inactive;
-    fFieldNames.clear();
-    fRows.clear();
-    fChanges.clear();
-    fLookups.clear();
-    fBuffer.clear();
-    fVisible.clear();
-    fEditedRow = -1;
-    fCurrent = -1;
-    fEof = true;
+    m_state = State::Inactive;
+    m_fieldNames.clear();
+    m_rows.clear();
+    m_changes.clear();
+    m_lookups.clear();
+    m_buffer.clear();
+    m_editedRow = -1;
+    m_current = -1;
+    m_eof = true;
     emit rowsReset();
 }
 
@@ -141,71 +139,59 @@ void RecordDataset::setActive(bool active) {
 }
 
 int RecordDataset::fieldIndex(const QString& name) const {
-    for (int i = 0; i < fFieldNames.size(); ++i) {
-        if (fFieldNames[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        if (m_fieldNames[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
-Field RecordDataset::FieldByName(const QString& name) {
+Field RecordDataset::field(const QString& name) {
     requireActive();
     const int column = fieldIndex(name);
     if (column < 0)
-        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(fName, name));
+        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(m_name, name));
     return Field(*this, column);
 }
 
 int RecordDataset::recordCount() const {
-    return static_cast<int>(fFiltered ? fVisible.size() : fRows.size());
+    return static_cast<int>(m_rows.size());
 }
 
 bool RecordDataset::eof() const {
-    return fEof;
+    return m_eof;
 }
 
 QVariant RecordDataset::valueAt(int index, int column) const {
-    return fRows.at(rowOf(index)).at(column);
+    return m_rows.at(index).at(column);
 }
 
-void RecordDataset::First() {
+void RecordDataset::first() {
     requireActive();
-    fCurrent = recordCount() > 0 ? 0 : -1;
-    fEof = fCurrent < 0;
-    scrolled();
+    m_current = recordCount() > 0 ? 0 : -1;
+    m_eof = m_current < 0;
 }
 
-void RecordDataset::Next() {
+void RecordDataset::next() {
     requireActive();
-    if (fCurrent + 1 < recordCount()) {
-        ++fCurrent;
-        scrolled();
-    } else {
-        fEof = true;
-    }
+    if (m_current + 1 < recordCount())
+        ++m_current;
+    else
+        m_eof = true;
 }
 
-void RecordDataset::moveTo(int index) {
-    requireActive();
-    if (index < 0 || index >= recordCount())
-        throw DatabaseError(QStringLiteral("%1: no row %2").arg(fName).arg(index));
-    fCurrent = index;
-    fEof = false;
-    scrolled();
-}
-
-bool RecordDataset::Locate(const QStringList& fields, const QVariantList& values) {
+bool RecordDataset::locate(const QStringList& fields, const QVariantList& values) {
     requireBrowse();
     if (fields.size() != values.size())
         throw DatabaseError(QStringLiteral("%1: %2 fields but %3 values")
-                                .arg(fName)
+                                .arg(m_name)
                                 .arg(fields.size())
                                 .arg(values.size()));
     std::vector<int> columns;
     for (const QString& field : fields) {
         const int column = fieldIndex(field.trimmed());
         if (column < 0)
-            throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(fName, field));
+            throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(m_name, field));
         columns.push_back(column);
     }
     QStringList keyParts;
@@ -215,180 +201,143 @@ bool RecordDataset::Locate(const QStringList& fields, const QVariantList& values
     const std::optional<int> found = findRow(columns, keyParts.join(kKeySeparator));
     if (!found)
         return false;
-    fCurrent = *found;
-    fEof = false;
-    scrolled();
+    m_current = *found;
+    m_eof = false;
     return true;
 }
 
-void RecordDataset::Append() {
+void RecordDataset::append() {
     requireBrowse();
-    fBuffer.assign(fFieldNames.size(), QVariant());
-    fEditedRow = -1;
-    fState = State::Insert;
-    fConnection.noteChanged(*this);
+    m_buffer.assign(m_fieldNames.size(), QVariant());
+    m_editedRow = -1;
+    m_state = State::Insert;
+    noteChanged();
 }
 
-void RecordDataset::Edit() {
+void RecordDataset::edit() {
     requireBrowse();
-    if (fCurrent < 0) {
-        Append();
+    if (m_current < 0) {
+        append();
         return;
     }
-    fEditedRow = rowOf(fCurrent);
-    fBuffer = fRows[fEditedRow];
-    fState = State::Edit;
-    fConnection.noteChanged(*this);
+    m_editedRow = m_current;
+    m_buffer = m_rows[m_editedRow];
+    m_state = State::Edit;
+    noteChanged();
 }
 
-void RecordDataset::Post() {
+void RecordDataset::post() {
     requireActive();
-    if (fState == State::Browse)
+    if (m_state == State::Browse)
         return;
-    fConnection.noteChanged(*this);
-    if (fState == State::Insert) {
-        const int idColumn = fSequence ? fieldIndex(fSequenceField) : -1;
-        if (idColumn >= 0 && (fBuffer[idColumn].isNull() || fBuffer[idColumn].toString().isEmpty()))
-            fBuffer[idColumn] = fSequence->nextValue();
-        const int row = static_cast<int>(fRows.size());
-        fRows.push_back(std::move(fBuffer));
-        fChanges.push_back({ChangeKind::Insert, row});
-        for (LookupTable& table : fLookups)
-            rememberFirst(table, locateKey(fRows[row], table.columns), row);
-        fState = State::Browse;
-        refilter();
-        const auto shown = fFiltered ? std::ranges::find(fVisible, row) - fVisible.begin()
-                                     : static_cast<std::ptrdiff_t>(row);
-        fCurrent = shown < recordCount() ? static_cast<int>(shown) : (recordCount() > 0 ? 0 : -1);
+    noteChanged();
+    if (m_state == State::Insert) {
+        const int idColumn = m_sequence ? fieldIndex(m_sequenceField) : -1;
+        if (idColumn >= 0 &&
+            (m_buffer[idColumn].isNull() || m_buffer[idColumn].toString().isEmpty()))
+            m_buffer[idColumn] = m_sequence->nextValue();
+        const int row = static_cast<int>(m_rows.size());
+        m_rows.push_back(std::move(m_buffer));
+        m_changes.push_back({ChangeKind::Insert, row});
+        for (LookupTable& table : m_lookups)
+            rememberFirst(table, locateKey(m_rows[row], table.columns), row);
+        m_state = State::Browse;
+        m_current = row;
     } else {
-        const int row = fEditedRow;
-        fRows[row] = std::move(fBuffer);
+        const int row = m_editedRow;
+        m_rows[row] = std::move(m_buffer);
         const bool logged = std::ranges::any_of(
-            fChanges, [row](const Change& change) { return change.row == row; });
+            m_changes, [row](const Change& change) { return change.row == row; });
         if (!logged)
-            fChanges.push_back({ChangeKind::Modify, row});
+            m_changes.push_back({ChangeKind::Modify, row});
         // An edit can change any key; the lookup tables are rebuilt when next needed.
-        fLookups.clear();
-        fState = State::Browse;
-        refilter();
-        if (fFiltered) {
-            const auto it = std::ranges::find(fVisible, row);
-            fCurrent = it != fVisible.end() ? static_cast<int>(it - fVisible.begin())
-                                            : (recordCount() > 0 ? 0 : -1);
-        }
+        m_lookups.clear();
+        m_state = State::Browse;
     }
-    fBuffer.clear();
-    fEditedRow = -1;
-    fEof = fCurrent < 0;
+    m_buffer.clear();
+    m_editedRow = -1;
+    m_eof = m_current < 0;
     emit rowsReset();
 }
 
-void RecordDataset::Cancel() {
-    if (fState == State::Insert || fState == State::Edit)
-        fState = State::Browse;
-    fBuffer.clear();
-    fEditedRow = -1;
+void RecordDataset::cancel() {
+    if (m_state == State::Insert || m_state == State::Edit)
+        m_state = State::Browse;
+    m_buffer.clear();
+    m_editedRow = -1;
 }
 
-void RecordDataset::ApplyUpdates() {
+void RecordDataset::applyUpdates() {
     requireActive();
-    Post();
-    if (fChanges.empty())
+    post();
+    if (m_changes.empty())
         return;
-    fConnection.noteChanged(*this);
-    for (const Change& change : fChanges)
+    noteChanged();
+    for (const Change& change : m_changes)
         applyChange(change);
 }
 
-void RecordDataset::CommitUpdates() {
-    fChanges.clear();
-}
-
-void RecordDataset::setFilter(const QString& filter) {
-    fFilter = filter;
-    if (fFiltered && active()) {
-        refilter();
-        emit rowsReset();
-    }
-}
-
-void RecordDataset::setFiltered(bool filtered) {
-    fFiltered = filtered;
-    if (active()) {
-        refilter();
-        emit rowsReset();
-    }
+void RecordDataset::commitUpdates() {
+    m_changes.clear();
 }
 
 QVariant RecordDataset::currentValue(int column) const {
-    if (fState == State::Insert || fState == State::Edit)
-        return fBuffer.at(column);
-    if (fCurrent < 0)
+    if (m_state == State::Insert || m_state == State::Edit)
+        return m_buffer.at(column);
+    if (m_current < 0)
         return {};
-    return fRows.at(rowOf(fCurrent)).at(column);
+    return m_rows.at(m_current).at(column);
 }
 
 void RecordDataset::setCurrentValue(int column, const QVariant& value) {
-    if (fState != State::Insert && fState != State::Edit)
-        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(fName));
-    fBuffer.at(column) = value;
+    if (m_state != State::Insert && m_state != State::Edit)
+        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(m_name));
+    m_buffer.at(column) = value;
 }
 
 void RecordDataset::requireActive() const {
     if (!active())
         throw DatabaseError(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(fName));
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(m_name));
 }
 
 // A pending edit or append is posted first, as the move away from it would.
 void RecordDataset::requireBrowse() {
     requireActive();
-    Post();
+    post();
 }
 
-int RecordDataset::rowOf(int index) const {
-    return fFiltered ? fVisible.at(index) : index;
+void RecordDataset::noteChanged() {
+    if (m_connection.inTransaction())
+        m_changedInTransaction = m_connection.transactionNumber();
 }
 
-void RecordDataset::refilter() {
-    fVisible.clear();
-    if (!fFiltered) {
-        if (fRows.empty())
-            fCurrent = -1;
-        else if (fCurrent < 0 || fCurrent >= recordCount())
-            fCurrent = 0;
-        fEof = fCurrent < 0;
+// Rows appended inside a rolled-back transaction, and changes that never
+// reached the database, must not be found by a later lookup nor be sent
+// again: the dataset is read afresh from what is committed.
+void RecordDataset::takeRollback(quint64 transaction) {
+    if (transaction != m_changedInTransaction || !active())
         return;
+    m_changedInTransaction = 0;
+    close();
+    try {
+        open();
+    } catch (const DatabaseError&) {
+        // Closed is still better than holding rows that are not stored.
+        close();
     }
-    static const QRegularExpression condition(QStringLiteral("^\\s*(\\w+)\\s*=\\s*(-?\\d+)\\s*$"));
-    const QRegularExpressionMatch match = condition.match(fFilter);
-    const int column = match.hasMatch() ? fieldIndex(match.captured(1)) : -1;
-    if (column >= 0) {
-        const qlonglong wanted = match.captured(2).toLongLong();
-        for (int row = 0; row < static_cast<int>(fRows.size()); ++row) {
-            const QVariant& value = fRows[row][column];
-            if (!value.isNull() && value.toLongLong() == wanted)
-                fVisible.push_back(row);
-        }
-    }
-    fCurrent = fVisible.empty() ? -1 : 0;
-    fEof = fCurrent < 0;
-}
-
-void RecordDataset::scrolled() {
-    emit afterScroll(*this);
 }
 
 void RecordDataset::applyChange(const Change& change) {
-    const Row& row = fRows.at(change.row);
+    const Row& row = m_rows.at(change.row);
     QVariantMap parameters;
     QString sql;
     if (change.kind == ChangeKind::Insert) {
         sql = insertStatementFor(row, parameters);
     } else {
-        if (fModifySql.isEmpty())
-            throw DatabaseError(QStringLiteral("%1: no statement to modify a row").arg(fName));
-        sql = fModifySql.join(QStringLiteral("\r\n"));
+        if (m_modifySql.isEmpty())
+            throw DatabaseError(QStringLiteral("%1: no statement to modify a row").arg(m_name));
+        sql = m_modifySql.join(QStringLiteral("\r\n"));
     }
     if (parameters.isEmpty()) {
         for (const QString& name : parameterNames(sql)) {
@@ -396,18 +345,18 @@ void RecordDataset::applyChange(const Change& change) {
             parameters.insert(name, column >= 0 ? row.at(column) : QVariant());
         }
     }
-    fConnection.execute(sql, parameters);
+    m_connection.execute(sql, parameters);
 }
 
 QString RecordDataset::insertStatementFor(const Row& row, QVariantMap& parameters) const {
-    if (!fInsertSql.isEmpty())
-        return fInsertSql.join(QStringLiteral("\r\n"));
-    if (fDerivedTable.isEmpty())
-        throw DatabaseError(QStringLiteral("%1: no statement to insert a row").arg(fName));
+    if (!m_insertSql.isEmpty())
+        return m_insertSql.join(QStringLiteral("\r\n"));
+    if (m_derivedTable.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: no statement to insert a row").arg(m_name));
     // Columns the row leaves empty are not named, so they take their defaults.
     QStringList columns;
     QStringList placeholders;
-    for (const QString& name : fDerivedColumns) {
+    for (const QString& name : m_derivedColumns) {
         const int column = fieldIndex(name);
         if (column < 0 || row.at(column).isNull())
             continue;
@@ -416,7 +365,7 @@ QString RecordDataset::insertStatementFor(const Row& row, QVariantMap& parameter
         parameters.insert(name, row.at(column));
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(fDerivedTable, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')));
+        .arg(m_derivedTable, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')));
 }
 
 QString RecordDataset::locateKey(const Row& row, const std::vector<int>& columns) const {
@@ -427,25 +376,18 @@ QString RecordDataset::locateKey(const Row& row, const std::vector<int>& columns
 }
 
 std::optional<int> RecordDataset::findRow(const std::vector<int>& columns, const QString& key) {
-    if (fFiltered) {
-        for (int index = 0; index < recordCount(); ++index) {
-            if (locateKey(fRows[rowOf(index)], columns) == key)
-                return index;
-        }
-        return std::nullopt;
-    }
     // The page readers look rows up again and again among many: a table from
     // key to first row, kept up to date as rows are appended, answers at once.
     QString tableName;
     for (const int column : columns)
         tableName += QString::number(column) + QLatin1Char(',');
-    auto table = fLookups.find(tableName);
-    if (table == fLookups.end()) {
+    auto table = m_lookups.find(tableName);
+    if (table == m_lookups.end()) {
         LookupTable fresh{columns, {}};
-        fresh.firstRow.reserve(static_cast<qsizetype>(fRows.size()));
-        for (int row = 0; row < static_cast<int>(fRows.size()); ++row)
-            rememberFirst(fresh, locateKey(fRows[row], columns), row);
-        table = fLookups.insert(tableName, std::move(fresh));
+        fresh.firstRow.reserve(static_cast<qsizetype>(m_rows.size()));
+        for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
+            rememberFirst(fresh, locateKey(m_rows[row], columns), row);
+        table = m_lookups.insert(tableName, std::move(fresh));
     }
     const auto hit = table->firstRow.constFind(key);
     if (hit == table->firstRow.cend())

@@ -16,7 +16,7 @@ class Sequence;
 // One field of the current row (or of the row being edited or appended).
 class Field {
 public:
-    Field(RecordDataset& dataset, int column) : fDataset(dataset), fColumn(column) {}
+    Field(RecordDataset& dataset, int column) : m_dataset(dataset), m_column(column) {}
 
     QVariant value() const;
     bool isNull() const;
@@ -32,13 +32,13 @@ public:
     void setAsDateTime(const QDateTime& value) { setValue(value); }
 
 private:
-    RecordDataset& fDataset;
-    int fColumn;
+    RecordDataset& m_dataset;
+    int m_column;
 };
 
 // A query whose rows are held in memory, as read when it was opened plus what
 // has been appended since. Appended and edited rows are logged as changes and
-// reach the database only through ApplyUpdates, with the dataset's insert and
+// reach the database only through applyUpdates, with the dataset's insert and
 // modify statements (parameters bound by column name). A view is a dataset
 // without statements: what is changed in it stays in memory.
 class RecordDataset : public QObject {
@@ -49,13 +49,13 @@ public:
     RecordDataset(QString name, DatabaseConnection& connection);
     ~RecordDataset() override;
 
-    QString name() const { return fName; }
+    QString name() const { return m_name; }
 
     void setSql(const QStringList& lines);
-    QStringList sql() const { return fSql; }
+    QStringList sql() const { return m_sql; }
     QString sqlText() const;
-    void setInsertSql(const QStringList& lines) { fInsertSql = lines; }
-    void setModifySql(const QStringList& lines) { fModifySql = lines; }
+    void setInsertSql(const QStringList& lines) { m_insertSql = lines; }
+    void setModifySql(const QStringList& lines) { m_modifySql = lines; }
     // Without an insert statement, new rows are inserted into this table with
     // every non-empty column of the row that it names; the others take their
     // schema defaults.
@@ -65,43 +65,34 @@ public:
     void open();
     void close();
     void setActive(bool active);
-    bool active() const { return fState != State::Inactive; }
-    State state() const { return fState; }
+    bool active() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
 
-    QStringList fieldNames() const { return fFieldNames; }
+    QStringList fieldNames() const { return m_fieldNames; }
     int fieldIndex(const QString& name) const; // -1 when missing, any letter case
-    Field FieldByName(const QString& name);
+    Field field(const QString& name);
 
-    // Rows as the dataset shows them (the filter applied).
     int recordCount() const;
-    int currentIndex() const { return fCurrent; } // -1 when there is no row
+    int currentIndex() const { return m_current; } // -1 when there is no row
     bool eof() const;
     QVariant valueAt(int index, int column) const;
 
-    void First();
-    void Next();
-    void moveTo(int index);
+    void first();
+    void next();
     // Finds the first row whose fields equal the values, comparing whole
     // values as text without regard to letter case; it becomes current.
-    bool Locate(const QStringList& fields, const QVariantList& values);
+    bool locate(const QStringList& fields, const QVariantList& values);
 
-    void Append();
-    void Edit();
-    void Post();
-    void Cancel();
-    void ApplyUpdates();
-    void CommitUpdates();
-    int pendingChanges() const { return static_cast<int>(fChanges.size()); }
-
-    // The filter "FIELD=number" over the rows held in memory.
-    void setFilter(const QString& filter);
-    QString filter() const { return fFilter; }
-    void setFiltered(bool filtered);
-    bool filtered() const { return fFiltered; }
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void applyUpdates();
+    void commitUpdates();
+    int pendingChanges() const { return static_cast<int>(m_changes.size()); }
 
 signals:
-    void afterScroll(RecordDataset& dataset);
-    // The set of rows shown changed (open, close, filter, a posted row).
+    // The set of rows changed (open, close, a posted row).
     void rowsReset();
 
 private:
@@ -117,43 +108,38 @@ private:
     void setCurrentValue(int column, const QVariant& value);
     void requireActive() const;
     void requireBrowse();
-    int rowOf(int index) const;
-    void refilter();
-    void scrolled();
+    void noteChanged();
+    void takeRollback(quint64 transaction);
     void applyChange(const Change& change);
     QString insertStatementFor(const Row& row, QVariantMap& parameters) const;
     QString locateKey(const Row& row, const std::vector<int>& columns) const;
     std::optional<int> findRow(const std::vector<int>& columns, const QString& key);
 
-    QString fName;
-    DatabaseConnection& fConnection;
-    QStringList fSql;
-    QStringList fInsertSql;
-    QStringList fModifySql;
-    QString fDerivedTable;
-    QStringList fDerivedColumns;
-    Sequence* fSequence = nullptr;
-    QString fSequenceField;
+    QString m_name;
+    DatabaseConnection& m_connection;
+    QStringList m_sql;
+    QStringList m_insertSql;
+    QStringList m_modifySql;
+    QString m_derivedTable;
+    QStringList m_derivedColumns;
+    Sequence* m_sequence = nullptr;
+    QString m_sequenceField;
 
-    State fState = State::Inactive;
-    QStringList fFieldNames;
-    std::vector<Row> fRows;
-    std::vector<Change> fChanges;
-    Row fBuffer;
-    int fEditedRow = -1;
-    int fCurrent = -1;
-    bool fEof = true;
+    State m_state = State::Inactive;
+    QStringList m_fieldNames;
+    std::vector<Row> m_rows;
+    // The connection's number of the last transaction that changed this dataset.
+    quint64 m_changedInTransaction = 0;
+    std::vector<Change> m_changes;
+    Row m_buffer;
+    int m_editedRow = -1;
+    int m_current = -1;
+    bool m_eof = true;
 
-    QString fFilter;
-    bool fFiltered = false;
-    int fFilterColumn = -1;
-    qlonglong fFilterValue = 0;
-    std::vector<int> fVisible; // row numbers shown while filtered
-
-    // Locate's lookup tables, one per field list: key -> first row holding it.
+    // locate's lookup tables, one per field list: key -> first row holding it.
     struct LookupTable {
         std::vector<int> columns;
         QHash<QString, int> firstRow;
     };
-    QHash<QString, LookupTable> fLookups;
+    QHash<QString, LookupTable> m_lookups;
 };

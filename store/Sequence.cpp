@@ -5,9 +5,9 @@
 
 int Sequence::nextValue() {
     // Generator names come from the program, never from a page.
-    QSqlQuery query = fConnection.execute(
-        QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(fGenerator));
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(m_generator));
     if (!query.next())
-        throw DatabaseError(QStringLiteral("Generator %1 gave no value").arg(fGenerator));
+        throw DatabaseError(QStringLiteral("Generator %1 gave no value").arg(m_generator));
     return query.value(0).toInt();
 }

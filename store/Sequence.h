@@ -8,12 +8,12 @@ class DatabaseConnection;
 class Sequence {
 public:
     Sequence(DatabaseConnection& connection, QString generator)
-        : fConnection(connection), fGenerator(std::move(generator)) {}
+        : m_connection(connection), m_generator(std::move(generator)) {}
 
-    QString generator() const { return fGenerator; }
+    QString generator() const { return m_generator; }
     int nextValue();
 
 private:
-    DatabaseConnection& fConnection;
-    QString fGenerator;
+    DatabaseConnection& m_connection;
+    QString m_generator;
 };

@@ -48,19 +48,19 @@ void SqlTrace::recordError(Category category, const QString& message, int errorC
 }
 
 QStringList SqlTrace::entries() const {
-    return QStringList(fEntries.begin(), fEntries.end());
+    return QStringList(m_entries.begin(), m_entries.end());
 }
 
 void SqlTrace::keep(const QString& line) {
-    if (fEntries.size() == kMaxEntries)
-        fEntries.pop_front();
-    fEntries.push_back(line);
+    if (m_entries.size() == kMaxEntries)
+        m_entries.pop_front();
+    m_entries.push_back(line);
 
     // The trace is written only where its folder has been made by hand; a
     // line that cannot be written is dropped and the database work goes on.
-    if (fFilePath.isEmpty() || !QFileInfo(fFilePath).dir().exists())
+    if (m_filePath.isEmpty() || !QFileInfo(m_filePath).dir().exists())
         return;
-    QFile file(fFilePath);
+    QFile file(m_filePath);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write((line + QStringLiteral("\r\n")).toLocal8Bit());
 }

@@ -22,8 +22,8 @@ public:
     static constexpr int kMaxEntries = 100;
     static constexpr auto kProtocol = "firebird-3.0-embedded";
 
-    void setFilePath(const QString& filePath) { fFilePath = filePath; }
-    QString filePath() const { return fFilePath; }
+    void setFilePath(const QString& filePath) { m_filePath = filePath; }
+    QString filePath() const { return m_filePath; }
 
     void record(Category category, const QString& message);
     void recordError(Category category, const QString& message, int errorCode,
@@ -34,6 +34,6 @@ public:
 private:
     void keep(const QString& line);
 
-    QString fFilePath;
-    std::deque<QString> fEntries;
+    QString m_filePath;
+    std::deque<QString> m_entries;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "readers/TContract.h"
-#include "readers/TMeterData.h"
+#include "TestSupport.h"
+#include "readers/AccountRow.h"
+#include "readers/MeterBlock.h"
 #include "store/DatabaseConnection.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -17,38 +17,36 @@
 namespace ReaderTestSupport {
 
 inline QString fixture(const QString& name) {
-    QFile file(QStringLiteral(VOLTIVA_FIXTURES_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return TestSupport::fixtureText(name);
 }
 
-inline QString describe(const TContract& c) {
-    return QStringList{c.TARBIMISKOHT, c.LEPING, c.PEAKAITSE,    c.PINGE, c.VIITENUMBER,
-                       c.FAASID,       c.PAKETT, c.JARGMINENAIT, c.EARVE, c.OTSEKORRALDUS}
+inline QString describe(const AccountRow& c) {
+    return QStringList{c.address,         c.contractNumber, c.mainFuse,      c.voltage,
+                       c.referenceNumber, c.phases,         c.energyPackage, c.nextReadingDate,
+                       c.eInvoice,        c.directDebit}
         .join(QLatin1Char('|'));
 }
 
-inline QStringList describe(const std::vector<TContract>& contracts) {
+inline QStringList describe(const std::vector<AccountRow>& contracts) {
     QStringList lines;
-    for (const TContract& contract : contracts)
+    for (const AccountRow& contract : contracts)
         lines << describe(contract);
     return lines;
 }
 
 // A block without its person cell, which nothing stores; its display lines
 // follow as "type/number/reading".
-inline QString describe(const TMeterData& block) {
-    QStringList parts{block.FMeterAddr, block.FContrNr, block.FMeterNr, block.FLastReadingDate};
-    for (const TMeters& display : block.FMeters)
-        parts << display.FMeterType + QLatin1Char('/') + display.FMeterNr + QLatin1Char('/') +
-                     display.FMeterReading;
+inline QString describe(const MeterBlock& block) {
+    QStringList parts{block.address, block.contractNumber, block.meterNumber, block.readingDate};
+    for (const DisplayLine& display : block.displays)
+        parts << display.displayType + QLatin1Char('/') + display.displayNumber + QLatin1Char('/') +
+                     display.reading;
     return parts.join(QLatin1Char('|'));
 }
 
-inline QStringList describe(const std::vector<TMeterData>& blocks) {
+inline QStringList describe(const std::vector<MeterBlock>& blocks) {
     QStringList lines;
-    for (const TMeterData& block : blocks)
+    for (const MeterBlock& block : blocks)
         lines << describe(block);
     return lines;
 }

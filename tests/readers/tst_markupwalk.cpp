@@ -65,8 +65,8 @@ void TestMarkupWalk::stripTags_data() {
 void TestMarkupWalk::stripTags() {
     QFETCH(QString, text);
     QFETCH(QString, stripped);
-    QCOMPARE(StripTags(text), stripped);
-    QCOMPARE(StripTags(QByteArrayView(text.toUtf8())), stripped);
+    QCOMPARE(::stripTags(text), stripped);
+    QCOMPARE(::stripTags(QByteArrayView(text.toUtf8())), stripped);
 }
 
 void TestMarkupWalk::containsAsciiCaseless_data() {
@@ -87,7 +87,7 @@ void TestMarkupWalk::containsAsciiCaseless_data() {
 void TestMarkupWalk::containsAsciiCaseless() {
     QFETCH(QByteArray, text);
     QFETCH(bool, contains);
-    QCOMPARE(ContainsAsciiCaseless(text, "readingstable"), contains);
+    QCOMPARE(::containsAsciiCaseless(text, "readingstable"), contains);
 }
 
 void TestMarkupWalk::wholeMatches_data() {

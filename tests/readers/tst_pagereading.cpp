@@ -1,8 +1,8 @@
 // From page markup to records, without a database: the account table of the
 // agreement page and the readings tables of the meter-reading page.
 #include "ReaderTestSupport.h"
-#include "readers/AgreementReader.h"
-#include "readers/ReadingsReader.h"
+#include "readers/AgreementPageReader.h"
+#include "readers/ReadingsPageReader.h"
 
 #include <QtTest>
 
@@ -73,7 +73,7 @@ void TestPageReading::agreementFixture() {
         // A short row keeps the e-invoice and direct-debit columns of the row before.
         QStringLiteral("Süda tänav 1, Võru|EL-200015|32|400||3|Universaal|&nbsp;|Ei|Jah"),
     };
-    QCOMPARE(describe(AgreementReader::ReadAccountTables(page)), expected);
+    QCOMPARE(describe(AgreementPageReader::readAccountTables(page)), expected);
 }
 
 void TestPageReading::accountTables_data() {
@@ -130,7 +130,7 @@ void TestPageReading::accountTables_data() {
 void TestPageReading::accountTables() {
     QFETCH(QString, markup);
     QFETCH(QStringList, contracts);
-    QCOMPARE(describe(AgreementReader::ReadAccountTables(markup)), contracts);
+    QCOMPARE(describe(AgreementPageReader::readAccountTables(markup)), contracts);
 }
 
 void TestPageReading::readingsFixtures_data() {
@@ -159,7 +159,7 @@ void TestPageReading::readingsFixtures() {
     QFETCH(QStringList, blocks);
     const QString markup = fixture(page);
     QVERIFY(!markup.isEmpty());
-    QCOMPARE(describe(ReadingsReader::ReadMeterBlocks(markup)), blocks);
+    QCOMPARE(describe(ReadingsPageReader::readMeterBlocks(markup)), blocks);
 }
 
 void TestPageReading::meterTables_data() {
@@ -255,14 +255,14 @@ void TestPageReading::meterTables_data() {
 void TestPageReading::meterTables() {
     QFETCH(QString, markup);
     QFETCH(QStringList, blocks);
-    QCOMPARE(describe(ReadingsReader::ReadMeterBlocks(markup)), blocks);
+    QCOMPARE(describe(ReadingsPageReader::readMeterBlocks(markup)), blocks);
 }
 
 void TestPageReading::personCellKeepsItsMarkup() {
-    const std::vector<TMeterData> blocks =
-        ReadingsReader::ReadMeterBlocks(fixture(QStringLiteral("count-one-meter.html")));
+    const std::vector<MeterBlock> blocks =
+        ReadingsPageReader::readMeterBlocks(fixture(QStringLiteral("count-one-meter.html")));
     QCOMPARE(blocks.size(), size_t(1));
-    QCOMPARE(blocks[0].FAsscPerson,
+    QCOMPARE(blocks[0].personMarkup,
              QStringLiteral("<td class=\"dpppp\">Kontaktisik: Mari Maasikas</td>"));
 }
 
@@ -276,12 +276,12 @@ void TestPageReading::fixturesReadTheSameWithoutTheBound_data() {
 void TestPageReading::fixturesReadTheSameWithoutTheBound() {
     QFETCH(QString, page);
     const QString markup = fixture(page);
-    const auto bounded = ReadingsReader::ReadMeterBlocks(markup, SearchBound::SubjectLength);
-    const auto unbounded = ReadingsReader::ReadMeterBlocks(markup, SearchBound::None);
+    const auto bounded = ReadingsPageReader::readMeterBlocks(markup, SearchBound::SubjectLength);
+    const auto unbounded = ReadingsPageReader::readMeterBlocks(markup, SearchBound::None);
     QCOMPARE(describe(bounded), describe(unbounded));
     QVERIFY(bounded == unbounded);
-    QCOMPARE(describe(AgreementReader::ReadAccountTables(markup, SearchBound::SubjectLength)),
-             describe(AgreementReader::ReadAccountTables(markup, SearchBound::None)));
+    QCOMPARE(describe(AgreementPageReader::readAccountTables(markup, SearchBound::SubjectLength)),
+             describe(AgreementPageReader::readAccountTables(markup, SearchBound::None)));
 }
 
 QTEST_GUILESS_MAIN(TestPageReading)

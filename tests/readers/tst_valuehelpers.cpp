@@ -31,17 +31,17 @@ private slots:
 
 namespace {
 
-TContract referenceContract() {
-    TContract contract;
-    contract.TARBIMISKOHT = QStringLiteral("Tartu mnt 5, Tallinn");
-    contract.LEPING = QStringLiteral("EL-123");
-    contract.PEAKAITSE = QStringLiteral("25");
-    contract.PINGE = QStringLiteral("230");
-    contract.FAASID = QStringLiteral("3");
-    contract.PAKETT = QStringLiteral("Kindel");
-    contract.JARGMINENAIT = QStringLiteral("01.05.2024");
-    contract.EARVE = QStringLiteral("Jah");
-    contract.OTSEKORRALDUS = QStringLiteral("Ei");
+AccountRow referenceContract() {
+    AccountRow contract;
+    contract.address = QStringLiteral("Tartu mnt 5, Tallinn");
+    contract.contractNumber = QStringLiteral("EL-123");
+    contract.mainFuse = QStringLiteral("25");
+    contract.voltage = QStringLiteral("230");
+    contract.phases = QStringLiteral("3");
+    contract.energyPackage = QStringLiteral("Kindel");
+    contract.nextReadingDate = QStringLiteral("01.05.2024");
+    contract.eInvoice = QStringLiteral("Jah");
+    contract.directDebit = QStringLiteral("Ei");
     return contract;
 }
 
@@ -63,7 +63,7 @@ void TestValueHelpers::bestFit_data() {
 void TestValueHelpers::bestFit() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(ToUsAsciiBestFit(text), bytes);
+    QCOMPARE(::toUsAsciiBestFit(text), bytes);
 }
 
 void TestValueHelpers::addressHash_data() {
@@ -96,47 +96,47 @@ void TestValueHelpers::addressHash_data() {
 void TestValueHelpers::addressHash() {
     QFETCH(QString, address);
     QFETCH(QString, digest);
-    QCOMPARE(AddressHash(address), digest);
+    QCOMPARE(::addressHash(address), digest);
 }
 
 void TestValueHelpers::contractHash_data() {
-    QTest::addColumn<TContract>("contract");
+    QTest::addColumn<AccountRow>("contract");
     QTest::addColumn<QString>("digest");
     const QString reference = QStringLiteral("BE03E81CBBD1298554DC4A13D9EE0E82");
 
     QTest::newRow("reference") << referenceContract() << reference;
-    TContract contract = referenceContract();
-    contract.TARBIMISKOHT = QStringLiteral("  TARTU MNT 5, TALLINN\t");
-    contract.PAKETT = QStringLiteral(" KINDEL ");
-    contract.EARVE = QStringLiteral("JAH ");
+    AccountRow contract = referenceContract();
+    contract.address = QStringLiteral("  TARTU MNT 5, TALLINN\t");
+    contract.energyPackage = QStringLiteral(" KINDEL ");
+    contract.eInvoice = QStringLiteral("JAH ");
     QTest::newRow("letter case and blanks around fields do not count") << contract << reference;
     contract = referenceContract();
-    contract.VIITENUMBER = QStringLiteral("1234567");
-    contract.JARGMINENAIT = QStringLiteral("01.06.2024");
+    contract.referenceNumber = QStringLiteral("1234567");
+    contract.nextReadingDate = QStringLiteral("01.06.2024");
     QTest::newRow("reference number and next reading date do not count") << contract << reference;
     contract = referenceContract();
-    contract.OTSEKORRALDUS.clear();
+    contract.directDebit.clear();
     QTest::newRow("direct-debit column counts")
         << contract << QStringLiteral("22F71B0F4FD90B5701CE6BDBCA8C7BDD");
 
-    TContract estonian;
-    estonian.TARBIMISKOHT = QStringLiteral("Õismäe tee 7, Tallinn");
-    estonian.LEPING = QStringLiteral("EL-77");
-    estonian.PEAKAITSE = QStringLiteral("16");
-    estonian.PINGE = QStringLiteral("400");
-    estonian.FAASID = QStringLiteral("3");
-    estonian.PAKETT = QStringLiteral("Börsipakett");
-    estonian.EARVE = QStringLiteral("Ei");
-    estonian.OTSEKORRALDUS = QStringLiteral("Ei");
+    AccountRow estonian;
+    estonian.address = QStringLiteral("Õismäe tee 7, Tallinn");
+    estonian.contractNumber = QStringLiteral("EL-77");
+    estonian.mainFuse = QStringLiteral("16");
+    estonian.voltage = QStringLiteral("400");
+    estonian.phases = QStringLiteral("3");
+    estonian.energyPackage = QStringLiteral("Börsipakett");
+    estonian.eInvoice = QStringLiteral("Ei");
+    estonian.directDebit = QStringLiteral("Ei");
     QTest::newRow("estonian letters")
         << estonian << QStringLiteral("41CD46597C5EAFDC2A7DB9F449F6823E");
-    QTest::newRow("empty") << TContract{} << QStringLiteral("D41D8CD98F00B204E9800998ECF8427E");
+    QTest::newRow("empty") << AccountRow{} << QStringLiteral("D41D8CD98F00B204E9800998ECF8427E");
 }
 
 void TestValueHelpers::contractHash() {
-    QFETCH(TContract, contract);
+    QFETCH(AccountRow, contract);
     QFETCH(QString, digest);
-    QCOMPARE(ContractHash(contract), digest);
+    QCOMPARE(::contractHash(contract), digest);
 }
 
 void TestValueHelpers::uniqueValueOf_data() {
@@ -156,7 +156,7 @@ void TestValueHelpers::uniqueValueOf_data() {
 void TestValueHelpers::uniqueValueOf() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(UniqueValueOf(text), value);
+    QCOMPARE(::uniqueValueOf(text), value);
 }
 
 void TestValueHelpers::strictTextToInt_data() {
@@ -194,7 +194,7 @@ void TestValueHelpers::strictTextToInt() {
     QFETCH(QString, text);
     QFETCH(bool, converts);
     QFETCH(int, value);
-    const std::optional<qint32> result = StrictTextToInt(text);
+    const std::optional<qint32> result = ::strictTextToInt(text);
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, value);
@@ -234,7 +234,7 @@ void TestValueHelpers::regionalTextToFloat() {
     QFETCH(QString, separator);
     QFETCH(bool, converts);
     QFETCH(double, value);
-    const std::optional<double> result = RegionalTextToFloat(text, separator);
+    const std::optional<double> result = ::regionalTextToFloat(text, separator);
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, value);
@@ -272,7 +272,7 @@ void TestValueHelpers::parseReadingDate() {
     QFETCH(QDate, date);
     const QDateTime before = QDateTime::currentDateTime();
     QDateTime result;
-    const bool accepted = ParseReadingDate(text, result);
+    const bool accepted = ::parseReadingDate(text, result);
     const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(accepted, date.isValid());
     if (accepted) {
@@ -294,7 +294,7 @@ void TestValueHelpers::readingDateKey_data() {
 void TestValueHelpers::readingDateKey() {
     QFETCH(QDate, date);
     QFETCH(QString, key);
-    QCOMPARE(ReadingDateKey(date), key);
+    QCOMPARE(::readingDateKey(date), key);
 }
 
 QTEST_GUILESS_MAIN(TestValueHelpers)

@@ -2,65 +2,56 @@
 
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
 #include <QWebEngineView>
 
-namespace {
-
-const QString kFixtures = QStringLiteral(VOLTIVA_SHELL_FIXTURES_DIR);
-
-} // namespace
-
 ProgramUnderTest::ProgramUnderTest() {
     portal.listen();
-    portal.setPage(QString::fromLatin1(kStartPath), fixture(QStringLiteral("start.html")));
-    portal.setPage(QString::fromLatin1(kAgreementPath), fixture(QStringLiteral("agreement.html")));
-    portal.setPage(QString::fromLatin1(kCountPath), fixture(QStringLiteral("count.html")));
+    portal.setPage(QString::fromLatin1(kStartPath), fixture(QStringLiteral("portal-start.html")));
+    portal.setPage(QString::fromLatin1(kAgreementPath),
+                   fixture(QStringLiteral("portal-agreement.html")));
+    portal.setPage(QString::fromLatin1(kCountPath), fixture(QStringLiteral("portal-count.html")));
     writeSetting(QStringLiteral("portal/startAddress"),
                  portal.url(QString::fromLatin1(kStartPath)).toString());
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
     window.reset();
-    dmodule.reset();
+    database.reset();
 }
 
 void ProgramUnderTest::writeSetting(const QString& key, const QVariant& value) const {
-    QSettings settings(home.configFile(), QSettings::IniFormat);
-    settings.setValue(key, value);
+    TestSupport::writeSetting(home, key, value);
 }
 
 QVariant ProgramUnderTest::storedSetting(const QString& key) const {
-    QSettings settings(home.configFile(), QSettings::IniFormat);
-    return settings.value(key);
+    return TestSupport::storedSetting(home, key);
 }
 
 void ProgramUnderTest::create() {
-    window = std::make_unique<TPortalHelper>();
-    dmodule = std::make_unique<Tdmodule>();
-    window->setDataModule(*dmodule);
+    window = std::make_unique<MainWindow>(home.settings());
+    database = std::make_unique<Database>(home.settings());
+    window->setDatabase(*database);
 }
 
 bool ProgramUnderTest::start(int startDelay) {
     if (!window)
         create();
-    window->Timer2->start(startDelay);
+    child<QTimer>(*window, "Timer2")->start(startDelay);
     window->show();
     return waitForInspection(portal.url(QString::fromLatin1(kStartPath)).toString());
 }
 
 bool ProgramUnderTest::visit(const QString& target) {
-    window->wb->load(portal.url(target));
+    child<QWebEngineView>(*window, "wb")->load(portal.url(target));
     return waitForInspection(portal.url(target).toString());
 }
 
 bool ProgramUnderTest::waitForInspection(const QString& address, int timeout) {
-    QSignalSpy inspected(window.get(), &TPortalHelper::inspectionFinished);
+    QSignalSpy inspected(&window->pageMonitor(), &PageMonitor::captureFinished);
     QDeadlineTimer deadline(timeout);
     int seen = 0;
     while (!deadline.hasExpired()) {
@@ -75,7 +66,7 @@ bool ProgramUnderTest::waitForInspection(const QString& address, int timeout) {
 }
 
 QStringList ProgramUnderTest::query(const QString& sql) const {
-    QSqlQuery rows = dmodule->fbConnection.execute(sql);
+    QSqlQuery rows = database->connection().execute(sql);
     QStringList values;
     while (rows.next())
         values << rows.value(0).toString();
@@ -98,9 +89,4 @@ QStringList ProgramUnderTest::gridColumn(const QTableView* grid, int column) {
 
 int ProgramUnderTest::gridRow(const QTableView* grid, int column, const QString& text) {
     return static_cast<int>(gridColumn(grid, column).indexOf(text));
-}
-
-QByteArray ProgramUnderTest::fixture(const QString& name) {
-    QFile file(kFixtures + QLatin1Char('/') + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -2,8 +2,10 @@
 
 #include "FixtureServer.h"
 #include "TempHome.h"
-#include "shell/TPortalHelper.h"
-#include "store/Tdmodule.h"
+#include "TestSupport.h"
+#include "shell/MainWindow.h"
+#include "shell/PageMonitor.h"
+#include "store/Database.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,11 @@
 #include <memory>
 
 class QTableView;
+
+// The window's child of that type and object name; null when there is none.
+template <typename T> T* child(const QObject& parent, const char* name) {
+    return parent.findChild<T*>(QString::fromLatin1(name));
+}
 
 // The program put together as main() does it, in a home folder of its own,
 // with the portal played by a fixture server on 127.0.0.1: the start page,
@@ -29,7 +36,7 @@ public:
     void writeSetting(const QString& key, const QVariant& value) const;
     QVariant storedSetting(const QString& key) const;
 
-    // Creates the window and then the data module, as main() does.
+    // Creates the window and then the database, as main() does.
     void create();
     // Shows the window (the first show prepares the database) and lets the
     // start timer, shortened to startDelay ms, open the start page; returns
@@ -48,10 +55,10 @@ public:
     static QStringList gridColumn(const QTableView* grid, int column);
     static int gridRow(const QTableView* grid, int column, const QString& text);
 
-    static QByteArray fixture(const QString& name);
+    static QByteArray fixture(const QString& name) { return TestSupport::fixture(name); }
 
     TempHome home;
     FixtureServer portal;
-    std::unique_ptr<TPortalHelper> window;
-    std::unique_ptr<Tdmodule> dmodule;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Database> database;
 };

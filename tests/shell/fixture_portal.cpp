@@ -1,4 +1,5 @@
 #include "FixtureServer.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,19 +13,18 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const quint16 port = arguments.size() > 1 ? arguments[1].toUShort() : 8080;
-    const QDir fixtures(QStringLiteral(VOLTIVA_SHELL_FIXTURES_DIR));
 
     FixtureServer portal;
     const std::pair<const char*, const char*> pages[] = {
-        {"/et/home/start", "start.html"},
-        {"/et/electricity/agreement", "agreement.html"},
-        {"/et/electricity/count", "count.html"},
+        {"/et/home/start", "portal-start.html"},
+        {"/et/electricity/agreement", "portal-agreement.html"},
+        {"/et/electricity/count", "portal-count.html"},
     };
     for (const auto& [path, file] : pages) {
         if (!portal.setPageFromFile(QString::fromLatin1(path),
-                                    fixtures.filePath(QString::fromLatin1(file)))) {
-            QTextStream(stderr) << "cannot read " << fixtures.filePath(QString::fromLatin1(file))
-                                << '\n';
+                                    TestSupport::fixturePath(QString::fromLatin1(file)))) {
+            QTextStream(stderr) << "cannot read "
+                                << TestSupport::fixturePath(QString::fromLatin1(file)) << '\n';
             return 1;
         }
     }

@@ -27,9 +27,10 @@ int main(int argc, char* argv[]) {
     }
     // The browser paints the new page a little after its load has finished.
     QTest::qWait(1000);
-    TPortalHelper& window = *program.window;
+    MainWindow& window = *program.window;
     const bool first = window.grab().save(folder.filePath(QStringLiteral("tab-portal.png")));
-    window.AdvSmoothTabPager1->setCurrentWidget(window.fp2);
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp2"));
     QTest::qWait(200);
     const bool second = window.grab().save(folder.filePath(QStringLiteral("tab-stored-data.png")));
     return first && second ? 0 : 1;

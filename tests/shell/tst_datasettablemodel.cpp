@@ -1,7 +1,8 @@
 #include "ProgramUnderTest.h"
-#include "readers/AgreementReader.h"
-#include "readers/ReaderHost.h"
-#include "readers/ReadingsReader.h"
+#include "logbook/AgreementLog.h"
+#include "logbook/ReadingsLog.h"
+#include "readers/AgreementPageReader.h"
+#include "readers/ReadingsPageReader.h"
 #include "shell/DatasetTableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -11,18 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// What the readers need of a window: the reload goes to the data module.
-class ReloadingHost : public ReaderHost {
-public:
-    explicit ReloadingHost(Tdmodule& dmodule) : fDmodule(dmodule) {}
-    void ReloadViews() override { fDmodule.ReloadViews(); }
-    void ShowMessage(const QString& text) override { messages << text; }
-    QStringList messages;
-
-private:
-    Tdmodule& fDmodule;
-};
 
 std::vector<GridColumn> pointColumns() {
     return {{QStringLiteral("DUMMY"), QStringLiteral("Tarbimiskoht"), 220},
@@ -39,8 +28,8 @@ class DatasetTableModelTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void followsTheViewsThroughLoadsMovesAndReloads();
-    void rowHeaderMarksTheCurrentRow();
+    void followsTheViewsThroughLoadsParentsAndReloads();
+    void rowHeaderMarksTheMarkedRow();
     void isReadOnly();
     void displayText_data();
     void displayText();
@@ -48,39 +37,43 @@ private slots:
 private:
     void storeFixturePages();
 
-    std::unique_ptr<TempHome> fHome;
-    std::unique_ptr<Tdmodule> fDmodule;
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Database> m_database;
 };
 
 void DatasetTableModelTest::init() {
-    fHome = std::make_unique<TempHome>();
-    fDmodule = std::make_unique<Tdmodule>();
-    fDmodule->PrepareDatabase();
+    m_home = std::make_unique<TempHome>();
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
 }
 
 void DatasetTableModelTest::cleanup() {
-    fDmodule.reset();
-    fHome.reset();
+    m_database.reset();
+    m_home.reset();
 }
 
 void DatasetTableModelTest::storeFixturePages() {
-    ReloadingHost host(*fDmodule);
-    AgreementReader(*fDmodule, host)
-        .ProcessAgreementPage(
-            QString::fromUtf8(ProgramUnderTest::fixture(QStringLiteral("agreement.html"))));
-    ReadingsReader(*fDmodule, host)
-        .ProcessReadingsPage(
-            QString::fromUtf8(ProgramUnderTest::fixture(QStringLiteral("count.html"))));
-    QCOMPARE(host.messages, QStringList());
+    const StoreResult agreement =
+        AgreementLog(*m_database)
+            .store(AgreementPageReader::readAccountTables(
+                TestSupport::fixtureText(QStringLiteral("portal-agreement.html"))));
+    const StoreResult readings =
+        ReadingsLog(*m_database)
+            .store(ReadingsPageReader::readMeterBlocks(
+                TestSupport::fixtureText(QStringLiteral("portal-count.html"))));
+    QVERIFY(!agreement.failed() && !readings.failed());
+    m_database->reloadViews();
 }
 
-void DatasetTableModelTest::followsTheViewsThroughLoadsMovesAndReloads() {
-    DatasetTableModel points(fDmodule->qryUICP, pointColumns());
-    DatasetTableModel meters(fDmodule->qryUIMeters,
+void DatasetTableModelTest::followsTheViewsThroughLoadsParentsAndReloads() {
+    DatasetTableModel points(m_database->pointsView(), pointColumns());
+    DatasetTableModel meters(m_database->metersView(),
                              {{QStringLiteral("METERNR"), QStringLiteral("Arvesti nr"), 200}});
-    DatasetTableModel readings(fDmodule->qryUIReadings,
+    meters.setParentField(QStringLiteral("CP_ID"));
+    DatasetTableModel readings(m_database->readingsView(),
                                {{QStringLiteral("DISPLAYNR"), QStringLiteral("Näidiku nr")},
                                 {QStringLiteral("READING"), QStringLiteral("Näit")}});
+    readings.setParentField(QStringLiteral("METER_ID"));
     QAbstractItemModelTester pointsTester(&points);
     QAbstractItemModelTester metersTester(&meters);
     QAbstractItemModelTester readingsTester(&readings);
@@ -100,7 +93,7 @@ void DatasetTableModelTest::followsTheViewsThroughLoadsMovesAndReloads() {
     QCOMPARE(addresses, (QStringList{QStringLiteral("Kase 7"), QStringLiteral("Pärnu mnt 5"),
                                      QStringLiteral("Tamme tn 3")}));
 
-    // Moving the consumption points filters the meters, and so the readings.
+    // The parent's id filters the meters, and the meter's id the readings.
     const auto rowOf = [](const DatasetTableModel& model, const QString& text) {
         for (int row = 0; row < model.rowCount(); ++row) {
             if (model.index(row, 0).data().toString() == text)
@@ -108,34 +101,41 @@ void DatasetTableModelTest::followsTheViewsThroughLoadsMovesAndReloads() {
         }
         return -1;
     };
-    fDmodule->qryUICP.moveTo(rowOf(points, QStringLiteral("Tamme tn 3")));
+    const auto select = [&rowOf](const DatasetTableModel& model, const QString& text,
+                                 DatasetTableModel& detail) {
+        detail.setParentId(model.fieldValue(rowOf(model, text), QStringLiteral("ID")).toLongLong());
+    };
+    select(points, QStringLiteral("Tamme tn 3"), meters);
     QCOMPARE(meters.rowCount(), 1);
+    select(meters, QStringLiteral("554433"), readings);
     QCOMPARE(readings.rowCount(), 1);
-    fDmodule->qryUICP.moveTo(rowOf(points, QStringLiteral("Pärnu mnt 5")));
+    select(points, QStringLiteral("Pärnu mnt 5"), meters);
     QCOMPARE(meters.rowCount(), 2);
-    fDmodule->qryUIMeters.moveTo(rowOf(meters, QStringLiteral("998878")));
+    select(meters, QStringLiteral("998878"), readings);
     QCOMPARE(readings.rowCount(), 1);
     QCOMPARE(readings.index(0, 1).data().toString(), QStringLiteral("111"));
-    fDmodule->qryUIMeters.moveTo(rowOf(meters, QStringLiteral("998877")));
+    select(meters, QStringLiteral("998877"), readings);
     QCOMPARE(readings.rowCount(), 2);
-    fDmodule->qryUICP.moveTo(rowOf(points, QStringLiteral("Kase 7")));
+    select(points, QStringLiteral("Kase 7"), meters);
     QCOMPARE(meters.rowCount(), 0);
-    QCOMPARE(readings.rowCount(), 0);
+    QCOMPARE(meters.fieldValue(0, QStringLiteral("ID")), QVariant());
 
-    fDmodule->ReloadViews();
+    // A reload keeps the filter; the rows are read afresh.
+    select(points, QStringLiteral("Pärnu mnt 5"), meters);
+    m_database->reloadViews();
     QCOMPARE(points.rowCount(), 3);
-    QCOMPARE(fDmodule->qryUICP.currentIndex(), 0);
+    QCOMPARE(meters.rowCount(), 2);
 
-    fDmodule->qryUICP.close();
+    m_database->pointsView().close();
     QCOMPARE(points.rowCount(), 0);
     QCOMPARE(points.index(0, 0).isValid(), false);
-    fDmodule->qryUICP.open();
+    m_database->pointsView().open();
     QCOMPARE(points.rowCount(), 3);
 }
 
-void DatasetTableModelTest::rowHeaderMarksTheCurrentRow() {
+void DatasetTableModelTest::rowHeaderMarksTheMarkedRow() {
     storeFixturePages();
-    DatasetTableModel points(fDmodule->qryUICP, pointColumns());
+    DatasetTableModel points(m_database->pointsView(), pointColumns());
     QAbstractItemModelTester tester(&points);
     QSignalSpy headerChanges(&points, &QAbstractItemModel::headerDataChanged);
     const auto marked = [&] {
@@ -146,17 +146,19 @@ void DatasetTableModelTest::rowHeaderMarksTheCurrentRow() {
         }
         return rows;
     };
-    QCOMPARE(marked(), QList<int>{fDmodule->qryUICP.currentIndex()});
-    fDmodule->qryUICP.moveTo(2);
+    QCOMPARE(marked(), QList<int>{});
+    points.setMarkedRow(2);
     QCOMPARE(marked(), QList<int>{2});
     QVERIFY(headerChanges.size() >= 1);
-    fDmodule->qryUICP.moveTo(1);
+    points.setMarkedRow(1);
     QCOMPARE(marked(), QList<int>{1});
+    points.setMarkedRow(7); // no such row
+    QCOMPARE(marked(), QList<int>{});
 }
 
 void DatasetTableModelTest::isReadOnly() {
     storeFixturePages();
-    DatasetTableModel points(fDmodule->qryUICP, pointColumns());
+    DatasetTableModel points(m_database->pointsView(), pointColumns());
     const QModelIndex first = points.index(0, 0);
     QVERIFY(!(points.flags(first) & Qt::ItemIsEditable));
     QVERIFY(points.flags(first) & Qt::ItemIsSelectable);

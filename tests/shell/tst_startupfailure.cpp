@@ -53,9 +53,9 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     // The engine's own words, as a direct call gets them.
     QString expected;
     {
-        Tdmodule probe;
+        Database probe(program.home.settings());
         try {
-            probe.PrepareDatabase();
+            probe.prepare();
         } catch (const DatabaseError& error) {
             expected = error.message();
         }
@@ -81,8 +81,9 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
 
     QCOMPARE(shown, QStringList{expected});
     QCOMPARE(result, EXIT_FAILURE);
-    QVERIFY(program.window->StatusBar1->currentMessage().startsWith(
-        QStringLiteral("Palun oodake...avan lehekülge ")));
+    QVERIFY(child<QStatusBar>(*program.window, "StatusBar1")
+                ->currentMessage()
+                .startsWith(QStringLiteral("Palun oodake...avan lehekülge ")));
     // The damaged file is left as it was.
     QFile file(damaged);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 // Opens the program's database the way the program does and keeps it open
 // until its standard input closes: a second running copy, for the tests.
-#include "store/Tdmodule.h"
+#include "store/Database.h"
+#include "store/Settings.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,9 +9,10 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    Tdmodule dmodule;
+    const Settings settings;
+    Database database(settings);
     try {
-        dmodule.PrepareDatabase();
+        database.prepare();
     } catch (const std::exception& error) {
         std::cout << "failed: " << error.what() << std::endl;
         return 1;

@@ -1,8 +1,9 @@
 // The database file: its creation with the whole schema, later starts, files
 // it must refuse without harming them, and the SQL trace.
 #include "TempHome.h"
+#include "TestSupport.h"
+#include "store/Database.h"
 #include "store/DatabaseError.h"
-#include "store/Tdmodule.h"
 
 #include <QFile>
 #include <QProcess>
@@ -32,11 +33,6 @@ int countOf(const QString& databasePath, const QString& sql) {
     return result;
 }
 
-void setSetting(const TempHome& home, const QString& key, const QVariant& value) {
-    QSettings settings(home.configFile(), QSettings::IniFormat);
-    settings.setValue(key, value);
-}
-
 } // namespace
 
 class DatabaseTest : public QObject {
@@ -56,12 +52,12 @@ private slots:
 
 void DatabaseTest::firstStartCreatesTheWholeSchema() {
     TempHome home;
-    Tdmodule dmodule;
-    dmodule.PrepareDatabase();
+    Database database(home.settings());
+    database.prepare();
 
     QVERIFY(QFile::exists(home.databasePath()));
-    QCOMPARE(dmodule.databasePath(), home.databasePath());
-    dmodule.fbConnection.close();
+    QCOMPARE(database.databasePath(), home.databasePath());
+    database.connection().close();
     const QString path = home.databasePath();
     QCOMPARE(countOf(path, "select count(*) from rdb$relations where rdb$system_flag = 0 "
                            "and rdb$view_blr is null"),
@@ -87,39 +83,39 @@ void DatabaseTest::firstStartCreatesTheWholeSchema() {
 void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
     TempHome home;
     {
-        Tdmodule first;
-        first.PrepareDatabase();
-        first.cpQry.Append();
-        first.cpQry.FieldByName("ADDR").setAsString("Pärnu mnt 5, Tallinn");
+        Database first(home.settings());
+        first.prepare();
+        first.consumptionPoints().append();
+        first.consumptionPoints().field("ADDR").setAsString("Pärnu mnt 5, Tallinn");
         for (const char* field : {"CPSHASH", "CPSHASH2", "CONTRACTNR", "REFNR", "OWNER", "CONTACT",
                                   "ENPACKAGE", "NEXTRDATE"})
-            first.cpQry.FieldByName(field).setAsString("");
-        first.cpQry.FieldByName("CP_FUSE").setAsFloat(25);
-        first.cpQry.FieldByName("VOLTAGE").setAsFloat(0.4);
-        first.cpQry.FieldByName("PHASES").setAsInteger(3);
-        first.cpQry.ApplyUpdates();
-        first.cpQry.CommitUpdates();
+            first.consumptionPoints().field(field).setAsString("");
+        first.consumptionPoints().field("CP_FUSE").setAsFloat(25);
+        first.consumptionPoints().field("VOLTAGE").setAsFloat(0.4);
+        first.consumptionPoints().field("PHASES").setAsInteger(3);
+        first.consumptionPoints().applyUpdates();
+        first.consumptionPoints().commitUpdates();
     }
-    Tdmodule second;
-    second.PrepareDatabase();
-    for (const QString& entry : second.ZSQLMonitor1.entries()) {
+    Database second(home.settings());
+    second.prepare();
+    for (const QString& entry : second.trace().entries()) {
         QVERIFY2(!entry.contains("CREATE ", Qt::CaseInsensitive), qPrintable(entry));
     }
-    QCOMPARE(second.cpQry.recordCount(), 1);
-    QCOMPARE(second.cpQry.FieldByName("ADDR").asString(), QString("Pärnu mnt 5, Tallinn"));
-    QCOMPARE(second.cpQry.FieldByName("VOLTAGE").asFloat(), 0.4);
-    QCOMPARE(second.qryUICP.recordCount(), 1);
-    QCOMPARE(second.qryUICP.FieldByName("DUMMY").asString(), QString("Pärnu mnt 5, Tallinn"));
+    QCOMPARE(second.consumptionPoints().recordCount(), 1);
+    QCOMPARE(second.consumptionPoints().field("ADDR").asString(), QString("Pärnu mnt 5, Tallinn"));
+    QCOMPARE(second.consumptionPoints().field("VOLTAGE").asFloat(), 0.4);
+    QCOMPARE(second.pointsView().recordCount(), 1);
+    QCOMPARE(second.pointsView().field("DUMMY").asString(), QString("Pärnu mnt 5, Tallinn"));
 }
 
 void DatabaseTest::documentsPathWithAQuote() {
     TempHome home(QStringLiteral("O'Neil"));
-    Tdmodule dmodule;
-    dmodule.PrepareDatabase();
+    Database database(home.settings());
+    database.prepare();
     QVERIFY(home.databasePath().contains('\''));
     QVERIFY(QFile::exists(home.databasePath()));
-    QVERIFY(dmodule.fbConnection.isOpen());
-    QCOMPARE(dmodule.cpQry.recordCount(), 0);
+    QVERIFY(database.connection().isOpen());
+    QCOMPARE(database.consumptionPoints().recordCount(), 0);
 }
 
 void DatabaseTest::refusesABadFileAndLeavesItAlone_data() {
@@ -142,9 +138,9 @@ void DatabaseTest::refusesABadFileAndLeavesItAlone() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    Tdmodule dmodule;
+    Database database(home.settings());
     try {
-        dmodule.PrepareDatabase();
+        database.prepare();
         QFAIL("a bad file was opened");
     } catch (const DatabaseError& error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
@@ -163,9 +159,9 @@ void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
     QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
     const qint64 size = QFileInfo(home.databasePath()).size();
 
-    Tdmodule dmodule;
+    Database database(home.settings());
     try {
-        dmodule.PrepareDatabase();
+        database.prepare();
         QFAIL("a file held by another copy was opened");
     } catch (const DatabaseError& error) {
         QVERIFY2(error.message().contains("lock"), qPrintable(error.message()));
@@ -176,9 +172,9 @@ void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
     QCOMPARE(QFileInfo(home.databasePath()).size(), size);
 
     // Once the other copy has gone the file opens as before.
-    Tdmodule later;
-    later.PrepareDatabase();
-    QVERIFY(later.fbConnection.isOpen());
+    Database later(home.settings());
+    later.prepare();
+    QVERIFY(later.connection().isOpen());
 }
 
 void DatabaseTest::failsWhenTheDataFolderCannotBeMade() {
@@ -189,8 +185,8 @@ void DatabaseTest::failsWhenTheDataFolderCannotBeMade() {
     blocker.write("not a folder");
     blocker.close();
 
-    Tdmodule dmodule;
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, dmodule.PrepareDatabase());
+    Database database(home.settings());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, database.prepare());
     QVERIFY(QFileInfo(home.documents()).isFile());
     QFile after(home.documents());
     QVERIFY(after.open(QIODevice::ReadOnly));
@@ -201,16 +197,16 @@ void DatabaseTest::traceIsWrittenOnlyWhenItsFolderExists() {
     TempHome home;
     const QString traceFile = home.dataFolder() + "/debug/voltrace.txt";
     {
-        Tdmodule dmodule;
-        dmodule.PrepareDatabase();
+        Database database(home.settings());
+        database.prepare();
         QVERIFY(!QFileInfo::exists(home.dataFolder() + "/debug"));
-        QVERIFY(!dmodule.ZSQLMonitor1.entries().isEmpty());
-        QVERIFY(dmodule.ZSQLMonitor1.entries().size() <= SqlTrace::kMaxEntries);
+        QVERIFY(!database.trace().entries().isEmpty());
+        QVERIFY(database.trace().entries().size() <= SqlTrace::kMaxEntries);
     }
     QVERIFY(QDir().mkpath(home.dataFolder() + "/debug"));
     {
-        Tdmodule dmodule;
-        dmodule.PrepareDatabase();
+        Database database(home.settings());
+        database.prepare();
     }
     QFile file(traceFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -227,13 +223,13 @@ void DatabaseTest::traceIsWrittenOnlyWhenItsFolderExists() {
 void DatabaseTest::traceNeverHoldsThePassword() {
     TempHome home;
     const QString password = QStringLiteral("Sala-sõna-42");
-    setSetting(home, "database/password", password);
+    TestSupport::writeSetting(home, "database/password", password);
     QVERIFY(QDir().mkpath(home.dataFolder() + "/debug"));
     QStringList entries;
     {
-        Tdmodule dmodule;
-        dmodule.PrepareDatabase();
-        entries = dmodule.ZSQLMonitor1.entries();
+        Database database(home.settings());
+        database.prepare();
+        entries = database.trace().entries();
     }
     QVERIFY(std::ranges::any_of(entries,
                                 [](const QString& e) { return e.contains("CREATE DATABASE"); }));

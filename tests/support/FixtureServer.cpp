@@ -34,11 +34,11 @@ QByteArray reasonPhrase(int status) {
 } // namespace
 
 FixtureServer::FixtureServer(QObject* parent) : QObject(parent) {
-    connect(&fServer, &QTcpServer::newConnection, this, &FixtureServer::takeConnection);
+    connect(&m_server, &QTcpServer::newConnection, this, &FixtureServer::takeConnection);
 }
 
 bool FixtureServer::listen(quint16 port) {
-    return fServer.listen(QHostAddress::LocalHost, port);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 QUrl FixtureServer::url(const QString& target) const {
@@ -47,7 +47,7 @@ QUrl FixtureServer::url(const QString& target) const {
 
 void FixtureServer::setPage(const QString& path, const QByteArray& body, int status,
                             const Headers& headers) {
-    fPages.insert(path, Page{status, body, headers});
+    m_pages.insert(path, Page{status, body, headers});
 }
 
 bool FixtureServer::setPageFromFile(const QString& path, const QString& filePath, int status) {
@@ -60,12 +60,12 @@ bool FixtureServer::setPageFromFile(const QString& path, const QString& filePath
 
 int FixtureServer::hits(const QString& path) const {
     return static_cast<int>(
-        std::count_if(fRequests.begin(), fRequests.end(),
+        std::count_if(m_requests.begin(), m_requests.end(),
                       [&](const Request& r) { return pathOf(r.target) == path; }));
 }
 
 void FixtureServer::takeConnection() {
-    while (QTcpSocket* socket = fServer.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto head = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head] {
@@ -94,9 +94,9 @@ void FixtureServer::answer(QTcpSocket* socket, const QByteArray& head) {
                 request.headers.insert(lines[i].left(colon).trimmed().toLower(),
                                        lines[i].mid(colon + 1).trimmed());
         }
-        const bool held = fHeld.contains(pathOf(request.target));
+        const bool held = m_held.contains(pathOf(request.target));
         reply = response(request);
-        fRequests.push_back(std::move(request));
+        m_requests.push_back(std::move(request));
         if (held)
             return;
     }
@@ -105,8 +105,8 @@ void FixtureServer::answer(QTcpSocket* socket, const QByteArray& head) {
 }
 
 QByteArray FixtureServer::response(const Request& request) const {
-    const auto found = fPages.constFind(pathOf(request.target));
-    const Page page = found != fPages.constEnd()
+    const auto found = m_pages.constFind(pathOf(request.target));
+    const Page page = found != m_pages.constEnd()
                           ? *found
                           : Page{404, QByteArrayLiteral("<html><body>Not found</body></html>"), {}};
     QByteArray reply =

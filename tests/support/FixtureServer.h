@@ -30,18 +30,18 @@ public:
 
     // Listens on a free port of 127.0.0.1 (or the given one).
     bool listen(quint16 port = 0);
-    quint16 port() const { return fServer.serverPort(); }
+    quint16 port() const { return m_server.serverPort(); }
     QUrl url(const QString& target) const;
 
     void setPage(const QString& path, const QByteArray& body, int status = 200,
                  const Headers& headers = {});
     // Requests for the path are taken and never answered: a page that uses it
     // keeps loading.
-    void holdPath(const QString& path) { fHeld.insert(path); }
+    void holdPath(const QString& path) { m_held.insert(path); }
     // Serves a file's bytes; false when the file cannot be read.
     bool setPageFromFile(const QString& path, const QString& filePath, int status = 200);
 
-    const std::vector<Request>& requests() const { return fRequests; }
+    const std::vector<Request>& requests() const { return m_requests; }
     // How often the path was asked for.
     int hits(const QString& path) const;
 
@@ -56,8 +56,8 @@ private:
     void answer(QTcpSocket* socket, const QByteArray& head);
     QByteArray response(const Request& request) const;
 
-    QTcpServer fServer;
-    QHash<QString, Page> fPages;
-    QSet<QString> fHeld;
-    std::vector<Request> fRequests;
+    QTcpServer m_server;
+    QHash<QString, Page> m_pages;
+    QSet<QString> m_held;
+    std::vector<Request> m_requests;
 };

@@ -4,19 +4,19 @@
 #include <QSettings>
 
 TempHome::TempHome(const QString& folderName) {
-    fHome = fTemp.path() + QLatin1Char('/') + folderName;
-    QDir().mkpath(fHome + QStringLiteral("/.config"));
-    setVariable("HOME", fHome);
-    setVariable("XDG_CONFIG_HOME", fHome + QStringLiteral("/.config"));
-    setVariable("XDG_DATA_HOME", fHome + QStringLiteral("/.local/share"));
-    setVariable("XDG_CACHE_HOME", fHome + QStringLiteral("/.cache"));
+    m_home = m_temp.path() + QLatin1Char('/') + folderName;
+    QDir().mkpath(m_home + QStringLiteral("/.config"));
+    setVariable("HOME", m_home);
+    setVariable("XDG_CONFIG_HOME", m_home + QStringLiteral("/.config"));
+    setVariable("XDG_DATA_HOME", m_home + QStringLiteral("/.local/share"));
+    setVariable("XDG_CACHE_HOME", m_home + QStringLiteral("/.cache"));
     // QSettings reads the configuration folder once per process; point it here.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       fHome + QStringLiteral("/.config"));
+                       m_home + QStringLiteral("/.config"));
 }
 
 TempHome::~TempHome() {
-    for (const auto& [name, value] : fSaved) {
+    for (const auto& [name, value] : m_saved) {
         if (value)
             qputenv(name.constData(), *value);
         else
@@ -25,8 +25,8 @@ TempHome::~TempHome() {
 }
 
 void TempHome::setVariable(const char* name, const QString& value) {
-    if (!fSaved.contains(name)) {
-        fSaved[name] =
+    if (!m_saved.contains(name)) {
+        m_saved[name] =
             qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
     }
     qputenv(name, value.toLocal8Bit());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Settings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,16 +18,19 @@ public:
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
 
-    QString home() const { return fHome; }
-    QString documents() const { return fHome + QStringLiteral("/Documents"); }
+    QString home() const { return m_home; }
+    QString documents() const { return m_home + QStringLiteral("/Documents"); }
     QString dataFolder() const { return documents() + QStringLiteral("/voltiva"); }
     QString databasePath() const { return dataFolder() + QStringLiteral("/voltiva.fdb"); }
-    QString configFile() const { return fHome + QStringLiteral("/.config/Kilvar.conf"); }
+    QString configFile() const { return m_home + QStringLiteral("/.config/Kilvar.conf"); }
+    // The program's settings, read from this home's settings file.
+    const Settings& settings() const { return m_settings; }
 
 private:
     void setVariable(const char* name, const QString& value);
 
-    QTemporaryDir fTemp;
-    QString fHome;
-    std::map<QByteArray, std::optional<QByteArray>> fSaved;
+    QTemporaryDir m_temp;
+    QString m_home;
+    std::map<QByteArray, std::optional<QByteArray>> m_saved;
+    Settings m_settings;
 };

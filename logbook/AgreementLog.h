@@ -1,0 +1,23 @@
+#pragma once
+
+#include "StoreResult.h"
+
+#include <vector>
+
+class Database;
+struct AccountRow;
+
+// Stores the account rows of the agreement page: each row finds its
+// consumption point by the digest of its address, or adds one, and writes the
+// contract's values into it; one transaction per row.
+class AgreementLog {
+public:
+    explicit AgreementLog(Database& database) : m_database(database) {}
+
+    StoreResult store(const std::vector<AccountRow>& rows);
+
+private:
+    void storeRow(const AccountRow& row, StoreResult& result);
+
+    Database& m_database;
+};

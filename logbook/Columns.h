@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLatin1String>
+
+// The column names that storing reads and writes, named once. They are the
+// database's own names: stored files depend on them.
+namespace Columns {
+
+namespace ConsumptionPoint {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String address{"ADDR"};
+constexpr QLatin1String contractHash{"CPSHASH"};
+constexpr QLatin1String addressHash{"CPSHASH2"};
+constexpr QLatin1String contractNumber{"CONTRACTNR"};
+constexpr QLatin1String referenceNumber{"REFNR"};
+constexpr QLatin1String owner{"OWNER"};
+constexpr QLatin1String contact{"CONTACT"};
+constexpr QLatin1String mainFuse{"CP_FUSE"};
+constexpr QLatin1String phases{"PHASES"};
+constexpr QLatin1String voltage{"VOLTAGE"};
+constexpr QLatin1String nextReadingDate{"NEXTRDATE"};
+constexpr QLatin1String energyPackage{"ENPACKAGE"};
+} // namespace ConsumptionPoint
+
+namespace Meter {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String consumptionPointId{"CP_ID"};
+constexpr QLatin1String meterNumber{"METERNR"};
+constexpr QLatin1String meterType{"METERTYPE"};
+constexpr QLatin1String digits{"DIGITS"};
+constexpr QLatin1String transformerFactor{"TFACTOR"};
+constexpr QLatin1String barcode{"BARCODE"};
+} // namespace Meter
+
+namespace Display {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String meterId{"METER_ID"};
+constexpr QLatin1String displayNumber{"DISPLAYNR"};
+constexpr QLatin1String displayType{"MRTYPE"};
+constexpr QLatin1String uniqueValue{"UNIQV"};
+} // namespace Display
+
+namespace Reading {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String displayId{"MDISPLAY_ID"};
+constexpr QLatin1String readingType{"RDTYPE"};
+constexpr QLatin1String date{"RDDATE"};
+constexpr QLatin1String dateText{"RDDATE2"};
+constexpr QLatin1String reading{"READING"};
+} // namespace Reading
+
+} // namespace Columns

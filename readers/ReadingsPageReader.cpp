@@ -1,0 +1,113 @@
+#include "ReadingsPageReader.h"
+
+#include "MarkupText.h"
+#include "MarkupWalker.h"
+#include "PageText.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+bool isDisplayType(const QString& text) {
+    constexpr std::array<QStringView, 5> displayTypes{u"24h", u"öö", u"päev", u"üld", u"contr"};
+    return std::ranges::find(displayTypes, QStringView(text)) != displayTypes.end();
+}
+
+// Reading cells are counted over the whole table, not per row, and a reading
+// cell without a display line of its own is dropped.
+struct TableCursor {
+    int readingPosition = -1;
+};
+
+void readCell(QByteArrayView cell, MeterBlock& block, TableCursor& cursor) {
+    if (containsAsciiCaseless(cell, "dpppp")) {
+        block.personMarkup = QString::fromUtf8(cell);
+    } else if (containsAsciiCaseless(cell, "meters-meter_address")) {
+        block.address = stripTags(cell);
+    } else if (containsAsciiCaseless(cell, "meters-meter_agreementnumber")) {
+        block.meterNumber = stripTags(cell);
+    } else if (containsAsciiCaseless(cell, "meters-historydatetime")) {
+        block.readingDate = stripTags(cell);
+    } else if (containsAsciiCaseless(cell, "meters-historyread")) {
+        ++cursor.readingPosition;
+        if (cursor.readingPosition < static_cast<int>(block.displays.size()))
+            block.displays[static_cast<size_t>(cursor.readingPosition)].reading = stripTags(cell);
+    }
+}
+
+void removeFirst(QString& text, const QString& part) {
+    const qsizetype at = text.indexOf(part);
+    if (at >= 0)
+        text.remove(at, part.size());
+}
+
+} // namespace
+
+std::vector<MeterBlock> ReadingsPageReader::readMeterBlocks(const QString& markup,
+                                                            SearchBound bound) {
+    std::vector<MeterBlock> blocks;
+    const MarkupText page(markup);
+    MarkupSearch search(bound);
+    MarkupWalker tableWalk(MarkupPattern::table(), page.bytes(), search);
+    while (const std::optional<QByteArrayView> table = tableWalk.next()) {
+        if (containsAsciiCaseless(*table, "readingstable"))
+            readMeterTable(*table, blocks, search);
+    }
+    for (MeterBlock& block : blocks)
+        refineMeterBlock(block);
+    return blocks;
+}
+
+void ReadingsPageReader::readMeterTable(QByteArrayView tableText, std::vector<MeterBlock>& blocks,
+                                        MarkupSearch& search) {
+    MeterBlock& block = blocks.emplace_back();
+    TableCursor cursor;
+    MarkupWalker rowWalk(MarkupPattern::row(), tableText, search);
+    while (const std::optional<QByteArrayView> row = rowWalk.next()) {
+        if (containsExactly(*row, "ba header")) {
+            collectDisplayLines(*row, block.displays, search);
+            continue;
+        }
+        MarkupWalker cellWalk(MarkupPattern::cell(), *row, search);
+        while (const std::optional<QByteArrayView> cell = cellWalk.next())
+            readCell(*cell, block, cursor);
+    }
+}
+
+void ReadingsPageReader::collectDisplayLines(QByteArrayView rowText,
+                                             std::vector<DisplayLine>& displays,
+                                             MarkupSearch& search) {
+    std::optional<size_t> current;
+    MarkupWalker spanWalk(MarkupPattern::span(), rowText, search);
+    while (const std::optional<QByteArrayView> span = spanWalk.next()) {
+        const QString text = trimBlanks(stripTags(*span)).toLower();
+        if (text.isEmpty())
+            continue;
+        if (isDisplayType(text)) {
+            displays.push_back(DisplayLine{QString(), text, QString()});
+            current = displays.size() - 1;
+        } else if (current) {
+            displays[*current].displayNumber = text;
+        }
+    }
+}
+
+void ReadingsPageReader::refineMeterBlock(MeterBlock& block) {
+    // The address cell reads "<label>, <address>".
+    const qsizetype comma = block.address.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        block.address.remove(0, comma + 1);
+
+    // The agreement cell reads "Leping: <contract>&nbsp;... Arvesti: <meter>";
+    // the contract number is cut out first, while the cell is still whole.
+    const qsizetype space = block.meterNumber.indexOf(QStringLiteral("&nbsp"));
+    QString contract = space >= 0 ? block.meterNumber.first(space) : QString();
+    removeFirst(contract, QStringLiteral("Leping:"));
+    block.contractNumber = contract;
+
+    const qsizetype meter = block.meterNumber.indexOf(QStringLiteral("Arvesti:"));
+    if (meter >= 0)
+        block.meterNumber.remove(0, meter);
+    removeFirst(block.meterNumber, QStringLiteral("Arvesti:"));
+}

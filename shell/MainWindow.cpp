@@ -1,0 +1,130 @@
+#include "MainWindow.h"
+
+#include "Look.h"
+#include "PageMonitor.h"
+#include "PortalTab.h"
+#include "ScreenTexts.h"
+#include "StoredDataTab.h"
+#include "readers/AgreementPageReader.h"
+#include "readers/ReadingsPageReader.h"
+#include "store/Database.h"
+#include "store/DatabaseError.h"
+#include "store/Settings.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <cstdlib>
+
+namespace {
+
+const QString kReadingsMarker = QStringLiteral("electricity/count");
+const QString kAgreementMarker = QStringLiteral("electricity/agreement");
+
+} // namespace
+
+MainWindow::MainWindow(const Settings& settings, QWidget* parent)
+    : QWidget(parent), m_settings(settings) {
+    setWindowTitle(ScreenTexts::windowTitle());
+    setFont(Look::tahoma(11));
+    resize(748, 548);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("AdvSmoothTabPager1"));
+    m_tabs->setMovable(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+
+    m_portalTab = new PortalTab(m_settings);
+    m_tabs->addTab(m_portalTab, ScreenTexts::portalTab());
+    m_storedDataTab = new StoredDataTab;
+    m_tabs->addTab(m_storedDataTab, ScreenTexts::storedDataTab());
+    m_tabs->setCurrentWidget(m_portalTab);
+    setStyleSheet(Look::styleSheet());
+
+    m_monitor = new PageMonitor(m_portalTab->page(), m_settings, this);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this] { m_monitor->setPollingAllowed(m_tabs->currentWidget() == m_portalTab); });
+    connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::storePage);
+    connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
+            [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDatabase(Database& database) {
+    m_database = &database;
+    m_agreementLog.emplace(database);
+    m_readingsLog.emplace(database);
+    m_storedDataTab->showDatabase(database);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        m_portalTab->loadConsent();
+        prepareDatabase();
+        m_portalTab->showStatus(ScreenTexts::openingStatus() + m_settings.startAddress());
+    }
+}
+
+void MainWindow::prepareDatabase() {
+    try {
+        if (m_database)
+            m_database->prepare();
+    } catch (const DatabaseError& error) {
+        failStart(error.message());
+    } catch (const std::exception& error) {
+        failStart(QString::fromUtf8(error.what()));
+    }
+}
+
+void MainWindow::failStart(const QString& message) {
+    showMessage(message);
+    // The window may be shown before the event loop runs; the request to end
+    // waits for the loop, so that it is not lost.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(EXIT_FAILURE); },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_portalTab->allowBrowserClose();
+    QWidget::closeEvent(event);
+}
+
+// A failure of the readings page is shown; one of the agreement page is
+// not. Either way the grids show what was committed before it.
+void MainWindow::storePage(const QString& address, const QString& markup) {
+    if (!m_portalTab->loggingAllowed() || !m_database)
+        return;
+    const QString page = address.toLower();
+    try {
+        if (page.contains(kReadingsMarker)) {
+            const StoreResult result =
+                m_readingsLog->store(ReadingsPageReader::readMeterBlocks(markup));
+            if (result.addedRows > 0)
+                m_database->reloadViews();
+            if (result.failure)
+                showMessage(*result.failure);
+        } else if (page.contains(kAgreementMarker)) {
+            const StoreResult result =
+                m_agreementLog->store(AgreementPageReader::readAccountTables(markup));
+            if (result.committedItems > 0)
+                m_database->reloadViews();
+        }
+    } catch (...) {
+        // A page that cannot be read, or grids that cannot be read again, are
+        // left alone: the next capture tries again.
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "logbook/AgreementLog.h"
+#include "logbook/ReadingsLog.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class Database;
+class PageMonitor;
+class PortalTab;
+class QTabWidget;
+class Settings;
+class StoredDataTab;
+
+// The program's one window. It puts together the portal tab, the stored-data
+// tab and the page monitor, prepares the database when it is first shown
+// (a failure ends the program), and stores every captured portal page that
+// the user allows to be logged.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The database comes to life after the window; from now on the grids
+    // show its views and captured pages are stored in it.
+    void setDatabase(Database& database);
+
+    // Stores the page if the user allows logging at this moment and its
+    // address names the meter-reading or the agreement page.
+    void storePage(const QString& address, const QString& markup);
+
+    PageMonitor& pageMonitor() const { return *m_monitor; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void prepareDatabase();
+    void failStart(const QString& message);
+    void showMessage(const QString& text);
+
+    const Settings& m_settings;
+    QTabWidget* m_tabs = nullptr;
+    PortalTab* m_portalTab = nullptr;
+    StoredDataTab* m_storedDataTab = nullptr;
+    PageMonitor* m_monitor = nullptr;
+    Database* m_database = nullptr;
+    std::optional<AgreementLog> m_agreementLog;
+    std::optional<ReadingsLog> m_readingsLog;
+    bool m_shown = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QStatusBar;
+class QWebEnginePage;
+class QWebEngineProfile;
+class QWebEngineView;
+class Settings;
+
+// The first tab: the consent checkbox, the portal in the program's browser,
+// the version caption with the link label, and the status line. The consent
+// is remembered in the settings. While the program runs, no page may close
+// the browser.
+class PortalTab : public QWidget {
+    Q_OBJECT
+public:
+    PortalTab(const Settings& settings, QWidget* parent = nullptr);
+    ~PortalTab() override;
+    PortalTab(const PortalTab&) = delete;
+    PortalTab& operator=(const PortalTab&) = delete;
+
+    QWebEnginePage& page() const;
+    bool loggingAllowed() const;
+    // Ticks the box as the settings say; a missing or unreadable value
+    // leaves logging off for this run.
+    void loadConsent();
+    void showStatus(const QString& text);
+    // From now on a page's request to close the browser is granted.
+    void allowBrowserClose() { m_browserMayClose = true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBrowser(QWidget* parent);
+    void storeConsent();
+    void openLinkAddress();
+
+    const Settings& m_settings;
+    std::unique_ptr<QWebEngineProfile> m_profile;
+    QCheckBox* m_consent = nullptr;
+    QWebEngineView* m_browser = nullptr;
+    QLabel* m_link = nullptr;
+    QStatusBar* m_status = nullptr;
+    bool m_browserMayClose = false;
+};

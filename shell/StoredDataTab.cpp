@@ -1,0 +1,138 @@
+#include "StoredDataTab.h"
+
+#include "DatasetTableModel.h"
+#include "Look.h"
+#include "ScreenTexts.h"
+#include "store/Database.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableView* dataGrid(const QString& name, bool tabMovesBetweenColumns, QWidget* parent) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(tabMovesBetweenColumns);
+    grid->setShowGrid(true);
+    grid->setSortingEnabled(false);
+    grid->horizontalHeader()->setFont(Look::tahoma(11));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as tight as a data grid's, so that the small grids show a few.
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 5);
+    grid->verticalHeader()->setMinimumWidth(14);
+    return grid;
+}
+
+void setModel(QTableView* grid, DatasetTableModel* model) {
+    grid->setModel(model);
+    const auto& shown = model->columns();
+    for (size_t column = 0; column < shown.size(); ++column) {
+        if (shown[column].width > 0)
+            grid->setColumnWidth(static_cast<int>(column), shown[column].width);
+    }
+}
+
+} // namespace
+
+StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("fp2"));
+    setAttribute(Qt::WA_StyledBackground);
+
+    QFrame* panel = Look::gradientPanel(QStringLiteral("AdvSmoothPanel2"), this);
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(3, 16, 2, 2);
+    pageLayout->addWidget(panel);
+
+    m_points = dataGrid(QStringLiteral("DBGrid1"), false, panel);
+    m_points->setFixedHeight(89);
+    QLabel* metersTitle =
+        Look::smoothLabel(QStringLiteral("AdvSmoothLabel1"), ScreenTexts::metersTitle(), panel);
+    m_meters = dataGrid(QStringLiteral("DBGrid2"), true, panel);
+    m_meters->setFixedHeight(63);
+    QLabel* readingsTitle =
+        Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), ScreenTexts::readingsTitle(), panel);
+    m_readings = dataGrid(QStringLiteral("DBGrid3"), true, panel);
+
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(7, 48, 19, 25);
+    panelLayout->setSpacing(3);
+    panelLayout->addWidget(m_points);
+    panelLayout->addWidget(metersTitle);
+    panelLayout->addWidget(m_meters);
+    panelLayout->addWidget(readingsTitle);
+    panelLayout->addWidget(m_readings, 1);
+}
+
+void StoredDataTab::showDatabase(Database& database) {
+    bindGrids(database);
+}
+
+void StoredDataTab::bindGrids(Database& database) {
+    auto* points =
+        new DatasetTableModel(database.pointsView(),
+                              {{QStringLiteral("DUMMY"), QStringLiteral("Tarbimiskoht"), 220},
+                               {QStringLiteral("CONTRACTNR"), QStringLiteral("Lepingu nr."), 70},
+                               {QStringLiteral("CP_FUSE"), QStringLiteral("Kaitse")},
+                               {QStringLiteral("PHASES"), QStringLiteral("Faaside arv")},
+                               {QStringLiteral("VOLTAGE"), QStringLiteral("Pinge")},
+                               {QStringLiteral("ENPACKAGE"), QStringLiteral("Pakett")}},
+                              m_points);
+    auto* meters =
+        new DatasetTableModel(database.metersView(),
+                              {{QStringLiteral("METERNR"), QStringLiteral("Arvesti nr"), 200},
+                               {QStringLiteral("METERTYPE"), QStringLiteral("Tüüp"), 135}},
+                              m_meters);
+    meters->setParentField(QStringLiteral("CP_ID"));
+    auto* readings =
+        new DatasetTableModel(database.readingsView(),
+                              {{QStringLiteral("DISPLAYNR"), QStringLiteral("Näidiku nr"), 65},
+                               {QStringLiteral("DUMMY"), QStringLiteral("Tüüp"), 65},
+                               {QStringLiteral("RDDATE"), QStringLiteral("Näidu kuupäev"), 80},
+                               {QStringLiteral("READING"), QStringLiteral("Näit")}},
+                              m_readings);
+    readings->setParentField(QStringLiteral("METER_ID"));
+
+    setModel(m_points, points);
+    setModel(m_meters, meters);
+    setModel(m_readings, readings);
+    followSelection(m_points, points, meters);
+    followSelection(m_meters, meters, readings);
+    followSelection(m_readings, readings, nullptr);
+    selectFirstRow(m_points);
+}
+
+// The grid's selected row is the current one: it is marked in the row header
+// and its id is the detail grid's parent id (0 while none is selected). Rows
+// read afresh make the first row the selected one.
+void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
+                                    DatasetTableModel* detail) {
+    const auto follow = [model, detail](const QModelIndex& current) {
+        const int row = current.isValid() ? current.row() : -1;
+        model->setMarkedRow(row);
+        if (detail)
+            detail->setParentId(model->fieldValue(row, QStringLiteral("ID")).toLongLong());
+    };
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, follow);
+    connect(model, &QAbstractItemModel::modelReset, grid, [this, grid, follow] {
+        follow(QModelIndex());
+        selectFirstRow(grid);
+    });
+}
+
+void StoredDataTab::selectFirstRow(QTableView* grid) {
+    QAbstractItemModel* model = grid->model();
+    if (model->rowCount() == 0)
+        return;
+    grid->selectionModel()->setCurrentIndex(
+        model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class Database;
+class DatasetTableModel;
+class QTableView;
+
+// The second tab: what has been stored, in three linked grids. The selected
+// consumption point decides which meters show, the selected meter which
+// readings; after every reload the first consumption point is selected.
+class StoredDataTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoredDataTab(QWidget* parent = nullptr);
+
+    // From now on the grids show the database's views.
+    void showDatabase(Database& database);
+
+private:
+    void bindGrids(Database& database);
+    void selectFirstRow(QTableView* grid);
+    void followSelection(QTableView* grid, DatasetTableModel* model, DatasetTableModel* detail);
+
+    QTableView* m_points = nullptr;
+    QTableView* m_meters = nullptr;
+    QTableView* m_readings = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "Settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <array>
+#include <memory>
+
+namespace {
+
+struct KeyEntry {
+    Settings::Key key;
+    const char* name;
+    const char* defaultValue;
+};
+
+// Every setting of the program, with its default.
+constexpr std::array kKeys{
+    KeyEntry{Settings::Key::LogPermission, "haslogpermission", ""},
+    KeyEntry{Settings::Key::StartAddress, "portal/startAddress",
+             "https://portal.voltiva.example/et/home/start"},
+    KeyEntry{Settings::Key::LinkAddress, "portal/linkAddress", "http://www.voltiva.example"},
+    KeyEntry{Settings::Key::DatabaseUser, "database/user", "SYSDBA"},
+    KeyEntry{Settings::Key::DatabasePassword, "database/password", "plumtrees"},
+    KeyEntry{Settings::Key::TraceFile, "trace/file", ""},
+};
+
+const KeyEntry& entry(Settings::Key key) {
+    for (const KeyEntry& candidate : kKeys) {
+        if (candidate.key == key)
+            return candidate;
+    }
+    Q_UNREACHABLE();
+}
+
+std::unique_ptr<QSettings> openStore() {
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Kilvar"),
+                                       QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Kilvar"));
+#endif
+}
+
+} // namespace
+
+QString Settings::name(Key key) {
+    return QString::fromLatin1(entry(key).name);
+}
+
+QString Settings::defaultValue(Key key) {
+    return QString::fromLatin1(entry(key).defaultValue);
+}
+
+QVariant Settings::value(Key key) const {
+    return openStore()->value(name(key));
+}
+
+QString Settings::text(Key key) const {
+    const QVariant stored = value(key);
+    return stored.isValid() ? stored.toString() : defaultValue(key);
+}
+
+bool Settings::setValue(Key key, const QVariant& value) const {
+    const auto store = openStore();
+    store->setValue(name(key), value);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+std::optional<bool> Settings::hasLogPermission() const {
+    const QVariant stored = value(Key::LogPermission);
+    if (!stored.isValid())
+        return std::nullopt;
+    bool isNumber = false;
+    const qlonglong number = stored.toString().toLongLong(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return number != 0;
+}
+
+bool Settings::setHasLogPermission(bool allowed) const {
+    return setValue(Key::LogPermission, allowed ? 1 : 0);
+}
+
+QString Settings::traceFile(const QString& dataFolder) const {
+    const QVariant stored = value(Key::TraceFile);
+    if (stored.isValid())
+        return stored.toString();
+#ifdef Q_OS_WIN
+    Q_UNUSED(dataFolder);
+    return QStringLiteral("c:\\debug\\voltrace.txt");
+#else
+    return QDir(dataFolder).filePath(QStringLiteral("debug/voltrace.txt"));
+#endif
+}

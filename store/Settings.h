@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The program's settings. On Windows they live in the registry under
+// HKEY_CURRENT_USER\Software\Kilvar; elsewhere in the INI file Kilvar.conf in
+// the user's configuration folder. Every key, with its built-in default, is
+// named once in Settings.cpp; a missing key reads as its default. The store is
+// opened afresh for every read, so a change made by hand shows at once.
+class Settings {
+public:
+    enum class Key {
+        LogPermission,    // haslogpermission: 1 or 0, written by the consent box
+        StartAddress,     // portal/startAddress
+        LinkAddress,      // portal/linkAddress
+        DatabaseUser,     // database/user
+        DatabasePassword, // database/password
+        TraceFile,        // trace/file; by default derived from the data folder
+    };
+
+    // The key's name in the store and its built-in default.
+    static QString name(Key key);
+    static QString defaultValue(Key key);
+
+    QVariant value(Key key) const; // invalid while the key is missing
+    QString text(Key key) const;   // the stored text, else the default
+    // Writes the value; returns false when the store could not be written.
+    bool setValue(Key key, const QVariant& value) const;
+
+    // The stored consent: nullopt when the value is missing or not a number.
+    std::optional<bool> hasLogPermission() const;
+    bool setHasLogPermission(bool allowed) const;
+
+    QString startAddress() const { return text(Key::StartAddress); }
+    QString linkAddress() const { return text(Key::LinkAddress); }
+    QString databaseUser() const { return text(Key::DatabaseUser); }
+    QString databasePassword() const { return text(Key::DatabasePassword); }
+    // The SQL trace file; by default debug/voltrace.txt inside the data folder
+    // (c:\debug\voltrace.txt on Windows).
+    QString traceFile(const QString& dataFolder) const;
+};

@@ -1,0 +1,373 @@
+// Meter blocks stored into a real database file: consumption point, meter,
+// displays and readings, each added only once, one transaction per block.
+#include "ReaderTestSupport.h"
+#include "TempHome.h"
+#include "logbook/AgreementLog.h"
+#include "logbook/ReadingsLog.h"
+#include "readers/AgreementPageReader.h"
+#include "readers/ReadingsPageReader.h"
+#include "readers/RecordKeys.h"
+#include "store/Database.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace ReaderTestSupport;
+
+class ReadingsLogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void storesTheFixturePage();
+    void secondVisitStoresNothing();
+    void firstBlockInsertsSecondFindsEverything();
+    void firstBlockFindsEverythingSecondInsertsAReading();
+    void newDisplayAloneIsNoAddedRow();
+    void failureInTheSecondOfThreeBlocks();
+    void letterCaseDuplicatesAreTheSame();
+    void anotherReadingOfTheSameDayIsStored();
+    void displayNamedTwiceInOneHeaderIsStoredOnce();
+    void twoDigitYearIsFoundAgain();
+    void emptyAddress();
+    void readingDateNotStored_data();
+    void readingDateNotStored();
+    void blockWithoutDisplays();
+    void agreementPageFindsTheConsumptionPoints();
+
+private:
+    QStringList readingRows();
+    StoreResult store(const std::vector<MeterBlock>& blocks);
+    StoreResult storePage(const QString& markup);
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<ReadingsLog> m_log;
+};
+
+namespace {
+
+MeterBlock block(const QString& address, const QString& meter, const QString& date,
+                 const std::vector<DisplayLine>& displays) {
+    MeterBlock data;
+    data.address = address;
+    data.meterNumber = meter;
+    data.contractNumber = QStringLiteral(" EL-1");
+    data.readingDate = date;
+    data.displays = displays;
+    return data;
+}
+
+DisplayLine display(const QString& type, const QString& number, const QString& reading) {
+    return DisplayLine{number, type, reading};
+}
+
+const QString kDay = QStringLiteral("päev");
+const QString kNight = QStringLiteral("öö");
+
+} // namespace
+
+void ReadingsLogTest::init() {
+    m_home = std::make_unique<TempHome>();
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
+    m_log = std::make_unique<ReadingsLog>(*m_database);
+}
+
+void ReadingsLogTest::cleanup() {
+    m_log.reset();
+    m_database.reset();
+    m_home.reset();
+}
+
+StoreResult ReadingsLogTest::store(const std::vector<MeterBlock>& blocks) {
+    return m_log->store(blocks);
+}
+
+StoreResult ReadingsLogTest::storePage(const QString& markup) {
+    return m_log->store(ReadingsPageReader::readMeterBlocks(markup));
+}
+
+// Every stored reading with its display, meter and consumption point.
+QStringList ReadingsLogTest::readingRows() {
+    return databaseRows(
+        m_database->connection(),
+        QStringLiteral("select c.ADDR, m.METERNR, d.DISPLAYNR, d.MRTYPE, r.RDDATE, r.RDTYPE, "
+                       "r.READING from readings r "
+                       "join mdisplay d on d.id = r.mdisplay_id "
+                       "join cp_meters m on m.id = d.meter_id "
+                       "join cp c on c.id = m.cp_id order by r.id"));
+}
+
+void ReadingsLogTest::storesTheFixturePage() {
+    const StoreResult result = storePage(fixture(QStringLiteral("count-three-meters.html")));
+    QVERIFY(!result.failed());
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select ADDR,CPSHASH,CPSHASH2,CONTRACTNR,CONTACT,OWNER,"
+                                         "CP_FUSE,VOLTAGE,PHASES,REFNR,ENPACKAGE,NEXTRDATE "
+                                         "from cp order by id")),
+             (QStringList{
+                 QStringLiteral("Pärnu mnt 12-3, Tallinn||12E83F7A0348DE0D921F422326696027|"
+                                "EL-100234|||0|0|0|||"),
+                 QStringLiteral("Õismäe tee 7-15, Tallinn||44684CCF20989B793EEDD1C90A8D8419|"
+                                "EL-100877|||0|0|0|||"),
+                 QStringLiteral("Süda tänav 1, Võru||5C214D4F36DDA934182F6A6AFE9791DD|"
+                                "EL-200015|||0|0|0|||"),
+             }));
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select METERNR,METERTYPE,DIGITS,TFACTOR,BARCODE "
+                                         "from cp_meters order by id")),
+             (QStringList{QStringLiteral("12345678||0|0|"), QStringLiteral("87654321||0|0|"),
+                          QStringLiteral("55500011||0|0|")}));
+    // Display values computed with Python's zlib.crc32 over the best-fit text.
+    QCOMPARE(
+        databaseRows(m_database->connection(),
+                     QStringLiteral("select DISPLAYNR,MRTYPE,UNIQV from mdisplay order by id")),
+        (QStringList{
+            QStringLiteral("1.8.1|päev|-1978473346"),
+            QStringLiteral("1.8.2|öö|1743062219"),
+            QStringLiteral("1.8.0|24h|177735980"),
+            QStringLiteral("1.8.1|päev|-1978473346"),
+            QStringLiteral("1.8.2|öö|1743062219"),
+            QStringLiteral("1.8.0|üld|77138206"),
+        }));
+    QCOMPARE(readingRows(),
+             (QStringList{
+                 QStringLiteral("Pärnu mnt 12-3, Tallinn|12345678|1.8.1|päev|2024-03-05 00:00:00|"
+                                "päev|004512"),
+                 QStringLiteral("Pärnu mnt 12-3, Tallinn|12345678|1.8.2|öö|2024-03-05 00:00:00|"
+                                "öö|002210"),
+                 QStringLiteral("Õismäe tee 7-15, Tallinn|87654321|1.8.0|24h|2024-03-04 00:00:00|"
+                                "24h|031877"),
+                 QStringLiteral("Süda tänav 1, Võru|55500011|1.8.1|päev|2024-03-01 00:00:00|"
+                                "päev|000871"),
+                 QStringLiteral("Süda tänav 1, Võru|55500011|1.8.2|öö|2024-03-01 00:00:00|"
+                                "öö|000402"),
+                 QStringLiteral("Süda tänav 1, Võru|55500011|1.8.0|üld|2024-03-01 00:00:00|"
+                                "üld|001273"),
+             }));
+    QCOMPARE(result.committedItems, 3);
+    QCOMPARE(result.addedReadings, 6);
+    QCOMPARE(result.addedRows, 3 + 3 + 6);
+    for (RecordDataset* dataset : {&m_database->consumptionPoints(), &m_database->meters(),
+                                   &m_database->displays(), &m_database->readings()})
+        QCOMPARE(dataset->pendingChanges(), 0);
+}
+
+void ReadingsLogTest::secondVisitStoresNothing() {
+    const QString markup = fixture(QStringLiteral("count-three-meters.html"));
+    storePage(markup);
+    const QStringList stored = readingRows();
+
+    QSignalSpy readingsReset(&m_database->readings(), &RecordDataset::rowsReset);
+    const StoreResult again = storePage(markup);
+    QCOMPARE(readingRows(), stored);
+    QCOMPARE(again.addedRows, 0);
+    QCOMPARE(again.committedItems, 3);
+    QCOMPARE(readingsReset.count(), 0);
+    for (const char* table : {"cp", "cp_meters", "mdisplay"})
+        QCOMPARE(databaseCount(m_database->connection(), QLatin1String(table)),
+                 QLatin1String(table) == QLatin1String("mdisplay") ? 6 : 3);
+}
+
+void ReadingsLogTest::firstBlockInsertsSecondFindsEverything() {
+    const MeterBlock known = block(QStringLiteral("Aia 2"), QStringLiteral("M2"),
+                                   QStringLiteral("01.03.2024"), {display(kDay, "1", "10")});
+    QCOMPARE(store({known}).addedRows, 3);
+
+    const StoreResult result =
+        store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("01.03.2024"),
+                     {display(kDay, "1", "10")}),
+               known});
+    QCOMPARE(result.committedItems, 2);
+    QCOMPARE(result.addedRows, 3); // all of them by the first block
+    QCOMPARE(readingRows().size(), 2);
+}
+
+void ReadingsLogTest::firstBlockFindsEverythingSecondInsertsAReading() {
+    const MeterBlock known = block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                                   QStringLiteral("01.03.2024"), {display(kDay, "1", "10")});
+    store({known});
+
+    const StoreResult result =
+        store({known, block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                            QStringLiteral("02.03.2024"), {display(kDay, "1", "11")})});
+    QCOMPARE(result.addedRows, 1);
+    QCOMPARE(result.addedReadings, 1);
+    // The reading dataset was read again after the new reading: its row now
+    // carries what only the database fills in.
+    RecordDataset& readings = m_database->readings();
+    QVERIFY(readings.locate({QStringLiteral("READING")}, {QStringLiteral("11")}));
+    QVERIFY(!readings.field(QStringLiteral("CREATED")).isNull());
+    QCOMPARE(readings.field(QStringLiteral("RDDATE2")).asString(), QStringLiteral("02.03.2024"));
+}
+
+void ReadingsLogTest::newDisplayAloneIsNoAddedRow() {
+    store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QString(),
+                 {display(kDay, "1", "")})});
+    const StoreResult result =
+        store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QString(),
+                     {display(kDay, "1", ""), display(kNight, "2", "")})});
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 2);
+    QCOMPARE(result.addedRows, 0);
+}
+
+void ReadingsLogTest::failureInTheSecondOfThreeBlocks() {
+    const MeterBlock first = block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                                   QStringLiteral("01.03.2024"), {display(kDay, "1", "10")});
+    // READING holds 20 characters: the block fails after its consumption
+    // point, meter and display were written inside its transaction.
+    MeterBlock second = block(QStringLiteral("Aia 2"), QStringLiteral("M2"),
+                              QStringLiteral("01.03.2024"), {display(kDay, "1", QString(25, '9'))});
+    const MeterBlock third = block(QStringLiteral("Aia 3"), QStringLiteral("M3"),
+                                   QStringLiteral("01.03.2024"), {display(kDay, "1", "30")});
+
+    const StoreResult result = store({first, second, third});
+    QVERIFY(result.failed());
+    QVERIFY(!result.failure->isEmpty());
+    QCOMPARE(result.committedItems, 1);
+    QCOMPARE(result.addedRows, 3);
+    QVERIFY(!m_database->connection().inTransaction());
+    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp")),
+             QStringList{QStringLiteral("Aia 1")});
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 1);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 1);
+
+    // Nothing of the failed block is found in the datasets or waits to be sent.
+    QVERIFY(!m_database->consumptionPoints().locate({QStringLiteral("CPSHASH2")},
+                                                    {addressHash(QStringLiteral("Aia 2"))}));
+    QVERIFY(!m_database->meters().locate({QStringLiteral("METERNR")}, {QStringLiteral("M2")}));
+    QCOMPARE(m_database->displays().recordCount(), 1);
+    for (RecordDataset* dataset : {&m_database->consumptionPoints(), &m_database->meters(),
+                                   &m_database->displays(), &m_database->readings()})
+        QCOMPARE(dataset->pendingChanges(), 0);
+
+    // Stored again once mended, the blocks go in exactly once.
+    second.displays[0].reading = QStringLiteral("20");
+    QVERIFY(!store({first, second, third}).failed());
+    QCOMPARE(
+        databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),
+        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 2"), QStringLiteral("Aia 3")}));
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 3);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 3);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 3);
+}
+
+void ReadingsLogTest::letterCaseDuplicatesAreTheSame() {
+    store({block(QStringLiteral("Aia 1"), QStringLiteral("ab-1"), QStringLiteral("01.03.2024"),
+                 {display(kDay, "1", "0012a")}),
+           block(QStringLiteral("AIA 1"), QStringLiteral(" AB-1 "), QStringLiteral("01.03.2024"),
+                 {display(kDay, "1", "0012A")})});
+    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp")),
+             QStringList{QStringLiteral("Aia 1")});
+    QCOMPARE(
+        databaseRows(m_database->connection(), QStringLiteral("select METERNR from cp_meters")),
+        QStringList{QStringLiteral("ab-1")});
+    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select READING from readings")),
+             QStringList{QStringLiteral("0012a")});
+}
+
+void ReadingsLogTest::anotherReadingOfTheSameDayIsStored() {
+    store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("01.03.2024"),
+                 {display(kDay, "1", "10")})});
+    store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("1.3.2024"),
+                 {display(kDay, "1", "10 ")})});
+    store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("02.03.2024"),
+                 {display(kDay, "1", "10")})});
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select RDDATE, READING from readings order by id")),
+             (QStringList{QStringLiteral("2024-03-01 00:00:00|10"),
+                          QStringLiteral("2024-03-01 00:00:00|10 "),
+                          QStringLiteral("2024-03-02 00:00:00|10")}));
+}
+
+// The reading added for the first line must be found by the second at once,
+// before the reading dataset is read again.
+void ReadingsLogTest::displayNamedTwiceInOneHeaderIsStoredOnce() {
+    const StoreResult result = storePage(QStringLiteral(
+        "<table class=\"readingsTable\">"
+        "<tr><td class=\"meters-meter_address\">Koht, Aia 1</td>"
+        "<td class=\"meters-meter_agreementNumber\">Leping: L&nbsp;Arvesti: M</td></tr>"
+        "<tr class=\"ba header\"><th><span>Päev</span><span>1</span>"
+        "<span>Päev</span><span>1</span></th></tr>"
+        "<tr><td class=\"meters-historyDateTime\">01.03.2024</td>"
+        "<td class=\"meters-historyRead\">100</td>"
+        "<td class=\"meters-historyRead\">100</td></tr></table>"));
+    QVERIFY(!result.failed());
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 1);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 1);
+}
+
+// A page that writes two-digit years gives readings of the year 11; the
+// database writes their day as 05.12.11, and that is how they are looked up.
+void ReadingsLogTest::twoDigitYearIsFoundAgain() {
+    const std::vector<MeterBlock> blocks{
+        block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("5.12.11"),
+              {display(kDay, "1", "10"), display(kNight, "2", "5")})};
+    store(blocks);
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select RDDATE, READING from readings order by id")),
+             (QStringList{QStringLiteral("0011-12-05 00:00:00|10"),
+                          QStringLiteral("0011-12-05 00:00:00|5")}));
+    QSignalSpy readingsReset(&m_database->readings(), &RecordDataset::rowsReset);
+    QCOMPARE(store(blocks).addedRows, 0);
+    QCOMPARE(store(blocks).addedRows, 0);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 2);
+    QCOMPARE(readingsReset.count(), 0);
+}
+
+void ReadingsLogTest::emptyAddress() {
+    const std::vector<MeterBlock> blocks{
+        block(QStringLiteral("  "), QStringLiteral("M1"), QString(), {})};
+    store(blocks);
+    store(blocks);
+    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR,CPSHASH2 from cp")),
+             QStringList{QStringLiteral("|D41D8CD98F00B204E9800998ECF8427E")});
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
+}
+
+void ReadingsLogTest::readingDateNotStored_data() {
+    QTest::addColumn<QString>("date");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("  ");
+    QTest::newRow("no such day") << QStringLiteral("31.02.2024");
+    QTest::newRow("time after the date") << QStringLiteral("01.03.2024 10:00");
+}
+
+void ReadingsLogTest::readingDateNotStored() {
+    QFETCH(QString, date);
+    QVERIFY(!store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), date,
+                          {display(kDay, "1", "10"), display(kNight, "2", "5")})})
+                 .failed());
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 2);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 0);
+}
+
+void ReadingsLogTest::blockWithoutDisplays() {
+    const StoreResult result = store(
+        {block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("01.03.2024"), {})});
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp")), 1);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 0);
+    QCOMPARE(result.addedRows, 2);
+}
+
+// Both pages key a consumption point by the digest of its address, so the
+// agreement page completes the rows that the readings page created.
+void ReadingsLogTest::agreementPageFindsTheConsumptionPoints() {
+    storePage(fixture(QStringLiteral("count-three-meters.html")));
+    AgreementLog agreements(*m_database);
+    agreements.store(
+        AgreementPageReader::readAccountTables(fixture(QStringLiteral("agreement.html"))));
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select ADDR,CONTRACTNR,ENPACKAGE from cp order by id")),
+             (QStringList{QStringLiteral("Pärnu mnt 12-3, Tallinn|EL-100234|Kindel Pluss"),
+                          QStringLiteral("Õismäe tee 7-15, Tallinn|EL-100877|Börsipakett"),
+                          QStringLiteral("Süda tänav 1, Võru|EL-200015|Universaal")}));
+}
+
+QTEST_GUILESS_MAIN(ReadingsLogTest)
+#include "tst_readingslog.moc"

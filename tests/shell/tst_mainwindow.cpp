@@ -1,0 +1,698 @@
+#include "ProgramUnderTest.h"
+#include "shell/DatasetTableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kChoosePageStatus = QStringLiteral("Näitude logimiseks valige lehekülg näidud !");
+
+// Runs a script in the page and waits for its result. The answer may come
+// after the wait has given up, or never, when the page goes first.
+QVariant runScript(QWebEngineView* view, const QString& script) {
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 10000))
+        qWarning("the page did not answer the script");
+    return answer->value_or(QVariant());
+}
+
+bool waitForLoad(QWebEngineView* view, bool* ok = nullptr) {
+    QSignalSpy finished(view->page(), &QWebEnginePage::loadFinished);
+    if (!finished.wait(15000))
+        return false;
+    if (ok)
+        *ok = finished.first().first().toBool();
+    return true;
+}
+
+// Records the addresses handed to the desktop for opening.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void startOpensThePortalOnce();
+    void agreementAndReadingsPagesEndUpInTheGrids();
+    void consentOffInspectsButStoresNothing();
+    void dispatchFollowsTheAddress_data();
+    void dispatchFollowsTheAddress();
+    void bothMarkersInTheBrowserGoToTheReadingsPage();
+    void timerTickInspectsOnlyAnIdleFirstTab();
+    void failedLoadIsNotDispatched_data();
+    void failedLoadIsNotDispatched();
+    void unansweredInspectionEnds();
+    void failingReaderIsSwallowed();
+    void newWindowLinksOpenInTheSameView();
+    void pageCannotCloseTheBrowser();
+    void ctrlNReachesNothing();
+    void consentRoundTripsThroughTheSettingsFile_data();
+    void consentRoundTripsThroughTheSettingsFile();
+    void linkLabelOpensOnDoubleClickOnly();
+    void emptyGridsShowTheirTitles();
+    void layoutGrowsAsTheWindowGrows();
+    void browserKeepsItsCookiesAcrossRuns();
+};
+
+void MainWindowTest::initTestCase() {
+    // Closing a test's window must not end the test run.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void MainWindowTest::startOpensThePortalOnce() {
+    ProgramUnderTest program;
+    program.create();
+    QSignalSpy loads(child<QWebEngineView>(*program.window, "wb")->page(),
+                     &QWebEnginePage::loadFinished);
+    program.window->show();
+    QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(),
+             QStringLiteral("Palun oodake...avan lehekülge ") +
+                 program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)).toString());
+    QVERIFY(program.database->connection().isOpen());
+
+    // The start timer runs at its own pace here.
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)).toString()));
+    QCOMPARE(loads.size(), 1);
+    QVERIFY(!child<QTimer>(*program.window, "Timer2")->isActive());
+    QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath)), 1);
+    QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(), kChoosePageStatus);
+    QVERIFY(child<QTimer>(*program.window, "Timer1")->isActive());
+}
+
+void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(child<QCheckBox>(window, "staton")->isChecked());
+    QAbstractItemModelTester pointsTester(child<QTableView>(window, "DBGrid1")->model());
+    QAbstractItemModelTester metersTester(child<QTableView>(window, "DBGrid2")->model());
+    QAbstractItemModelTester readingsTester(child<QTableView>(window, "DBGrid3")->model());
+
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QCOMPARE(program.query(QStringLiteral("select addr from cp where valid=1 order by addr")),
+             (QStringList{QStringLiteral("Kase 7"), QStringLiteral("Pärnu mnt 5"),
+                          QStringLiteral("Tamme tn 3")}));
+    QCOMPARE(program.count(QStringLiteral("cp_meters")), 0);
+
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
+    QCOMPARE(program.query(QStringLiteral("select meternr from cp_meters where valid=1 "
+                                          "order by meternr")),
+             (QStringList{QStringLiteral("554433"), QStringLiteral("998877"),
+                          QStringLiteral("998878")}));
+    QCOMPARE(program.query(QStringLiteral("select reading from readings where valid=1 "
+                                          "order by reading")),
+             (QStringList{QStringLiteral("111"), QStringLiteral("12345"), QStringLiteral("4321"),
+                          QStringLiteral("6789")}));
+
+    // The same pages again add nothing.
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
+    QCOMPARE(program.count(QStringLiteral("readings")), 4);
+
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp2"));
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->rowCount(), 3);
+    QCOMPARE(
+        child<QTableView>(window, "DBGrid1")->model()->headerData(0, Qt::Horizontal).toString(),
+        QStringLiteral("Tarbimiskoht"));
+    const int parnu = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
+                                                QStringLiteral("Pärnu mnt 5"));
+    const int tamme = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
+                                                QStringLiteral("Tamme tn 3"));
+    const int kase = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
+                                               QStringLiteral("Kase 7"));
+    QVERIFY(parnu >= 0 && tamme >= 0 && kase >= 0);
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->index(parnu, 1).data().toString(),
+             QStringLiteral("100234"));
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->index(parnu, 5).data().toString(),
+             QStringLiteral("Börsipakett"));
+
+    const auto clickRow = [](QTableView* grid, int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+
+    clickRow(child<QTableView>(window, "DBGrid1"), tamme);
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid2"), 0),
+             QStringList{QStringLiteral("554433")});
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 0),
+             QStringList{QStringLiteral("1.8.0")});
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 1),
+             QStringList{QStringLiteral("24h")});
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 3),
+             QStringList{QStringLiteral("4321")});
+
+    clickRow(child<QTableView>(window, "DBGrid1"), parnu);
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->selectionModel()->currentIndex().row(), parnu);
+    const QStringList parnuMeters =
+        ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid2"), 0);
+    QCOMPARE(parnuMeters.size(), 2);
+    const int second = static_cast<int>(parnuMeters.indexOf(QStringLiteral("998878")));
+    const int first = static_cast<int>(parnuMeters.indexOf(QStringLiteral("998877")));
+    QVERIFY(first >= 0 && second >= 0);
+    clickRow(child<QTableView>(window, "DBGrid2"), first);
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 0),
+             (QStringList{QStringLiteral("1.8.1"), QStringLiteral("1.8.2")}));
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 1),
+             (QStringList{QStringLiteral("päev"), QStringLiteral("öö")}));
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 3),
+             (QStringList{QStringLiteral("12345"), QStringLiteral("6789")}));
+
+    // Moving in the meters grid changes the readings grid only.
+    clickRow(child<QTableView>(window, "DBGrid2"), second);
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 3),
+             QStringList{QStringLiteral("111")});
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->selectionModel()->currentIndex().row(), parnu);
+    QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid2"), 0), parnuMeters);
+
+    clickRow(child<QTableView>(window, "DBGrid1"), kase);
+    QCOMPARE(child<QTableView>(window, "DBGrid2")->model()->rowCount(), 0);
+    QCOMPARE(child<QTableView>(window, "DBGrid3")->model()->rowCount(), 0);
+}
+
+void MainWindowTest::consentOffInspectsButStoresNothing() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    QVERIFY(!child<QCheckBox>(*program.window, "staton")->isChecked());
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+    QCOMPARE(program.count(QStringLiteral("readings")), 0);
+
+    // Ticking the box takes effect at the very next inspection.
+    QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
+    QVERIFY(child<QCheckBox>(*program.window, "staton")->isChecked());
+    program.window->pageMonitor().poll();
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("readings")), 4);
+}
+
+void MainWindowTest::dispatchFollowsTheAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("readingsRead");
+    QTest::addColumn<bool>("agreementRead");
+
+    QTest::newRow("readings page")
+        << "https://portal.example/et/electricity/count" << true << false;
+    QTest::newRow("agreement page")
+        << "https://portal.example/et/electricity/agreement" << false << true;
+    QTest::newRow("capitals") << "HTTPS://PORTAL.EXAMPLE/ET/Electricity/Count" << true << false;
+    QTest::newRow("marker in the query")
+        << "https://portal.example/et/home/start?next=electricity/agreement" << false << true;
+    QTest::newRow("both markers, agreement first")
+        << "https://portal.example/et/electricity/agreement?then=electricity/count" << true
+        << false;
+    QTest::newRow("both markers, readings first")
+        << "https://portal.example/et/electricity/count/electricity/agreement" << true << false;
+    QTest::newRow("neither marker") << "https://portal.example/et/home/start" << false << false;
+    QTest::newRow("marker inside a longer word")
+        << "https://portal.example/et/electricity/counter" << true << false;
+    QTest::newRow("other word") << "https://portal.example/et/electricity/agreements" << false
+                                << true;
+    QTest::newRow("no slash") << "https://portal.example/et/electricitycount" << false << false;
+}
+
+// Both pages' tables in one markup: what gets stored shows which reader ran.
+void MainWindowTest::dispatchFollowsTheAddress() {
+    QFETCH(QString, address);
+    QFETCH(bool, readingsRead);
+    QFETCH(bool, agreementRead);
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    program.create();
+    child<QCheckBox>(*program.window, "staton")->setChecked(true);
+    program.database->prepare();
+    const QString markup =
+        QString::fromUtf8(ProgramUnderTest::fixture(QStringLiteral("portal-count.html")) +
+                          ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html")));
+
+    program.window->storePage(address, markup);
+    QCOMPARE(program.count(QStringLiteral("cp_meters")) > 0, readingsRead);
+    // Only the agreement page gives a consumption point its fuse.
+    QCOMPARE(program.query(QStringLiteral("select count(*) from cp where cp_fuse > 0")).value(0) !=
+                 QStringLiteral("0"),
+             agreementRead);
+}
+
+void MainWindowTest::bothMarkersInTheBrowserGoToTheReadingsPage() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    const QString both = QStringLiteral("/et/electricity/count/electricity/agreement");
+    program.portal.setPage(both,
+                           ProgramUnderTest::fixture(QStringLiteral("portal-count.html")) +
+                               ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html")));
+    QVERIFY(program.start());
+    QVERIFY(program.visit(both + QStringLiteral("?from=Electricity/Agreement")));
+    QCOMPARE(program.count(QStringLiteral("readings")), 4);
+    QCOMPARE(program.query(QStringLiteral("select count(*) from cp where cp_fuse > 0")),
+             QStringList{QStringLiteral("0")});
+    QVERIFY(
+        !program.query(QStringLiteral("select addr from cp")).contains(QStringLiteral("Kase 7")));
+}
+
+void MainWindowTest::timerTickInspectsOnlyAnIdleFirstTab() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer1")->stop();
+    QSignalSpy inspected(&window.pageMonitor(), &PageMonitor::captureFinished);
+
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp2"));
+    window.pageMonitor().poll();
+    QVERIFY(!window.pageMonitor().capturing());
+
+    // A finished load is inspected whatever tab shows.
+    child<QWebEngineView>(window, "wb")->reload();
+    QVERIFY(inspected.wait(15000));
+    QCOMPARE(inspected.size(), 1);
+
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp1"));
+    window.pageMonitor().poll();
+    QVERIFY(window.pageMonitor().capturing());
+    QVERIFY(inspected.wait(15000));
+    QCOMPARE(inspected.size(), 2);
+    QVERIFY(!window.pageMonitor().capturing());
+
+    // A page still loading is not inspected by the timer.
+    const QString stalled = QStringLiteral("/et/home/slow");
+    program.portal.setPage(stalled, R"(<html><body>slow<img src="/never"></body></html>)");
+    program.portal.holdPath(QStringLiteral("/never"));
+    child<QWebEngineView>(window, "wb")->load(program.portal.url(stalled));
+    QVERIFY(QTest::qWaitFor([&] { return program.portal.hits(QStringLiteral("/never")) == 1; }));
+    QVERIFY(child<QWebEngineView>(window, "wb")->page()->isLoading());
+    window.pageMonitor().poll();
+    QVERIFY(!window.pageMonitor().capturing());
+    QCOMPARE(inspected.size(), 2);
+}
+
+void MainWindowTest::failedLoadIsNotDispatched_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the server's 404 page") << false;
+    QTest::newRow("connection refused") << true;
+}
+
+void MainWindowTest::failedLoadIsNotDispatched() {
+    QFETCH(bool, refused);
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer1")->stop();
+    // A missing page whose error text looks like the agreement page.
+    const QString gone = QStringLiteral("/et/electricity/agreement/gone");
+    program.portal.setPage(gone, ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html")),
+                           404);
+    QUrl address = program.portal.url(gone);
+    if (refused) {
+        FixtureServer closed;
+        QVERIFY(closed.listen());
+        address.setPort(closed.port());
+    }
+
+    QSignalSpy inspected(&window.pageMonitor(), &PageMonitor::captureFinished);
+    child<QWebEngineView>(window, "wb")->load(address);
+    bool ok = true;
+    QVERIFY(waitForLoad(child<QWebEngineView>(window, "wb"), &ok));
+    QVERIFY(!ok);
+    QVERIFY(!window.pageMonitor().capturing());
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), kChoosePageStatus);
+    window.pageMonitor().poll();
+    QVERIFY(!window.pageMonitor().capturing());
+    QTest::qWait(200);
+    QCOMPARE(inspected.size(), 0);
+    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+
+    // The next good page is read again.
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
+}
+
+void MainWindowTest::unansweredInspectionEnds() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer1")->stop();
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    child<QCheckBox>(window, "staton")->setChecked(true);
+
+    // The page's thread is kept busy far longer than the inspection waits.
+    child<QTimer>(window, "AnswerWait")->setInterval(300);
+    runScript(child<QWebEngineView>(window, "wb"),
+              QStringLiteral("setTimeout(() => { const end = Date.now() + 2500; "
+                             "while (Date.now() < end) {} }, 0); true"));
+    QSignalSpy inspected(&window.pageMonitor(), &PageMonitor::captureFinished);
+    QTest::qWait(100);
+    window.pageMonitor().poll();
+    QVERIFY(window.pageMonitor().capturing());
+    QVERIFY(inspected.wait(5000));
+    QCOMPARE(inspected.first().first().toString(), QString());
+    QVERIFY(!window.pageMonitor().capturing());
+
+    // The late answer arrives before this script's and is thrown away.
+    QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
+    QCOMPARE(inspected.size(), 1);
+    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+
+    // The next tick inspects and stores as usual.
+    child<QTimer>(window, "AnswerWait")->setInterval(PageMonitor::kAnswerWait);
+    window.pageMonitor().poll();
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
+}
+
+void MainWindowTest::failingReaderIsSwallowed() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer1")->stop();
+    int messages = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++messages;
+            box->close();
+        }
+    });
+    answerer.start(20);
+
+    // The agreement reader cannot work on a closed dataset and raises.
+    program.database->consumptionPoints().close();
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(!window.pageMonitor().capturing());
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), kChoosePageStatus);
+    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+
+    program.database->consumptionPoints().open();
+    window.pageMonitor().poll();
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
+    QCOMPARE(messages, 0);
+}
+
+void MainWindowTest::newWindowLinksOpenInTheSameView() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    const QWebEnginePage* page = child<QWebEngineView>(window, "wb")->page();
+
+    // The page asking for the window is replaced by the new one, so these
+    // scripts get no answer.
+    child<QWebEngineView>(window, "wb")
+        ->page()
+        ->runJavaScript(QStringLiteral("document.getElementById('agreement-new-window').click()"));
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
+    QCOMPARE(child<QWebEngineView>(window, "wb")->page(), page);
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
+
+    child<QWebEngineView>(window, "wb")
+        ->page()
+        ->runJavaScript(QStringLiteral("window.open('/et/electricity/count')"));
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("readings")), 4);
+}
+
+void MainWindowTest::pageCannotCloseTheBrowser() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QSignalSpy closeRequests(child<QWebEngineView>(window, "wb")->page(),
+                             &QWebEnginePage::windowCloseRequested);
+    runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("window.close(); true"));
+    QVERIFY(closeRequests.size() == 1 || closeRequests.wait(5000));
+    QTest::qWait(100);
+    QVERIFY(child<QWebEngineView>(window, "wb")->isVisible());
+    QVERIFY(!child<QWebEngineView>(window, "wb")->close());
+    QVERIFY(child<QWebEngineView>(window, "wb")->isVisible());
+    // The browser still works.
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+
+    // Once the window is closing, the browser may go.
+    window.close();
+    QVERIFY(child<QWebEngineView>(window, "wb")->close());
+}
+
+// The key press from the browser's focus widget is taken by the window's own
+// shortcut before the page or the engine could act on it.
+void MainWindowTest::ctrlNReachesNothing() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QWebEngineView>(window, "wb")->setFocus();
+    QWidget* focus = child<QWebEngineView>(window, "wb")->focusProxy();
+    QVERIFY(focus);
+    QShortcut* taken = nullptr;
+    for (QShortcut* shortcut : child<QWebEngineView>(window, "wb")->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_N))
+            taken = shortcut;
+    }
+    QVERIFY(taken);
+    QSignalSpy activated(taken, &QShortcut::activated);
+    QSignalSpy loads(child<QWebEngineView>(window, "wb")->page(), &QWebEnginePage::loadStarted);
+
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(activated.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(loads.size(), 0);
+    QCOMPARE(child<QWebEngineView>(window, "wb")->url(),
+             program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)));
+}
+
+void MainWindowTest::consentRoundTripsThroughTheSettingsFile_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QVariant>("storedAfterStart");
+
+    QTest::newRow("missing") << QVariant() << false << QVariant();
+    QTest::newRow("0") << QVariant(0) << false << QVariant(QStringLiteral("0"));
+    QTest::newRow("1") << QVariant(1) << true << QVariant(QStringLiteral("1"));
+    QTest::newRow("any nonzero") << QVariant(7) << true << QVariant(QStringLiteral("1"));
+    QTest::newRow("not a number") << QVariant(QStringLiteral("yes")) << false
+                                  << QVariant(QStringLiteral("yes"));
+}
+
+void MainWindowTest::consentRoundTripsThroughTheSettingsFile() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, ticked);
+    QFETCH(QVariant, storedAfterStart);
+    ProgramUnderTest program;
+    if (stored.isValid())
+        program.writeSetting(QStringLiteral("haslogpermission"), stored);
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    program.window->show();
+    QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), ticked);
+    QCOMPARE(program.storedSetting(QStringLiteral("haslogpermission")), storedAfterStart);
+
+    // Every click is stored at once, and read back by the next start.
+    QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
+    QCOMPARE(program.storedSetting(QStringLiteral("haslogpermission")).toString(),
+             ticked ? QStringLiteral("0") : QStringLiteral("1"));
+    QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
+    QCOMPARE(program.storedSetting(QStringLiteral("haslogpermission")).toString(),
+             ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
+
+    program.window.reset();
+    program.database.reset();
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    program.window->show();
+    QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), !ticked);
+}
+
+void MainWindowTest::linkLabelOpensOnDoubleClickOnly() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("portal/linkAddress"),
+                         QStringLiteral("http://www.voltiva.example/kontakt"));
+    OpenedAddresses addresses;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &addresses, "open");
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    program.window->show();
+    QLabel* label = child<QLabel>(*program.window, "Label1");
+    QCOMPARE(label->text(), QStringLiteral("www.voltiva.example/kontakt"));
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(addresses.opened.size(), 0);
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QCOMPARE(addresses.opened,
+             QList<QUrl>{QUrl(QStringLiteral("http://www.voltiva.example/kontakt"))});
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QCOMPARE(addresses.opened.size(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void MainWindowTest::emptyGridsShowTheirTitles() {
+    ProgramUnderTest program;
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    program.window->show();
+    MainWindow& window = *program.window;
+    struct Expected {
+        QTableView* grid;
+        QStringList titles;
+        QList<int> widths; // 0: the grid's own
+    };
+    const std::vector<Expected> grids = {
+        {child<QTableView>(window, "DBGrid1"),
+         {QStringLiteral("Tarbimiskoht"), QStringLiteral("Lepingu nr."), QStringLiteral("Kaitse"),
+          QStringLiteral("Faaside arv"), QStringLiteral("Pinge"), QStringLiteral("Pakett")},
+         {220, 70, 0, 0, 0, 0}},
+        {child<QTableView>(window, "DBGrid2"),
+         {QStringLiteral("Arvesti nr"), QStringLiteral("Tüüp")},
+         {200, 135}},
+        {child<QTableView>(window, "DBGrid3"),
+         {QStringLiteral("Näidiku nr"), QStringLiteral("Tüüp"), QStringLiteral("Näidu kuupäev"),
+          QStringLiteral("Näit")},
+         {65, 65, 80, 0}},
+    };
+    // The widths hold across a reload of the views.
+    program.database->reloadViews();
+    for (const Expected& expected : grids) {
+        const QAbstractItemModel* model = expected.grid->model();
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->columnCount(), expected.titles.size());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), expected.titles[column]);
+            if (expected.widths[column] > 0)
+                QCOMPARE(expected.grid->columnWidth(column), expected.widths[column]);
+        }
+        QVERIFY(expected.grid->editTriggers() == QAbstractItemView::NoEditTriggers);
+    }
+    QVERIFY(!child<QTableView>(window, "DBGrid1")->tabKeyNavigation());
+    QVERIFY(child<QTableView>(window, "DBGrid2")->tabKeyNavigation());
+    const auto parentId = [&window](const char* grid) {
+        return qobject_cast<DatasetTableModel*>(child<QTableView>(window, grid)->model())
+            ->parentId();
+    };
+    QCOMPARE(parentId("DBGrid2"), 0);
+    QCOMPARE(parentId("DBGrid3"), 0);
+}
+
+void MainWindowTest::layoutGrowsAsTheWindowGrows() {
+    ProgramUnderTest program;
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    MainWindow& window = *program.window;
+    window.resize(748, 548);
+    window.show();
+
+    const auto geometries = [&] {
+        std::map<QString, QRect> shown;
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 child<QFrame>(window, "Panel1"), child<QWebEngineView>(window, "wb"),
+                 child<QLabel>(window, "AdvSmoothLabel3"), child<QLabel>(window, "Label1"),
+                 child<QTableView>(window, "DBGrid1"), child<QTableView>(window, "DBGrid2"),
+                 child<QTableView>(window, "DBGrid3")})
+            shown[widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                 : widget->objectName()] =
+                QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        return shown;
+    };
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp2"));
+    QApplication::processEvents();
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp1"));
+    QApplication::processEvents();
+    const auto small = geometries();
+    window.resize(1048, 748);
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp2"));
+    QApplication::processEvents();
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp1"));
+    QApplication::processEvents();
+    const auto large = geometries();
+
+    const auto grewBy = [&](QWidget* widget) {
+        const QString name = widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                            : widget->objectName();
+        return QSize(large.at(name).width() - small.at(name).width(),
+                     large.at(name).height() - small.at(name).height());
+    };
+    QCOMPARE(grewBy(child<QFrame>(window, "Panel1")), QSize(300, 200));
+    QCOMPARE(grewBy(child<QWebEngineView>(window, "wb")), QSize(300, 200));
+    QCOMPARE(grewBy(child<QTableView>(window, "DBGrid1")), QSize(300, 0));
+    QCOMPARE(grewBy(child<QTableView>(window, "DBGrid2")), QSize(300, 0));
+    QCOMPARE(grewBy(child<QTableView>(window, "DBGrid3")), QSize(300, 200));
+    // The labels keep their distance from the left and bottom edges.
+    for (QLabel* label :
+         {child<QLabel>(window, "AdvSmoothLabel3"), child<QLabel>(window, "Label1")}) {
+        QCOMPARE(large.at(label->objectName()).left(), small.at(label->objectName()).left());
+        QCOMPARE(window.height() - large.at(label->objectName()).bottom(),
+                 548 - small.at(label->objectName()).bottom());
+    }
+    QVERIFY(child<QTableView>(window, "DBGrid1")->y() < child<QTableView>(window, "DBGrid2")->y());
+    QVERIFY(child<QTableView>(window, "DBGrid2")->y() < child<QTableView>(window, "DBGrid3")->y());
+}
+
+void MainWindowTest::browserKeepsItsCookiesAcrossRuns() {
+    ProgramUnderTest program;
+    program.portal.setPage(QStringLiteral("/et/home/login"), "<html><body>ok</body></html>", 200,
+                           {{"Set-Cookie", "session=abc123; Max-Age=86400; Path=/"}});
+    QVERIFY(program.start());
+    QVERIFY(program.visit(QStringLiteral("/et/home/login")));
+    const QString storage =
+        child<QWebEngineView>(*program.window, "wb")->page()->profile()->persistentStoragePath();
+    QVERIFY(storage.startsWith(program.home.home()));
+    QCOMPARE(QFileInfo(storage).permissions() &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                  QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+
+    program.window.reset();
+    program.database.reset();
+    QVERIFY(program.start());
+    const auto& requests = program.portal.requests();
+    const auto lastStart = std::find_if(requests.rbegin(), requests.rend(), [](const auto& r) {
+        return r.target == ProgramUnderTest::kStartPath;
+    });
+    QVERIFY(lastStart != requests.rend());
+    QCOMPARE(lastStart->headers.value("cookie"), QByteArray("session=abc123"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

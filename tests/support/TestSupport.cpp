@@ -1,0 +1,29 @@
+#include "TestSupport.h"
+
+#include "TempHome.h"
+
+#include <QFile>
+#include <QSettings>
+
+QString TestSupport::fixturePath(const QString& name) {
+    return QStringLiteral(VOLTIVA_FIXTURES_DIR "/") + name;
+}
+
+QByteArray TestSupport::fixture(const QString& name) {
+    QFile file(fixturePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestSupport::fixtureText(const QString& name) {
+    return QString::fromUtf8(fixture(name));
+}
+
+void TestSupport::writeSetting(const TempHome& home, const QString& key, const QVariant& value) {
+    QSettings settings(home.configFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+QVariant TestSupport::storedSetting(const TempHome& home, const QString& key) {
+    QSettings settings(home.configFile(), QSettings::IniFormat);
+    return settings.value(key);
+}

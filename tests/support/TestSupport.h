@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+class TempHome;
+
+// What every test needs besides a home of its own: the fixture pages of
+// tests/fixtures, and settings written into the home's settings file as a
+// user would write them.
+namespace TestSupport {
+
+QByteArray fixture(const QString& name);
+QString fixtureText(const QString& name); // the fixture as UTF-8 text
+QString fixturePath(const QString& name);
+
+void writeSetting(const TempHome& home, const QString& key, const QVariant& value);
+QVariant storedSetting(const TempHome& home, const QString& key);
+
+} // namespace TestSupport
