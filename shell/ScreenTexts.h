@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every text the window shows, in the user's language. Tests compare against
 // these same constants.
@@ -34,6 +35,20 @@ inline QString metersTitle() {
 }
 inline QString readingsTitle() {
     return QStringLiteral("Näidud");
+}
+
+// The column titles of the three grids, left to right.
+inline QStringList pointsGridTitles() {
+    return {QStringLiteral("Tarbimiskoht"), QStringLiteral("Lepingu nr."),
+            QStringLiteral("Kaitse"),       QStringLiteral("Faaside arv"),
+            QStringLiteral("Pinge"),        QStringLiteral("Pakett")};
+}
+inline QStringList metersGridTitles() {
+    return {QStringLiteral("Arvesti nr"), QStringLiteral("Tüüp")};
+}
+inline QStringList readingsGridTitles() {
+    return {QStringLiteral("Näidiku nr"), QStringLiteral("Tüüp"), QStringLiteral("Näidu kuupäev"),
+            QStringLiteral("Näit")};
 }
 
 } // namespace ScreenTexts

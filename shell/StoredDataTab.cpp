@@ -33,6 +33,18 @@ QTableView* dataGrid(const QString& name, bool tabMovesBetweenColumns, QWidget* 
     return grid;
 }
 
+// The fields shown, their titles and the widths of the first columns (the
+// others take the grid's own).
+std::vector<GridColumn> gridColumns(const QStringList& fields, const QStringList& titles,
+                                    const std::vector<int>& widths) {
+    std::vector<GridColumn> columns;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const auto index = static_cast<size_t>(i);
+        columns.push_back({fields[i], titles.value(i), index < widths.size() ? widths[index] : 0});
+    }
+    return columns;
+}
+
 void setModel(QTableView* grid, DatasetTableModel* model) {
     grid->setModel(model);
     const auto& shown = model->columns();
@@ -80,25 +92,22 @@ void StoredDataTab::showDatabase(Database& database) {
 void StoredDataTab::bindGrids(Database& database) {
     auto* points =
         new DatasetTableModel(database.pointsView(),
-                              {{QStringLiteral("DUMMY"), QStringLiteral("Tarbimiskoht"), 220},
-                               {QStringLiteral("CONTRACTNR"), QStringLiteral("Lepingu nr."), 70},
-                               {QStringLiteral("CP_FUSE"), QStringLiteral("Kaitse")},
-                               {QStringLiteral("PHASES"), QStringLiteral("Faaside arv")},
-                               {QStringLiteral("VOLTAGE"), QStringLiteral("Pinge")},
-                               {QStringLiteral("ENPACKAGE"), QStringLiteral("Pakett")}},
+                              gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
+                                           QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"),
+                                           QStringLiteral("VOLTAGE"), QStringLiteral("ENPACKAGE")},
+                                          ScreenTexts::pointsGridTitles(), {220, 70}),
                               m_points);
     auto* meters =
         new DatasetTableModel(database.metersView(),
-                              {{QStringLiteral("METERNR"), QStringLiteral("Arvesti nr"), 200},
-                               {QStringLiteral("METERTYPE"), QStringLiteral("Tüüp"), 135}},
+                              gridColumns({QStringLiteral("METERNR"), QStringLiteral("METERTYPE")},
+                                          ScreenTexts::metersGridTitles(), {200, 135}),
                               m_meters);
     meters->setParentField(QStringLiteral("CP_ID"));
     auto* readings =
         new DatasetTableModel(database.readingsView(),
-                              {{QStringLiteral("DISPLAYNR"), QStringLiteral("Näidiku nr"), 65},
-                               {QStringLiteral("DUMMY"), QStringLiteral("Tüüp"), 65},
-                               {QStringLiteral("RDDATE"), QStringLiteral("Näidu kuupäev"), 80},
-                               {QStringLiteral("READING"), QStringLiteral("Näit")}},
+                              gridColumns({QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"),
+                                           QStringLiteral("RDDATE"), QStringLiteral("READING")},
+                                          ScreenTexts::readingsGridTitles(), {65, 65, 80}),
                               m_readings);
     readings->setParentField(QStringLiteral("METER_ID"));
 

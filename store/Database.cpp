@@ -101,13 +101,13 @@ Database::Database(const Settings& settings)
       m_meterIds(m_connection, QStringLiteral("CP_METERS_ID_GEN")),
       m_displayIds(m_connection, QStringLiteral("MDISPLAY_ID_GEN")),
       m_readingIds(m_connection, QStringLiteral("READINGS_ID_GEN")),
-      m_consumptionPoints(QStringLiteral("cpQry"), m_connection),
-      m_meters(QStringLiteral("cpMeters"), m_connection),
-      m_displays(QStringLiteral("qrymDisplay"), m_connection),
-      m_readings(QStringLiteral("qryReadings"), m_connection),
-      m_pointsView(QStringLiteral("qryUICP"), m_connection),
-      m_metersView(QStringLiteral("qryUIMeters"), m_connection),
-      m_readingsView(QStringLiteral("qryUIReadings"), m_connection) {
+      m_consumptionPoints(QStringLiteral("consumptionPoints"), m_connection),
+      m_meters(QStringLiteral("meters"), m_connection),
+      m_displays(QStringLiteral("displays"), m_connection),
+      m_readings(QStringLiteral("readings"), m_connection),
+      m_pointsView(QStringLiteral("pointsView"), m_connection),
+      m_metersView(QStringLiteral("metersView"), m_connection),
+      m_readingsView(QStringLiteral("readingsView"), m_connection) {
     m_consumptionPoints.setSequence(&m_consumptionPointIds, QStringLiteral("id"));
     m_consumptionPoints.setInsertSql(kCpInsert);
     m_consumptionPoints.setModifySql(kCpModify);

@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "shell/DatasetTableModel.h"
+#include "shell/ScreenTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include <optional>
 
 namespace {
-
-const QString kChoosePageStatus = QStringLiteral("Näitude logimiseks valige lehekülg näidud !");
 
 // Runs a script in the page and waits for its result. The answer may come
 // after the wait has given up, or never, when the page goes first.
@@ -94,7 +93,7 @@ void MainWindowTest::startOpensThePortalOnce() {
                      &QWebEnginePage::loadFinished);
     program.window->show();
     QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(),
-             QStringLiteral("Palun oodake...avan lehekülge ") +
+             ScreenTexts::openingStatus() +
                  program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)).toString());
     QVERIFY(program.database->connection().isOpen());
 
@@ -104,7 +103,8 @@ void MainWindowTest::startOpensThePortalOnce() {
     QCOMPARE(loads.size(), 1);
     QVERIFY(!child<QTimer>(*program.window, "Timer2")->isActive());
     QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath)), 1);
-    QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(), kChoosePageStatus);
+    QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(),
+             ScreenTexts::choosePageStatus());
     QVERIFY(child<QTimer>(*program.window, "Timer1")->isActive());
 }
 
@@ -146,7 +146,7 @@ void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
     QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->rowCount(), 3);
     QCOMPARE(
         child<QTableView>(window, "DBGrid1")->model()->headerData(0, Qt::Horizontal).toString(),
-        QStringLiteral("Tarbimiskoht"));
+        ScreenTexts::pointsGridTitles().first());
     const int parnu = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
                                                 QStringLiteral("Pärnu mnt 5"));
     const int tamme = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
@@ -350,7 +350,8 @@ void MainWindowTest::failedLoadIsNotDispatched() {
     QVERIFY(waitForLoad(child<QWebEngineView>(window, "wb"), &ok));
     QVERIFY(!ok);
     QVERIFY(!window.pageMonitor().capturing());
-    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), kChoosePageStatus);
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
+             ScreenTexts::choosePageStatus());
     window.pageMonitor().poll();
     QVERIFY(!window.pageMonitor().capturing());
     QTest::qWait(200);
@@ -416,7 +417,8 @@ void MainWindowTest::failingReaderIsSwallowed() {
     program.database->consumptionPoints().close();
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
     QVERIFY(!window.pageMonitor().capturing());
-    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), kChoosePageStatus);
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
+             ScreenTexts::choosePageStatus());
     QCOMPARE(program.count(QStringLiteral("cp")), 0);
 
     program.database->consumptionPoints().open();
@@ -577,16 +579,10 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
     };
     const std::vector<Expected> grids = {
         {child<QTableView>(window, "DBGrid1"),
-         {QStringLiteral("Tarbimiskoht"), QStringLiteral("Lepingu nr."), QStringLiteral("Kaitse"),
-          QStringLiteral("Faaside arv"), QStringLiteral("Pinge"), QStringLiteral("Pakett")},
+         ScreenTexts::pointsGridTitles(),
          {220, 70, 0, 0, 0, 0}},
-        {child<QTableView>(window, "DBGrid2"),
-         {QStringLiteral("Arvesti nr"), QStringLiteral("Tüüp")},
-         {200, 135}},
-        {child<QTableView>(window, "DBGrid3"),
-         {QStringLiteral("Näidiku nr"), QStringLiteral("Tüüp"), QStringLiteral("Näidu kuupäev"),
-          QStringLiteral("Näit")},
-         {65, 65, 80, 0}},
+        {child<QTableView>(window, "DBGrid2"), ScreenTexts::metersGridTitles(), {200, 135}},
+        {child<QTableView>(window, "DBGrid3"), ScreenTexts::readingsGridTitles(), {65, 65, 80, 0}},
     };
     // The widths hold across a reload of the views.
     program.database->reloadViews();

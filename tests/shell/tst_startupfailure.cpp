@@ -1,4 +1,5 @@
 #include "ProgramUnderTest.h"
+#include "shell/ScreenTexts.h"
 #include "store/DatabaseError.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QCOMPARE(result, EXIT_FAILURE);
     QVERIFY(child<QStatusBar>(*program.window, "StatusBar1")
                 ->currentMessage()
-                .startsWith(QStringLiteral("Palun oodake...avan lehekülge ")));
+                .startsWith(ScreenTexts::openingStatus()));
     // The damaged file is left as it was.
     QFile file(damaged);
     QVERIFY(file.open(QIODevice::ReadOnly));
