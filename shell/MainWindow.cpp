@@ -5,8 +5,6 @@
 #include "PortalTab.h"
 #include "ScreenTexts.h"
 #include "StoredDataTab.h"
-#include "readers/AgreementPageReader.h"
-#include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/Settings.h"
@@ -18,13 +16,6 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <cstdlib>
-
-namespace {
-
-const QString kReadingsMarker = QStringLiteral("electricity/count");
-const QString kAgreementMarker = QStringLiteral("electricity/agreement");
-
-} // namespace
 
 MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings) {
@@ -58,8 +49,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setDatabase(Database& database) {
     m_database = &database;
-    m_agreementLog.emplace(database);
-    m_readingsLog.emplace(database);
+    m_pageLog.emplace(database);
     m_storedDataTab->showDatabase(database);
 }
 
@@ -106,23 +96,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // A failure of the readings page is shown; one of the agreement page is
 // not. Either way the grids show what was committed before it.
 void MainWindow::storePage(const QString& address, const QString& markup) {
-    if (!m_portalTab->loggingAllowed() || !m_database)
+    if (!m_portalTab->loggingAllowed() || !m_pageLog)
         return;
-    const QString page = address.toLower();
     try {
-        if (page.contains(kReadingsMarker)) {
-            const StoreResult result =
-                m_readingsLog->store(ReadingsPageReader::readMeterBlocks(markup));
-            if (result.addedRows > 0)
-                m_database->reloadViews();
-            if (result.failure)
-                showMessage(*result.failure);
-        } else if (page.contains(kAgreementMarker)) {
-            const StoreResult result =
-                m_agreementLog->store(AgreementPageReader::readAccountTables(markup));
-            if (result.committedItems > 0)
-                m_database->reloadViews();
-        }
+        const std::optional<PageLog::Outcome> outcome = m_pageLog->store(address, markup);
+        if (!outcome)
+            return;
+        const StoreResult& result = outcome->result;
+        const bool changed = outcome->page == PageLog::Page::Readings ? result.addedRows > 0
+                                                                      : result.committedItems > 0;
+        if (changed)
+            m_database->reloadViews();
+        if (result.failure && outcome->page == PageLog::Page::Readings)
+            showMessage(*result.failure);
     } catch (...) {
         // A page that cannot be read, or grids that cannot be read again, are
         // left alone: the next capture tries again.

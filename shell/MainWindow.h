@@ -1,7 +1,6 @@
 #pragma once
 
-#include "logbook/AgreementLog.h"
-#include "logbook/ReadingsLog.h"
+#include "logbook/PageLog.h"
 
 #include <QWidget>
 #include <memory>
@@ -51,7 +50,6 @@ private:
     StoredDataTab* m_storedDataTab = nullptr;
     PageMonitor* m_monitor = nullptr;
     Database* m_database = nullptr;
-    std::optional<AgreementLog> m_agreementLog;
-    std::optional<ReadingsLog> m_readingsLog;
+    std::optional<PageLog> m_pageLog;
     bool m_shown = false;
 };
