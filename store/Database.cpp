@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "Schema.h"
+#include "SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,14 +139,27 @@ QString Database::databasePath() const {
 }
 
 void Database::prepare() {
-    const QString folder = dataFolder();
-    m_trace.setFilePath(m_settings.traceFile(folder));
     // A folder that cannot be made shows up as the engine's own error below.
-    QDir().mkpath(folder);
+    QDir().mkpath(dataFolder());
+    const bool create = !QFileInfo::exists(databasePath());
+    openConnection(create);
+    if (create)
+        createSchema();
+    SchemaUpgrade::run(m_connection);
+    openRecordDatasets();
+    reloadViews();
+}
 
+void Database::openExisting() {
+    if (!QFileInfo::exists(databasePath()))
+        throw DatabaseError(QStringLiteral("No database file at ") + databasePath());
+    openConnection(false);
+}
+
+void Database::openConnection(bool create) {
+    m_trace.setFilePath(m_settings.traceFile(dataFolder()));
     const QString path = databasePath();
     m_connection.setDatabase(path);
-    const bool create = !QFileInfo::exists(path);
     if (create) {
         m_connection.createDatabase(Schema::createDatabaseStatement(path, m_settings.databaseUser(),
                                                                     m_settings.databasePassword()));
@@ -153,10 +167,6 @@ void Database::prepare() {
     m_connection.setUser(m_settings.databaseUser());
     m_connection.setPassword(m_settings.databasePassword());
     m_connection.open();
-    if (create)
-        createSchema();
-    openRecordDatasets();
-    reloadViews();
 }
 
 void Database::createSchema() {

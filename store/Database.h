@@ -22,6 +22,11 @@ public:
     // Finds or creates the database file in the documents folder, connects,
     // opens the record datasets and the views. Raises DatabaseError.
     void prepare();
+    // Connects to the existing file and does nothing else: no folder or file
+    // is made, the schema is neither created nor completed, no dataset is
+    // opened. For work that must leave the file as it is. Raises
+    // DatabaseError, also when the file does not exist.
+    void openExisting();
     QString dataFolder() const;
     QString databasePath() const;
 
@@ -43,6 +48,7 @@ public:
     RecordDataset& readingsView() { return m_readingsView; }
 
 private:
+    void openConnection(bool create);
     void createSchema();
     void createIdGenerator(const QString& table, const QString& column);
     void openRecordDatasets();

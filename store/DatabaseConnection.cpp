@@ -178,6 +178,27 @@ void DatabaseConnection::executeDirect(const QString& sql) {
     m_trace.record(SqlTrace::Category::Execute, sql);
 }
 
+QSqlQuery DatabaseConnection::prepare(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    m_trace.record(SqlTrace::Category::Prepare, sql);
+    if (!query.prepare(sql))
+        fail(SqlTrace::Category::Prepare, sql, query.lastError().text());
+    return query;
+}
+
+void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& values) {
+    QStringList bound;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        query.bindValue(static_cast<int>(i), values[i]);
+        bound << values[i].toString();
+    }
+    m_trace.record(SqlTrace::Category::BindPrepared, bound.join(QLatin1Char(',')));
+    if (!query.exec())
+        fail(SqlTrace::Category::ExecutePrepared, query.lastQuery(), query.lastError().text());
+    m_trace.record(SqlTrace::Category::ExecutePrepared, query.lastQuery());
+}
+
 void DatabaseConnection::fail(SqlTrace::Category category, const QString& message,
                               const QString& error, int code) {
     m_trace.recordError(category, message, code, error);

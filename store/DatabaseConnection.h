@@ -52,6 +52,12 @@ public:
     // Runs one statement without parameters (schema statements).
     void executeDirect(const QString& sql);
 
+    // A statement with positional parameters ("?"), prepared once to be run
+    // many times inside the current transaction: the engine's handle does not
+    // outlive it. Raises DatabaseError.
+    QSqlQuery prepare(const QString& sql);
+    void executePrepared(QSqlQuery& query, const QVariantList& values);
+
     SqlTrace& trace() { return m_trace; }
 
 signals:
