@@ -2,6 +2,7 @@
 
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
+#include "ReckoningLog.h"
 #include "StoreFailure.h"
 #include "readers/MeterBlock.h"
 #include "readers/PageText.h"
@@ -36,11 +37,17 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     // stored but no reading: that is no failure.
     QDateTime readingDate;
     const bool hasReadingDate = parseReadingDate(block.readingDate, readingDate);
+    std::vector<int> displaysWithNewReadings;
     for (const DisplayLine& display : block.displays) {
         const int displayId = findOrAddDisplay(meterId, display);
+        const int readingsBefore = result.addedReadings;
         if (hasReadingDate)
             findOrAddReading(displayId, readingDate, display, result);
+        if (result.addedReadings > readingsBefore)
+            displaysWithNewReadings.push_back(displayId);
     }
+    // Reckonings and consumption follow the new readings in the same transaction.
+    ReckoningLog(m_database.connection()).refreshDisplays(displaysWithNewReadings);
     // Counted over the page so far, as the readings were read at start.
     if (result.addedReadings > 0) {
         m_database.readings().setActive(false);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CsvFormat.h"
+
+#include <QString>
+
+class DatabaseConnection;
+
+// Writes the stored history as three spreadsheet files into a folder:
+// readings.csv (every reading), reckonings.csv (every pair of readings with
+// its amount and cost) and months.csv (kWh by kind and cost per month of each
+// meter). UTF-8, a header row, one line per row.
+//
+// It only reads: the reckonings and months are computed from the stored
+// readings and prices as they are now, so a file that an earlier version
+// wrote (whose reckonings are missing) exports the same as an up-to-date one.
+// Each file is written whole or not at all. Raises ExportError when the
+// folder or a file cannot be written, DatabaseError when reading fails.
+class CsvExport {
+public:
+    struct Written {
+        int readings = 0;
+        int reckonings = 0;
+        int months = 0;
+    };
+
+    static constexpr auto kReadingsFile = "readings.csv";
+    static constexpr auto kReckoningsFile = "reckonings.csv";
+    static constexpr auto kMonthsFile = "months.csv";
+
+    CsvExport(DatabaseConnection& connection, CsvFormat format)
+        : m_connection(connection), m_format(format) {}
+
+    Written writeTo(const QString& folder);
+
+private:
+    void save(const QString& path, const QString& text) const;
+
+    DatabaseConnection& m_connection;
+    CsvFormat m_format;
+};

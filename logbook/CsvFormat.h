@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// How the exported files write their fields: separated by one character,
+// numbers with the decimal mark of the user's region, a field quoted (inner
+// quotes doubled) when it holds the separator, a quote, or blanks at its
+// ends. Every row is one line: a line break inside a value becomes a blank.
+// Lines end with CR LF.
+class CsvFormat {
+public:
+    CsvFormat(QChar separator, QChar decimalMark)
+        : m_separator(separator), m_decimalMark(decimalMark) {}
+
+    // ';' and a decimal comma where the region writes decimals with a comma;
+    // ',' and a decimal point elsewhere.
+    static CsvFormat forLocale(const QLocale& locale);
+
+    QChar separator() const { return m_separator; }
+    QChar decimalMark() const { return m_decimalMark; }
+
+    QString field(const QString& text) const;
+    QString number(double value, int decimals) const;
+    // The fields, each through field(), as one line with its line end.
+    QString line(const QStringList& fields) const;
+    void appendLine(QString& text, const QStringList& fields) const;
+
+private:
+    QChar m_separator;
+    QChar m_decimalMark;
+};

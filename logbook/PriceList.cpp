@@ -1,0 +1,59 @@
+#include "PriceList.h"
+
+#include <algorithm>
+#include <tuple>
+
+PriceList::PriceList(std::vector<TariffPeriod> tariffs) : m_tariffs(std::move(tariffs)) {}
+
+PriceList PriceList::applying(const QString& package, EnergyKind kind) const {
+    std::vector<TariffPeriod> found;
+    if (kind != EnergyKind::Other) {
+        std::copy_if(m_tariffs.begin(), m_tariffs.end(), std::back_inserter(found),
+                     [&](const TariffPeriod& tariff) {
+                         return tariff.kind() == kind && tariff.appliesToPackage(package);
+                     });
+    }
+    return PriceList(std::move(found));
+}
+
+const TariffPeriod* PriceList::chosen(const QDate& day) const {
+    const auto rank = [](const TariffPeriod& tariff) {
+        return std::tuple(!tariff.forEveryPackage(), tariff.validFrom, tariff.id);
+    };
+    const TariffPeriod* best = nullptr;
+    for (const TariffPeriod& tariff : m_tariffs) {
+        if (tariff.covers(day) && (!best || rank(*best) < rank(tariff)))
+            best = &tariff;
+    }
+    return best;
+}
+
+// The days are taken in stretches between the days where some price starts
+// or ends, so that a reckoning of a year costs a handful of lookups.
+PriceList::Cost PriceList::costOf(const QDate& from, const QDate& to, qint64 amount) const {
+    Cost cost;
+    const qint64 days = from.daysTo(to);
+    if (days <= 0)
+        return cost;
+    std::vector<QDate> bounds{from, to};
+    for (const TariffPeriod& tariff : m_tariffs) {
+        for (const QDate& bound : {tariff.validFrom, tariff.validUntil.addDays(1)}) {
+            if (bound.isValid() && from < bound && bound < to)
+                bounds.push_back(bound);
+        }
+    }
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+
+    double pricedDays = 0; // sum of price x days
+    for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const qint64 stretch = bounds[i].daysTo(bounds[i + 1]);
+        if (const TariffPeriod* tariff = chosen(bounds[i]))
+            pricedDays += tariff->price * static_cast<double>(stretch);
+        else
+            cost.unpricedDays += static_cast<int>(stretch);
+    }
+    cost.averagePrice = pricedDays / static_cast<double>(days);
+    cost.total = cost.averagePrice * static_cast<double>(amount);
+    return cost;
+}

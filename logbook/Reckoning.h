@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ReadingPair.h"
+
+#include <QString>
+
+// One display's reading pair with its place and its cost: a row of
+// SIMRECKONING. The price is the average the days of the pair were charged
+// at; 0 when no day had a price (the user's prices are always above 0).
+struct Reckoning {
+    int pointId = 0;
+    int meterId = 0;
+    int displayId = 0;
+    QString displayNumber;
+    QString displayType;
+    ReadingPair pair;
+    double price = 0;    // TARIFF, euros per kWh
+    double totalSum = 0; // TOTALSUM, euros
+
+    bool priced() const { return price > 0; }
+};

@@ -1,0 +1,326 @@
+#include "ReckoningLog.h"
+
+#include "DayShares.h"
+#include "EnergyKind.h"
+#include "SqlValues.h"
+#include "store/BatchStatement.h"
+#include "store/DatabaseConnection.h"
+#include "store/TransactionGuard.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using SqlValues::text;
+
+// The days CP_CONSUMPTION looks back over.
+constexpr int kConsumptionDays = 365;
+
+const QString kStoredSelect = QStringLiteral(
+    "select ID, RESERVED1, DISPLAYNR, cast(PRVDATE as date), cast(NEWDATE as date), CP_ID, "
+    "PRVREADING, NEWREADING, AMOUNT, TARIFF, TOTALSUM, COMMENTS, VALID from SIMRECKONING");
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO SIMRECKONING (CP_ID, METER_ID, DISPLAYNR, PRVREADING, PRVDATE, NEWREADING, "
+    "NEWDATE, AMOUNT, TARIFF, TOTALSUM, COMMENTS, AUTOMADDED, RESERVED1) VALUES (:CP_ID, "
+    ":METER_ID, :DISPLAYNR, :PRVREADING, :PRVDATE, :NEWREADING, :NEWDATE, :AMOUNT, :TARIFF, "
+    ":TOTALSUM, :COMMENTS, 1, :DISPLAY_ID)");
+
+const QString kUpdate = QStringLiteral(
+    "UPDATE SIMRECKONING SET CP_ID = :CP_ID, PRVREADING = :PRVREADING, NEWREADING = "
+    ":NEWREADING, AMOUNT = :AMOUNT, TARIFF = :TARIFF, TOTALSUM = :TOTALSUM, COMMENTS = "
+    ":COMMENTS, VALID = 1 WHERE ID = :ID");
+
+const QString kRetire = QStringLiteral("UPDATE SIMRECKONING SET VALID = 0 WHERE ID = :ID");
+
+const QString kConsumptionUpdate = QStringLiteral(
+    "UPDATE CP_CONSUMPTION SET CM_24 = :CM_24, CM_DAY = :CM_DAY, CM_NIGHT = :CM_NIGHT, "
+    "LASTTIMECALC = CURRENT_TIMESTAMP WHERE ID = :ID");
+
+const QString kConsumptionInsert = QStringLiteral(
+    "INSERT INTO CP_CONSUMPTION (CP_ID, CM_24, CM_DAY, CM_NIGHT, LASTTIMECALC) VALUES (:CP_ID, "
+    ":CM_24, :CM_DAY, :CM_NIGHT, CURRENT_TIMESTAMP)");
+
+// The types of the columns the statements write.
+BatchStatement::Parameter typed(const char* name) {
+    static const QHash<QString, QString> types{
+        {QStringLiteral("DISPLAYNR"), QStringLiteral("VARCHAR(10)")},
+        {QStringLiteral("PRVREADING"), QStringLiteral("VARCHAR(20)")},
+        {QStringLiteral("NEWREADING"), QStringLiteral("VARCHAR(20)")},
+        {QStringLiteral("COMMENTS"), QStringLiteral("VARCHAR(200)")},
+        {QStringLiteral("PRVDATE"), QStringLiteral("TIMESTAMP")},
+        {QStringLiteral("NEWDATE"), QStringLiteral("TIMESTAMP")},
+        {QStringLiteral("TARIFF"), QStringLiteral("DECIMAL(18, 4)")},
+        {QStringLiteral("TOTALSUM"), QStringLiteral("DECIMAL(18, 4)")},
+        {QStringLiteral("CM_24"), QStringLiteral("DECIMAL(18, 4)")},
+        {QStringLiteral("CM_DAY"), QStringLiteral("DECIMAL(18, 4)")},
+        {QStringLiteral("CM_NIGHT"), QStringLiteral("DECIMAL(18, 4)")},
+    };
+    const QString column = QLatin1String(name);
+    return {column, types.value(column, QStringLiteral("INTEGER"))};
+}
+
+std::vector<BatchStatement::Parameter> typed(std::initializer_list<const char*> names) {
+    std::vector<BatchStatement::Parameter> parameters;
+    for (const char* name : names)
+        parameters.push_back(typed(name));
+    return parameters;
+}
+
+struct StoredRow {
+    int id = 0;
+    int pointId = 0;
+    QString previousReading;
+    QString newReading;
+    qint64 amount = 0;
+    double price = 0;
+    double totalSum = 0;
+    QString comments;
+    bool valid = false;
+};
+
+QString keyOf(int displayId, const QString& displayNumber, const QDate& previous,
+              const QDate& next) {
+    return QString::number(displayId) + QLatin1Char('|') + displayNumber + QLatin1Char('|') +
+           QString::number(previous.toJulianDay()) + QLatin1Char('|') +
+           QString::number(next.toJulianDay());
+}
+
+// DECIMAL(18, 4) keeps four decimals; the values compared were rounded to them.
+bool sameMoney(double a, double b) {
+    return std::abs(a - b) < 0.00005;
+}
+
+bool differs(const StoredRow& stored, const Reckoning& computed) {
+    return !stored.valid || stored.pointId != computed.pointId ||
+           stored.previousReading != computed.pair.previousReading ||
+           stored.newReading != computed.pair.newReading || stored.amount != computed.pair.amount ||
+           !sameMoney(stored.price, computed.price) ||
+           !sameMoney(stored.totalSum, computed.totalSum) ||
+           stored.comments != computed.pair.comments;
+}
+
+// In the order of the update's parameters, the id left to the caller.
+QVariantList changedValues(const Reckoning& reckoning) {
+    return {reckoning.pointId,
+            text(reckoning.pair.previousReading),
+            text(reckoning.pair.newReading),
+            reckoning.pair.amount,
+            reckoning.price,
+            reckoning.totalSum,
+            text(reckoning.pair.comments)};
+}
+
+template <typename T> std::vector<T> unique(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+QString inClause(const QString& column, const std::optional<std::vector<int>>& ids,
+                 QVariantMap& parameters) {
+    if (!ids)
+        return QString();
+    return QStringLiteral(" and ") + column + QStringLiteral(" in (") +
+           SqlValues::boundList(QStringLiteral("P"), *ids, parameters) + QLatin1Char(')');
+}
+
+} // namespace
+
+ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<int>& displayIds) {
+    if (displayIds.empty())
+        return {};
+    return refresh(unique(displayIds));
+}
+
+ReckoningLog::Written ReckoningLog::refreshAll() {
+    return refresh(std::nullopt);
+}
+
+ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>>& displayIds) {
+    Written written;
+    const ReckoningSource::Result computed = ReckoningSource(m_connection).compute(displayIds);
+    storeReckonings(computed, !displayIds, written);
+    std::optional<std::vector<int>> points;
+    if (displayIds) {
+        points.emplace();
+        for (const ReckoningSource::Display& display : computed.displays)
+            points->push_back(display.pointId);
+        points = unique(std::move(*points));
+    }
+    written.points = storeConsumption(points);
+    return written;
+}
+
+// The stored rows of the displays computed (of every display, for
+// everything) are matched with the computed pairs by their key.
+void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool everything,
+                                   Written& written) {
+    QVariantMap parameters;
+    QString sql = kStoredSelect;
+    QSet<int> displays;
+    if (!everything) {
+        std::vector<int> meters;
+        for (const ReckoningSource::Display& display : computed.displays) {
+            meters.push_back(display.meterId);
+            displays.insert(display.displayId);
+        }
+        if (meters.empty())
+            return;
+        sql += QStringLiteral(" where METER_ID in (") +
+               SqlValues::boundList(QStringLiteral("M"), unique(std::move(meters)), parameters) +
+               QLatin1Char(')');
+    }
+
+    QHash<QString, StoredRow> stored;
+    std::vector<int> retired;
+    QSqlQuery query = m_connection.execute(sql, parameters);
+    while (query.next()) {
+        const int displayId = query.value(1).toInt();
+        if (!everything && !displays.contains(displayId))
+            continue;
+        const StoredRow row{
+            query.value(0).toInt(),     query.value(5).toInt(),      query.value(6).toString(),
+            query.value(7).toString(),  query.value(8).toLongLong(), query.value(9).toDouble(),
+            query.value(10).toDouble(), query.value(11).toString(),  query.value(12).toInt() == 1};
+        const QString key = keyOf(displayId, query.value(2).toString(), query.value(3).toDate(),
+                                  query.value(4).toDate());
+        if (!stored.contains(key))
+            stored.insert(key, row);
+        else if (row.valid)
+            retired.push_back(row.id);
+    }
+
+    BatchStatement inserts(
+        m_connection, kInsert,
+        typed({"CP_ID", "METER_ID", "DISPLAYNR", "PRVREADING", "PRVDATE", "NEWREADING", "NEWDATE",
+               "AMOUNT", "TARIFF", "TOTALSUM", "COMMENTS", "DISPLAY_ID"}));
+    BatchStatement updates(m_connection, kUpdate,
+                           typed({"CP_ID", "PRVREADING", "NEWREADING", "AMOUNT", "TARIFF",
+                                  "TOTALSUM", "COMMENTS", "ID"}));
+    for (const Reckoning& reckoning : computed.reckonings) {
+        const ReadingPair& pair = reckoning.pair;
+        const QString key =
+            keyOf(reckoning.displayId, reckoning.displayNumber, pair.previousDate, pair.newDate);
+        const auto found = stored.constFind(key);
+        if (found == stored.constEnd()) {
+            inserts.add({reckoning.pointId, reckoning.meterId, text(reckoning.displayNumber),
+                         text(pair.previousReading), SqlValues::midnight(pair.previousDate),
+                         text(pair.newReading), SqlValues::midnight(pair.newDate), pair.amount,
+                         reckoning.price, reckoning.totalSum, text(pair.comments),
+                         reckoning.displayId});
+            continue;
+        }
+        if (differs(*found, reckoning))
+            updates.add(changedValues(reckoning) << found->id);
+        stored.erase(found);
+    }
+    for (const StoredRow& row : std::as_const(stored)) {
+        if (row.valid)
+            retired.push_back(row.id);
+    }
+    BatchStatement retirements(m_connection, kRetire, typed({"ID"}));
+    for (const int id : retired)
+        retirements.add({id});
+    for (BatchStatement* batch : {&inserts, &updates, &retirements})
+        batch->finish();
+    written.added = inserts.rows();
+    written.updated = updates.rows();
+    written.retired = retirements.rows();
+}
+
+int ReckoningLog::storeConsumption(const std::optional<std::vector<int>>& pointIds) {
+    if (pointIds && pointIds->empty())
+        return 0;
+    const QDate today = QDate::currentDate();
+    const QDate windowStart = today.addDays(-kConsumptionDays);
+
+    QVariantMap parameters{{QStringLiteral("START"), SqlValues::midnight(windowStart)}};
+    QSqlQuery query =
+        m_connection.execute(QStringLiteral("select s.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), "
+                                            "cast(s.NEWDATE as date), d.MRTYPE from SIMRECKONING s "
+                                            "join MDISPLAY d on d.ID = s.RESERVED1 "
+                                            "where s.VALID = 1 and s.NEWDATE > :START") +
+                                 inClause(QStringLiteral("s.CP_ID"), pointIds, parameters),
+                             parameters);
+    QHash<int, std::array<double, 3>> sums;
+    while (query.next()) {
+        const int index = EnergyKinds::indexOf(EnergyKinds::of(query.value(4).toString()));
+        if (index < 0)
+            continue;
+        sums[query.value(0).toInt()][static_cast<size_t>(index)] +=
+            DayShares::within(query.value(2).toDate(), query.value(3).toDate(),
+                              query.value(1).toDouble(), windowStart, today);
+    }
+
+    parameters.clear();
+    std::vector<std::pair<int, int>> points; // each point and its CP_CONSUMPTION row, 0 if none
+    query = m_connection.execute(
+        QStringLiteral("select c.ID, k.ID from CP c left join CP_CONSUMPTION k on k.CP_ID = c.ID "
+                       "and k.VALID = 1 where c.VALID = 1") +
+            inClause(QStringLiteral("c.ID"), pointIds, parameters),
+        parameters);
+    while (query.next())
+        points.emplace_back(query.value(0).toInt(), query.value(1).toInt());
+
+    BatchStatement updates(m_connection, kConsumptionUpdate,
+                           typed({"CM_24", "CM_DAY", "CM_NIGHT", "ID"}));
+    BatchStatement inserts(m_connection, kConsumptionInsert,
+                           typed({"CP_ID", "CM_24", "CM_DAY", "CM_NIGHT"}));
+    for (const auto& [point, row] : points) {
+        const std::array<double, 3> sum = sums.value(point);
+        if (row != 0)
+            updates.add({sum[0], sum[1], sum[2], row});
+        else
+            inserts.add({point, sum[0], sum[1], sum[2]});
+    }
+    updates.finish();
+    inserts.finish();
+    return static_cast<int>(points.size());
+}
+
+// Storing in this version moves LASTTIMECALC past the CREATED of every
+// reading it adds, in the same transaction; a reading created after the
+// newest calculation was stored by a version that keeps no reckonings.
+bool ReckoningLog::readingsOutOfStep() {
+    const auto any = [this](const QString& sql) { return m_connection.execute(sql).next(); };
+    return any(QStringLiteral(
+               "select first 1 c.ID from CP c where c.VALID = 1 and not exists (select 1 "
+               "from CP_CONSUMPTION k where k.CP_ID = c.ID and k.VALID = 1)")) ||
+           any(QStringLiteral(
+               "select 1 from RDB$DATABASE where (select max(CREATED) from READINGS where "
+               "VALID = 1) > (select max(LASTTIMECALC) from CP_CONSUMPTION where VALID = 1)"));
+}
+
+std::vector<int> ReckoningLog::pointsCalculatedBeforeToday() {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral(
+            "select CP_ID from CP_CONSUMPTION where VALID = 1 and LASTTIMECALC < :TODAY"),
+        {{QStringLiteral("TODAY"), SqlValues::midnight(QDate::currentDate())}});
+    std::vector<int> points;
+    while (query.next())
+        points.push_back(query.value(0).toInt());
+    return points;
+}
+
+bool ReckoningLog::completeAtStart() {
+    if (readingsOutOfStep()) {
+        TransactionGuard transaction(m_connection);
+        refreshAll();
+        transaction.commit();
+        return true;
+    }
+    const std::vector<int> points = pointsCalculatedBeforeToday();
+    if (points.empty())
+        return false;
+    TransactionGuard transaction(m_connection);
+    // An IN list holds at most 1500 values; so many points are simply all of them.
+    storeConsumption(points.size() > 1000 ? std::nullopt : std::optional(unique(points)));
+    transaction.commit();
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ReckoningSource.h"
+
+#include <optional>
+#include <vector>
+
+class DatabaseConnection;
+
+// Keeps SIMRECKONING and CP_CONSUMPTION in step with the stored readings and
+// prices, with bound statements on the connection.
+//
+// A reckoning row is found again by its display (RESERVED1 holds the display's
+// id, since two displays of a meter may share a number), its display number
+// and its two dates; rows are added or updated, never duplicated, and a row
+// whose pair no longer exists (a reading came in between) is set VALID=0, to
+// come back should the pair return. A row is written only when a value
+// differs. CP_CONSUMPTION holds one row per consumption point: the kWh of the
+// last 365 days before today by kind (24h, day, night), each reckoning's
+// amount taken pro rata by days.
+class ReckoningLog {
+public:
+    // What a refresh wrote.
+    struct Written {
+        int added = 0;
+        int updated = 0;
+        int retired = 0;
+        int points = 0; // CP_CONSUMPTION rows written
+    };
+
+    explicit ReckoningLog(DatabaseConnection& connection) : m_connection(connection) {}
+
+    // Inside the caller's transaction: the reckonings of these displays and
+    // the consumption of their points.
+    Written refreshDisplays(const std::vector<int>& displayIds);
+    // Inside the caller's transaction: every reckoning and every point.
+    Written refreshAll();
+
+    // At start, in a transaction of its own, and only when something is out
+    // of step: everything, when a point has no consumption row or a reading
+    // was stored after the newest calculation (by an earlier version); only
+    // the consumption of the points last calculated before today otherwise.
+    // Returns whether anything was written.
+    bool completeAtStart();
+
+private:
+    Written refresh(const std::optional<std::vector<int>>& displayIds);
+    void storeReckonings(const ReckoningSource::Result& computed, bool everything,
+                         Written& written);
+    int storeConsumption(const std::optional<std::vector<int>>& pointIds);
+    bool readingsOutOfStep();
+    std::vector<int> pointsCalculatedBeforeToday();
+
+    DatabaseConnection& m_connection;
+};

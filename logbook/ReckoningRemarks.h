@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The remarks a reckoning carries in its COMMENTS, in the user's language.
+// Stored with the row, so that the table, the export and any later version
+// read the same words.
+namespace ReckoningRemarks {
+
+inline QString day(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+inline QString notANumber(const QString& reading, const QDate& date) {
+    return QStringLiteral("näit \"%1\" (%2) pole arv").arg(reading.simplified(), day(date));
+}
+inline QString replacedSameDay(const QString& reading, const QDate& date) {
+    return QStringLiteral("sama päeva varasem näit \"%1\" (%2) asendatud")
+        .arg(reading.simplified(), day(date));
+}
+inline QString rollover(int digits) {
+    return QStringLiteral("arvesti läks üle nulli (%1 kohta)").arg(digits);
+}
+inline QString exchange() {
+    return QStringLiteral("näit langes: arvesti vahetus või parandus, kogus 0");
+}
+inline QString implausible() {
+    return QStringLiteral("ebausutav kogus, arvestatud 0");
+}
+inline QString unpricedDays(int days) {
+    return QStringLiteral("hind puudub %1 päeval").arg(days);
+}
+inline QString separator() {
+    return QStringLiteral("; ");
+}
+
+} // namespace ReckoningRemarks

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Reckoning.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class DatabaseConnection;
+
+// The reckonings that the stored readings and prices give now, computed in
+// memory; nothing is written. Used to keep SIMRECKONING in step and to export
+// without touching the file.
+class ReckoningSource {
+public:
+    struct Display {
+        int displayId = 0;
+        int meterId = 0;
+        int pointId = 0;
+        QString displayNumber;
+        QString displayType;
+        QString package; // the consumption point's energy package
+    };
+    struct Result {
+        // Every display asked for, with pairs or not, by point, meter and id.
+        std::vector<Display> displays;
+        QHash<int, std::vector<DatedReading>> readings; // by display, oldest first
+        std::vector<Reckoning> reckonings;              // in the order of the displays
+    };
+
+    explicit ReckoningSource(DatabaseConnection& connection) : m_connection(connection) {}
+
+    // Of the given displays; of every display when there is no list.
+    Result compute(const std::optional<std::vector<int>>& displayIds);
+
+private:
+    std::vector<Display> loadDisplays(const std::optional<std::vector<int>>& displayIds);
+
+    DatabaseConnection& m_connection;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Reckoning.h"
+
+#include <vector>
+
+class DatabaseConnection;
+
+// The reckonings of one meter as SIMRECKONING holds them, newest first (by
+// their new reading's day, then display number), each with the display type
+// of its display.
+namespace StoredReckonings {
+
+std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId);
+
+} // namespace StoredReckonings

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TariffPeriod.h"
+
+#include <QDate>
+#include <QStringList>
+#include <vector>
+
+class DatabaseConnection;
+
+// The user's prices in TARIFFS. Each change is checked first; a change that
+// passes is written together with every reckoning's cost brought in step with
+// it, in one transaction. Rows are never removed: a price ends at a day.
+class TariffLog {
+public:
+    enum class Problem {
+        None,
+        NoName,
+        NameTooLong,
+        PackageTooLong,
+        UnknownType,
+        PriceOutOfRange,
+        NoStart,
+        EndsBeforeStart,
+        Overlaps,
+        NotFound,
+    };
+    // Prices are above 0 (0 would read as "no price") and at most this.
+    static constexpr double kMaxPrice = 10.0;
+    // PACKAGE and TARIFF_CODE hold 25 characters.
+    static constexpr qsizetype kMaxTextLength = 25;
+
+    explicit TariffLog(DatabaseConnection& connection) : m_connection(connection) {}
+
+    // Every valid row, in the order entered. A file that has no price column
+    // (one an earlier version made, opened without completing it) reads as
+    // prices of 0, that is none.
+    static std::vector<TariffPeriod> load(DatabaseConnection& connection);
+    // The energy packages of the stored consumption points, for choosing.
+    static QStringList packages(DatabaseConnection& connection);
+
+    // What is wrong with the tariff among the others (its own id skipped):
+    // two prices of one package and type must not share a day.
+    static Problem check(const TariffPeriod& tariff, const std::vector<TariffPeriod>& others);
+
+    Problem add(const TariffPeriod& tariff);
+    // Writes every value of the tariff into its row (found by id).
+    Problem change(const TariffPeriod& tariff);
+    // The price of that row ends with the given day.
+    Problem end(int id, const QDate& lastDay);
+
+private:
+    Problem write(const TariffPeriod& tariff, bool added);
+
+    DatabaseConnection& m_connection;
+};

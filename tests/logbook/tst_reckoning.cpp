@@ -1,0 +1,348 @@
+// The reckoning rules without a database: reading sequences into pairs,
+// amounts and remarks; days into months; prices into costs.
+#include "logbook/DayShares.h"
+#include "logbook/MonthlyTotals.h"
+#include "logbook/PriceList.h"
+#include "logbook/ReadingPairs.h"
+#include "logbook/ReckoningRemarks.h"
+#include "logbook/TariffLog.h"
+
+#include <QtTest>
+
+namespace {
+
+QDate day(const char* iso) {
+    return QDate::fromString(QLatin1String(iso), Qt::ISODate);
+}
+
+// Readings written "yyyy-MM-dd reading", stored in the order listed.
+std::vector<DatedReading> readings(const QStringList& lines) {
+    std::vector<DatedReading> list;
+    int id = 0;
+    for (const QString& line : lines) {
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        list.push_back(
+            {++id, QDate::fromString(line.left(blank), Qt::ISODate), line.mid(blank + 1)});
+    }
+    return list;
+}
+
+QStringList describe(const std::vector<ReadingPair>& pairs) {
+    QStringList lines;
+    for (const ReadingPair& pair : pairs) {
+        lines << QStringLiteral("%1 %2 -> %3 %4 = %5 [%6]")
+                     .arg(pair.previousDate.toString(Qt::ISODate), pair.previousReading,
+                          pair.newDate.toString(Qt::ISODate), pair.newReading)
+                     .arg(pair.amount)
+                     .arg(pair.comments);
+    }
+    return lines;
+}
+
+QString joined(const QStringList& remarks) {
+    return remarks.join(ReckoningRemarks::separator());
+}
+
+TariffPeriod price(int id, const QString& package, const QString& type, const char* from,
+                   const char* until, double euros) {
+    return {id,   package,   QStringLiteral("hind %1").arg(id),
+            type, day(from), until ? day(until) : QDate(),
+            euros};
+}
+
+TariffPeriod tariff(const QString& package, const QString& type, const QDate& from,
+                    const QDate& until, double price) {
+    return {0, package, QStringLiteral("hind"), type, from, until, price};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TariffLog::Problem)
+
+class ReckoningTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readingSequences_data();
+    void readingSequences();
+    void monthShares_data();
+    void monthShares();
+    void windowShares_data();
+    void windowShares();
+    void pricePeriods_data();
+    void pricePeriods();
+    void yearsAddUpTheirMonthsByKind();
+    void invalidPricesAreRefused_data();
+    void invalidPricesAreRefused();
+};
+
+void ReckoningTest::readingSequences_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("pairs");
+
+    QTest::newRow("plain") << QStringList{"2024-01-01 100", "2024-02-01 250", "2024-03-01 400"}
+                           << QStringList{"2024-01-01 100 -> 2024-02-01 250 = 150 []",
+                                          "2024-02-01 250 -> 2024-03-01 400 = 150 []"};
+    QTest::newRow("one reading only") << QStringList{"2024-01-01 100"} << QStringList{};
+    QTest::newRow("no readings") << QStringList{} << QStringList{};
+    QTest::newRow("listed out of order")
+        << QStringList{"2024-03-01 400", "2024-01-01 100", "2024-02-01 250"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 250 = 150 []",
+                       "2024-02-01 250 -> 2024-03-01 400 = 150 []"};
+    QTest::newRow("rollover over zero")
+        << QStringList{"2024-01-01 999950", "2024-02-01 000120"}
+        << QStringList{"2024-01-01 999950 -> 2024-02-01 000120 = 170 [" +
+                       ReckoningRemarks::rollover(6) + "]"};
+    QTest::newRow("drop past half the range is an exchange")
+        << QStringList{"2024-01-01 045123", "2024-02-01 000012"}
+        << QStringList{"2024-01-01 045123 -> 2024-02-01 000012 = 0 [" +
+                       ReckoningRemarks::exchange() + "]"};
+    QTest::newRow("small drop is a correction")
+        << QStringList{"2024-01-01 004512", "2024-02-01 004500", "2024-03-01 004600"}
+        << QStringList{"2024-01-01 004512 -> 2024-02-01 004500 = 0 [" +
+                           ReckoningRemarks::exchange() + "]",
+                       "2024-02-01 004500 -> 2024-03-01 004600 = 100 []"};
+    QTest::newRow("drop with other digits is an exchange")
+        << QStringList{"2024-01-01 99950", "2024-02-01 0120"}
+        << QStringList{"2024-01-01 99950 -> 2024-02-01 0120 = 0 [" + ReckoningRemarks::exchange() +
+                       "]"};
+    QTest::newRow("rise with other digits counts")
+        << QStringList{"2024-01-01 4512", "2024-02-01 004600"}
+        << QStringList{"2024-01-01 4512 -> 2024-02-01 004600 = 88 []"};
+    QTest::newRow("not a number in between")
+        << QStringList{"2024-01-01 100", "2024-02-01 x12", "2024-03-01 300"}
+        << QStringList{"2024-01-01 100 -> 2024-03-01 300 = 200 [" +
+                       ReckoningRemarks::notANumber("x12", day("2024-02-01")) + "]"};
+    QTest::newRow("not a number first goes to the first pair")
+        << QStringList{"2023-12-01 -", "2024-01-01 100", "2024-02-01 150", "2024-03-01 170"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 150 = 50 [" +
+                           ReckoningRemarks::notANumber("-", day("2023-12-01")) + "]",
+                       "2024-02-01 150 -> 2024-03-01 170 = 20 []"};
+    QTest::newRow("not a number last is in no pair")
+        << QStringList{"2024-01-01 100", "2024-02-01 150", "2024-03-01 abc"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 150 = 50 []"};
+    QTest::newRow("two not numbers and a rollover in one pair")
+        << QStringList{"2024-01-01 9990", "2024-02-01 ?", "2024-03-01 1.2.3", "2024-04-01 0010"}
+        << QStringList{"2024-01-01 9990 -> 2024-04-01 0010 = 20 [" +
+                       joined({ReckoningRemarks::notANumber("?", day("2024-02-01")),
+                               ReckoningRemarks::notANumber("1.2.3", day("2024-03-01")),
+                               ReckoningRemarks::rollover(4)}) +
+                       "]"};
+    QTest::newRow("same day: the later stored counts")
+        << QStringList{"2024-01-01 100", "2024-02-01 200", "2024-02-01 210"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 210 = 110 [" +
+                       ReckoningRemarks::replacedSameDay("200", day("2024-02-01")) + "]"};
+    QTest::newRow("same day: stored order, not value order")
+        << QStringList{"2024-01-01 100", "2024-02-01 210", "2024-02-01 200", "2024-03-01 300"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 200 = 100 [" +
+                           ReckoningRemarks::replacedSameDay("210", day("2024-02-01")) + "]",
+                       "2024-02-01 200 -> 2024-03-01 300 = 100 []"};
+    QTest::newRow("same day: a later text replaces a number")
+        << QStringList{"2024-01-01 100", "2024-02-01 200", "2024-02-01 n/a", "2024-03-01 300"}
+        << QStringList{"2024-01-01 100 -> 2024-03-01 300 = 200 [" +
+                       joined({ReckoningRemarks::replacedSameDay("200", day("2024-02-01")),
+                               ReckoningRemarks::notANumber("n/a", day("2024-02-01"))}) +
+                       "]"};
+    QTest::newRow("blanks are removed")
+        << QStringList{"2024-01-01  4 512 ", QStringLiteral("2024-02-01 4\u00a0612")}
+        << QStringList{"2024-01-01  4 512  -> 2024-02-01 4\u00a0612 = 100 []"};
+    QTest::newRow("decimals are dropped")
+        << QStringList{"2024-01-01 4512,7", "2024-02-01 4612.2"}
+        << QStringList{"2024-01-01 4512,7 -> 2024-02-01 4612.2 = 100 []"};
+    QTest::newRow("a step no amount can hold")
+        << QStringList{"2024-01-01 0", "2024-02-01 99999999999"}
+        << QStringList{"2024-01-01 0 -> 2024-02-01 99999999999 = 0 [" +
+                       ReckoningRemarks::implausible() + "]"};
+}
+
+void ReckoningTest::readingSequences() {
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, pairs);
+    QCOMPARE(describe(ReadingPairs::of(readings(stored))), pairs);
+}
+
+void ReckoningTest::monthShares_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QStringList>("shares");
+
+    QTest::newRow("inside one month")
+        << day("2024-03-05") << day("2024-03-25") << 20.0 << QStringList{"2024-03 20"};
+    QTest::newRow("whole month") << day("2024-03-01") << day("2024-04-01") << 31.0
+                                 << QStringList{"2024-03 31"};
+    QTest::newRow("over a month end") << day("2024-01-21") << day("2024-02-10") << 200.0
+                                      << QStringList{"2024-01 110", "2024-02 90"};
+    QTest::newRow("over a year end") << day("2023-12-17") << day("2024-01-06") << 40.0
+                                     << QStringList{"2023-12 30", "2024-01 10"};
+    QTest::newRow("leap February") << day("2024-01-31") << day("2024-03-01") << 300.0
+                                   << QStringList{"2024-01 10", "2024-02 290"};
+    QTest::newRow("three months") << day("2023-11-16") << day("2024-01-16") << 61.0
+                                  << QStringList{"2023-11 15", "2023-12 31", "2024-01 15"};
+    QTest::newRow("same day") << day("2024-03-05") << day("2024-03-05") << 10.0 << QStringList{};
+}
+
+void ReckoningTest::monthShares() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(double, value);
+    QFETCH(QStringList, shares);
+    QStringList found;
+    for (const DayShares::MonthShare& share : DayShares::byMonth(from, to, value))
+        found << share.month.toString(QStringLiteral("yyyy-MM")) + QLatin1Char(' ') +
+                     QString::number(share.value, 'g', 10);
+    QCOMPARE(found, shares);
+}
+
+void ReckoningTest::windowShares_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<double>("part");
+
+    // The window: 2024-01-01 up to 2025-01-01.
+    QTest::newRow("inside") << day("2024-03-01") << day("2024-04-01") << 310.0;
+    QTest::newRow("starts before") << day("2023-12-21") << day("2024-01-21") << 200.0;
+    QTest::newRow("ends after") << day("2024-12-22") << day("2025-01-22") << 100.0;
+    QTest::newRow("before") << day("2023-11-01") << day("2024-01-01") << 0.0;
+    QTest::newRow("around") << day("2023-12-31") << day("2025-01-02") << 310.0 * 366 / 368;
+}
+
+void ReckoningTest::windowShares() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(double, part);
+    QCOMPARE(DayShares::within(from, to, 310.0, day("2024-01-01"), day("2025-01-01")), part);
+}
+
+void ReckoningTest::pricePeriods_data() {
+    QTest::addColumn<std::vector<TariffPeriod>>("tariffs");
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("displayType");
+    QTest::addColumn<double>("average");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<int>("unpriced");
+
+    // Every case prices 310 kWh over January 2024 (31 days).
+    const QString day24 = QStringLiteral("24h");
+    QTest::newRow("one price") << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.15)}
+                               << "Üldpakett" << day24 << 0.15 << 46.5 << 0;
+    QTest::newRow("price changes mid-way")
+        << std::vector{price(1, "", "päev", "2023-01-01", "2024-01-15", 0.10),
+                       price(2, "", "päev", "2024-01-16", nullptr, 0.20)}
+        << ""
+        << "päev" << 4.7 / 31 << 47.0 << 0;
+    QTest::newRow("own package before every package")
+        << std::vector{price(1, "Börsipakett", "öö", "2023-01-01", nullptr, 0.20),
+                       price(2, "", "öö", "2023-01-01", nullptr, 0.10)}
+        << "börsipakett "
+        << "öö" << 0.20 << 62.0 << 0;
+    QTest::newRow("another package's price is not used")
+        << std::vector{price(1, "Börsipakett", "öö", "2023-01-01", nullptr, 0.20),
+                       price(2, "", "öö", "2023-01-01", nullptr, 0.10)}
+        << "Üldpakett"
+        << "öö" << 0.10 << 31.0 << 0;
+    QTest::newRow("gap without price")
+        << std::vector{price(1, "", "24h", "2023-01-01", "2024-01-10", 0.31)} << "" << day24 << 0.1
+        << 31.0 << 21;
+    QTest::newRow("starts within") << std::vector{price(1, "", "24h", "2024-01-22", nullptr, 0.31)}
+                                   << "" << day24 << 0.1 << 31.0 << 21;
+    QTest::newRow("no price") << std::vector<TariffPeriod>{} << "" << day24 << 0.0 << 0.0 << 31;
+    QTest::newRow("price of another type")
+        << std::vector{price(1, "", "öö", "2023-01-01", nullptr, 0.10)} << ""
+        << "päev" << 0.0 << 0.0 << 31;
+    QTest::newRow("üld takes the 24h price")
+        << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.15)} << ""
+        << "üld" << 0.15 << 46.5 << 0;
+    QTest::newRow("control register has no price")
+        << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.15)} << ""
+        << "contr" << 0.0 << 0.0 << 31;
+    QTest::newRow("later start wins where prices overlap")
+        << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.10),
+                       price(2, "", "24h", "2024-01-17", nullptr, 0.20)}
+        << "" << day24 << (16 * 0.10 + 15 * 0.20) / 31 << 46.0 << 0;
+}
+
+void ReckoningTest::pricePeriods() {
+    QFETCH(std::vector<TariffPeriod>, tariffs);
+    QFETCH(QString, package);
+    QFETCH(QString, displayType);
+    QFETCH(double, average);
+    QFETCH(double, total);
+    QFETCH(int, unpriced);
+    const PriceList prices = PriceList(tariffs).applying(package, EnergyKinds::of(displayType));
+    const PriceList::Cost cost = prices.costOf(day("2024-01-01"), day("2024-02-01"), 310);
+    QCOMPARE(cost.averagePrice, average);
+    QCOMPARE(cost.total, total);
+    QCOMPARE(cost.unpricedDays, unpriced);
+}
+
+void ReckoningTest::yearsAddUpTheirMonthsByKind() {
+    MonthlyTotals totals;
+    totals.add(EnergyKind::Day, day("2023-12-17"), day("2024-01-06"), 40, 8);
+    totals.add(EnergyKind::Night, day("2024-01-01"), day("2024-02-01"), 31, 3.1);
+    totals.add(EnergyKind::Other, day("2024-01-01"), day("2024-02-01"), 1000, 0);
+    const std::vector<MonthlyTotals::Month> months = totals.months();
+    QCOMPARE(months.size(), size_t(2));
+    QCOMPARE(months[0].month, day("2023-12-01"));
+    QCOMPARE(months[0].kwh[1], 30.0);
+    QCOMPARE(months[1].kwh[1], 10.0);
+    QCOMPARE(months[1].kwh[2], 31.0);
+    QCOMPARE(months[1].totalKwh(), 41.0);
+    QCOMPARE(months[1].cost, 2.0 + 3.1);
+    const std::vector<MonthlyTotals::Year> years = totals.years();
+    QCOMPARE(years.size(), size_t(2));
+    QCOMPARE(years[0].year, 2023);
+    QCOMPARE(years[0].kwh, 30.0);
+    QCOMPARE(years[1].kwh, 41.0);
+    QCOMPARE(years[1].cost, 5.1);
+}
+
+void ReckoningTest::invalidPricesAreRefused_data() {
+    QTest::addColumn<TariffPeriod>("entered");
+    QTest::addColumn<TariffLog::Problem>("problem");
+    const QDate from(2024, 1, 1);
+    using Problem = TariffLog::Problem;
+
+    // Stored already: 24h for every package from 2024-01-01 to 2024-06-30.
+    QTest::newRow("fine") << tariff("", "24h", QDate(2024, 7, 1), QDate(), 0.2) << Problem::None;
+    QTest::newRow("other type may overlap")
+        << tariff("", "öö", from, QDate(), 0.1) << Problem::None;
+    QTest::newRow("own package may overlap")
+        << tariff("Börsipakett", "24h", from, QDate(), 0.1) << Problem::None;
+    QTest::newRow("overlapping") << tariff(" ", "24H", QDate(2024, 6, 30), QDate(), 0.2)
+                                 << Problem::Overlaps;
+    QTest::newRow("inside another")
+        << tariff("", "24h", QDate(2024, 2, 1), QDate(2024, 2, 2), 0.2) << Problem::Overlaps;
+    QTest::newRow("no name") << TariffPeriod{0, "", " ", "24h", from, QDate(), 0.2}
+                             << Problem::NoName;
+    QTest::newRow("name too long")
+        << TariffPeriod{0, "", QString(26, 'n'), "24h", QDate(2025, 1, 1), QDate(), 0.2}
+        << Problem::NameTooLong;
+    QTest::newRow("package too long")
+        << tariff(QString(26, 'p'), "24h", from, QDate(), 0.2) << Problem::PackageTooLong;
+    QTest::newRow("unknown type") << tariff("", "contr", from, QDate(), 0.2)
+                                  << Problem::UnknownType;
+    QTest::newRow("price 0") << tariff("", "öö", from, QDate(), 0.0) << Problem::PriceOutOfRange;
+    QTest::newRow("negative price")
+        << tariff("", "öö", from, QDate(), -0.1) << Problem::PriceOutOfRange;
+    QTest::newRow("price too high")
+        << tariff("", "öö", from, QDate(), 10.01) << Problem::PriceOutOfRange;
+    QTest::newRow("not a number") << tariff("", "öö", from, QDate(), qQNaN())
+                                  << Problem::PriceOutOfRange;
+    QTest::newRow("no start") << tariff("", "öö", QDate(), QDate(), 0.1) << Problem::NoStart;
+    QTest::newRow("ends before it starts")
+        << tariff("", "öö", from, from.addDays(-1), 0.1) << Problem::EndsBeforeStart;
+}
+
+void ReckoningTest::invalidPricesAreRefused() {
+    QFETCH(TariffPeriod, entered);
+    QFETCH(TariffLog::Problem, problem);
+    const TariffPeriod stored{7, "", "kevad", "24h", QDate(2024, 1, 1), QDate(2024, 6, 30), 0.15};
+    QCOMPARE(TariffLog::check(entered, {stored}), problem);
+    // The stored one itself is no overlap of its own change.
+    entered.id = stored.id;
+    QCOMPARE(TariffLog::check(entered, {stored}),
+             problem == TariffLog::Problem::Overlaps ? TariffLog::Problem::None : problem);
+}
+
+QTEST_APPLESS_MAIN(ReckoningTest)
+#include "tst_reckoning.moc"

@@ -1,0 +1,275 @@
+// Reckonings and consumption kept in a real database file: by the readings
+// page as it stores new readings, at start for a file an earlier version
+// filled, and when the user's prices change.
+#include "ReaderTestSupport.h"
+#include "TempHome.h"
+#include "logbook/ReadingsLog.h"
+#include "logbook/ReckoningLog.h"
+#include "logbook/ReckoningRemarks.h"
+#include "logbook/TariffLog.h"
+#include "readers/ReadingsPageReader.h"
+#include "store/Database.h"
+#include "store/TransactionGuard.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace ReaderTestSupport;
+
+namespace {
+
+const QString kReckoningRows =
+    "select DISPLAYNR, PRVDATE, PRVREADING, NEWDATE, NEWREADING, AMOUNT, TARIFF, TOTALSUM, "
+    "COMMENTS from SIMRECKONING where VALID = 1 order by RESERVED1, PRVDATE";
+
+// The one-meter fixture page with another reading on another day.
+QString countPage(const QString& date, const QString& reading) {
+    return fixture("count-one-meter.html")
+        .replace("05.03.2024", date)
+        .replace(">012345<", ">" + reading + "<");
+}
+
+QString isoDaysAgo(int days) {
+    return QDate::currentDate().addDays(-days).toString(Qt::ISODate);
+}
+
+TariffPeriod tariff(const QString& package, const QString& type, const QDate& from,
+                    const QDate& until, double price) {
+    return {0, package, QStringLiteral("hind"), type, from, until, price};
+}
+
+} // namespace
+
+class ReckoningLogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void readingsPageKeepsReckoningsInStep();
+    void displaysSharingANumberStayApart();
+    void consumptionOfTheLast365DaysByKind();
+    void startCompletesAFileOfAnEarlierVersion();
+    void startRecalculatesOnlyConsumptionOnANewDay();
+    void priceChangesRepriceEveryReckoning();
+    void refusedPriceWritesNothing();
+
+private:
+    StoreResult storePage(const QString& markup);
+    QStringList rows(const QString& sql) { return databaseRows(m_database->connection(), sql); }
+    void execute(const QString& sql) { m_database->connection().execute(sql); }
+    // A point with one meter and displays 1.. of these types, ids 1, 10, 100...
+    void addMeter(const QString& package, const QStringList& types,
+                  const QStringList& numbers = {});
+    void addReading(int displayId, const QString& isoDay, const QString& reading);
+    ReckoningLog::Written refreshAll();
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Database> m_database;
+};
+
+void ReckoningLogTest::init() {
+    m_home = std::make_unique<TempHome>();
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
+}
+
+void ReckoningLogTest::cleanup() {
+    m_database.reset();
+    m_home.reset();
+}
+
+StoreResult ReckoningLogTest::storePage(const QString& markup) {
+    return ReadingsLog(*m_database).store(ReadingsPageReader::readMeterBlocks(markup));
+}
+
+void ReckoningLogTest::addMeter(const QString& package, const QStringList& types,
+                                const QStringList& numbers) {
+    m_database->connection().execute("insert into cp (id, addr, enpackage) values (1, 'Aia 1', :P)",
+                                     {{"P", package}});
+    execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    for (int i = 0; i < types.size(); ++i) {
+        m_database->connection().execute(
+            "insert into mdisplay (id, meter_id, displaynr, mrtype) values (:ID, 10, :NR, :T)",
+            {{"ID", 100 + i}, {"NR", numbers.value(i, QString::number(i + 1))}, {"T", types[i]}});
+    }
+}
+
+void ReckoningLogTest::addReading(int displayId, const QString& isoDay, const QString& reading) {
+    m_database->connection().execute(
+        "insert into readings (mdisplay_id, rddate, reading) values (:D, :DAY, :R)",
+        {{"D", displayId},
+         {"DAY", QDate::fromString(isoDay, Qt::ISODate).startOfDay()},
+         {"R", reading}});
+}
+
+ReckoningLog::Written ReckoningLogTest::refreshAll() {
+    TransactionGuard transaction(m_database->connection());
+    const ReckoningLog::Written written = ReckoningLog(m_database->connection()).refreshAll();
+    transaction.commit();
+    return written;
+}
+
+void ReckoningLogTest::readingsPageKeepsReckoningsInStep() {
+    QVERIFY(!storePage(countPage("05.03.2024", "012345")).failed());
+    QCOMPARE(rows(kReckoningRows), QStringList());
+    QCOMPARE(rows("select CP_ID, CM_24, CM_DAY, CM_NIGHT from CP_CONSUMPTION"),
+             QStringList{"1|0|0|0"});
+
+    QVERIFY(!storePage(countPage("05.04.2024", "012545")).failed());
+    QCOMPARE(rows(kReckoningRows),
+             QStringList{"1.8.0|2024-03-05 00:00:00|012345|2024-04-05 00:00:00|012545|200|0|0|"});
+    const QStringList ids = rows("select ID from SIMRECKONING");
+
+    // The same page again writes nothing.
+    QVERIFY(!storePage(countPage("05.04.2024", "012545")).failed());
+    QCOMPARE(rows("select ID from SIMRECKONING"), ids);
+
+    // A reading in between splits the pair; the old row stays, no longer valid.
+    QVERIFY(!storePage(countPage("20.03.2024", "012400")).failed());
+    QCOMPARE(rows(kReckoningRows),
+             (QStringList{"1.8.0|2024-03-05 00:00:00|012345|2024-03-20 00:00:00|012400|55|0|0|",
+                          "1.8.0|2024-03-20 00:00:00|012400|2024-04-05 00:00:00|012545|145|0|0|"}));
+    QCOMPARE(rows("select VALID from SIMRECKONING where ID = " + ids.first()), QStringList{"0"});
+
+    // A lower reading later: a correction, counted 0 and said so.
+    QVERIFY(!storePage(countPage("05.05.2024", "012500")).failed());
+    QCOMPARE(rows(kReckoningRows).last(),
+             "1.8.0|2024-04-05 00:00:00|012545|2024-05-05 00:00:00|012500|0|0|0|" +
+                 ReckoningRemarks::exchange());
+    QCOMPARE(rows("select CP_ID, METER_ID, AUTOMADDED from SIMRECKONING where VALID = 1"),
+             (QStringList{"1|1|1", "1|1|1", "1|1|1"}));
+}
+
+void ReckoningLogTest::displaysSharingANumberStayApart() {
+    addMeter(QString(), {"päev", "öö"}, {"", ""});
+    for (const auto& [display, first, second] :
+         {std::tuple(100, "000100", "000150"), std::tuple(101, "000040", "000047")}) {
+        addReading(display, "2024-01-01", first);
+        addReading(display, "2024-02-01", second);
+    }
+    const ReckoningLog::Written written = refreshAll();
+    QCOMPARE(written.added, 2);
+    QCOMPARE(rows("select RESERVED1, DISPLAYNR, AMOUNT from SIMRECKONING order by RESERVED1"),
+             (QStringList{"100||50", "101||7"}));
+
+    const ReckoningLog::Written again = refreshAll();
+    QCOMPARE(again.added + again.updated + again.retired, 0);
+    QCOMPARE(databaseCount(m_database->connection(), "SIMRECKONING"), 2);
+}
+
+// Days from 365 days ago up to today; each reckoning's part by its days.
+void ReckoningLogTest::consumptionOfTheLast365DaysByKind() {
+    addMeter(QString(), {"päev", "öö", "üld", "contr"});
+    addReading(100, isoDaysAgo(465), "0");
+    addReading(100, isoDaysAgo(265), "200"); // 100 of 200 days inside
+    addReading(100, isoDaysAgo(65), "400");  // all inside
+    addReading(101, isoDaysAgo(300), "0");
+    addReading(101, isoDaysAgo(100), "50");
+    addReading(102, isoDaysAgo(10), "5");
+    addReading(102, isoDaysAgo(0), "15");
+    addReading(103, isoDaysAgo(300), "0");
+    addReading(103, isoDaysAgo(100), "999");
+    refreshAll();
+    QCOMPARE(rows("select CP_ID, CM_24, CM_DAY, CM_NIGHT, cast(LASTTIMECALC as date) "
+                  "from CP_CONSUMPTION where VALID = 1"),
+             QStringList{"1|10|300|50|" + QDate::currentDate().toString(Qt::ISODate)});
+}
+
+void ReckoningLogTest::startCompletesAFileOfAnEarlierVersion() {
+    // What an earlier version left: readings, no reckonings, no consumption.
+    addMeter(QString(), {"24h"});
+    addReading(100, "2024-01-01", "100");
+    addReading(100, "2024-02-01", "250");
+    ReckoningLog log(m_database->connection());
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows("select AMOUNT from SIMRECKONING"), QStringList{"150"});
+    QCOMPARE(databaseCount(m_database->connection(), "CP_CONSUMPTION"), 1);
+    QVERIFY(!log.completeAtStart());
+
+    // A later reading stored by an earlier version again.
+    QTest::qWait(20);
+    addReading(100, "2024-03-01", "300");
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows("select AMOUNT from SIMRECKONING order by PRVDATE"), (QStringList{"150", "50"}));
+    QVERIFY(!log.completeAtStart());
+    QVERIFY(!m_database->connection().inTransaction());
+}
+
+void ReckoningLogTest::startRecalculatesOnlyConsumptionOnANewDay() {
+    addMeter(QString(), {"24h"});
+    addReading(100, isoDaysAgo(40), "100");
+    addReading(100, isoDaysAgo(10), "250");
+    refreshAll();
+    const QStringList reckonings = rows("select ID, AMOUNT, VALID from SIMRECKONING");
+    execute("update CP_CONSUMPTION set LASTTIMECALC = dateadd(-1 day to current_timestamp), "
+            "CM_24 = 0");
+
+    ReckoningLog log(m_database->connection());
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows("select CM_24, cast(LASTTIMECALC as date) from CP_CONSUMPTION"),
+             QStringList{"150|" + QDate::currentDate().toString(Qt::ISODate)});
+    QCOMPARE(rows("select ID, AMOUNT, VALID from SIMRECKONING"), reckonings);
+    QVERIFY(!log.completeAtStart());
+}
+
+void ReckoningLogTest::priceChangesRepriceEveryReckoning() {
+    addMeter("Börsipakett", {"24h"});
+    addReading(100, "2024-03-05", "100");
+    addReading(100, "2024-04-05", "300"); // 31 days, 200 kWh
+    refreshAll();
+    TariffLog tariffs(m_database->connection());
+    // As the engine writes the stored decimals.
+    const QString sums = "select cast(TARIFF as varchar(24)), cast(TOTALSUM as varchar(24)), "
+                         "COMMENTS from SIMRECKONING";
+
+    QCOMPARE(tariffs.add(tariff("", "24h", QDate(2024, 1, 1), QDate(), 0.2)),
+             TariffLog::Problem::None);
+    QCOMPARE(rows(sums), QStringList{"0.2000|40.0000|"});
+
+    const int id = TariffLog::load(m_database->connection()).front().id;
+    QCOMPARE(rows("select PACKAGE, TARIFF_CODE, TARIFF_TYPE, VALID_FROM, VALID_UNTIL from TARIFFS"),
+             QStringList{"|hind|24h|2024-01-01 00:00:00|"});
+    QCOMPARE(TariffLog::load(m_database->connection()).front().price, 0.2);
+    TariffPeriod changed = tariff("", "24h", QDate(2024, 1, 1), QDate(), 0.25);
+    changed.id = id;
+    QCOMPARE(tariffs.change(changed), TariffLog::Problem::None);
+    QCOMPARE(rows(sums), QStringList{"0.2500|50.0000|"});
+
+    // Ended within the reckoning: 15 of its 31 days keep a price.
+    QCOMPARE(tariffs.end(id, QDate(2024, 3, 19)), TariffLog::Problem::None);
+    QCOMPARE(rows(sums), QStringList{"0.1210|24.1935|" + ReckoningRemarks::unpricedDays(16)});
+
+    // The point's own package goes first.
+    QCOMPARE(tariffs.add(tariff("börsipakett", "24h", QDate(2024, 3, 1), QDate(), 0.1)),
+             TariffLog::Problem::None);
+    QCOMPARE(rows(sums), QStringList{"0.1000|20.0000|"});
+    QCOMPARE(tariffs.end(12345, QDate(2024, 3, 19)), TariffLog::Problem::NotFound);
+    QVERIFY(!m_database->connection().inTransaction());
+}
+
+void ReckoningLogTest::refusedPriceWritesNothing() {
+    addMeter(QString(), {"24h"});
+    addReading(100, "2024-03-05", "100");
+    addReading(100, "2024-04-05", "300");
+    refreshAll();
+    TariffLog tariffs(m_database->connection());
+    QCOMPARE(tariffs.add(tariff("", "24h", QDate(2024, 1, 1), QDate(2024, 6, 30), 0.15)),
+             TariffLog::Problem::None);
+    const QString stored = "select ID, TARIFF_TYPE, VALID_FROM, VALID_UNTIL, PRICE from TARIFFS";
+    const QStringList before = rows(stored);
+    const QStringList sums = rows("select TARIFF, TOTALSUM from SIMRECKONING");
+
+    QCOMPARE(tariffs.add(tariff("", "24h", QDate(2024, 6, 1), QDate(), 0.3)),
+             TariffLog::Problem::Overlaps);
+    TariffPeriod changed = TariffLog::load(m_database->connection()).front();
+    changed.price = -1;
+    QCOMPARE(tariffs.change(changed), TariffLog::Problem::PriceOutOfRange);
+    QCOMPARE(tariffs.end(changed.id, QDate(2023, 12, 31)), TariffLog::Problem::EndsBeforeStart);
+    QCOMPARE(rows(stored), before);
+    QCOMPARE(rows("select TARIFF, TOTALSUM from SIMRECKONING"), sums);
+    QVERIFY(!m_database->connection().inTransaction());
+}
+
+QTEST_GUILESS_MAIN(ReckoningLogTest)
+#include "tst_reckoninglog.moc"
