@@ -76,10 +76,10 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
         const auto amount = static_cast<double>(pair.amount);
         m_format.appendLine(
             reckonings, {
-                            addresses.value(reckoning.pointId),
-                            meterNumbers.value(reckoning.meterId),
-                            reckoning.displayNumber,
-                            reckoning.displayType,
+                            addresses.value(reckoning.display.pointId),
+                            meterNumbers.value(reckoning.display.meterId),
+                            reckoning.display.displayNumber,
+                            reckoning.display.displayType,
                             isoDay(pair.previousDate),
                             isoDay(pair.newDate),
                             QString::number(pair.days()),
@@ -91,9 +91,9 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
                             reckoning.priced() ? m_format.number(reckoning.totalSum, 2) : QString(),
                             pair.comments,
                         });
-        months[{reckoning.pointId, reckoning.meterId}].add(EnergyKinds::of(reckoning.displayType),
-                                                           pair.previousDate, pair.newDate, amount,
-                                                           reckoning.totalSum);
+        months[{reckoning.display.pointId, reckoning.display.meterId}].add(
+            EnergyKinds::of(reckoning.display.displayType), pair.previousDate, pair.newDate, amount,
+            reckoning.totalSum);
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
 

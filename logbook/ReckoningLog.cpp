@@ -97,7 +97,7 @@ bool sameMoney(double a, double b) {
 }
 
 bool differs(const StoredRow& stored, const Reckoning& computed) {
-    return !stored.valid || stored.pointId != computed.pointId ||
+    return !stored.valid || stored.pointId != computed.display.pointId ||
            stored.previousReading != computed.pair.previousReading ||
            stored.newReading != computed.pair.newReading || stored.amount != computed.pair.amount ||
            !sameMoney(stored.price, computed.price) ||
@@ -107,7 +107,7 @@ bool differs(const StoredRow& stored, const Reckoning& computed) {
 
 // In the order of the update's parameters, the id left to the caller.
 QVariantList changedValues(const Reckoning& reckoning) {
-    return {reckoning.pointId,
+    return {reckoning.display.pointId,
             text(reckoning.pair.previousReading),
             text(reckoning.pair.newReading),
             reckoning.pair.amount,
@@ -205,15 +205,15 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
                                   "TOTALSUM", "COMMENTS", "ID"}));
     for (const Reckoning& reckoning : computed.reckonings) {
         const ReadingPair& pair = reckoning.pair;
-        const QString key =
-            keyOf(reckoning.displayId, reckoning.displayNumber, pair.previousDate, pair.newDate);
+        const QString key = keyOf(reckoning.display.displayId, reckoning.display.displayNumber,
+                                  pair.previousDate, pair.newDate);
         const auto found = stored.constFind(key);
         if (found == stored.constEnd()) {
-            inserts.add({reckoning.pointId, reckoning.meterId, text(reckoning.displayNumber),
-                         text(pair.previousReading), SqlValues::midnight(pair.previousDate),
-                         text(pair.newReading), SqlValues::midnight(pair.newDate), pair.amount,
-                         reckoning.price, reckoning.totalSum, text(pair.comments),
-                         reckoning.displayId});
+            inserts.add({reckoning.display.pointId, reckoning.display.meterId,
+                         text(reckoning.display.displayNumber), text(pair.previousReading),
+                         SqlValues::midnight(pair.previousDate), text(pair.newReading),
+                         SqlValues::midnight(pair.newDate), pair.amount, reckoning.price,
+                         reckoning.totalSum, text(pair.comments), reckoning.display.displayId});
             continue;
         }
         if (differs(*found, reckoning))

@@ -42,9 +42,14 @@ ReckoningSource::loadDisplays(const std::optional<std::vector<int>>& displayIds)
     QSqlQuery query = m_connection.execute(sql, parameters);
     std::vector<Display> displays;
     while (query.next()) {
-        displays.push_back({query.value(0).toInt(), query.value(1).toInt(), query.value(4).toInt(),
-                            query.value(2).toString(), query.value(3).toString(),
-                            query.value(5).toString()});
+        Display display;
+        display.displayId = query.value(0).toInt();
+        display.meterId = query.value(1).toInt();
+        display.pointId = query.value(4).toInt();
+        display.displayNumber = query.value(2).toString();
+        display.displayType = query.value(3).toString();
+        display.package = query.value(5).toString();
+        displays.push_back(std::move(display));
     }
     return displays;
 }
@@ -88,10 +93,8 @@ ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds) {
                     ReckoningRemarks::unpricedDays(cost.unpricedDays);
             }
             pair.comments = fitted(pair.comments);
-            result.reckonings.push_back({display.pointId, display.meterId, display.displayId,
-                                         display.displayNumber, display.displayType,
-                                         std::move(pair), roundedTo4(cost.averagePrice),
-                                         roundedTo4(cost.total)});
+            result.reckonings.push_back(
+                {display, std::move(pair), roundedTo4(cost.averagePrice), roundedTo4(cost.total)});
         }
     }
     return result;

@@ -14,12 +14,7 @@ class DatabaseConnection;
 // without touching the file.
 class ReckoningSource {
 public:
-    struct Display {
-        int displayId = 0;
-        int meterId = 0;
-        int pointId = 0;
-        QString displayNumber;
-        QString displayType;
+    struct Display : DisplayPlace {
         QString package; // the consumption point's energy package
     };
     struct Result {

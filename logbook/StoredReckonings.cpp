@@ -18,11 +18,11 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
     std::vector<Reckoning> reckonings;
     while (query.next()) {
         Reckoning reckoning;
-        reckoning.pointId = query.value(0).toInt();
-        reckoning.meterId = meterId;
-        reckoning.displayId = query.value(1).toInt();
-        reckoning.displayNumber = query.value(2).toString();
-        reckoning.displayType = query.value(3).toString();
+        reckoning.display.pointId = query.value(0).toInt();
+        reckoning.display.meterId = meterId;
+        reckoning.display.displayId = query.value(1).toInt();
+        reckoning.display.displayNumber = query.value(2).toString();
+        reckoning.display.displayType = query.value(3).toString();
         reckoning.pair = {query.value(4).toDate(),     query.value(5).toString(),
                           query.value(6).toDate(),     query.value(7).toString(),
                           query.value(8).toLongLong(), query.value(9).toString()};

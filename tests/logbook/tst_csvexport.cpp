@@ -2,6 +2,7 @@
 // both separators; a folder that cannot be written; and a
 // file that an earlier version left without reckonings or a price column.
 #include "TempHome.h"
+#include "TestSupport.h"
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
 #include "logbook/ReckoningLog.h"
@@ -101,9 +102,7 @@ void CsvExportTest::fill() {
     connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
                        "(101, 10, '1.8.2', 'öö')");
     const auto reading = [&](int display, const QDate& day, const QString& value) {
-        connection.execute(
-            "insert into readings (mdisplay_id, rddate, reading) values (:D, :DAY, :R)",
-            {{"D", display}, {"DAY", day.startOfDay()}, {"R", value}});
+        TestSupport::addReading(connection, display, day, value);
     };
     reading(100, QDate(2024, 1, 21), "001000");
     reading(100, QDate(2024, 2, 1), "vale\nnäit");

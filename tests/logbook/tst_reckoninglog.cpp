@@ -96,11 +96,8 @@ void ReckoningLogTest::addMeter(const QString& package, const QStringList& types
 }
 
 void ReckoningLogTest::addReading(int displayId, const QString& isoDay, const QString& reading) {
-    m_database->connection().execute(
-        "insert into readings (mdisplay_id, rddate, reading) values (:D, :DAY, :R)",
-        {{"D", displayId},
-         {"DAY", QDate::fromString(isoDay, Qt::ISODate).startOfDay()},
-         {"R", reading}});
+    TestSupport::addReading(m_database->connection(), displayId,
+                            QDate::fromString(isoDay, Qt::ISODate), reading);
 }
 
 ReckoningLog::Written ReckoningLogTest::refreshAll() {

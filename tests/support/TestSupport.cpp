@@ -1,7 +1,10 @@
 #include "TestSupport.h"
 
 #include "TempHome.h"
+#include "store/DatabaseConnection.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 
@@ -26,4 +29,13 @@ void TestSupport::writeSetting(const TempHome& home, const QString& key, const Q
 QVariant TestSupport::storedSetting(const TempHome& home, const QString& key) {
     QSettings settings(home.configFile(), QSettings::IniFormat);
     return settings.value(key);
+}
+
+void TestSupport::addReading(DatabaseConnection& connection, int displayId, const QDate& day,
+                             const QString& reading) {
+    connection.execute(QStringLiteral("insert into readings (mdisplay_id, rddate, reading) "
+                                      "values (:D, :DAY, :R)"),
+                       {{QStringLiteral("D"), displayId},
+                        {QStringLiteral("DAY"), day.startOfDay()},
+                        {QStringLiteral("R"), reading}});
 }

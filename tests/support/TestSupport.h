@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class DatabaseConnection;
+class QDate;
 class TempHome;
 
 // What every test needs besides a home of its own: the fixture pages of
@@ -17,5 +19,10 @@ QString fixturePath(const QString& name);
 
 void writeSetting(const TempHome& home, const QString& key, const QVariant& value);
 QVariant storedSetting(const TempHome& home, const QString& key);
+
+// A reading stored straight into the database, as an earlier version of the
+// program stored it: no reckoning follows it.
+void addReading(DatabaseConnection& connection, int displayId, const QDate& day,
+                const QString& reading);
 
 } // namespace TestSupport
