@@ -1,7 +1,9 @@
 #include "Look.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 
 QFont Look::tahoma(int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
@@ -22,6 +24,19 @@ QLabel* Look::smoothLabel(const QString& name, const QString& text, QWidget* par
     return label;
 }
 
+QTableWidget* Look::valueTable(const QString& name, const QStringList& titles, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(titles);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 5);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
 QString Look::styleSheet() {
     return QStringLiteral(R"(
 QTabWidget::tab-bar { left: 4px; }
@@ -32,11 +47,11 @@ QTabBar::tab {
 }
 QTabBar::tab:pressed { background: #FFD9AA; }
 QTabBar::tab:!selected { margin-top: 2px; }
-#fp1, #fp2 {
+#fp1, #fp2, #fp3 {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E9F1FA, stop:0.5 #C7D8ED,
                                 stop:1 #E7F2FF);
 }
-#AdvSmoothPanel1, #AdvSmoothPanel2 {
+#AdvSmoothPanel1, #AdvSmoothPanel2, #AdvSmoothPanel3 {
     border: 1px solid #8DB2E3; border-radius: 10px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E9F1FA, stop:0.5 #C7D8ED,
                                 stop:1 #E7F2FF);

@@ -1,10 +1,12 @@
 #include "MainWindow.h"
 
+#include "ConsumptionTab.h"
 #include "Look.h"
 #include "PageMonitor.h"
 #include "PortalTab.h"
 #include "ScreenTexts.h"
 #include "StoredDataTab.h"
+#include "logbook/ReckoningLog.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/Settings.h"
@@ -34,6 +36,10 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     m_tabs->addTab(m_portalTab, ScreenTexts::portalTab());
     m_storedDataTab = new StoredDataTab;
     m_tabs->addTab(m_storedDataTab, ScreenTexts::storedDataTab());
+    m_consumptionTab = new ConsumptionTab;
+    m_tabs->addTab(m_consumptionTab, ScreenTexts::consumptionTab());
+    connect(m_storedDataTab, &StoredDataTab::selectionChanged, m_consumptionTab,
+            [this](int, int meterId) { m_consumptionTab->showMeter(meterId); });
     m_tabs->setCurrentWidget(m_portalTab);
     setStyleSheet(Look::styleSheet());
 
@@ -51,6 +57,7 @@ void MainWindow::setDatabase(Database& database) {
     m_database = &database;
     m_pageLog.emplace(database);
     m_storedDataTab->showDatabase(database);
+    m_consumptionTab->showDatabase(database);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -65,8 +72,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::prepareDatabase() {
     try {
-        if (m_database)
+        if (m_database) {
             m_database->prepare();
+            // Reckonings an earlier version left undone are completed first.
+            ReckoningLog(m_database->connection()).completeAtStart();
+        }
     } catch (const DatabaseError& error) {
         failStart(error.message());
     } catch (const std::exception& error) {

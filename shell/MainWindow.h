@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class ConsumptionTab;
 class Database;
 class PageMonitor;
 class PortalTab;
@@ -14,7 +15,7 @@ class Settings;
 class StoredDataTab;
 
 // The program's one window. It puts together the portal tab, the stored-data
-// tab and the page monitor, prepares the database when it is first shown
+// tab, the consumption tab and the page monitor, prepares the database when it is first shown
 // (a failure ends the program), and stores every captured portal page that
 // the user allows to be logged.
 class MainWindow : public QWidget {
@@ -48,6 +49,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     PortalTab* m_portalTab = nullptr;
     StoredDataTab* m_storedDataTab = nullptr;
+    ConsumptionTab* m_consumptionTab = nullptr;
     PageMonitor* m_monitor = nullptr;
     Database* m_database = nullptr;
     std::optional<PageLog> m_pageLog;

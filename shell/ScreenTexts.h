@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logbook/TariffLog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,154 @@ inline QStringList metersGridTitles() {
 inline QStringList readingsGridTitles() {
     return {QStringLiteral("Näidiku nr"), QStringLiteral("Tüüp"), QStringLiteral("Näidu kuupäev"),
             QStringLiteral("Näit")};
+}
+
+// The consumption tab.
+inline QString consumptionTab() {
+    return QStringLiteral("Tarbimine ja hinnad");
+}
+inline QString noMeterChosen() {
+    return QStringLiteral("Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.");
+}
+inline QString yearChoice() {
+    return QStringLiteral("Aasta:");
+}
+inline QString allYears() {
+    return QStringLiteral("kõik aastad");
+}
+inline QString consumptionChartTitle() {
+    return QStringLiteral("Tarbimine kuude kaupa, kWh");
+}
+inline QString costChartTitle() {
+    return QStringLiteral("Kulu kuude kaupa, €");
+}
+inline QString costSeries() {
+    return QStringLiteral("€");
+}
+inline QString noPrice() {
+    return QStringLiteral("hind puudub");
+}
+// Shown under the cost chart when a reckoning of the period has no price.
+inline QString costWithoutSomePrices() {
+    return QStringLiteral("Osal arvestustel hind puudub: lisage hind allpool.");
+}
+inline QString noChange() {
+    return QStringLiteral("–");
+}
+inline QStringList yearTotalsTitles() {
+    return {QStringLiteral("Aasta"), QStringLiteral("kWh"), QStringLiteral("Muutus"),
+            QStringLiteral("€"), QStringLiteral("Muutus")};
+}
+inline QStringList reckoningsTitles() {
+    return {QStringLiteral("Näidik"),     QStringLiteral("Algus"),   QStringLiteral("Lõpp"),
+            QStringLiteral("Päevi"),      QStringLiteral("kWh"),     QStringLiteral("kWh/päev"),
+            QStringLiteral("Hind €/kWh"), QStringLiteral("Summa €"), QStringLiteral("Märkused")};
+}
+inline QString exportButton() {
+    return QStringLiteral("Ekspordi CSV…");
+}
+inline QString exportFolderTitle() {
+    return QStringLiteral("Kaust CSV-failidele");
+}
+inline QString exportDone(int readings, int reckonings, int months, const QString& folder) {
+    return QStringLiteral("Eksporditud %1 näitu, %2 arvestust ja %3 kuud kausta %4")
+        .arg(readings)
+        .arg(reckonings)
+        .arg(months)
+        .arg(folder);
+}
+inline QString exportFailed(const QString& path, const QString& reason) {
+    return reason.isEmpty() ? QStringLiteral("Kausta ei saa kirjutada: %1").arg(path)
+                            : QStringLiteral("Faili ei saa kirjutada: %1 (%2)").arg(path, reason);
+}
+inline QString databaseFailed(const QString& message) {
+    return QStringLiteral("Andmebaasi viga: %1").arg(message);
+}
+
+// The price editor on the consumption tab.
+inline QString tariffsTitle() {
+    return QStringLiteral("Hinnad, €/kWh koos käibemaksuga");
+}
+inline QStringList tariffGridTitles() {
+    return {QStringLiteral("Pakett"),     QStringLiteral("Nimi"),   QStringLiteral("Tüüp"),
+            QStringLiteral("Hind €/kWh"), QStringLiteral("Alates"), QStringLiteral("Kuni")};
+}
+inline QString everyPackage() {
+    return QStringLiteral("kõik paketid");
+}
+inline QString tariffPackageLabel() {
+    return QStringLiteral("Pakett:");
+}
+inline QString tariffNameLabel() {
+    return QStringLiteral("Nimi:");
+}
+inline QString tariffTypeLabel() {
+    return QStringLiteral("Näidik:");
+}
+inline QString tariffPriceLabel() {
+    return QStringLiteral("Hind:");
+}
+inline QString tariffFromLabel() {
+    return QStringLiteral("Alates:");
+}
+inline QString tariffUntilLabel() {
+    return QStringLiteral("Kuni:");
+}
+inline QString addTariff() {
+    return QStringLiteral("Lisa");
+}
+inline QString changeTariff() {
+    return QStringLiteral("Muuda valitud");
+}
+inline QString endTariff() {
+    return QStringLiteral("Lõpeta valitud");
+}
+inline QString tariffSaved() {
+    return QStringLiteral("Hind salvestatud, arvestused ümber arvutatud.");
+}
+inline QString chooseTariff() {
+    return QStringLiteral("Valige tabelist hind, mida muuta või lõpetada.");
+}
+inline QString priceNotANumber() {
+    return QStringLiteral("Hind peab olema arv, näiteks 0,1543.");
+}
+inline QString tariffProblem(TariffLog::Problem problem) {
+    switch (problem) {
+    case TariffLog::Problem::None:
+        break;
+    case TariffLog::Problem::NoName:
+        return QStringLiteral("Sisestage hinnale nimi.");
+    case TariffLog::Problem::NameTooLong:
+        return QStringLiteral("Nimi on liiga pikk (kuni 25 märki).");
+    case TariffLog::Problem::PackageTooLong:
+        return QStringLiteral("Paketi nimi on liiga pikk (kuni 25 märki).");
+    case TariffLog::Problem::UnknownType:
+        return QStringLiteral("Valige näidiku tüüp: 24h, päev või öö.");
+    case TariffLog::Problem::PriceOutOfRange:
+        return QStringLiteral("Hind peab olema suurem kui 0 ja kuni 10 €/kWh.");
+    case TariffLog::Problem::NoStart:
+        return QStringLiteral("Sisestage alguskuupäev.");
+    case TariffLog::Problem::EndsBeforeStart:
+        return QStringLiteral("Lõppkuupäev ei saa olla enne alguskuupäeva.");
+    case TariffLog::Problem::Overlaps:
+        return QStringLiteral(
+            "Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.");
+    case TariffLog::Problem::NotFound:
+        return QStringLiteral("Seda hinda enam ei ole.");
+    }
+    return QString();
+}
+
+// The command line export (voltiva --export-csv KAUST).
+inline QString exportUsage() {
+    return QStringLiteral("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]");
+}
+inline QString exportBadSeparator() {
+    return QStringLiteral(
+        "Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.");
+}
+inline QString exportNoDatabase(const QString& path) {
+    return QStringLiteral("Andmebaasi ei ole: %1").arg(path);
 }
 
 } // namespace ScreenTexts

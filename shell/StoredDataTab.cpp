@@ -125,11 +125,15 @@ void StoredDataTab::bindGrids(Database& database) {
 // read afresh make the first row the selected one.
 void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
                                     DatasetTableModel* detail) {
-    const auto follow = [model, detail](const QModelIndex& current) {
+    const auto follow = [this, grid, model, detail](const QModelIndex& current) {
         const int row = current.isValid() ? current.row() : -1;
         model->setMarkedRow(row);
         if (detail)
             detail->setParentId(model->fieldValue(row, QStringLiteral("ID")).toLongLong());
+        // Every selection ends in the meters grid, whose parent is the point.
+        if (grid == m_meters)
+            emit selectionChanged(static_cast<int>(model->parentId()),
+                                  model->fieldValue(row, QStringLiteral("ID")).toInt());
     };
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, follow);
     connect(model, &QAbstractItemModel::modelReset, grid, [this, grid, follow] {

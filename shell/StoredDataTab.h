@@ -17,6 +17,11 @@ public:
     // From now on the grids show the database's views.
     void showDatabase(Database& database);
 
+signals:
+    // The consumption point and meter now selected (0: none), after every
+    // change of either and after every reload.
+    void selectionChanged(int pointId, int meterId);
+
 private:
     void bindGrids(Database& database);
     void selectFirstRow(QTableView* grid);

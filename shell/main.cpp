@@ -1,3 +1,4 @@
+#include "shell/CsvExportCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
 #include "store/Database.h"
@@ -9,6 +10,8 @@
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
+    if (CsvExportCommand::isRequested(argc, argv))
+        return CsvExportCommand::run(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltiva"));

@@ -1,15 +1,55 @@
 #include "ProgramUnderTest.h"
+#include "logbook/TariffLog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
+#include <QtMath>
 
-// Takes the pictures of both tabs shown in the README: the program in a
+namespace {
+
+// Two years of monthly readings before the fixture page's day and night
+// readings of the first meter, more in winter than in summer, and prices that
+// change halfway: what a household that has logged its readings would have.
+void addHistory(DatabaseConnection& connection) {
+    QSqlQuery displays = connection.execute(
+        "select d.ID, d.MRTYPE, r.READING from MDISPLAY d join READINGS r on r.MDISPLAY_ID = "
+        "d.ID join CP_METERS m on m.ID = d.METER_ID where m.METERNR = '998877'");
+    const QDate last(2024, 3, 5);
+    while (displays.next()) {
+        const bool day = displays.value(1).toString() == "päev";
+        int reading = displays.value(2).toInt();
+        for (int back = 1; back <= 24; ++back) {
+            const QDate date = last.addMonths(-back);
+            const double winter = qCos(2 * M_PI * (date.month() - 1) / 12.0);
+            reading -= qRound(day ? 190 + 90 * winter : 125 + 55 * winter);
+            connection.execute(
+                "insert into readings (mdisplay_id, rddate, rdtype, reading) values (:D, :DAY, "
+                ":T, :R)",
+                {{"D", displays.value(0)},
+                 {"DAY", date.startOfDay()},
+                 {"T", displays.value(1)},
+                 {"R", QString("%1").arg(reading, 5, 10, QChar('0'))}});
+        }
+    }
+    TariffLog prices(connection);
+    prices.add({0, "", "Kevad 2022", "päev", QDate(2022, 1, 1), QDate(2023, 6, 30), 0.1689});
+    prices.add({0, "", "Suvi 2023", "päev", QDate(2023, 7, 1), QDate(), 0.1392});
+    prices.add({0, "", "Kevad 2022", "öö", QDate(2022, 1, 1), QDate(2023, 6, 30), 0.1121});
+    prices.add({0, "", "Suvi 2023", "öö", QDate(2023, 7, 1), QDate(), 0.0884});
+}
+
+} // namespace
+
+// Takes the pictures of the tabs shown in the README: the program in a
 // temporary home, the fixture portal's agreement and meter-reading pages read,
-// the first tab showing the agreement page. The folder to write to is the
-// first argument.
+// the first tab showing the agreement page; then, with two years of history
+// added before the page's readings, the consumption tab. The folder to write
+// to is the first argument.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -33,5 +73,14 @@ int main(int argc, char* argv[]) {
         ->setCurrentWidget(child<QWidget>(window, "fp2"));
     QTest::qWait(200);
     const bool second = window.grab().save(folder.filePath(QStringLiteral("tab-stored-data.png")));
-    return first && second ? 0 : 1;
+
+    addHistory(program.database->connection());
+    program.database->reloadViews();
+    child<QTabWidget>(window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(window, "fp3"));
+    // A whole year of the history.
+    child<QComboBox>(window, "consumptionYear")->setCurrentText(QStringLiteral("2023"));
+    QTest::qWait(300);
+    const bool third = window.grab().save(folder.filePath(QStringLiteral("tab-consumption.png")));
+    return first && second && third ? 0 : 1;
 }

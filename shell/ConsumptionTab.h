@@ -1,0 +1,67 @@
+#pragma once
+
+#include "logbook/MonthlyTotals.h"
+#include "logbook/Reckoning.h"
+
+#include <QWidget>
+#include <vector>
+
+class Database;
+class QBarCategoryAxis;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class QValueAxis;
+class TariffEditor;
+
+// The third tab: what the readings of the meter selected on the stored-data
+// tab mean. A chart of kWh per month stacked by kind and one of euros per
+// month, for a chosen year or all of them; each year's totals with the change
+// against the year before; the meter's reckonings; the price editor; and the
+// export to spreadsheet files. Months take each reckoning's kWh and euros pro
+// rata by days. The tab reads again when it is shown after the selection or
+// the stored rows changed, and at once when a price changes.
+class ConsumptionTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConsumptionTab(QWidget* parent = nullptr);
+
+    void showDatabase(Database& database);
+    // The meter to show (0: none).
+    void showMeter(int meterId);
+    // Writes the three files into the folder and says how it went.
+    void exportTo(const QString& folder);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    void reload();
+    void showPeriod();
+    void fillYearTotals();
+    void fillReckonings();
+    void chooseExportFolder();
+
+    Database* m_database = nullptr;
+    int m_meterId = 0;
+    bool m_stale = true;
+    std::vector<Reckoning> m_reckonings;
+    MonthlyTotals m_totals;
+
+    QLabel* m_hint = nullptr;
+    QComboBox* m_period = nullptr;
+    QChartView* m_consumptionView = nullptr;
+    QChartView* m_costView = nullptr;
+    QBarCategoryAxis* m_consumptionMonths = nullptr;
+    QValueAxis* m_consumptionKwh = nullptr;
+    QBarCategoryAxis* m_costMonths = nullptr;
+    QValueAxis* m_costEuros = nullptr;
+    QLabel* m_costNote = nullptr;
+    QTableWidget* m_yearTotals = nullptr;
+    QTableWidget* m_reckoningsGrid = nullptr;
+    QLabel* m_exportStatus = nullptr;
+    TariffEditor* m_tariffs = nullptr;
+};

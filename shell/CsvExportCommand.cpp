@@ -1,0 +1,86 @@
+#include "CsvExportCommand.h"
+
+#include "ScreenTexts.h"
+#include "logbook/CsvExport.h"
+#include "logbook/ExportError.h"
+#include "store/Database.h"
+#include "store/DatabaseError.h"
+#include "store/Settings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr auto kExportOption = "export-csv";
+constexpr auto kSeparatorOption = "csv-separator";
+
+std::optional<QChar> separatorOf(const QString& text) {
+    if (text.compare(QLatin1String("tab"), Qt::CaseInsensitive) == 0)
+        return QLatin1Char('\t');
+    if (text.size() != 1 || text == QLatin1String("\"") || text == QLatin1String("\n") ||
+        text == QLatin1String("\r"))
+        return std::nullopt;
+    return text.front();
+}
+
+int fail(const QString& message, int code) {
+    QTextStream(stderr) << message << Qt::endl;
+    return code;
+}
+
+} // namespace
+
+bool CsvExportCommand::isRequested(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {kExportOption, kSeparatorOption}) {
+            const std::string dashed = std::string("--") + option;
+            if (std::strncmp(argv[i], dashed.c_str(), dashed.size()) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int CsvExportCommand::run(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption folderOption(QLatin1String(kExportOption), QString(),
+                                          QStringLiteral("folder"));
+    const QCommandLineOption separatorOption(QLatin1String(kSeparatorOption), QString(),
+                                             QStringLiteral("separator"));
+    parser.addOptions({folderOption, separatorOption});
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(folderOption) ||
+        parser.value(folderOption).isEmpty() || !parser.positionalArguments().isEmpty())
+        return fail(ScreenTexts::exportUsage(), WrongCommandLine);
+
+    CsvFormat format = CsvFormat::forLocale(QLocale::system());
+    if (parser.isSet(separatorOption)) {
+        const std::optional<QChar> separator = separatorOf(parser.value(separatorOption));
+        if (!separator)
+            return fail(ScreenTexts::exportBadSeparator(), WrongCommandLine);
+        format = CsvFormat(*separator, format.decimalMark());
+    }
+
+    const Settings settings;
+    Database database(settings);
+    if (!QFileInfo::exists(database.databasePath()))
+        return fail(ScreenTexts::exportNoDatabase(database.databasePath()), DatabaseFailed);
+    const QString folder = parser.value(folderOption);
+    try {
+        database.openExisting();
+        const CsvExport::Written written = CsvExport(database.connection(), format).writeTo(folder);
+        QTextStream(stdout) << ScreenTexts::exportDone(written.readings, written.reckonings,
+                                                       written.months, folder)
+                            << Qt::endl;
+        return Written;
+    } catch (const ExportError& error) {
+        return fail(ScreenTexts::exportFailed(error.path(), error.reason()), FolderFailed);
+    } catch (const DatabaseError& error) {
+        return fail(ScreenTexts::databaseFailed(error.message()), DatabaseFailed);
+    }
+}

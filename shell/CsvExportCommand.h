@@ -1,0 +1,18 @@
+#pragma once
+
+// `voltiva --export-csv FOLDER [--csv-separator X]`: the stored history as
+// spreadsheet files, without a window or a browser. The database file is
+// opened as it is: never created, completed or written. The separator and
+// decimal mark follow the region (';' and ',' where decimals take a comma,
+// else ',' and '.'); --csv-separator sets the separator (one character, or
+// "tab"). Exit codes: 0 written, 1 the database cannot be opened, 2 the
+// command line is wrong, 3 the folder cannot be written.
+class CsvExportCommand {
+public:
+    enum ExitCode { Written = 0, DatabaseFailed = 1, WrongCommandLine = 2, FolderFailed = 3 };
+
+    // Whether the command line asks for the export rather than the window.
+    static bool isRequested(int argc, char* argv[]);
+    // Runs the export with a core application of its own.
+    static int run(int argc, char* argv[]);
+};

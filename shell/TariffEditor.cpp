@@ -1,0 +1,233 @@
+#include "TariffEditor.h"
+
+#include "Look.h"
+#include "ScreenTexts.h"
+#include "readers/NumberText.h"
+#include "store/DatabaseError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+QDateEdit* dateEdit(const QString& name, QWidget* parent) {
+    auto* edit = new QDateEdit(QDate::currentDate(), parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(kDateFormat);
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
+    auto* pushButton = new QPushButton(text, parent);
+    pushButton->setObjectName(name);
+    return pushButton;
+}
+
+// Either decimal mark is taken, whatever the region: prices are copied from
+// bills and web pages.
+std::optional<double> priceOf(const QString& text) {
+    if (const auto comma = regionalTextToFloat(text.trimmed(), u","))
+        return comma;
+    return regionalTextToFloat(text.trimmed(), u".");
+}
+
+} // namespace
+
+TariffEditor::TariffEditor(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tariffEditor"));
+    buildForm();
+}
+
+void TariffEditor::buildForm() {
+    m_grid = Look::valueTable(QStringLiteral("tariffGrid"), ScreenTexts::tariffGridTitles(), this);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { fillForm(row); });
+
+    m_package = new QComboBox(this);
+    m_package->setObjectName(QStringLiteral("tariffPackage"));
+    m_package->setEditable(true);
+    m_package->lineEdit()->setPlaceholderText(ScreenTexts::everyPackage());
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("tariffName"));
+    m_name->setMaxLength(TariffLog::kMaxTextLength);
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("tariffType"));
+    for (const EnergyKind kind : EnergyKinds::counted)
+        m_type->addItem(EnergyKinds::typeName(kind));
+    m_price = new QLineEdit(this);
+    m_price->setObjectName(QStringLiteral("tariffPrice"));
+    m_price->setPlaceholderText(QStringLiteral("0,1543"));
+    m_from = dateEdit(QStringLiteral("tariffFrom"), this);
+    m_hasEnd = new QCheckBox(ScreenTexts::tariffUntilLabel(), this);
+    m_hasEnd->setObjectName(QStringLiteral("tariffHasEnd"));
+    m_until = dateEdit(QStringLiteral("tariffUntil"), this);
+    m_until->setEnabled(false);
+    connect(m_hasEnd, &QCheckBox::toggled, m_until, &QWidget::setEnabled);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("tariffMessage"));
+    m_message->setWordWrap(true);
+
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel(ScreenTexts::tariffPackageLabel(), this), 0, 0);
+    form->addWidget(m_package, 0, 1);
+    form->addWidget(new QLabel(ScreenTexts::tariffNameLabel(), this), 0, 2);
+    form->addWidget(m_name, 0, 3);
+    form->addWidget(new QLabel(ScreenTexts::tariffTypeLabel(), this), 1, 0);
+    form->addWidget(m_type, 1, 1);
+    form->addWidget(new QLabel(ScreenTexts::tariffPriceLabel(), this), 1, 2);
+    form->addWidget(m_price, 1, 3);
+    form->addWidget(new QLabel(ScreenTexts::tariffFromLabel(), this), 2, 0);
+    form->addWidget(m_from, 2, 1);
+    form->addWidget(m_hasEnd, 2, 2);
+    form->addWidget(m_until, 2, 3);
+
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [name, text, action] :
+         {std::tuple(QStringLiteral("tariffAdd"), ScreenTexts::addTariff(), &TariffEditor::add),
+          std::tuple(QStringLiteral("tariffChange"), ScreenTexts::changeTariff(),
+                     &TariffEditor::change),
+          std::tuple(QStringLiteral("tariffEnd"), ScreenTexts::endTariff(), &TariffEditor::end)}) {
+        QPushButton* pushButton = button(name, text, this);
+        connect(pushButton, &QPushButton::clicked, this, action);
+        buttons->addWidget(pushButton);
+    }
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(ScreenTexts::tariffsTitle(), this);
+    title->setObjectName(QStringLiteral("tariffsTitle"));
+    layout->addWidget(title);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(m_message);
+}
+
+void TariffEditor::showDatabase(DatabaseConnection& connection) {
+    m_connection = &connection;
+}
+
+void TariffEditor::reload() {
+    if (!m_connection)
+        return;
+    m_tariffs = TariffLog::load(*m_connection);
+    const QString package = m_package->currentText();
+    m_package->clear();
+    m_package->addItems(TariffLog::packages(*m_connection));
+    m_package->setCurrentText(package);
+
+    m_grid->setRowCount(0);
+    m_grid->setRowCount(static_cast<int>(m_tariffs.size()));
+    for (size_t i = 0; i < m_tariffs.size(); ++i) {
+        const TariffPeriod& tariff = m_tariffs[i];
+        const QStringList cells{
+            tariff.forEveryPackage() ? ScreenTexts::everyPackage() : tariff.package,
+            tariff.name,
+            tariff.type,
+            QLocale().toString(tariff.price, 'f', 4),
+            tariff.validFrom.toString(kDateFormat),
+            tariff.validUntil.toString(kDateFormat),
+        };
+        for (int column = 0; column < cells.size(); ++column)
+            m_grid->setItem(static_cast<int>(i), column, new QTableWidgetItem(cells[column]));
+    }
+    m_grid->resizeColumnsToContents();
+}
+
+void TariffEditor::fillForm(int row) {
+    if (row < 0 || row >= static_cast<int>(m_tariffs.size()))
+        return;
+    const TariffPeriod& tariff = m_tariffs[static_cast<size_t>(row)];
+    m_package->setCurrentText(tariff.package);
+    m_name->setText(tariff.name);
+    m_type->setCurrentText(EnergyKinds::typeName(tariff.kind()));
+    m_price->setText(QLocale().toString(tariff.price, 'f', 4));
+    m_from->setDate(tariff.validFrom);
+    m_hasEnd->setChecked(tariff.validUntil.isValid());
+    m_until->setDate(tariff.validUntil.isValid() ? tariff.validUntil : QDate::currentDate());
+}
+
+std::optional<TariffPeriod> TariffEditor::entered() {
+    const std::optional<double> price = priceOf(m_price->text());
+    if (!price) {
+        say(ScreenTexts::priceNotANumber(), true);
+        return std::nullopt;
+    }
+    return TariffPeriod{0,
+                        m_package->currentText().trimmed(),
+                        m_name->text().trimmed(),
+                        m_type->currentText(),
+                        m_from->date(),
+                        m_hasEnd->isChecked() ? m_until->date() : QDate(),
+                        *price};
+}
+
+const TariffPeriod* TariffEditor::selected() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_tariffs.size())) {
+        say(ScreenTexts::chooseTariff(), true);
+        return nullptr;
+    }
+    return &m_tariffs[static_cast<size_t>(row)];
+}
+
+void TariffEditor::add() {
+    if (const std::optional<TariffPeriod> tariff = entered())
+        store([&](TariffLog& log) { return log.add(*tariff); });
+}
+
+void TariffEditor::change() {
+    const TariffPeriod* current = selected();
+    std::optional<TariffPeriod> tariff = current ? entered() : std::nullopt;
+    if (!tariff)
+        return;
+    tariff->id = current->id;
+    store([&](TariffLog& log) { return log.change(*tariff); });
+}
+
+// The selected price ends on the day the "until" field shows.
+void TariffEditor::end() {
+    if (const TariffPeriod* current = selected()) {
+        const int id = current->id;
+        store([&](TariffLog& log) { return log.end(id, m_until->date()); });
+    }
+}
+
+// Storing can still fail in the engine; the editor says so instead of letting
+// the exception leave the click.
+void TariffEditor::store(const std::function<TariffLog::Problem(TariffLog&)>& write) {
+    if (!m_connection)
+        return;
+    try {
+        TariffLog log(*m_connection);
+        finish(write(log));
+    } catch (const DatabaseError& error) {
+        say(ScreenTexts::databaseFailed(error.message()), true);
+    }
+}
+
+void TariffEditor::finish(TariffLog::Problem problem) {
+    if (problem != TariffLog::Problem::None) {
+        say(ScreenTexts::tariffProblem(problem), true);
+        return;
+    }
+    reload();
+    say(ScreenTexts::tariffSaved(), false);
+    emit pricesChanged();
+}
+
+void TariffEditor::say(const QString& text, bool failure) {
+    m_message->setStyleSheet(failure ? QStringLiteral("color: #b00020;") : QString());
+    m_message->setText(text);
+}

@@ -1,0 +1,339 @@
+// The consumption tab in the real window, offscreen, over a fixture database:
+// what the charts and tables hold (values, not pixels), the price editor,
+// the meter chosen on the stored-data tab, the export, and a readings page
+// stored while the program runs.
+#include "ProgramUnderTest.h"
+#include "logbook/ReckoningRemarks.h"
+#include "logbook/TariffLog.h"
+#include "shell/ConsumptionTab.h"
+#include "shell/ScreenTexts.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Meter 10 has a day display (1 kWh a day, priced 0.10 in 2023 and 0.20
+// from 2024) and a night display (1 kWh a day, no price); meter 11 a 24h
+// display. The last day reading is stored as an earlier version would, after
+// the reckonings were made: the start completes it.
+void fillFixture(const TempHome& home) {
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    connection.execute("insert into cp (id, addr, enpackage) values (1, 'Kuuse 3, Tartu', "
+                       "'Börsipakett')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'M-11')");
+    for (const auto& [id, meter, number, type] :
+         {std::tuple(100, 10, "1.8.1", "päev"), std::tuple(101, 10, "1.8.2", "öö"),
+          std::tuple(110, 11, "1.8.0", "24h")}) {
+        connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                           "(:ID, :M, :NR, :T)",
+                           {{"ID", id}, {"M", meter}, {"NR", number}, {"T", type}});
+    }
+    const auto reading = [&](int display, const QDate& day, const QString& value) {
+        TestSupport::addReading(connection, display, day, value);
+    };
+    reading(100, QDate(2023, 1, 1), "001000");
+    reading(100, QDate(2023, 7, 1), "001181");
+    reading(100, QDate(2024, 1, 1), "001365");
+    reading(100, QDate(2024, 2, 1), "viga");
+    reading(101, QDate(2023, 1, 1), "000500");
+    reading(101, QDate(2024, 1, 1), "000865");
+    reading(101, QDate(2024, 3, 1), "000925");
+    reading(110, QDate(2024, 1, 1), "100");
+    reading(110, QDate(2024, 2, 1), "131");
+    TariffLog prices(connection);
+    prices.add({0, "", "2023", "päev", QDate(2023, 1, 1), QDate(2023, 12, 31), 0.10});
+    prices.add({0, "", "2024", "päev", QDate(2024, 1, 1), QDate(), 0.20});
+    QTest::qWait(20);
+    reading(100, QDate(2024, 3, 1), "001425");
+}
+
+// Each bar set as "label: v1 v2 ...".
+QStringList barSetsOf(QChartView* view) {
+    QStringList sets;
+    const auto* series = qobject_cast<QAbstractBarSeries*>(view->chart()->series().value(0));
+    if (!series)
+        return sets;
+    for (const QBarSet* set : series->barSets()) {
+        QStringList values;
+        for (int i = 0; i < set->count(); ++i)
+            values << QString::number(set->at(i), 'g', 10);
+        sets << set->label() + ": " + values.join(' ');
+    }
+    return sets;
+}
+
+QStringList categoriesOf(QChartView* view) {
+    const auto axes = view->chart()->axes(Qt::Horizontal);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(axes.value(0));
+    return axis ? axis->categories() : QStringList();
+}
+
+QStringList items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// A row of a table: each cell's value where it holds one, else its text.
+QStringList rowOf(const QTableWidget* table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        const QVariant value = item ? item->data(Qt::UserRole) : QVariant();
+        if (value.typeId() == QMetaType::Double)
+            cells << QString::number(value.toDouble(), 'f', 4);
+        else if (value.typeId() == QMetaType::QDate)
+            cells << value.toDate().toString(Qt::ISODate);
+        else
+            cells << (value.isValid() ? value.toString() : item ? item->text() : QString());
+    }
+    return cells;
+}
+
+} // namespace
+
+class ConsumptionTabTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void chartsAndTablesOfTheSelectedMeter();
+    void yearChoiceChangesTheCharts();
+    void priceEditorRefusesAndStores();
+    void followsTheMeterChosenOnTheStoredDataTab();
+    void exportsFromTheTab();
+    void readingsPageStoredWhileRunningShowsUp();
+
+private:
+    template <typename T> T* widget(const char* name) { return child<T>(*m_program->window, name); }
+    void showTab();
+
+    std::unique_ptr<ProgramUnderTest> m_program;
+};
+
+void ConsumptionTabTest::initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void ConsumptionTabTest::init() {
+    m_program = std::make_unique<ProgramUnderTest>();
+}
+
+void ConsumptionTabTest::cleanup() {
+    m_program.reset();
+}
+
+void ConsumptionTabTest::showTab() {
+    widget<QTabWidget>("AdvSmoothTabPager1")->setCurrentWidget(widget<QWidget>("fp3"));
+}
+
+void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    QCOMPARE(widget<QTabWidget>("AdvSmoothTabPager1")->tabText(2), ScreenTexts::consumptionTab());
+    showTab();
+
+    QCOMPARE(items(widget<QComboBox>("consumptionYear")),
+             (QStringList{"2024", "2023", ScreenTexts::allYears()}));
+    QCOMPARE(categoriesOf(widget<QChartView>("consumptionChart")),
+             (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
+             (QStringList{"päev: 31 29 0 0 0 0 0 0 0 0 0 0", "öö: 31 29 0 0 0 0 0 0 0 0 0 0"}));
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
+             QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
+    QCOMPARE(widget<QLabel>("costNote")->text(), ScreenTexts::costWithoutSomePrices());
+
+    const auto* years = widget<QTableWidget>("yearTotals");
+    QCOMPARE(years->rowCount(), 2);
+    QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", "-83.5616", "12.0000", "-67.1233"}));
+    QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", ScreenTexts::noChange(), "36.5000",
+                                           ScreenTexts::noChange()}));
+
+    // The pair of 2024-01-01 and 2024-03-01 of the day display was completed at start.
+    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
+    QCOMPARE(reckonings->rowCount(), 5);
+    QCOMPARE(
+        rowOf(reckonings, 0),
+        (QStringList{"päev (1.8.1)", "2024-01-01", "2024-03-01", "60", "60", "1.0000", "0.2000",
+                     "12.0000", ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1))}));
+    QCOMPARE(rowOf(reckonings, 1),
+             (QStringList{"öö (1.8.2)", "2024-01-01", "2024-03-01", "60", "60", "1.0000",
+                          ScreenTexts::noPrice(), ScreenTexts::noPrice(), ""}));
+    QCOMPARE(rowOf(reckonings, 2), (QStringList{"päev (1.8.1)", "2023-07-01", "2024-01-01", "184",
+                                                "184", "1.0000", "0.1000", "18.4000", ""}));
+    QCOMPARE(rowOf(reckonings, 4), (QStringList{"päev (1.8.1)", "2023-01-01", "2023-07-01", "181",
+                                                "181", "1.0000", "0.1000", "18.1000", ""}));
+    QCOMPARE(widget<QLabel>("consumptionHint")->text(), QString());
+}
+
+void ConsumptionTabTest::yearChoiceChangesTheCharts() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    auto* year = widget<QComboBox>("consumptionYear");
+
+    year->setCurrentText("2023");
+    const QString monthDays = "31 28 31 30 31 30 31 31 30 31 30 31";
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
+             (QStringList{"päev: " + monthDays, "öö: " + monthDays}));
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
+             QStringList{"€: 3.1 2.8 3.1 3 3.1 3 3.1 3.1 3 3.1 3 3.1"});
+
+    year->setCurrentText(ScreenTexts::allYears());
+    const QStringList months = categoriesOf(widget<QChartView>("consumptionChart"));
+    QCOMPARE(months.size(), 14);
+    QCOMPARE(months.first(), QString("01.23"));
+    QCOMPARE(months.last(), QString("02.24"));
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")).first(),
+             "päev: " + monthDays + " 31 29");
+}
+
+void ConsumptionTabTest::priceEditorRefusesAndStores() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    auto* message = widget<QLabel>("tariffMessage");
+    auto* grid = widget<QTableWidget>("tariffGrid");
+    const auto enter = [&](const QString& name, const QString& type, const QString& price,
+                           const QDate& from) {
+        widget<QLineEdit>("tariffName")->setText(name);
+        widget<QComboBox>("tariffType")->setCurrentText(type);
+        widget<QLineEdit>("tariffPrice")->setText(price);
+        widget<QDateEdit>("tariffFrom")->setDate(from);
+        widget<QCheckBox>("tariffHasEnd")->setChecked(false);
+    };
+    const auto click = [&](const char* name) { widget<QPushButton>(name)->click(); };
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(0, 0)->text(), ScreenTexts::everyPackage());
+
+    enter("öö", "öö", "kaheksa senti", QDate(2023, 1, 1));
+    click("tariffAdd");
+    QCOMPARE(message->text(), ScreenTexts::priceNotANumber());
+    enter("", "öö", "0,08", QDate(2023, 1, 1));
+    click("tariffAdd");
+    QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::NoName));
+    enter("öö", "öö", "0", QDate(2023, 1, 1));
+    click("tariffAdd");
+    QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::PriceOutOfRange));
+    enter("uus", "päev", "0.3", QDate(2024, 2, 1));
+    click("tariffAdd");
+    QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::Overlaps));
+    QCOMPARE(grid->rowCount(), 2);
+    click("tariffChange");
+    QCOMPARE(message->text(), ScreenTexts::chooseTariff());
+
+    // A night price: the night reckonings get their cost.
+    enter("öö", "öö", "0,08", QDate(2023, 1, 1));
+    click("tariffAdd");
+    QCOMPARE(message->text(), ScreenTexts::tariffSaved());
+    QCOMPARE(grid->rowCount(), 3);
+    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
+    QCOMPARE(rowOf(reckonings, 1).mid(6, 2), (QStringList{"0.0800", "4.8000"}));
+    QCOMPARE(widget<QLabel>("costNote")->text(), QString());
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")).first().left(15),
+             QString("€: 8.68 8.12 0 "));
+
+    // The 2024 day price changed, then ended after January.
+    grid->setCurrentCell(1, 0);
+    QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2024"));
+    widget<QLineEdit>("tariffPrice")->setText("0,25");
+    click("tariffChange");
+    QCOMPARE(message->text(), ScreenTexts::tariffSaved());
+    QCOMPARE(rowOf(reckonings, 0).mid(6, 2), (QStringList{"0.2500", "15.0000"}));
+    grid->setCurrentCell(1, 0);
+    widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
+    click("tariffEnd");
+    QCOMPARE(message->text(), ScreenTexts::tariffSaved());
+    QCOMPARE(grid->item(1, 5)->text(), QString("31.01.2024"));
+    QCOMPARE(rowOf(reckonings, 0).mid(6, 3),
+             (QStringList{"0.1292", "7.7500",
+                          ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1)) +
+                              ReckoningRemarks::separator() + ReckoningRemarks::unpricedDays(29)}));
+}
+
+void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QCOMPARE(widget<QTableWidget>("reckoningsGrid")->rowCount(), 5);
+
+    auto* tabs = widget<QTabWidget>("AdvSmoothTabPager1");
+    tabs->setCurrentWidget(widget<QWidget>("fp2"));
+    auto* meters = widget<QTableView>("DBGrid2");
+    meters->selectionModel()->setCurrentIndex(meters->model()->index(1, 0),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+    showTab();
+    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
+    QCOMPARE(reckonings->rowCount(), 1);
+    QCOMPARE(rowOf(reckonings, 0).mid(0, 5),
+             (QStringList{"24h (1.8.0)", "2024-01-01", "2024-02-01", "31", "31"}));
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
+             QStringList{"24h: 31 0 0 0 0 0 0 0 0 0 0 0"});
+    QCOMPARE(items(widget<QComboBox>("consumptionYear")),
+             (QStringList{"2024", ScreenTexts::allYears()}));
+}
+
+void ConsumptionTabTest::exportsFromTheTab() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QTemporaryDir folder;
+    auto* tab = widget<ConsumptionTab>("fp3");
+    tab->exportTo(folder.path());
+    QCOMPARE(widget<QLabel>("exportStatus")->text(),
+             ScreenTexts::exportDone(10, 6, 15, folder.path()));
+    for (const char* file : {"readings.csv", "reckonings.csv", "months.csv"})
+        QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
+
+    const QString blocked = folder.filePath("readings.csv") + "/below";
+    tab->exportTo(blocked);
+    QCOMPARE(widget<QLabel>("exportStatus")->text(), ScreenTexts::exportFailed(blocked, QString()));
+}
+
+void ConsumptionTabTest::readingsPageStoredWhileRunningShowsUp() {
+    m_program->writeSetting("haslogpermission", 1);
+    QVERIFY(m_program->start());
+    const QString count = QString::fromLatin1(ProgramUnderTest::kCountPath);
+    QVERIFY(m_program->visit(count));
+    showTab();
+    QCOMPARE(widget<QTableWidget>("reckoningsGrid")->rowCount(), 0);
+
+    widget<QTabWidget>("AdvSmoothTabPager1")->setCurrentIndex(0);
+    m_program->portal.setPage(count, ProgramUnderTest::fixture("portal-count.html")
+                                         .replace("05.03.2024", "05.04.2024")
+                                         .replace(">12345<", ">12645<")
+                                         .replace(">6789<", ">6889<"));
+    QVERIFY(m_program->visit(count));
+    showTab();
+    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
+    QCOMPARE(reckonings->rowCount(), 2);
+    QCOMPARE(rowOf(reckonings, 0).mid(1, 4),
+             (QStringList{"2024-03-05", "2024-04-05", "31", "300"}));
+    QCOMPARE(rowOf(reckonings, 1).mid(1, 4),
+             (QStringList{"2024-03-05", "2024-04-05", "31", "100"}));
+}
+
+QTEST_MAIN(ConsumptionTabTest)
+#include "tst_consumptiontab.moc"

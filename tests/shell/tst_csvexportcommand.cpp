@@ -1,0 +1,219 @@
+// `voltiva --export-csv FOLDER` run as the user would run it, in a home of the
+// test's own: what it writes, its exit codes and messages, and that it leaves
+// the database file as it found it.
+#include "TempHome.h"
+#include "shell/CsvExportCommand.h"
+#include "shell/ScreenTexts.h"
+#include "store/Database.h"
+#include "store/SchemaUpgrade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program with the arguments and the numbers of the region given.
+Run voltiva(const QStringList& arguments, const QString& region = "C.UTF-8") {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", region);
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(VOLTIVA_PATH, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+QString firstLine(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed()
+                                          : QString();
+}
+
+// What an earlier version leaves: readings, no price column, no reckonings.
+void fillAsAnEarlierVersion(const TempHome& home) {
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    connection.execute("insert into cp (id, addr) values (1, 'Aia 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute(
+        "insert into mdisplay (id, meter_id, displaynr, mrtype) values (100, 10, '1.8.0', '24h')");
+    connection.execute("insert into readings (mdisplay_id, rddate, reading) values "
+                       "(100, '2024-01-01', '100')");
+    connection.execute("insert into readings (mdisplay_id, rddate, reading) values "
+                       "(100, '2024-02-01', '131,5')");
+    connection.executeDirect("ALTER TABLE tariffs DROP price");
+}
+
+QStringList tableState(const TempHome& home) {
+    Database database(home.settings());
+    database.openExisting();
+    QStringList state{SchemaUpgrade::hasTariffPrice(database.connection()) ? "price" : "no price"};
+    for (const char* table :
+         {"cp", "cp_meters", "mdisplay", "readings", "simreckoning", "cp_consumption", "tariffs"}) {
+        QSqlQuery query = database.connection().execute(QString("select count(*) from ") + table);
+        query.next();
+        state << QString("%1=%2").arg(table).arg(query.value(0).toInt());
+    }
+    return state;
+}
+
+} // namespace
+
+class CsvExportCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheFilesAndLeavesTheDatabaseAlone_data();
+    void writesTheFilesAndLeavesTheDatabaseAlone();
+    void failures_data();
+    void failures();
+    void recognisesItsCommandLine_data();
+    void recognisesItsCommandLine();
+};
+
+void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("region with a decimal comma")
+        << QStringList{} << "et_EE.UTF-8"
+        << "tarbimiskoht;arvesti;kuu;24h kWh;päev kWh;öö kWh;"
+        << "Aia 1;M-10;2024-01;31,00;0,00;0,00;31,00;0,00";
+    QTest::newRow("region with a decimal point")
+        << QStringList{} << "C.UTF-8"
+        << "tarbimiskoht,arvesti,kuu,24h kWh,päev kWh,öö kWh,"
+        << "Aia 1,M-10,2024-01,31.00,0.00,0.00,31.00,0.00";
+    QTest::newRow("separator chosen") << QStringList{"--csv-separator", "|"} << "et_EE.UTF-8"
+                                      << "tarbimiskoht|arvesti|kuu|24h kWh|päev kWh|öö kWh|"
+                                      << "Aia 1|M-10|2024-01|31,00|0,00|0,00|31,00|0,00";
+    QTest::newRow("tab") << QStringList{"--csv-separator=tab"} << "C.UTF-8"
+                         << "tarbimiskoht\tarvesti\tkuu\t24h kWh\tpäev kWh\töö kWh\t"
+                         << "Aia 1\tM-10\t2024-01\t31.00\t0.00\t0.00\t31.00\t0.00";
+}
+
+void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, region);
+    QFETCH(QString, header);
+    QFETCH(QString, row);
+    TempHome home;
+    fillAsAnEarlierVersion(home);
+    const QStringList before = tableState(home);
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("new/folder");
+
+    const Run run = voltiva(QStringList{"--export-csv", folder} + options, region);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, int(CsvExportCommand::Written));
+    QCOMPARE(run.out, ScreenTexts::exportDone(2, 1, 1, folder));
+    QVERIFY(firstLine(folder + "/months.csv").startsWith(header));
+    QFile months(folder + "/months.csv");
+    QVERIFY(months.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = months.readAll().split('\n');
+    QCOMPARE(QString::fromUtf8(lines.value(1)).trimmed(), row);
+    QVERIFY(QFile::exists(folder + "/readings.csv"));
+    QVERIFY(QFile::exists(folder + "/reckonings.csv"));
+
+    QCOMPARE(tableState(home), before);
+    QCOMPARE(before.first(), QString("no price"));
+}
+
+void CsvExportCommandTest::failures_data() {
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const int database = CsvExportCommand::DatabaseFailed;
+    const int commandLine = CsvExportCommand::WrongCommandLine;
+    const int folder = CsvExportCommand::FolderFailed;
+    QTest::newRow("no database") << "none" << QStringList{"--export-csv", "OUT"} << database
+                                 << ScreenTexts::exportNoDatabase("DB");
+    QTest::newRow("damaged database") << "damaged" << QStringList{"--export-csv", "OUT"} << database
+                                      << ScreenTexts::databaseFailed("");
+    QTest::newRow("no folder") << "fine" << QStringList{"--export-csv"} << commandLine
+                               << ScreenTexts::exportUsage();
+    QTest::newRow("separator alone") << "fine" << QStringList{"--csv-separator", ";"} << commandLine
+                                     << ScreenTexts::exportUsage();
+    QTest::newRow("two characters")
+        << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", ";;"} << commandLine
+        << ScreenTexts::exportBadSeparator();
+    QTest::newRow("quote") << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", "\""}
+                           << commandLine << ScreenTexts::exportBadSeparator();
+    QTest::newRow("folder below a file") << "fine" << QStringList{"--export-csv", "FILE/below"}
+                                         << folder << ScreenTexts::exportFailed("FILE/below", "");
+}
+
+void CsvExportCommandTest::failures() {
+    QFETCH(QString, database);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = work.filePath("a-file");
+    QFile(file).open(QIODevice::WriteOnly);
+    if (database == "fine") {
+        Database(home.settings()).prepare();
+    } else if (database == "damaged") {
+        QDir().mkpath(home.dataFolder());
+        QFile damaged(home.databasePath());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(40000, 'x'));
+    }
+    const QStringList filled =
+        arguments.replaceInStrings("OUT", work.filePath("out")).replaceInStrings("FILE", file);
+
+    const Run run = voltiva(filled);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString expected =
+        QString(message).replace("DB", home.databasePath()).replace("FILE", file);
+    QVERIFY2(run.err.startsWith(expected), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QVERIFY(!QFile::exists(work.filePath("out/readings.csv")));
+    // Nothing was made where there was no database.
+    if (database == "none")
+        QVERIFY(!QDir(home.dataFolder()).exists());
+}
+
+void CsvExportCommandTest::recognisesItsCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("requested");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("other options") << QStringList{"--platform", "offscreen"} << false;
+    QTest::newRow("export") << QStringList{"--export-csv", "x"} << true;
+    QTest::newRow("export with =") << QStringList{"--export-csv=x"} << true;
+    QTest::newRow("separator") << QStringList{"--csv-separator", ";"} << true;
+}
+
+void CsvExportCommandTest::recognisesItsCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, requested);
+    std::vector<QByteArray> bytes{"voltiva"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.push_back(argument.data());
+    QCOMPARE(CsvExportCommand::isRequested(static_cast<int>(argv.size()), argv.data()), requested);
+}
+
+QTEST_GUILESS_MAIN(CsvExportCommandTest)
+#include "tst_csvexportcommand.moc"
