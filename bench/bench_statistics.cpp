@@ -143,6 +143,9 @@ void BM_KeepInStepOnePage_100000Readings(benchmark::State& state) {
     HundredThousandReadings db;
     db.refreshAll();
     const std::vector<int> displays{1, 2, 201, 202, 499, 500};
+    std::vector<ReckoningLog::NewReading> page;
+    for (const int display : displays)
+        page.push_back({display, QDate(2024, 10, 5)});
     ReckoningLog::Written written;
     for (auto _ : state) {
         state.PauseTiming();
@@ -154,7 +157,7 @@ void BM_KeepInStepOnePage_100000Readings(benchmark::State& state) {
                 {{QStringLiteral("D"), display}});
         }
         state.ResumeTiming();
-        written = ReckoningLog(db.connection()).refreshDisplays(displays);
+        written = ReckoningLog(db.connection()).refreshDisplays(page);
         state.PauseTiming();
         transaction.reset(); // rolled back: every iteration stores the same page
         state.ResumeTiming();

@@ -49,6 +49,17 @@ void sortByDay(std::vector<DatedReading>& readings) {
     });
 }
 
+std::vector<DatedReading> fromDay(const std::vector<DatedReading>& readings, const QDate& day) {
+    auto first = std::find_if(readings.begin(), readings.end(),
+                              [&](const DatedReading& reading) { return reading.date >= day; });
+    // Of that day only the last stored counts; the others belong to the
+    // unchanged pair that ends there.
+    while (first != readings.end() && first + 1 != readings.end() && first->date == day &&
+           (first + 1)->date == day)
+        ++first;
+    return {first, readings.end()};
+}
+
 std::vector<ReadingPair> of(std::vector<DatedReading> readings) {
     // A reading without a day cannot be placed between others.
     std::erase_if(readings, [](const DatedReading& reading) { return !reading.date.isValid(); });

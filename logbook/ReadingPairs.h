@@ -24,4 +24,8 @@ std::vector<ReadingPair> of(std::vector<DatedReading> readings);
 // Oldest day first, and within a day in the order stored.
 void sortByDay(std::vector<DatedReading>& readings);
 
+// The readings, sorted by day, from the one that counts on that day on:
+// what the pairs after an unchanged pair ending that day are made of.
+std::vector<DatedReading> fromDay(const std::vector<DatedReading>& readings, const QDate& day);
+
 } // namespace ReadingPairs

@@ -37,17 +37,17 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     // stored but no reading: that is no failure.
     QDateTime readingDate;
     const bool hasReadingDate = parseReadingDate(block.readingDate, readingDate);
-    std::vector<int> displaysWithNewReadings;
+    std::vector<ReckoningLog::NewReading> newReadings;
     for (const DisplayLine& display : block.displays) {
         const int displayId = findOrAddDisplay(meterId, display);
         const int readingsBefore = result.addedReadings;
         if (hasReadingDate)
             findOrAddReading(displayId, readingDate, display, result);
         if (result.addedReadings > readingsBefore)
-            displaysWithNewReadings.push_back(displayId);
+            newReadings.push_back({displayId, readingDate.date()});
     }
     // Reckonings and consumption follow the new readings in the same transaction.
-    ReckoningLog(m_database.connection()).refreshDisplays(displaysWithNewReadings);
+    ReckoningLog(m_database.connection()).refreshDisplays(newReadings);
     // Counted over the page so far, as the readings were read at start.
     if (result.addedReadings > 0) {
         m_database.readings().setActive(false);

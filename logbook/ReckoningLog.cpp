@@ -132,20 +132,47 @@ QString inClause(const QString& column, const std::optional<std::vector<int>>& i
 
 } // namespace
 
-ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<int>& displayIds) {
-    if (displayIds.empty())
+ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading>& added) {
+    if (added.empty())
         return {};
-    return refresh(unique(displayIds));
+    std::vector<int> displays;
+    QDate earliest;
+    for (const NewReading& reading : added) {
+        displays.push_back(reading.displayId);
+        if (!earliest.isValid() || reading.day < earliest)
+            earliest = reading.day;
+    }
+    displays = unique(std::move(displays));
+    return refresh(displays, lastPairEnds(displays, earliest));
 }
 
 ReckoningLog::Written ReckoningLog::refreshAll() {
-    return refresh(std::nullopt);
+    return refresh(std::nullopt, {});
 }
 
-ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>>& displayIds) {
+// By display: the day of its last valid pair that ends before the day.
+QHash<int, QDate> ReckoningLog::lastPairEnds(const std::vector<int>& displayIds,
+                                             const QDate& before) {
+    QVariantMap parameters{{QStringLiteral("BEFORE"), SqlValues::midnight(before)}};
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select s.RESERVED1, cast(max(s.NEWDATE) as date) from MDISPLAY d "
+                       "join SIMRECKONING s on s.METER_ID = d.METER_ID and s.RESERVED1 = d.ID "
+                       "where s.VALID = 1 and s.NEWDATE < :BEFORE") +
+            inClause(QStringLiteral("d.ID"), displayIds, parameters) +
+            QStringLiteral(" group by s.RESERVED1"),
+        parameters);
+    QHash<int, QDate> ends;
+    while (query.next())
+        ends.insert(query.value(0).toInt(), query.value(1).toDate());
+    return ends;
+}
+
+ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>>& displayIds,
+                                            const QHash<int, QDate>& from) {
     Written written;
-    const ReckoningSource::Result computed = ReckoningSource(m_connection).compute(displayIds);
-    storeReckonings(computed, !displayIds, written);
+    const ReckoningSource::Result computed =
+        ReckoningSource(m_connection).compute(displayIds, from);
+    storeReckonings(computed, !displayIds, from, written);
     std::optional<std::vector<int>> points;
     if (displayIds) {
         points.emplace();
@@ -158,16 +185,19 @@ ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>
 }
 
 // The stored rows of the displays computed (of every display, for
-// everything) are matched with the computed pairs by their key.
+// everything) are matched with the computed pairs by their key; rows of a
+// display that end on or before its day in `from` were not computed again.
 void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool everything,
-                                   Written& written) {
+                                   const QHash<int, QDate>& from, Written& written) {
     QVariantMap parameters;
     QString sql = kStoredSelect;
     QSet<int> displays;
     if (!everything) {
         std::vector<int> meters;
+        std::vector<int> displayIds;
         for (const ReckoningSource::Display& display : computed.displays) {
             meters.push_back(display.meterId);
+            displayIds.push_back(display.displayId);
             displays.insert(display.displayId);
         }
         if (meters.empty())
@@ -175,6 +205,10 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
         sql += QStringLiteral(" where METER_ID in (") +
                SqlValues::boundList(QStringLiteral("M"), unique(std::move(meters)), parameters) +
                QLatin1Char(')');
+        if (const auto earliest = ReckoningSource::earliestStart(displayIds, from)) {
+            sql += QStringLiteral(" and NEWDATE > :FROM");
+            parameters.insert(QStringLiteral("FROM"), SqlValues::midnight(*earliest));
+        }
     }
 
     QHash<QString, StoredRow> stored;
@@ -183,6 +217,9 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
     while (query.next()) {
         const int displayId = query.value(1).toInt();
         if (!everything && !displays.contains(displayId))
+            continue;
+        const auto start = from.constFind(displayId);
+        if (start != from.constEnd() && query.value(4).toDate() <= *start)
             continue;
         const StoredRow row{
             query.value(0).toInt(),     query.value(5).toInt(),      query.value(6).toString(),

@@ -2,6 +2,8 @@
 
 #include "ReckoningSource.h"
 
+#include <QDate>
+#include <QHash>
 #include <optional>
 #include <vector>
 
@@ -28,11 +30,21 @@ public:
         int points = 0; // CP_CONSUMPTION rows written
     };
 
+    // A reading just stored: its display and its day.
+    struct NewReading {
+        int displayId = 0;
+        QDate day;
+    };
+
     explicit ReckoningLog(DatabaseConnection& connection) : m_connection(connection) {}
 
-    // Inside the caller's transaction: the reckonings of these displays and
-    // the consumption of their points.
-    Written refreshDisplays(const std::vector<int>& displayIds);
+    // Inside the caller's transaction, after it stored these readings: the
+    // reckonings of their displays and the consumption of their points. A
+    // display's pairs that end before the earliest new reading cannot have
+    // changed, so only those after the last of them are read and compared
+    // (all of them for a display that has none); this relies on the stored
+    // reckonings having been in step before, which this class keeps.
+    Written refreshDisplays(const std::vector<NewReading>& added);
     // Inside the caller's transaction: every reckoning and every point.
     Written refreshAll();
 
@@ -44,9 +56,11 @@ public:
     bool completeAtStart();
 
 private:
-    Written refresh(const std::optional<std::vector<int>>& displayIds);
+    Written refresh(const std::optional<std::vector<int>>& displayIds,
+                    const QHash<int, QDate>& from);
+    QHash<int, QDate> lastPairEnds(const std::vector<int>& displayIds, const QDate& before);
     void storeReckonings(const ReckoningSource::Result& computed, bool everything,
-                         Written& written);
+                         const QHash<int, QDate>& from, Written& written);
     int storeConsumption(const std::optional<std::vector<int>>& pointIds);
     bool readingsOutOfStep();
     std::vector<int> pointsCalculatedBeforeToday();

@@ -54,8 +54,21 @@ ReckoningSource::loadDisplays(const std::optional<std::vector<int>>& displayIds)
     return displays;
 }
 
-ReckoningSource::Result
-ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds) {
+std::optional<QDate> ReckoningSource::earliestStart(const std::vector<int>& displayIds,
+                                                    const QHash<int, QDate>& from) {
+    std::optional<QDate> earliest;
+    for (const int display : displayIds) {
+        const auto start = from.constFind(display);
+        if (start == from.constEnd())
+            return std::nullopt;
+        if (!earliest || *start < *earliest)
+            earliest = *start;
+    }
+    return earliest;
+}
+
+ReckoningSource::Result ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds,
+                                                 const QHash<int, QDate>& from) {
     Result result;
     if (displayIds && displayIds->empty())
         return result;
@@ -68,6 +81,11 @@ ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds) {
         sql += QStringLiteral(" and MDISPLAY_ID in (") +
                SqlValues::boundList(QStringLiteral("D"), *displayIds, parameters) +
                QLatin1Char(')');
+    if (const std::optional<QDate> earliest =
+            displayIds ? earliestStart(*displayIds, from) : std::nullopt) {
+        sql += QStringLiteral(" and RDDATE >= :FROM");
+        parameters.insert(QStringLiteral("FROM"), SqlValues::midnight(*earliest));
+    }
     QSqlQuery query = m_connection.execute(sql, parameters);
     while (query.next()) {
         result.readings[query.value(0).toInt()].push_back(
@@ -83,7 +101,9 @@ ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds) {
             continue;
         const PriceList displayPrices =
             prices.applying(display.package, EnergyKinds::of(display.displayType));
-        for (ReadingPair& pair : ReadingPairs::of(*found)) {
+        const auto start = from.constFind(display.displayId);
+        for (ReadingPair& pair : ReadingPairs::of(
+                 start == from.constEnd() ? *found : ReadingPairs::fromDay(*found, *start))) {
             const PriceList::Cost cost =
                 displayPrices.costOf(pair.previousDate, pair.newDate, pair.amount);
             // Wholly unpriced is said by the price itself; a gap is worth a remark.

@@ -2,6 +2,7 @@
 
 #include "Reckoning.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <optional>
@@ -26,8 +27,16 @@ public:
 
     explicit ReckoningSource(DatabaseConnection& connection) : m_connection(connection) {}
 
-    // Of the given displays; of every display when there is no list.
-    Result compute(const std::optional<std::vector<int>>& displayIds);
+    // Of the given displays; of every display when there is no list. A
+    // display found in `from` has its pairs taken from the reading that counts
+    // on that day on, and the pairs before are left out.
+    Result compute(const std::optional<std::vector<int>>& displayIds,
+                   const QHash<int, QDate>& from = {});
+
+    // The earliest day in `from`, when every display has one: readings and
+    // pairs before it are of no use.
+    static std::optional<QDate> earliestStart(const std::vector<int>& displayIds,
+                                              const QHash<int, QDate>& from);
 
 private:
     std::vector<Display> loadDisplays(const std::optional<std::vector<int>>& displayIds);

@@ -3,11 +3,11 @@
 #include "ReckoningLog.h"
 #include "SqlValues.h"
 #include "store/DatabaseConnection.h"
-#include "store/SchemaUpgrade.h"
 #include "store/TransactionGuard.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 
@@ -24,21 +24,28 @@ bool samePackage(const TariffPeriod& a, const TariffPeriod& b) {
 
 } // namespace
 
+// Every column is asked for, so that a file without PRICE reads without
+// asking the system tables first.
 std::vector<TariffPeriod> TariffLog::load(DatabaseConnection& connection) {
-    const QString price =
-        SchemaUpgrade::hasTariffPrice(connection) ? QStringLiteral("PRICE") : QStringLiteral("0");
-    QSqlQuery query = connection.execute(
-        QStringLiteral("select ID, PACKAGE, TARIFF_CODE, TARIFF_TYPE, cast(VALID_FROM as date), "
-                       "cast(VALID_UNTIL as date), %1 from TARIFFS where VALID = 1 order by ID")
-            .arg(price));
+    QSqlQuery query =
+        connection.execute(QStringLiteral("select * from TARIFFS where VALID = 1 order by ID"));
+    const QSqlRecord columns = query.record();
+    const int id = columns.indexOf(QStringLiteral("ID"));
+    const int package = columns.indexOf(QStringLiteral("PACKAGE"));
+    const int code = columns.indexOf(QStringLiteral("TARIFF_CODE"));
+    const int type = columns.indexOf(QStringLiteral("TARIFF_TYPE"));
+    const int from = columns.indexOf(QStringLiteral("VALID_FROM"));
+    const int until = columns.indexOf(QStringLiteral("VALID_UNTIL"));
+    const int price = columns.indexOf(QStringLiteral("PRICE"));
     std::vector<TariffPeriod> tariffs;
     while (query.next()) {
-        tariffs.push_back({query.value(0).toInt(), query.value(1).toString(),
-                           query.value(2).toString(), query.value(3).toString(),
-                           query.value(4).toDate(), query.value(5).toDate(),
-                           // DECIMAL(18, 6) arrives as the nearest double of its
-                           // scaled integer; six decimals are what was stored.
-                           std::round(query.value(6).toDouble() * 1e6) / 1e6});
+        tariffs.push_back(
+            {query.value(id).toInt(), query.value(package).toString(), query.value(code).toString(),
+             query.value(type).toString(), query.value(from).toDateTime().date(),
+             query.value(until).toDateTime().date(),
+             // DECIMAL(18, 6) arrives as the nearest double of its
+             // scaled integer; six decimals are what was stored.
+             price < 0 ? 0.0 : std::round(query.value(price).toDouble() * 1e6) / 1e6});
     }
     return tariffs;
 }

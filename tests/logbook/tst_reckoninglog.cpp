@@ -48,6 +48,7 @@ private slots:
 
     void readingsPageKeepsReckoningsInStep();
     void displaysSharingANumberStayApart();
+    void keepingInStepAgreesWithReckoningEverything();
     void consumptionOfTheLast365DaysByKind();
     void startCompletesAFileOfAnEarlierVersion();
     void startRecalculatesOnlyConsumptionOnANewDay();
@@ -153,6 +154,41 @@ void ReckoningLogTest::displaysSharingANumberStayApart() {
     const ReckoningLog::Written again = refreshAll();
     QCOMPARE(again.added + again.updated + again.retired, 0);
     QCOMPARE(databaseCount(m_database->connection(), "SIMRECKONING"), 2);
+}
+
+// Each step stores readings as the readings page does and keeps the
+// reckonings in step from the earliest new day on; reckoning everything
+// afterwards must find nothing to change.
+void ReckoningLogTest::keepingInStepAgreesWithReckoningEverything() {
+    addMeter(QString(), {"päev", "öö"});
+    const std::vector<std::vector<std::tuple<int, const char*, const char*>>> steps{
+        {{100, "2024-01-01", "100"}, {101, "2024-01-01", "50"}},
+        {{100, "2024-02-01", "150"}, {101, "2024-02-01", "70"}},
+        {{100, "2024-03-01", "x"}},
+        {{100, "2024-04-01", "250"}, {101, "2024-04-01", "99"}},
+        {{100, "2024-04-01", "260"}},                             // same day, stored later
+        {{100, "2024-05-01", "abc"}, {100, "2024-05-01", "300"}}, // a text, then a number
+        {{100, "2024-06-01", "290"}},                             // a correction
+        {{100, "2023-12-01", "090"}},                             // before every pair
+        {{100, "2024-02-15", "170"}, {101, "2024-03-15", "80"}},  // between pairs
+        {{101, "2024-06-01", "0001"}},                            // other digits
+    };
+    for (const auto& step : steps) {
+        TransactionGuard transaction(m_database->connection());
+        std::vector<ReckoningLog::NewReading> added;
+        for (const auto& [display, day, reading] : step) {
+            addReading(display, day, reading);
+            added.push_back({display, QDate::fromString(day, Qt::ISODate)});
+        }
+        ReckoningLog(m_database->connection()).refreshDisplays(added);
+        transaction.commit();
+        const ReckoningLog::Written again = refreshAll();
+        QCOMPARE(again.added + again.updated + again.retired, 0);
+    }
+    QCOMPARE(rows("select RESERVED1, PRVDATE, NEWDATE, AMOUNT from SIMRECKONING where VALID = 1 "
+                  "order by RESERVED1, PRVDATE")
+                 .size(),
+             10);
 }
 
 // Days from 365 days ago up to today; each reckoning's part by its days.
