@@ -1,5 +1,6 @@
 #include "CsvExport.h"
 
+#include "CsvFile.h"
 #include "ExportError.h"
 #include "MonthlyTotals.h"
 #include "ReckoningSource.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <map>
 
@@ -32,8 +32,10 @@ const QStringList kMonthsHeader{
     QStringLiteral("kokku kWh"),    QStringLiteral("summa €"),
 };
 
-QString isoDay(const QDate& day) {
-    return day.toString(Qt::ISODate);
+// 2024-03, without the cost of a date format.
+QString isoMonth(const QDate& month) {
+    return QString::number(month.year()) + QLatin1Char('-') +
+           QString::number(month.month()).rightJustified(2, QLatin1Char('0'));
 }
 
 QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) {
@@ -58,70 +60,81 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
         namesOf(m_connection, QStringLiteral("select ID, METERNR from CP_METERS where VALID = 1"));
 
     Written written;
-    QString readings = m_format.line(kReadingsHeader);
+    // The same few hundred days recur many thousand times.
+    QHash<qint64, QString> dayTexts;
+    const auto isoDay = [&dayTexts](const QDate& day) {
+        auto found = dayTexts.constFind(day.toJulianDay());
+        if (found == dayTexts.constEnd())
+            found = dayTexts.insert(day.toJulianDay(), day.toString(Qt::ISODate));
+        return *found;
+    };
+    CsvFile readings(target.filePath(QLatin1String(kReadingsFile)), m_format, kReadingsHeader);
     for (const ReckoningSource::Display& display : source.displays) {
-        for (const DatedReading& reading : source.readings.value(display.displayId)) {
-            m_format.appendLine(readings,
-                                {addresses.value(display.pointId),
+        const auto ofDisplay = source.readings.constFind(display.displayId);
+        if (ofDisplay == source.readings.constEnd())
+            continue;
+        for (const DatedReading& reading : *ofDisplay) {
+            readings.appendLine({addresses.value(display.pointId),
                                  meterNumbers.value(display.meterId), display.displayNumber,
                                  display.displayType, isoDay(reading.date), reading.reading});
             ++written.readings;
         }
     }
 
-    QString reckonings = m_format.line(kReckoningsHeader);
+    CsvFile reckonings(target.filePath(QLatin1String(kReckoningsFile)), m_format,
+                       kReckoningsHeader);
     std::map<std::pair<int, int>, MonthlyTotals> months; // by point and meter
+    MonthlyTotals* meterMonths = nullptr;
+    std::pair<int, int> meter;
     for (const Reckoning& reckoning : source.reckonings) {
         const ReadingPair& pair = reckoning.pair;
         const auto amount = static_cast<double>(pair.amount);
-        m_format.appendLine(
-            reckonings, {
-                            addresses.value(reckoning.display.pointId),
-                            meterNumbers.value(reckoning.display.meterId),
-                            reckoning.display.displayNumber,
-                            reckoning.display.displayType,
-                            isoDay(pair.previousDate),
-                            isoDay(pair.newDate),
-                            QString::number(pair.days()),
-                            pair.previousReading,
-                            pair.newReading,
-                            QString::number(pair.amount),
-                            m_format.number(amount / pair.days(), 2),
-                            reckoning.priced() ? m_format.number(reckoning.price, 4) : QString(),
-                            reckoning.priced() ? m_format.number(reckoning.totalSum, 2) : QString(),
-                            pair.comments,
-                        });
-        months[{reckoning.display.pointId, reckoning.display.meterId}].add(
-            EnergyKinds::of(reckoning.display.displayType), pair.previousDate, pair.newDate, amount,
-            reckoning.totalSum);
+        reckonings.appendLine({
+            addresses.value(reckoning.display.pointId),
+            meterNumbers.value(reckoning.display.meterId),
+            reckoning.display.displayNumber,
+            reckoning.display.displayType,
+            isoDay(pair.previousDate),
+            isoDay(pair.newDate),
+            QString::number(pair.days()),
+            pair.previousReading,
+            pair.newReading,
+            QString::number(pair.amount),
+            m_format.number(amount / pair.days(), 2),
+            reckoning.priced() ? m_format.number(reckoning.price, 4) : QString(),
+            reckoning.priced() ? m_format.number(reckoning.totalSum, 2) : QString(),
+            pair.comments,
+        });
+        // The reckonings come meter by meter.
+        if (!meterMonths ||
+            meter != std::pair(reckoning.display.pointId, reckoning.display.meterId)) {
+            meter = {reckoning.display.pointId, reckoning.display.meterId};
+            meterMonths = &months[meter];
+        }
+        meterMonths->add(EnergyKinds::of(reckoning.display.displayType), pair.previousDate,
+                         pair.newDate, amount, reckoning.totalSum);
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
 
-    QString monthLines = m_format.line(kMonthsHeader);
+    CsvFile monthLines(target.filePath(QLatin1String(kMonthsFile)), m_format, kMonthsHeader);
     for (const auto& [owner, totals] : months) {
         for (const MonthlyTotals::Month& month : totals.months()) {
-            m_format.appendLine(monthLines, {
-                                                addresses.value(owner.first),
-                                                meterNumbers.value(owner.second),
-                                                month.month.toString(QStringLiteral("yyyy-MM")),
-                                                m_format.number(month.kwh[0], 2),
-                                                m_format.number(month.kwh[1], 2),
-                                                m_format.number(month.kwh[2], 2),
-                                                m_format.number(month.totalKwh(), 2),
-                                                m_format.number(month.cost, 2),
-                                            });
+            monthLines.appendLine({
+                addresses.value(owner.first),
+                meterNumbers.value(owner.second),
+                isoMonth(month.month),
+                m_format.number(month.kwh[0], 2),
+                m_format.number(month.kwh[1], 2),
+                m_format.number(month.kwh[2], 2),
+                m_format.number(month.totalKwh(), 2),
+                m_format.number(month.cost, 2),
+            });
             ++written.months;
         }
     }
 
-    save(target.filePath(QLatin1String(kReadingsFile)), readings);
-    save(target.filePath(QLatin1String(kReckoningsFile)), reckonings);
-    save(target.filePath(QLatin1String(kMonthsFile)), monthLines);
+    readings.commit();
+    reckonings.commit();
+    monthLines.commit();
     return written;
-}
-
-void CsvExport::save(const QString& path, const QString& text) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw ExportError(path, file.errorString());
 }

@@ -34,8 +34,6 @@ public:
     Written writeTo(const QString& folder);
 
 private:
-    void save(const QString& path, const QString& text) const;
-
     DatabaseConnection& m_connection;
     CsvFormat m_format;
 };

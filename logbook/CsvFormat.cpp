@@ -1,6 +1,6 @@
 #include "CsvFormat.h"
 
-#include <algorithm>
+#include <QtNumeric>
 
 CsvFormat CsvFormat::forLocale(const QLocale& locale) {
     const bool comma = locale.decimalPoint() == QStringLiteral(",");
@@ -8,53 +8,71 @@ CsvFormat CsvFormat::forLocale(const QLocale& locale) {
                  : CsvFormat(QLatin1Char(','), QLatin1Char('.'));
 }
 
-// Most fields need nothing: one look at each character decides.
 QString CsvFormat::field(const QString& text) const {
-    bool quoted = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    QString written;
+    appendField(written, text);
+    return written;
+}
+
+// Most fields need nothing: one look at each character decides.
+void CsvFormat::appendField(QString& text, QStringView value) const {
+    bool quoted = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
     bool lineBreak = false;
-    for (const QChar c : text) {
+    for (const QChar c : value) {
         if (c == m_separator || c == QLatin1Char('"'))
             quoted = true;
         else if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             lineBreak = true;
     }
-    if (!quoted && !lineBreak)
-        return text;
-    QString value = text;
-    if (lineBreak) {
-        value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return field(value);
+    if (!quoted && !lineBreak) {
+        text += value;
+        return;
     }
-    value.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + value + QLatin1Char('"');
+    QString changed = value.toString();
+    if (lineBreak) {
+        changed.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        changed.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        changed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        appendField(text, changed);
+        return;
+    }
+    changed.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    text += QLatin1Char('"') + changed + QLatin1Char('"');
 }
 
+// In whole hundredths (or whatever the decimals say), so that no sign is left
+// on what rounds to zero and a hundred thousand numbers cost little.
 QString CsvFormat::number(double value, int decimals) const {
-    QString text = QString::number(value, 'f', decimals);
-    // What rounds to zero is written without a sign.
-    const auto nonZeroDigit = [](QChar c) {
-        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
-    };
-    if (text.startsWith(QLatin1Char('-')) && std::none_of(text.cbegin(), text.cend(), nonZeroDigit))
-        text.remove(0, 1);
-    if (m_decimalMark != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), m_decimalMark);
-    return text;
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const qint64 scaled = qRound64(value * static_cast<double>(scale));
+    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
+    QString text = QString::number(magnitude / scale);
+    if (decimals > 0)
+        text += m_decimalMark +
+                QString::number(magnitude % scale).rightJustified(decimals, QLatin1Char('0'));
+    return scaled < 0 ? QLatin1Char('-') + text : text;
 }
 
 QString CsvFormat::line(const QStringList& fields) const {
     QString text;
-    appendLine(text, fields);
-    return text;
-}
-
-void CsvFormat::appendLine(QString& text, const QStringList& fields) const {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             text += m_separator;
-        text += field(fields[i]);
+        appendField(text, fields[i]);
+    }
+    text += QStringLiteral("\r\n");
+    return text;
+}
+
+void CsvFormat::appendLine(QString& text, std::initializer_list<QStringView> fields) const {
+    bool first = true;
+    for (const QStringView field : fields) {
+        if (!first)
+            text += m_separator;
+        appendField(text, field);
+        first = false;
     }
     text += QStringLiteral("\r\n");
 }

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <initializer_list>
 
 // How the exported files write their fields: separated by one character,
 // numbers with the decimal mark of the user's region, a field quoted (inner
@@ -23,10 +25,12 @@ public:
     QChar decimalMark() const { return m_decimalMark; }
 
     QString field(const QString& text) const;
+    void appendField(QString& text, QStringView value) const;
     QString number(double value, int decimals) const;
     // The fields, each through field(), as one line with its line end.
     QString line(const QStringList& fields) const;
-    void appendLine(QString& text, const QStringList& fields) const;
+    // The same, added to the text: the fields may be views of temporaries.
+    void appendLine(QString& text, std::initializer_list<QStringView> fields) const;
 
 private:
     QChar m_separator;

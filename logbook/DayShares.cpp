@@ -6,16 +6,9 @@ namespace DayShares {
 
 std::vector<MonthShare> byMonth(const QDate& from, const QDate& to, double value) {
     std::vector<MonthShare> shares;
-    const qint64 days = from.daysTo(to);
-    if (days <= 0)
-        return shares;
-    QDate month(from.year(), from.month(), 1);
-    while (month < to) {
-        const QDate next = month.addMonths(1);
-        const qint64 inMonth = std::max(from, month).daysTo(std::min(to, next));
-        shares.push_back({month, value * static_cast<double>(inMonth) / static_cast<double>(days)});
-        month = next;
-    }
+    forEachMonth(from, to, [&](const QDate& month, double fraction) {
+        shares.push_back({month, value * fraction});
+    });
     return shares;
 }
 

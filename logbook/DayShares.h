@@ -14,6 +14,20 @@ struct MonthShare {
     bool operator==(const MonthShare&) const = default;
 };
 
+// Calls share(month, fraction) for each month the days touch, oldest first,
+// with the fraction of the days that falls into it; not at all when `to` is
+// not after `from`.
+template <typename Share> void forEachMonth(const QDate& from, const QDate& to, Share share) {
+    const qint64 days = from.daysTo(to);
+    if (days <= 0)
+        return;
+    for (QDate month(from.year(), from.month(), 1); month < to; month = month.addMonths(1)) {
+        const QDate next = month.addMonths(1);
+        const qint64 inMonth = (from > month ? from : month).daysTo(to < next ? to : next);
+        share(month, static_cast<double>(inMonth) / static_cast<double>(days));
+    }
+}
+
 // Oldest month first; nothing when `to` is not after `from`.
 std::vector<MonthShare> byMonth(const QDate& from, const QDate& to, double value);
 

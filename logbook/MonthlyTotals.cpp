@@ -7,14 +7,12 @@ void MonthlyTotals::add(EnergyKind kind, const QDate& from, const QDate& to, dou
     const int index = EnergyKinds::indexOf(kind);
     if (index < 0)
         return;
-    const std::vector<DayShares::MonthShare> energy = DayShares::byMonth(from, to, kwh);
-    const std::vector<DayShares::MonthShare> money = DayShares::byMonth(from, to, cost);
-    for (size_t i = 0; i < energy.size(); ++i) {
-        Month& month = m_months[energy[i].month];
-        month.month = energy[i].month;
-        month.kwh[static_cast<size_t>(index)] += energy[i].value;
-        month.cost += money[i].value;
-    }
+    DayShares::forEachMonth(from, to, [&](const QDate& first, double fraction) {
+        Month& month = m_months[first];
+        month.month = first;
+        month.kwh[static_cast<size_t>(index)] += kwh * fraction;
+        month.cost += cost * fraction;
+    });
 }
 
 std::vector<MonthlyTotals::Month> MonthlyTotals::months() const {
