@@ -145,7 +145,7 @@ void Database::prepare() {
     openConnection(create);
     if (create)
         createSchema();
-    SchemaUpgrade::run(m_connection);
+    SchemaUpgrade::apply(m_connection);
     openRecordDatasets();
     reloadViews();
 }

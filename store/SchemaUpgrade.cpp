@@ -13,7 +13,7 @@ bool hasTariffPrice(DatabaseConnection& connection) {
     return query.next() && query.value(0).toInt() > 0;
 }
 
-void run(DatabaseConnection& connection) {
+void apply(DatabaseConnection& connection) {
     if (hasTariffPrice(connection))
         return;
     // Outside a transaction of the connection the statement is committed on
