@@ -10,12 +10,12 @@ constexpr qsizetype kPieceLength = 1 << 16;
 
 } // namespace
 
-CsvFile::CsvFile(const QString& path, const CsvFormat& format, const QStringList& header)
+CsvFile::CsvFile(const QString& path, CsvFormat format, const QStringList& header)
     : m_file(path), m_format(format) {
     if (!m_file.open(QIODevice::WriteOnly))
         throw ExportError(path, m_file.errorString());
-    m_pending.reserve(kPieceLength + 1024);
     m_pending = m_format.line(header);
+    m_pending.reserve(kPieceLength + 1024);
 }
 
 void CsvFile::appendLine(std::initializer_list<QStringView> fields) {

@@ -11,7 +11,7 @@
 // it was, and a file left uncommitted is dropped. Raises ExportError.
 class CsvFile {
 public:
-    CsvFile(const QString& path, const CsvFormat& format, const QStringList& header);
+    CsvFile(const QString& path, CsvFormat format, const QStringList& header);
 
     void appendLine(std::initializer_list<QStringView> fields);
     void commit();
@@ -20,6 +20,6 @@ private:
     void flush();
 
     QSaveFile m_file;
-    const CsvFormat& m_format;
+    CsvFormat m_format;
     QString m_pending;
 };

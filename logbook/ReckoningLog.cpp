@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -323,21 +324,24 @@ int ReckoningLog::storeConsumption(const std::optional<std::vector<int>>& pointI
 
 // Storing in this version moves LASTTIMECALC past the CREATED of every
 // reading it adds, in the same transaction; a reading created after the
-// newest calculation was stored by a version that keeps no reckonings.
+// newest calculation, or readings without any, were stored by a version that
+// keeps no reckonings.
 bool ReckoningLog::readingsOutOfStep() {
-    const auto any = [this](const QString& sql) { return m_connection.execute(sql).next(); };
-    return any(QStringLiteral(
-               "select first 1 c.ID from CP c where c.VALID = 1 and not exists (select 1 "
-               "from CP_CONSUMPTION k where k.CP_ID = c.ID and k.VALID = 1)")) ||
-           any(QStringLiteral(
-               "select 1 from RDB$DATABASE where (select max(CREATED) from READINGS where "
-               "VALID = 1) > (select max(LASTTIMECALC) from CP_CONSUMPTION where VALID = 1)"));
+    return m_connection
+        .execute(QStringLiteral(
+            "select 1 from RDB$DATABASE where (select max(CREATED) from READINGS where VALID = 1) "
+            "> coalesce((select max(LASTTIMECALC) from CP_CONSUMPTION where VALID = 1), "
+            "timestamp '0001-01-01') and exists (select 1 from CP where VALID = 1)"))
+        .next();
 }
 
-std::vector<int> ReckoningLog::pointsCalculatedBeforeToday() {
+// Points added since (by the agreement page) and points last calculated
+// before today, whose 365 days have moved on.
+std::vector<int> ReckoningLog::pointsOutOfDate() {
     QSqlQuery query = m_connection.execute(
-        QStringLiteral(
-            "select CP_ID from CP_CONSUMPTION where VALID = 1 and LASTTIMECALC < :TODAY"),
+        QStringLiteral("select c.ID from CP c left join CP_CONSUMPTION k on k.CP_ID = c.ID and "
+                       "k.VALID = 1 where c.VALID = 1 and (k.ID is null or k.LASTTIMECALC < "
+                       ":TODAY)"),
         {{QStringLiteral("TODAY"), SqlValues::midnight(QDate::currentDate())}});
     std::vector<int> points;
     while (query.next())
@@ -352,7 +356,7 @@ bool ReckoningLog::completeAtStart() {
         transaction.commit();
         return true;
     }
-    const std::vector<int> points = pointsCalculatedBeforeToday();
+    const std::vector<int> points = pointsOutOfDate();
     if (points.empty())
         return false;
     TransactionGuard transaction(m_connection);

@@ -43,16 +43,17 @@ public:
     // display's pairs that end before the earliest new reading cannot have
     // changed, so only those after the last of them are read and compared
     // (all of them for a display that has none); this relies on the stored
-    // reckonings having been in step before, which this class keeps.
+    // reckonings having been in step before, which this class keeps. Meant
+    // for a page's readings: the displays go into one IN list (at most 1500).
     Written refreshDisplays(const std::vector<NewReading>& added);
     // Inside the caller's transaction: every reckoning and every point.
     Written refreshAll();
 
     // At start, in a transaction of its own, and only when something is out
-    // of step: everything, when a point has no consumption row or a reading
-    // was stored after the newest calculation (by an earlier version); only
-    // the consumption of the points last calculated before today otherwise.
-    // Returns whether anything was written.
+    // of step: everything, when readings were stored after the newest
+    // calculation or none was ever made (by an earlier version); otherwise
+    // only the consumption of points that have no row yet or were last
+    // calculated before today. Returns whether anything was written.
     bool completeAtStart();
 
 private:
@@ -63,7 +64,7 @@ private:
                          const QHash<int, QDate>& from, Written& written);
     int storeConsumption(const std::optional<std::vector<int>>& pointIds);
     bool readingsOutOfStep();
-    std::vector<int> pointsCalculatedBeforeToday();
+    std::vector<int> pointsOutOfDate();
 
     DatabaseConnection& m_connection;
 };

@@ -1,6 +1,7 @@
 #include "BatchStatement.h"
 
 #include "DatabaseConnection.h"
+#include "DatabaseError.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -58,6 +59,8 @@ void BatchStatement::finish() {
         const auto found =
             std::find_if(m_parameters.begin(), m_parameters.end(),
                          [&](const Parameter& p) { return p.name == match.captured(1); });
+        if (found == m_parameters.end())
+            throw DatabaseError(QStringLiteral("No type for parameter ") + match.captured(1));
         order.push_back(found - m_parameters.begin());
         single.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("?"));
         from = match.capturedStart() + 1;

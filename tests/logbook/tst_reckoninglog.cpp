@@ -51,7 +51,7 @@ private slots:
     void keepingInStepAgreesWithReckoningEverything();
     void consumptionOfTheLast365DaysByKind();
     void startCompletesAFileOfAnEarlierVersion();
-    void startRecalculatesOnlyConsumptionOnANewDay();
+    void startRecalculatesOnlyConsumptionOfNewPointsAndOnANewDay();
     void priceChangesRepriceEveryReckoning();
     void refusedPriceWritesNothing();
 
@@ -229,7 +229,7 @@ void ReckoningLogTest::startCompletesAFileOfAnEarlierVersion() {
     QVERIFY(!m_database->connection().inTransaction());
 }
 
-void ReckoningLogTest::startRecalculatesOnlyConsumptionOnANewDay() {
+void ReckoningLogTest::startRecalculatesOnlyConsumptionOfNewPointsAndOnANewDay() {
     addMeter(QString(), {"24h"});
     addReading(100, isoDaysAgo(40), "100");
     addReading(100, isoDaysAgo(10), "250");
@@ -242,6 +242,14 @@ void ReckoningLogTest::startRecalculatesOnlyConsumptionOnANewDay() {
     QVERIFY(log.completeAtStart());
     QCOMPARE(rows("select CM_24, cast(LASTTIMECALC as date) from CP_CONSUMPTION"),
              QStringList{"150|" + QDate::currentDate().toString(Qt::ISODate)});
+    QCOMPARE(rows("select ID, AMOUNT, VALID from SIMRECKONING"), reckonings);
+    QVERIFY(!log.completeAtStart());
+
+    // A point the agreement page added gets its row; nothing else is reckoned.
+    execute("insert into cp (id, addr) values (2, 'Aia 2')");
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows("select CP_ID, CM_24 from CP_CONSUMPTION order by CP_ID"),
+             (QStringList{"1|150", "2|0"}));
     QCOMPARE(rows("select ID, AMOUNT, VALID from SIMRECKONING"), reckonings);
     QVERIFY(!log.completeAtStart());
 }
