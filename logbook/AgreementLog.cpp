@@ -5,7 +5,12 @@
 #include "StoreFailure.h"
 #include "readers/AccountRow.h"
 #include "store/Database.h"
+#include "store/Sequence.h"
+#include "store/Statements.h"
 #include "store/TransactionGuard.h"
+
+AgreementLog::AgreementLog(Database& database)
+    : m_database(database), m_rows(database.connection()) {}
 
 StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
     StoreResult result;
@@ -19,21 +24,27 @@ StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
 }
 
 void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {
-    RecordDataset& points = m_database.consumptionPoints();
     const ConsumptionPointRow values = ConsumptionPointRow::fromAccountRow(row);
-    points.first();
-    TransactionGuard transaction(m_database.connection());
-    const bool added =
-        !points.locate({Columns::ConsumptionPoint::addressHash}, {values.addressHash});
-    if (added)
-        points.append();
-    else
-        points.edit();
-    values.writeTo(points);
-    points.post();
-    points.applyUpdates();
-    points.commitUpdates();
+    std::optional<QVariantMap> stored = m_rows.findPointValues(values.addressHash);
+    if (stored && values.isStoredIn(*stored))
+        return;
+
+    DatabaseConnection& connection = m_database.connection();
+    TransactionGuard transaction(connection);
+    // Another copy of the program may have added the point since it was looked for.
+    if (!stored)
+        stored = m_rows.findPointValues(values.addressHash);
+    QVariantMap columns = values.columns();
+    if (stored) {
+        columns.insert(Columns::ConsumptionPoint::id, stored->value(Columns::ConsumptionPoint::id));
+        connection.execute(Statements::consumptionPointModify(), columns);
+    } else {
+        const int id = Sequence(connection, Columns::Generator::consumptionPoint).nextValue();
+        columns.insert(Columns::ConsumptionPoint::id, id);
+        connection.execute(Statements::consumptionPointInsert(), columns);
+        m_rows.addedPoint(values.addressHash, id);
+    }
+    m_rows.wrotePointValues(values.addressHash, columns);
     transaction.commit();
-    if (added)
-        ++result.addedRows;
+    ++(stored ? result.updatedRows : result.addedRows);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreResult.h"
+#include "StoredRows.h"
 
 #include <vector>
 
@@ -9,10 +10,10 @@ struct AccountRow;
 
 // Stores the account rows of the agreement page: each row finds its
 // consumption point by the digest of its address, or adds one, and writes the
-// contract's values into it; one transaction per row.
+// contract's values into it; one transaction per row that changes anything.
 class AgreementLog {
 public:
-    explicit AgreementLog(Database& database) : m_database(database) {}
+    explicit AgreementLog(Database& database);
 
     StoreResult store(const std::vector<AccountRow>& rows);
 
@@ -20,4 +21,5 @@ private:
     void storeRow(const AccountRow& row, StoreResult& result);
 
     Database& m_database;
+    StoredRows m_rows;
 };

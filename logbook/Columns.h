@@ -45,8 +45,15 @@ constexpr QLatin1String id{"ID"};
 constexpr QLatin1String displayId{"MDISPLAY_ID"};
 constexpr QLatin1String readingType{"RDTYPE"};
 constexpr QLatin1String date{"RDDATE"};
-constexpr QLatin1String dateText{"RDDATE2"};
 constexpr QLatin1String reading{"READING"};
 } // namespace Reading
+
+// The generators that give new rows their ids.
+namespace Generator {
+constexpr QLatin1String consumptionPoint{"CP_ID_GEN"};
+constexpr QLatin1String meter{"CP_METERS_ID_GEN"};
+constexpr QLatin1String display{"MDISPLAY_ID_GEN"};
+constexpr QLatin1String reading{"READINGS_ID_GEN"};
+} // namespace Generator
 
 } // namespace Columns

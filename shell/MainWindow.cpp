@@ -103,9 +103,7 @@ void MainWindow::storePage(const QString& address, const QString& markup) {
         if (!outcome)
             return;
         const StoreResult& result = outcome->result;
-        const bool changed = outcome->page == PageLog::Page::Readings ? result.addedRows > 0
-                                                                      : result.committedItems > 0;
-        if (changed)
+        if (result.changedRows())
             m_database->reloadViews();
         if (result.failure && outcome->page == PageLog::Page::Readings)
             showMessage(*result.failure);

@@ -114,9 +114,11 @@ void StoredDataTab::bindGrids(Database& database) {
     setModel(m_points, points);
     setModel(m_meters, meters);
     setModel(m_readings, readings);
-    followSelection(m_points, points, meters);
-    followSelection(m_meters, meters, readings);
-    followSelection(m_readings, readings, nullptr);
+    followSelection(m_points, points, meters, {});
+    // Only the selected meter's readings are read from the database.
+    followSelection(m_meters, meters, readings,
+                    [&database](qlonglong meterId) { database.showReadingsOfMeter(meterId); });
+    followSelection(m_readings, readings, nullptr, {});
     selectFirstRow(m_points);
 }
 
@@ -124,12 +126,17 @@ void StoredDataTab::bindGrids(Database& database) {
 // and its id is the detail grid's parent id (0 while none is selected). Rows
 // read afresh make the first row the selected one.
 void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
-                                    DatasetTableModel* detail) {
-    const auto follow = [model, detail](const QModelIndex& current) {
+                                    DatasetTableModel* detail,
+                                    const std::function<void(qlonglong)>& readDetail) {
+    const auto follow = [model, detail, readDetail](const QModelIndex& current) {
         const int row = current.isValid() ? current.row() : -1;
         model->setMarkedRow(row);
-        if (detail)
-            detail->setParentId(model->fieldValue(row, QStringLiteral("ID")).toLongLong());
+        if (!detail)
+            return;
+        const qlonglong parentId = model->fieldValue(row, QStringLiteral("ID")).toLongLong();
+        if (readDetail)
+            readDetail(parentId);
+        detail->setParentId(parentId);
     };
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, follow);
     connect(model, &QAbstractItemModel::modelReset, grid, [this, grid, follow] {

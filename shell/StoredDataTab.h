@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class Database;
 class DatasetTableModel;
@@ -20,7 +21,9 @@ public:
 private:
     void bindGrids(Database& database);
     void selectFirstRow(QTableView* grid);
-    void followSelection(QTableView* grid, DatasetTableModel* model, DatasetTableModel* detail);
+    // readDetail, when given, reads the detail's rows for a new parent id.
+    void followSelection(QTableView* grid, DatasetTableModel* model, DatasetTableModel* detail,
+                         const std::function<void(qlonglong)>& readDetail);
 
     QTableView* m_points = nullptr;
     QTableView* m_meters = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
 #include "store/Database.h"
+#include "store/DatabaseEngine.h"
 #include "store/Settings.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltiva"));
 
+    // Outlives the database: the engine is shut down after the last connection.
+    const DatabaseEngine engine;
     const Settings settings;
     auto window = std::make_unique<MainWindow>(settings);
     auto database = std::make_unique<Database>(settings);

@@ -1,9 +1,11 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "PrivateFiles.h"
 #include "Schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -21,59 +23,7 @@ const QStringList kCpSelect{
     QStringLiteral("ADDR AS DUMMY"), QStringLiteral("from cp where valid=1"),
 };
 
-const QStringList kCpInsert{
-    QStringLiteral("INSERT INTO CP (ID,ADDR,CPSHASH,CPSHASH2,CONTRACTNR,REFNR,OWNER,"),
-    QStringLiteral("CONTACT,CP_FUSE,VOLTAGE,PHASES,ENPACKAGE,NEXTRDATE)"),
-    QStringLiteral(" VALUES(:ID,:ADDR,:CPSHASH,:CPSHASH2,:CONTRACTNR,:REFNR,:OWNER,"),
-    QStringLiteral(":CONTACT,:CP_FUSE,:VOLTAGE,:PHASES,:ENPACKAGE,:NEXTRDATE)"),
-    QString(),
-};
-
-const QStringList kCpModify{
-    QStringLiteral("UPDATE CP"),
-    QStringLiteral(
-        "SET ADDR=:ADDR,CPSHASH=:CPSHASH,CPSHASH2=:CPSHASH2,CONTRACTNR=:CONTRACTNR,REFNR=:REFNR,"),
-    QStringLiteral("OWNER=:OWNER,CONTACT=:CONTACT,CP_FUSE=:CP_FUSE,VOLTAGE=:VOLTAGE,"),
-    QStringLiteral("PHASES=:PHASES,ENPACKAGE=:ENPACKAGE,NEXTRDATE=:NEXTRDATE"),
-    QStringLiteral("WHERE ID=:ID"),
-    QString(),
-};
-
 const QStringList kCpMetersSelect{QStringLiteral("select * from cp_meters where valid=1")};
-
-const QStringList kCpMetersInsert{
-    QStringLiteral("INSERT INTO CP_METERS(ID,CP_ID,METERNR,METERTYPE,DIGITS,TFACTOR,BARCODE)"),
-    QStringLiteral("VALUES(:ID,:CP_ID,:METERNR,:METERTYPE,:DIGITS,:TFACTOR,:BARCODE)"),
-    QString(),
-};
-
-const QStringList kCpMetersModify{
-    QStringLiteral("UPDATE CP_METERS"),
-    QStringLiteral("SET  METERTYPE=:METERTYPE,DIGITS=:DIGITS,TFACTOR=:TFACTOR,BARCODE=:BARCODE"),
-    QStringLiteral("WHERE ID=:ID"),
-};
-
-const QStringList kMdisplaySelect{QStringLiteral("select * from mdisplay where valid=1")};
-
-const QStringList kMdisplayInsert{
-    QStringLiteral("INSERT INTO MDISPLAY (ID,METER_ID,DISPLAYNR,MRTYPE,UNIQV)"),
-    QStringLiteral("VALUES(:ID,:METER_ID,:DISPLAYNR,:MRTYPE,:UNIQV)"),
-};
-
-const QStringList kReadingsSelect{
-    QStringLiteral("select ID,MDISPLAY_ID,RDTYPE,RDDATE,READING,CREATED,"),
-    QStringLiteral("substring(100+extract(day from rddate) from 2 for 2)||'.'||"),
-    QStringLiteral("substring(100+extract(month from rddate) from 2 for 2)||'.'||"),
-    QStringLiteral("extract(year from rddate) as rddate2"),
-    QStringLiteral("from readings where valid=1"),
-};
-
-// New readings go in with every column of the dataset that belongs to the
-// table; those left empty (CREATED) take their schema defaults.
-const QStringList kReadingsColumns{
-    QStringLiteral("ID"),     QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDTYPE"),
-    QStringLiteral("RDDATE"), QStringLiteral("READING"),     QStringLiteral("CREATED"),
-};
 
 const QStringList kUIReadingsSelect{
     QStringLiteral(
@@ -82,6 +32,7 @@ const QStringList kUIReadingsSelect{
     QStringLiteral("INNER JOIN READINGS R ON"),
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
     QStringLiteral("WHERE M.VALID=1"),
+    QStringLiteral("AND M.METER_ID=:METER_ID"),
     QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR"),
 };
 
@@ -97,34 +48,13 @@ QString withTrailingSeparator(const QString& folder) {
 
 Database::Database(const Settings& settings)
     : m_settings(settings), m_connection(m_trace), m_statements(m_connection),
-      m_consumptionPointIds(m_connection, QStringLiteral("CP_ID_GEN")),
-      m_meterIds(m_connection, QStringLiteral("CP_METERS_ID_GEN")),
-      m_displayIds(m_connection, QStringLiteral("MDISPLAY_ID_GEN")),
-      m_readingIds(m_connection, QStringLiteral("READINGS_ID_GEN")),
-      m_consumptionPoints(QStringLiteral("consumptionPoints"), m_connection),
-      m_meters(QStringLiteral("meters"), m_connection),
-      m_displays(QStringLiteral("displays"), m_connection),
-      m_readings(QStringLiteral("readings"), m_connection),
       m_pointsView(QStringLiteral("pointsView"), m_connection),
       m_metersView(QStringLiteral("metersView"), m_connection),
       m_readingsView(QStringLiteral("readingsView"), m_connection) {
-    m_consumptionPoints.setSequence(&m_consumptionPointIds, QStringLiteral("id"));
-    m_consumptionPoints.setInsertSql(kCpInsert);
-    m_consumptionPoints.setModifySql(kCpModify);
-
-    m_meters.setSequence(&m_meterIds, QStringLiteral("id"));
-    m_meters.setInsertSql(kCpMetersInsert);
-    m_meters.setModifySql(kCpMetersModify);
-
-    m_displays.setSequence(&m_displayIds, QStringLiteral("id"));
-    m_displays.setInsertSql(kMdisplayInsert);
-
-    m_readings.setSequence(&m_readingIds, QStringLiteral("id"));
-    m_readings.setDerivedInsert(QStringLiteral("READINGS"), kReadingsColumns);
-
     m_pointsView.setSql(kCpSelect);
     m_metersView.setSql(kCpMetersSelect);
     m_readingsView.setSql(kUIReadingsSelect);
+    m_readingsView.setParameters({{QStringLiteral("METER_ID"), qlonglong(0)}});
 }
 
 Database::~Database() = default;
@@ -137,26 +67,45 @@ QString Database::databasePath() const {
     return dataFolder() + QStringLiteral("voltiva.fdb");
 }
 
+QString Database::partialDatabasePath() const {
+    return databasePath() + QStringLiteral(".partial");
+}
+
 void Database::prepare() {
     const QString folder = dataFolder();
     m_trace.setFilePath(m_settings.traceFile(folder));
     // A folder that cannot be made shows up as the engine's own error below.
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
 
-    const QString path = databasePath();
-    m_connection.setDatabase(path);
-    const bool create = !QFileInfo::exists(path);
-    if (create) {
-        m_connection.createDatabase(Schema::createDatabaseStatement(path, m_settings.databaseUser(),
-                                                                    m_settings.databasePassword()));
-    }
     m_connection.setUser(m_settings.databaseUser());
     m_connection.setPassword(m_settings.databasePassword());
+    const QString path = databasePath();
+    // A first start that was ended half way left only the partial file.
+    QFile::remove(partialDatabasePath());
+    if (!QFileInfo::exists(path))
+        buildNewDatabase(path);
+    PrivateFiles::restrictFile(path);
+    m_connection.setDatabase(path);
     m_connection.open();
-    if (create)
-        createSchema();
-    openRecordDatasets();
     reloadViews();
+}
+
+// The new file is built under another name and takes its own only when its
+// schema is complete, so that no later start ever finds half a schema. While
+// it is built nothing is worth waiting for the disk: forced writes are off
+// until the last statement, and on again before the file is used.
+void Database::buildNewDatabase(const QString& path) {
+    const QString partial = partialDatabasePath();
+    m_connection.createDatabase(Schema::createDatabaseStatement(partial, m_settings.databaseUser(),
+                                                                m_settings.databasePassword()));
+    PrivateFiles::restrictFile(partial);
+    m_connection.setForcedWrites(partial, false);
+    m_connection.setDatabase(partial);
+    m_connection.open();
+    createSchema();
+    m_connection.close();
+    m_connection.setForcedWrites(partial, true);
+    PrivateFiles::moveIntoPlace(partial, path);
 }
 
 void Database::createSchema() {
@@ -175,20 +124,6 @@ void Database::createIdGenerator(const QString& table, const QString& column) {
     m_statements.clear();
 }
 
-void Database::openRecordDatasets() {
-    const std::pair<RecordDataset*, QStringList> statements[] = {
-        {&m_consumptionPoints, kCpSelect},
-        {&m_meters, kCpMetersSelect},
-        {&m_displays, kMdisplaySelect},
-        {&m_readings, kReadingsSelect},
-    };
-    for (const auto& [dataset, sql] : statements) {
-        dataset->close();
-        dataset->setSql(sql);
-        dataset->open();
-    }
-}
-
 // The database layer hands over the stored text itself, so the DUMMY columns
 // show ADDR and RDTYPE as they are and need no re-decoding after an opening.
 void Database::reloadViews() {
@@ -196,4 +131,14 @@ void Database::reloadViews() {
         view->close();
         view->open();
     }
+}
+
+void Database::showReadingsOfMeter(qlonglong meterId) {
+    const QVariantMap parameters{{QStringLiteral("METER_ID"), meterId}};
+    if (m_readingsView.active() && m_readingsView.parameters() == parameters)
+        return;
+    m_readingsView.setParameters(parameters);
+    m_readingsView.close();
+    if (m_connection.isOpen())
+        m_readingsView.open();
 }

@@ -2,16 +2,15 @@
 
 #include "DatabaseConnection.h"
 #include "RecordDataset.h"
-#include "Sequence.h"
 #include "Settings.h"
 #include "SqlTrace.h"
 #include "StatementRunner.h"
 
 #include <QString>
 
-// The local database for the whole run: the connection, the four record
-// datasets that storing writes through (consumption points, meters, displays,
-// readings) and the three views behind the grids.
+// The local database for the whole run: the connection and the three views
+// behind the grids. Nothing else is held in memory: storing looks rows up
+// in the database through its indexes.
 class Database {
 public:
     explicit Database(const Settings& settings);
@@ -19,48 +18,38 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Finds or creates the database file in the documents folder, connects,
-    // opens the record datasets and the views. Raises DatabaseError.
+    // Finds the database file in the documents folder, or creates it with its
+    // whole schema; connects and opens the views. Raises DatabaseError.
     void prepare();
     QString dataFolder() const;
     QString databasePath() const;
+    // Where a new file is built until its schema is complete.
+    QString partialDatabasePath() const;
 
     // Reads the three views again, so that they show what is committed.
     void reloadViews();
+    // The readings view holds the readings of this meter only (those of
+    // meter 0 while none is selected); it is read again when the meter changes.
+    void showReadingsOfMeter(qlonglong meterId);
 
     DatabaseConnection& connection() { return m_connection; }
     SqlTrace& trace() { return m_trace; }
 
-    RecordDataset& consumptionPoints() { return m_consumptionPoints; }
-    RecordDataset& meters() { return m_meters; }
-    RecordDataset& displays() { return m_displays; }
-    RecordDataset& readings() { return m_readings; }
-
     // Every valid consumption point; every valid meter (CP_ID its point);
-    // every reading joined with its display (METER_ID its meter), newest first.
+    // the readings of one meter joined with their displays, newest first.
     RecordDataset& pointsView() { return m_pointsView; }
     RecordDataset& metersView() { return m_metersView; }
     RecordDataset& readingsView() { return m_readingsView; }
 
 private:
+    void buildNewDatabase(const QString& path);
     void createSchema();
     void createIdGenerator(const QString& table, const QString& column);
-    void openRecordDatasets();
 
     const Settings& m_settings;
     SqlTrace m_trace;
     DatabaseConnection m_connection;
     StatementRunner m_statements;
-
-    Sequence m_consumptionPointIds;
-    Sequence m_meterIds;
-    Sequence m_displayIds;
-    Sequence m_readingIds;
-
-    RecordDataset m_consumptionPoints;
-    RecordDataset m_meters;
-    RecordDataset m_displays;
-    RecordDataset m_readings;
 
     RecordDataset m_pointsView;
     RecordDataset m_metersView;

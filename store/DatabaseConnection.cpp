@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QStandardPaths>
@@ -10,27 +11,66 @@
 #include <algorithm>
 #include <ibase.h>
 #ifndef Q_OS_WIN
+#include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
+#ifndef Q_OS_WIN
 // The engine keeps its lock files in one folder shared by every user of the
 // machine unless told otherwise; the first user to run would own it and lock
-// everyone else out. Give it a folder of this user's own before the first call.
-void ensurePrivateLockFolder() {
+// everyone else out. It gets a folder that only this user can have made: in
+// the user's runtime folder, else in the user's own cache folder (a name in
+// /tmp could be taken first by someone else). A folder that is not the
+// user's, or that others may write to, is refused.
+QString lockFolder() {
+    const QString configured = qEnvironmentVariable("FIREBIRD_LOCK");
+    if (!configured.isEmpty())
+        return configured;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/voltiva-firebird");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/voltiva/firebird-lock");
+}
+
+void checkLockFolder(const QString& folder) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        throw DatabaseError(QStringLiteral("The lock folder %1 cannot be made.").arg(folder));
+    if (status.st_uid != ::getuid())
+        throw DatabaseError(
+            QStringLiteral("The lock folder %1 belongs to another user; remove it or set "
+                           "FIREBIRD_LOCK to a folder of your own.")
+                .arg(folder));
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw DatabaseError(
+            QStringLiteral("Other users may write to the lock folder %1; allow only yourself "
+                           "(chmod 700) or set FIREBIRD_LOCK to a folder of your own.")
+                .arg(folder));
+}
+#endif
+
+// What the engine needs of the process before its first call: a lock folder
+// of the user's own, and a fixed time zone. While TZ is unset, every time
+// stamp the database layer converts looks the zone file up on the disk again;
+// naming the same zone file once keeps every value as it was.
+void prepareProcess() {
 #ifndef Q_OS_WIN
-    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
-        return;
-    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder =
-        base.isEmpty()
-            ? QDir::tempPath() + QStringLiteral("/voltiva-firebird-") + QString::number(getuid())
-            : base + QStringLiteral("/voltiva-firebird");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString folder = lockFolder();
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    }
+    checkLockFolder(folder);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    if (!qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", ":/etc/localtime");
+        ::tzset();
+    }
 #endif
 }
 
@@ -67,7 +107,7 @@ DatabaseConnection::~DatabaseConnection() {
 }
 
 void DatabaseConnection::createDatabase(const QString& creationStatement) {
-    ensurePrivateLockFolder();
+    prepareProcess();
     m_trace.record(SqlTrace::Category::Other, withoutPassword(creationStatement));
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
@@ -81,8 +121,33 @@ void DatabaseConnection::createDatabase(const QString& creationStatement) {
     isc_detach_database(status, &db);
 }
 
+void DatabaseConnection::setForcedWrites(const QString& path, bool forced) {
+    prepareProcess();
+    QByteArray parameters(1, static_cast<char>(isc_dpb_version1));
+    const auto add = [&parameters](char item, const QByteArray& value) {
+        parameters.append(item);
+        parameters.append(static_cast<char>(value.size()));
+        parameters.append(value);
+    };
+    add(isc_dpb_user_name, m_user.toUtf8());
+    add(isc_dpb_password, m_password.toUtf8());
+    add(isc_dpb_force_write, QByteArray(1, forced ? '\1' : '\0'));
+    const QString message = QStringLiteral("forced writes %1 on \"%2\"")
+                                .arg(forced ? QStringLiteral("on") : QStringLiteral("off"), path);
+    m_trace.record(SqlTrace::Category::Other, message);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    const QByteArray file = QFile::encodeName(path);
+    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(parameters.size()),
+                            parameters.constData())) {
+        fail(SqlTrace::Category::Other, message, engineMessage(status),
+             static_cast<int>(isc_sqlcode(status)));
+    }
+    isc_detach_database(status, &db);
+}
+
 void DatabaseConnection::open() {
-    ensurePrivateLockFolder();
+    prepareProcess();
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);

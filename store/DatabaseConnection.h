@@ -30,6 +30,9 @@ public:
     // Creates the database file with the given CREATE DATABASE statement; the
     // statement is traced without its password.
     void createDatabase(const QString& creationStatement);
+    // Switches the engine's forced writes (a synchronous write for every page
+    // written) of an existing file that nobody has open.
+    void setForcedWrites(const QString& path, bool forced);
     void open();
     void close();
     bool isOpen() const;
@@ -45,6 +48,8 @@ public:
     bool inTransaction() const { return m_inTransaction; }
     // Numbers the transactions of this connection from 1; 0 outside one.
     quint64 transactionNumber() const { return m_inTransaction ? m_transactionNumber : 0; }
+    // How many transactions this connection has started.
+    quint64 transactionsStarted() const { return m_transactionNumber; }
 
     // Runs one statement with its parameters bound by name; returns the query
     // positioned before its first row. Raises DatabaseError.

@@ -22,7 +22,10 @@ public:
     static constexpr int kMaxEntries = 100;
     static constexpr auto kProtocol = "firebird-3.0-embedded";
 
-    void setFilePath(const QString& filePath) { m_filePath = filePath; }
+    void setFilePath(const QString& filePath) {
+        m_filePath = filePath;
+        m_madePrivate = false;
+    }
     QString filePath() const { return m_filePath; }
 
     void record(Category category, const QString& message);
@@ -35,5 +38,6 @@ private:
     void keep(const QString& line);
 
     QString m_filePath;
+    bool m_madePrivate = false;
     std::deque<QString> m_entries;
 };

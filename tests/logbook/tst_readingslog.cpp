@@ -151,9 +151,7 @@ void ReadingsLogTest::storesTheFixturePage() {
     QCOMPARE(result.committedItems, 3);
     QCOMPARE(result.addedReadings, 6);
     QCOMPARE(result.addedRows, 3 + 3 + 6);
-    for (RecordDataset* dataset : {&m_database->consumptionPoints(), &m_database->meters(),
-                                   &m_database->displays(), &m_database->readings()})
-        QCOMPARE(dataset->pendingChanges(), 0);
+    QCOMPARE(m_database->connection().transactionsStarted(), 3u);
 }
 
 void ReadingsLogTest::secondVisitStoresNothing() {
@@ -161,12 +159,13 @@ void ReadingsLogTest::secondVisitStoresNothing() {
     storePage(markup);
     const QStringList stored = readingRows();
 
-    QSignalSpy readingsReset(&m_database->readings(), &RecordDataset::rowsReset);
+    const quint64 transactions = m_database->connection().transactionsStarted();
     const StoreResult again = storePage(markup);
     QCOMPARE(readingRows(), stored);
     QCOMPARE(again.addedRows, 0);
     QCOMPARE(again.committedItems, 3);
-    QCOMPARE(readingsReset.count(), 0);
+    // Nothing new: not even a transaction is started.
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions);
     for (const char* table : {"cp", "cp_meters", "mdisplay"})
         QCOMPARE(databaseCount(m_database->connection(), QLatin1String(table)),
                  QLatin1String(table) == QLatin1String("mdisplay") ? 6 : 3);
@@ -196,12 +195,11 @@ void ReadingsLogTest::firstBlockFindsEverythingSecondInsertsAReading() {
                             QStringLiteral("02.03.2024"), {display(kDay, "1", "11")})});
     QCOMPARE(result.addedRows, 1);
     QCOMPARE(result.addedReadings, 1);
-    // The reading dataset was read again after the new reading: its row now
-    // carries what only the database fills in.
-    RecordDataset& readings = m_database->readings();
-    QVERIFY(readings.locate({QStringLiteral("READING")}, {QStringLiteral("11")}));
-    QVERIFY(!readings.field(QStringLiteral("CREATED")).isNull());
-    QCOMPARE(readings.field(QStringLiteral("RDDATE2")).asString(), QStringLiteral("02.03.2024"));
+    // The database fills in the time the reading was stored.
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select RDDATE, CREATED is not null from readings "
+                                         "where reading = '11'")),
+             QStringList{QStringLiteral("2024-03-02 00:00:00|true")});
 }
 
 void ReadingsLogTest::newDisplayAloneIsNoAddedRow() {
@@ -235,15 +233,6 @@ void ReadingsLogTest::failureInTheSecondOfThreeBlocks() {
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 1);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 1);
-
-    // Nothing of the failed block is found in the datasets or waits to be sent.
-    QVERIFY(!m_database->consumptionPoints().locate({QStringLiteral("CPSHASH2")},
-                                                    {addressHash(QStringLiteral("Aia 2"))}));
-    QVERIFY(!m_database->meters().locate({QStringLiteral("METERNR")}, {QStringLiteral("M2")}));
-    QCOMPARE(m_database->displays().recordCount(), 1);
-    for (RecordDataset* dataset : {&m_database->consumptionPoints(), &m_database->meters(),
-                                   &m_database->displays(), &m_database->readings()})
-        QCOMPARE(dataset->pendingChanges(), 0);
 
     // Stored again once mended, the blocks go in exactly once.
     second.displays[0].reading = QStringLiteral("20");
@@ -312,11 +301,11 @@ void ReadingsLogTest::twoDigitYearIsFoundAgain() {
                           QStringLiteral("select RDDATE, READING from readings order by id")),
              (QStringList{QStringLiteral("0011-12-05 00:00:00|10"),
                           QStringLiteral("0011-12-05 00:00:00|5")}));
-    QSignalSpy readingsReset(&m_database->readings(), &RecordDataset::rowsReset);
+    const quint64 transactions = m_database->connection().transactionsStarted();
     QCOMPARE(store(blocks).addedRows, 0);
     QCOMPARE(store(blocks).addedRows, 0);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 2);
-    QCOMPARE(readingsReset.count(), 0);
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions);
 }
 
 void ReadingsLogTest::emptyAddress() {

@@ -101,9 +101,14 @@ void DatasetTableModelTest::followsTheViewsThroughLoadsParentsAndReloads() {
         }
         return -1;
     };
-    const auto select = [&rowOf](const DatasetTableModel& model, const QString& text,
-                                 DatasetTableModel& detail) {
-        detail.setParentId(model.fieldValue(rowOf(model, text), QStringLiteral("ID")).toLongLong());
+    // The readings view holds the selected meter's readings only.
+    const auto select = [&](const DatasetTableModel& model, const QString& text,
+                            DatasetTableModel& detail) {
+        const qlonglong id =
+            model.fieldValue(rowOf(model, text), QStringLiteral("ID")).toLongLong();
+        if (&detail == &readings)
+            m_database->showReadingsOfMeter(id);
+        detail.setParentId(id);
     };
     select(points, QStringLiteral("Tamme tn 3"), meters);
     QCOMPARE(meters.rowCount(), 1);

@@ -413,18 +413,18 @@ void MainWindowTest::failingReaderIsSwallowed() {
     });
     answerer.start(20);
 
-    // The agreement reader cannot work on a closed dataset and raises.
-    program.database->consumptionPoints().close();
-    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    // An address longer than its column fails the agreement page.
+    const QString failing = QStringLiteral("/et/electricity/agreement/failing");
+    program.portal.setPage(failing, QByteArrayLiteral("<table class=\"account_table\"><tr><td>") +
+                                        QByteArray(300, 'a') +
+                                        QByteArrayLiteral("</td><td>L1</td></tr></table>"));
+    QVERIFY(program.visit(failing));
     QVERIFY(!window.pageMonitor().capturing());
     QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
              ScreenTexts::choosePageStatus());
     QCOMPARE(program.count(QStringLiteral("cp")), 0);
 
-    program.database->consumptionPoints().open();
-    window.pageMonitor().poll();
-    QVERIFY(program.waitForInspection(
-        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
     QCOMPARE(program.count(QStringLiteral("cp")), 3);
     QCOMPARE(messages, 0);
 }

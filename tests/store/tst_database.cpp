@@ -85,27 +85,22 @@ void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
     {
         Database first(home.settings());
         first.prepare();
-        first.consumptionPoints().append();
-        first.consumptionPoints().field("ADDR").setAsString("Pärnu mnt 5, Tallinn");
-        for (const char* field : {"CPSHASH", "CPSHASH2", "CONTRACTNR", "REFNR", "OWNER", "CONTACT",
-                                  "ENPACKAGE", "NEXTRDATE"})
-            first.consumptionPoints().field(field).setAsString("");
-        first.consumptionPoints().field("CP_FUSE").setAsFloat(25);
-        first.consumptionPoints().field("VOLTAGE").setAsFloat(0.4);
-        first.consumptionPoints().field("PHASES").setAsInteger(3);
-        first.consumptionPoints().applyUpdates();
-        first.consumptionPoints().commitUpdates();
+        first.connection().execute(
+            "insert into cp (addr, cp_fuse, voltage, phases) values (:A, 25, 0.4, 3)",
+            {{"A", "Pärnu mnt 5, Tallinn"}});
     }
     Database second(home.settings());
     second.prepare();
     for (const QString& entry : second.trace().entries()) {
         QVERIFY2(!entry.contains("CREATE ", Qt::CaseInsensitive), qPrintable(entry));
     }
-    QCOMPARE(second.consumptionPoints().recordCount(), 1);
-    QCOMPARE(second.consumptionPoints().field("ADDR").asString(), QString("Pärnu mnt 5, Tallinn"));
-    QCOMPARE(second.consumptionPoints().field("VOLTAGE").asFloat(), 0.4);
-    QCOMPARE(second.pointsView().recordCount(), 1);
-    QCOMPARE(second.pointsView().field("DUMMY").asString(), QString("Pärnu mnt 5, Tallinn"));
+    RecordDataset& points = second.pointsView();
+    QCOMPARE(points.recordCount(), 1);
+    QCOMPARE(points.valueAt(0, points.fieldIndex("ADDR")).toString(),
+             QString("Pärnu mnt 5, Tallinn"));
+    QCOMPARE(points.valueAt(0, points.fieldIndex("VOLTAGE")).toDouble(), 0.4);
+    QCOMPARE(points.valueAt(0, points.fieldIndex("DUMMY")).toString(),
+             QString("Pärnu mnt 5, Tallinn"));
 }
 
 void DatabaseTest::documentsPathWithAQuote() {
@@ -115,7 +110,7 @@ void DatabaseTest::documentsPathWithAQuote() {
     QVERIFY(home.databasePath().contains('\''));
     QVERIFY(QFile::exists(home.databasePath()));
     QVERIFY(database.connection().isOpen());
-    QCOMPARE(database.consumptionPoints().recordCount(), 0);
+    QCOMPARE(database.pointsView().recordCount(), 0);
 }
 
 void DatabaseTest::refusesABadFileAndLeavesItAlone_data() {
