@@ -4,6 +4,7 @@
 #include "ProgramUnderTest.h"
 #include "shell/MainWindow.h"
 #include "store/Database.h"
+#include "store/DatabaseEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ constexpr auto kStartChild = "--start-child";
 int startChild(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication application(argc, argv);
+    const DatabaseEngine engine;
     const Settings settings;
     auto window = std::make_unique<MainWindow>(settings);
     auto database = std::make_unique<Database>(settings);

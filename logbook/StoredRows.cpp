@@ -24,6 +24,10 @@ QString displayKey(int meterId, qint32 uniqueValue) {
     return QString::number(meterId) + kSeparator + QString::number(uniqueValue);
 }
 
+QString dayKey(int displayId, const QDate& day) {
+    return QString::number(displayId) + kSeparator + readingDateKey(day);
+}
+
 QString readingKey(int displayId, const QDate& day, const QString& reading) {
     return QString::number(displayId) + kSeparator + readingDateKey(day) + kSeparator +
            comparable(reading);
@@ -121,23 +125,12 @@ std::optional<int> StoredRows::findDisplay(int meterId, qint32 uniqueValue) {
     return knownDisplay(meterId, uniqueValue);
 }
 
+// A reading missing from a day read earlier may have been added by another
+// copy of the program since: the day is read again.
 bool StoredRows::findReading(int displayId, const QDate& day, const QString& reading) {
-    if (!m_readings.parentLoaded(displayId)) {
-        loadReadings(displayId);
-        return knownReading(displayId, day, reading);
-    }
-    if (knownReading(displayId, day, reading))
+    if (m_loadedDays.contains(dayKey(displayId, day)) && knownReading(displayId, day, reading))
         return true;
-    // Confirmed among that day's readings of the display only.
-    QSqlQuery query = m_connection.execute(
-        QStringLiteral("select ID,READING from readings where mdisplay_id = :MDISPLAY_ID "
-                       "and valid = 1 and rddate >= :DAY and rddate < :NEXT_DAY order by id"),
-        {{QStringLiteral("MDISPLAY_ID"), displayId},
-         {QStringLiteral("DAY"), QDateTime(day, QTime(0, 0))},
-         {QStringLiteral("NEXT_DAY"), QDateTime(day.addDays(1), QTime(0, 0))}});
-    while (query.next())
-        m_readings.remember(readingKey(displayId, day, query.value(1).toString()),
-                            query.value(0).toInt(), transaction());
+    loadReadingsOfDay(displayId, day);
     return knownReading(displayId, day, reading);
 }
 
@@ -163,16 +156,17 @@ void StoredRows::loadDisplays(int meterId) {
     m_displays.markParentLoaded(meterId);
 }
 
-void StoredRows::loadReadings(int displayId) {
+void StoredRows::loadReadingsOfDay(int displayId, const QDate& day) {
     QSqlQuery query = m_connection.execute(
-        QStringLiteral("select ID,RDDATE,READING from readings where mdisplay_id = :MDISPLAY_ID "
-                       "and valid = 1 order by id"),
-        {{QStringLiteral("MDISPLAY_ID"), displayId}});
+        QStringLiteral("select ID,READING from readings where mdisplay_id = :MDISPLAY_ID "
+                       "and rddate >= :DAY and rddate < :NEXT_DAY and valid = 1 order by id"),
+        {{QStringLiteral("MDISPLAY_ID"), displayId},
+         {QStringLiteral("DAY"), QDateTime(day, QTime(0, 0))},
+         {QStringLiteral("NEXT_DAY"), QDateTime(day.addDays(1), QTime(0, 0))}});
     while (query.next())
-        m_readings.remember(
-            readingKey(displayId, query.value(1).toDateTime().date(), query.value(2).toString()),
-            query.value(0).toInt(), transaction());
-    m_readings.markParentLoaded(displayId);
+        m_readings.remember(readingKey(displayId, day, query.value(1).toString()),
+                            query.value(0).toInt(), transaction());
+    m_loadedDays.insert(dayKey(displayId, day));
 }
 
 // ---------------------------------------------------------------- added rows

@@ -46,7 +46,7 @@ public:
 private:
     void loadMeters(int pointId);
     void loadDisplays(int meterId);
-    void loadReadings(int displayId);
+    void loadReadingsOfDay(int displayId, const QDate& day);
     void forget(quint64 transaction);
     quint64 transaction() const;
 
@@ -56,4 +56,5 @@ private:
     KeyTable m_displays;
     KeyTable m_readings;
     QHash<QString, QVariantMap> m_pointValues;
+    QSet<QString> m_loadedDays; // display and day whose readings were read
 };

@@ -8,6 +8,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    TerminationSignals::holdUntilHandled();
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
     QApplication application(argc, argv);

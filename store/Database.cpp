@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "PrivateFiles.h"
 #include "Schema.h"
+#include "SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,7 @@ void Database::prepare() {
     PrivateFiles::restrictFile(path);
     m_connection.setDatabase(path);
     m_connection.open();
+    SchemaUpgrade::apply(m_connection);
     reloadViews();
 }
 
@@ -103,6 +105,7 @@ void Database::buildNewDatabase(const QString& path) {
     m_connection.setDatabase(partial);
     m_connection.open();
     createSchema();
+    SchemaUpgrade::apply(m_connection);
     m_connection.close();
     m_connection.setForcedWrites(partial, true);
     PrivateFiles::moveIntoPlace(partial, path);

@@ -142,11 +142,9 @@ void AgreementLogTest::sameAddressTwiceInOnePage() {
 }
 
 void AgreementLogTest::pageWithoutAccountTableStoresNothing() {
-    const auto transactionTraced = [this] {
-        const QStringList entries = m_database->trace().entries();
-        return std::ranges::any_of(entries, [](const QString& entry) {
-            return entry.contains(QStringLiteral("cat: Transaction"));
-        });
+    const quint64 before = m_database->connection().transactionsStarted();
+    const auto transactionTraced = [&] {
+        return m_database->connection().transactionsStarted() != before;
     };
     const StoreResult result =
         storePage(QStringLiteral("<table class=\"ACCOUNT_TABLE\">") +

@@ -102,6 +102,7 @@ QStringList ReadingsLogTest::readingRows() {
 }
 
 void ReadingsLogTest::storesTheFixturePage() {
+    const quint64 transactions = m_database->connection().transactionsStarted();
     const StoreResult result = storePage(fixture(QStringLiteral("count-three-meters.html")));
     QVERIFY(!result.failed());
     QCOMPARE(databaseRows(m_database->connection(),
@@ -151,7 +152,7 @@ void ReadingsLogTest::storesTheFixturePage() {
     QCOMPARE(result.committedItems, 3);
     QCOMPARE(result.addedReadings, 6);
     QCOMPARE(result.addedRows, 3 + 3 + 6);
-    QCOMPARE(m_database->connection().transactionsStarted(), 3u);
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions + 3); // one a block
 }
 
 void ReadingsLogTest::secondVisitStoresNothing() {

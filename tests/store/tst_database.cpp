@@ -41,6 +41,7 @@ class DatabaseTest : public QObject {
 private slots:
     void firstStartCreatesTheWholeSchema();
     void laterStartRunsNoSchemaStatementAndSeesTheRows();
+    void fileOfAnEarlierVersionGetsTheReadingsIndex();
     void documentsPathWithAQuote();
     void refusesABadFileAndLeavesItAlone_data();
     void refusesABadFileAndLeavesItAlone();
@@ -70,10 +71,14 @@ void DatabaseTest::firstStartCreatesTheWholeSchema() {
     QCOMPARE(countOf(path, "select count(*) from rdb$triggers where rdb$system_flag = 0 and "
                            "trim(rdb$trigger_name) like '%\\_ID\\_TRIG' escape '\\'"),
              7);
-    // Primary keys bring indexes of their own; these are the ones made by name.
+    // Primary keys bring indexes of their own; these are the ones made by name:
+    // 16 of the first schema, and the one by which readings are looked up.
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
                            "rdb$index_name not starting with 'RDB$'"),
-             16);
+             17);
+    QCOMPARE(countOf(path, "select count(*) from rdb$indices where "
+                           "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'"),
+             1);
     QCOMPARE(countOf(path, "select count(*) from rdb$database where "
                            "rdb$character_set_name = 'UTF8'"),
              1);
@@ -101,6 +106,23 @@ void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
     QCOMPARE(points.valueAt(0, points.fieldIndex("VOLTAGE")).toDouble(), 0.4);
     QCOMPARE(points.valueAt(0, points.fieldIndex("DUMMY")).toString(),
              QString("Pärnu mnt 5, Tallinn"));
+}
+
+void DatabaseTest::fileOfAnEarlierVersionGetsTheReadingsIndex() {
+    TempHome home;
+    {
+        Database first(home.settings());
+        first.prepare();
+        first.connection().executeDirect("drop index READINGS_DISPLAY_DAY_IDX");
+    }
+    const QString count = "select count(*) from rdb$indices where "
+                          "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'";
+    QCOMPARE(countOf(home.databasePath(), count), 0);
+    {
+        Database second(home.settings());
+        second.prepare();
+    }
+    QCOMPARE(countOf(home.databasePath(), count), 1);
 }
 
 void DatabaseTest::documentsPathWithAQuote() {
