@@ -41,11 +41,18 @@ void storePage(ReadingsLog& log, const QString& page, benchmark::State& state) {
         state.SkipWithError(qPrintable(*result.failure));
 }
 
+// The window shows the readings of the first meter, as after a start.
+void showFirstMeter(Database& database) {
+    RecordDataset& meters = database.metersView();
+    database.showReadingsOfMeter(
+        meters.valueAt(0, meters.fieldIndex(QStringLiteral("ID"))).toLongLong());
+}
+
 void BM_FirstVisit(benchmark::State& state) {
     HistoryDatabase history(static_cast<int>(state.range(0)));
     Database database(history.home().settings());
     database.prepare();
-    ReadingsLog log(database);
+    showFirstMeter(database);
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,6 +121,7 @@ void BM_BigPageFirstVisit(benchmark::State& state) {
     HistoryDatabase history(14'000);
     Database database(history.home().settings());
     database.prepare();
+    showFirstMeter(database);
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -33,6 +33,7 @@ DatasetTableModel::DatasetTableModel(RecordDataset& dataset, std::vector<GridCol
                                      QObject* parent)
     : QAbstractTableModel(parent), m_dataset(dataset), m_columns(std::move(columns)) {
     connect(&m_dataset, &RecordDataset::rowsReset, this, &DatasetTableModel::followRows);
+    connect(&m_dataset, &RecordDataset::rowsAppended, this, &DatasetTableModel::followAppendedRows);
     followRows();
 }
 
@@ -147,14 +148,40 @@ void DatasetTableModel::collectShownRows() {
     m_shownRows.clear();
     if (!m_dataset.active())
         return;
-    const int parentColumn = m_parentField.isEmpty() ? -1 : m_dataset.fieldIndex(m_parentField);
     for (int row = 0; row < m_dataset.recordCount(); ++row) {
-        if (!m_parentField.isEmpty()) {
-            const QVariant parent =
-                parentColumn >= 0 ? m_dataset.valueAt(row, parentColumn) : QVariant();
-            if (parent.isNull() || parent.toLongLong() != m_parentId)
-                continue;
-        }
-        m_shownRows.push_back(row);
+        if (isShown(row))
+            m_shownRows.push_back(row);
     }
+}
+
+bool DatasetTableModel::isShown(int datasetRow) const {
+    if (m_parentField.isEmpty())
+        return true;
+    const int parentColumn = m_dataset.fieldIndex(m_parentField);
+    const QVariant parent =
+        parentColumn >= 0 ? m_dataset.valueAt(datasetRow, parentColumn) : QVariant();
+    return !parent.isNull() && parent.toLongLong() == m_parentId;
+}
+
+void DatasetTableModel::followAppendedRows(int first, int last) {
+    std::vector<int> appended;
+    for (int row = first; row <= last; ++row) {
+        if (isShown(row))
+            appended.push_back(row);
+    }
+    if (appended.empty())
+        return;
+    const int firstShown = rowCount();
+    beginInsertRows({}, firstShown, firstShown + static_cast<int>(appended.size()) - 1);
+    m_shownRows.insert(m_shownRows.end(), appended.begin(), appended.end());
+    endInsertRows();
+}
+
+bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_dataset.canFetchMore();
+}
+
+void DatasetTableModel::fetchMore(const QModelIndex& parent) {
+    if (!parent.isValid())
+        m_dataset.fetchMore();
 }

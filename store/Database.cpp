@@ -34,7 +34,7 @@ const QStringList kUIReadingsSelect{
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
     QStringLiteral("WHERE M.VALID=1"),
     QStringLiteral("AND M.METER_ID=:METER_ID"),
-    QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR"),
+    QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR,R.ID"),
 };
 
 QString documentsFolder() {
@@ -56,6 +56,8 @@ Database::Database(const Settings& settings)
     m_metersView.setSql(kCpMetersSelect);
     m_readingsView.setSql(kUIReadingsSelect);
     m_readingsView.setParameters({{QStringLiteral("METER_ID"), qlonglong(0)}});
+    // Years of readings are read a page at a time, as the grid scrolls to them.
+    m_readingsView.setPageSize(kReadingsPageSize);
 }
 
 Database::~Database() = default;

@@ -13,6 +13,8 @@
 // in the database through its indexes.
 class Database {
 public:
+    static constexpr int kReadingsPageSize = 500;
+
     explicit Database(const Settings& settings);
     ~Database();
     Database(const Database&) = delete;

@@ -21,28 +21,54 @@ QString RecordDataset::sqlText() const {
 void RecordDataset::open() {
     if (m_active)
         return;
-    QSqlQuery query = m_connection.execute(sqlText(), m_parameters);
-    const QSqlRecord record = query.record();
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
-
-    std::vector<Row> rows;
-    while (query.next()) {
-        Row row(static_cast<size_t>(names.size()));
-        for (int i = 0; i < names.size(); ++i)
-            row[static_cast<size_t>(i)] = query.value(i);
-        rows.push_back(std::move(row));
-    }
-
-    m_fieldNames = names;
-    m_rows = std::move(rows);
+    m_fieldNames.clear();
+    m_rows.clear();
+    const int read = readRows(0, m_pageSize);
     m_active = true;
+    m_complete = m_pageSize == 0 || read < m_pageSize;
     emit rowsReset();
+}
+
+void RecordDataset::fetchMore() {
+    if (!canFetchMore())
+        return;
+    const int first = recordCount();
+    const int read = readRows(first, m_pageSize);
+    m_complete = read < m_pageSize;
+    if (read > 0)
+        emit rowsAppended(first, first + read - 1);
+}
+
+// Reads count rows from row number from on (all of them when count is 0) and
+// appends them; returns how many there were.
+int RecordDataset::readRows(int from, int count) {
+    QString sql = sqlText();
+    QVariantMap parameters = m_parameters;
+    if (count > 0) {
+        sql += QStringLiteral("\r\nROWS :PAGE_FIRST TO :PAGE_LAST");
+        parameters.insert(QStringLiteral("PAGE_FIRST"), from + 1);
+        parameters.insert(QStringLiteral("PAGE_LAST"), from + count);
+    }
+    QSqlQuery query = m_connection.execute(sql, parameters);
+    if (m_fieldNames.isEmpty()) {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            m_fieldNames << record.fieldName(i);
+    }
+    int read = 0;
+    while (query.next()) {
+        Row row(static_cast<size_t>(m_fieldNames.size()));
+        for (int i = 0; i < m_fieldNames.size(); ++i)
+            row[static_cast<size_t>(i)] = query.value(i);
+        m_rows.push_back(std::move(row));
+        ++read;
+    }
+    return read;
 }
 
 void RecordDataset::close() {
     m_active = false;
+    m_complete = true;
     m_fieldNames.clear();
     m_rows.clear();
     emit rowsReset();

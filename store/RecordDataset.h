@@ -26,6 +26,11 @@ public:
     QString sqlText() const;
     void setParameters(const QVariantMap& parameters) { m_parameters = parameters; }
     QVariantMap parameters() const { return m_parameters; }
+    // With a page size, opening reads the first page of rows only, and each
+    // fetchMore the next one, in the query's order (which must be total).
+    void setPageSize(int rows) { m_pageSize = rows; }
+    bool canFetchMore() const { return m_active && !m_complete; }
+    void fetchMore();
 
     // Reads the rows; raises DatabaseError, leaving the dataset closed.
     void open();
@@ -40,15 +45,20 @@ public:
 signals:
     // The set of rows changed (opened or closed).
     void rowsReset();
+    // Rows first to last (inclusive) were read and added at the end.
+    void rowsAppended(int first, int last);
 
 private:
     using Row = std::vector<QVariant>;
+    int readRows(int from, int count);
 
     QString m_name;
     DatabaseConnection& m_connection;
     QStringList m_sql;
     QVariantMap m_parameters;
+    int m_pageSize = 0;
     bool m_active = false;
+    bool m_complete = true;
     QStringList m_fieldNames;
     std::vector<Row> m_rows;
 };
