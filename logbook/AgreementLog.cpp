@@ -15,12 +15,18 @@ AgreementLog::AgreementLog(Database& database)
 StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
     StoreResult result;
     for (const AccountRow& row : rows) {
-        result.failure = StoreFailure::messageOf([&] { storeRow(row, result); });
-        if (result.failed())
+        if (!storeOne(row, result))
             break;
-        ++result.committedItems;
     }
     return result;
+}
+
+bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
+    result.failure = StoreFailure::messageOf([&] { storeRow(row, result); });
+    if (result.failed())
+        return false;
+    ++result.committedItems;
+    return true;
 }
 
 void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {

@@ -16,6 +16,9 @@ public:
     explicit AgreementLog(Database& database);
 
     StoreResult store(const std::vector<AccountRow>& rows);
+    // Stores one row and counts it in the result; false, with the result's
+    // failure set, when it failed (and nothing of it was stored).
+    bool storeOne(const AccountRow& row, StoreResult& result);
 
 private:
     void storeRow(const AccountRow& row, StoreResult& result);

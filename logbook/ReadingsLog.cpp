@@ -26,15 +26,21 @@ ReadingsLog::ReadingsLog(Database& database)
 StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
     StoreResult result;
     for (const MeterBlock& block : blocks) {
-        // A failed block adds nothing: its counts are taken only once committed.
-        StoreResult blockResult = result;
-        result.failure = StoreFailure::messageOf([&] { storeBlock(block, blockResult); });
-        if (result.failed())
+        if (!storeOne(block, result))
             break;
-        result = blockResult;
-        ++result.committedItems;
     }
     return result;
+}
+
+bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
+    // A failed block adds nothing: its counts are taken only once committed.
+    StoreResult blockResult = result;
+    result.failure = StoreFailure::messageOf([&] { storeBlock(block, blockResult); });
+    if (result.failed())
+        return false;
+    result = blockResult;
+    ++result.committedItems;
+    return true;
 }
 
 // Without a date that parses (an empty one included) the displays are stored

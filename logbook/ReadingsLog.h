@@ -22,6 +22,9 @@ public:
     explicit ReadingsLog(Database& database);
 
     StoreResult store(const std::vector<MeterBlock>& blocks);
+    // Stores one block and counts it in the result; false, with the result's
+    // failure set, when it failed (and nothing of it was stored).
+    bool storeOne(const MeterBlock& block, StoreResult& result);
 
 private:
     // One reading of a block: the display line it belongs to and its day.

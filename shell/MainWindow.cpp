@@ -11,8 +11,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <cstdlib>
@@ -41,6 +43,9 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this] { m_monitor->setPollingAllowed(m_tabs->currentWidget() == m_portalTab); });
     connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::storePage);
+    m_storeTimer = new QTimer(this);
+    m_storeTimer->setInterval(0);
+    connect(m_storeTimer, &QTimer::timeout, this, &MainWindow::storeSomeItems);
     connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
             [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
 }
@@ -93,22 +98,45 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// A failure of the readings page is shown; one of the agreement page is
-// not. Either way the grids show what was committed before it.
+// Stores the page if the user allows it. A page is stored a few items at a
+// time: the capture stays in flight until the last item is stored.
 void MainWindow::storePage(const QString& address, const QString& markup) {
-    if (!m_portalTab->loggingAllowed() || !m_pageLog)
+    if (!m_portalTab->loggingAllowed() || !m_pageLog || m_storing)
         return;
     try {
-        const std::optional<PageLog::Outcome> outcome = m_pageLog->store(address, markup);
-        if (!outcome)
-            return;
-        const StoreResult& result = outcome->result;
-        if (result.changedRows())
-            m_database->reloadViews();
-        if (result.failure && outcome->page == PageLog::Page::Readings)
-            showMessage(*result.failure);
+        if (std::optional<PageLog::Job> job = m_pageLog->start(address, markup))
+            m_storing.emplace(std::move(*job));
     } catch (...) {
-        // A page that cannot be read, or grids that cannot be read again, are
-        // left alone: the next capture tries again.
+        // A page that cannot be read is left alone: the next capture tries again.
     }
+    if (!m_storing)
+        return;
+    m_monitor->holdCapture();
+    m_storeTimer->start();
+}
+
+void MainWindow::storeSomeItems() {
+    QElapsedTimer turn;
+    turn.start();
+    while (m_storing && !m_storing->done() && turn.elapsed() < kStoringTurnMs)
+        m_storing->storeNext();
+    if (m_storing && m_storing->done())
+        finishStoring();
+}
+
+// A failure of the readings page is shown; one of the agreement page is
+// not. Either way the grids show what was committed before it.
+void MainWindow::finishStoring() {
+    m_storeTimer->stop();
+    const PageLog::Outcome outcome = m_storing->outcome();
+    m_storing.reset();
+    try {
+        if (outcome.result.changedRows())
+            m_database->reloadViews();
+    } catch (...) {
+        // Grids that cannot be read again show what they showed.
+    }
+    m_monitor->endHeldCapture();
+    if (outcome.result.failure && outcome.page == PageLog::Page::Readings)
+        showMessage(*outcome.result.failure);
 }

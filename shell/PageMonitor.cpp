@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <utility>
 
 namespace {
 
@@ -78,7 +79,17 @@ void PageMonitor::takeAnswer(unsigned captureNumber, const QVariant& answer) {
         if (parts.at(1).typeId() == QMetaType::QString)
             emit pageCaptured(address, parts.at(1).toString());
     }
-    endCapture(address);
+    if (m_held)
+        m_heldAddress = address;
+    else
+        endCapture(address);
+}
+
+void PageMonitor::endHeldCapture() {
+    if (!m_held)
+        return;
+    m_held = false;
+    endCapture(std::exchange(m_heldAddress, QString()));
 }
 
 void PageMonitor::giveUpWaiting() {

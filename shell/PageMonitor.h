@@ -33,6 +33,11 @@ public:
     void poll();
     bool capturing() const { return m_capturing; }
 
+    // Called while pageCaptured is handled: the capture stays in flight (no
+    // other begins) until endHeldCapture, for a page stored over a while.
+    void holdCapture() { m_held = m_capturing; }
+    void endHeldCapture();
+
     QTimer& pollTimer() { return *m_pollTimer; }
     QTimer& startTimer() { return *m_startTimer; }
 
@@ -57,6 +62,8 @@ private:
     QTimer* m_answerTimer;
     bool m_pollingAllowed = true;
     bool m_capturing = false;
+    bool m_held = false;
+    QString m_heldAddress;
     bool m_showsFailedLoad = false;
     unsigned m_captureNumber = 0; // so that a late answer is known
 };

@@ -65,6 +65,7 @@ private slots:
     void dispatchFollowsTheAddress_data();
     void dispatchFollowsTheAddress();
     void bothMarkersInTheBrowserGoToTheReadingsPage();
+    void largePageIsStoredWithoutFreezingTheWindow();
     void timerTickInspectsOnlyAnIdleFirstTab();
     void failedLoadIsNotDispatched_data();
     void failedLoadIsNotDispatched();
@@ -260,11 +261,57 @@ void MainWindowTest::dispatchFollowsTheAddress() {
                           ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html")));
 
     program.window->storePage(address, markup);
+    QTRY_VERIFY(!program.window->storing());
     QCOMPARE(program.count(QStringLiteral("cp_meters")) > 0, readingsRead);
     // Only the agreement page gives a consumption point its fuse.
     QCOMPARE(program.query(QStringLiteral("select count(*) from cp where cp_fuse > 0")).value(0) !=
                  QStringLiteral("0"),
              agreementRead);
+}
+
+// A page of many meter blocks is stored a few blocks per turn of the event
+// loop; the capture, and so any other capture, waits until it is stored.
+void MainWindowTest::largePageIsStoredWithoutFreezingTheWindow() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer1")->stop();
+    constexpr int kBlocks = 120;
+    QByteArray page;
+    for (int block = 0; block < kBlocks; ++block) {
+        page += QStringLiteral("<table class=\"readingsTable\"><tr>"
+                               "<td class=\"meters-meter_address\">Koht, Kase %1</td>"
+                               "<td class=\"meters-meter_agreementNumber\">Leping: L&nbsp;"
+                               "Arvesti: M%1</td></tr><tr class=\"ba header\"><th><span>24h"
+                               "</span><span>1.8.0</span></th></tr><tr><td class=\"meters-"
+                               "historyDateTime\">05.03.2024</td><td class=\"meters-historyRead"
+                               "\">%1</td></tr></table>")
+                    .arg(block)
+                    .toUtf8();
+    }
+    const QString path = QStringLiteral("/et/electricity/count/many");
+    program.portal.setPage(path, page);
+
+    int ticks = 0; // while the page is being stored
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (window.storing()) {
+            ++ticks;
+            // No second capture while the page is stored.
+            window.pageMonitor().capture();
+            QVERIFY(window.pageMonitor().capturing());
+        }
+    });
+    ticker.start(1);
+    QSignalSpy captured(&window.pageMonitor(), &PageMonitor::pageCaptured);
+    QVERIFY(program.visit(path));
+    ticker.stop();
+    QCOMPARE(captured.size(), 1);
+    QVERIFY(!window.storing());
+    QCOMPARE(program.count(QStringLiteral("readings")), kBlocks);
+    // The event loop turned while the blocks were stored.
+    QVERIFY2(ticks > 2, qPrintable(QString::number(ticks)));
 }
 
 void MainWindowTest::bothMarkersInTheBrowserGoToTheReadingsPage() {
