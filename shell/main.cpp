@@ -1,3 +1,4 @@
+#include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
 #include "store/Database.h"
@@ -9,7 +10,10 @@
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
+    CommandLine commandLine;
+    commandLine.answerWithoutWindow(argc, argv);
     QApplication application(argc, argv);
+    commandLine.process(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltiva"));
 
