@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     commandLine.process(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("voltiva"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Voltiva"));
 
     const Settings settings;
     auto window = std::make_unique<MainWindow>(settings);
