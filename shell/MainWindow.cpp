@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +23,7 @@
 MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings) {
     setWindowTitle(ScreenTexts::windowTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/voltiva/voltiva.svg")));
     setFont(Look::tahoma(11));
     resize(748, 548);
 

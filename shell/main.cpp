@@ -1,3 +1,4 @@
+#include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
 #include "store/Database.h"
@@ -11,9 +12,12 @@ int main(int argc, char* argv[]) {
     TerminationSignals::holdUntilHandled();
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
+    CommandLine commandLine;
+    commandLine.answerWithoutWindow(argc, argv);
     QApplication application(argc, argv);
+    commandLine.process(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("voltiva"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Voltiva"));
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;

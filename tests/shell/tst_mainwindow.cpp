@@ -79,6 +79,7 @@ private slots:
     void linkLabelOpensOnDoubleClickOnly();
     void emptyGridsShowTheirTitles();
     void layoutGrowsAsTheWindowGrows();
+    void windowShowsTheProgramIcon();
     void browserKeepsItsCookiesAcrossRuns();
 };
 
@@ -710,6 +711,16 @@ void MainWindowTest::layoutGrowsAsTheWindowGrows() {
     }
     QVERIFY(child<QTableView>(window, "DBGrid1")->y() < child<QTableView>(window, "DBGrid2")->y());
     QVERIFY(child<QTableView>(window, "DBGrid2")->y() < child<QTableView>(window, "DBGrid3")->y());
+}
+
+void MainWindowTest::windowShowsTheProgramIcon() {
+    ProgramUnderTest program;
+    program.create();
+    // Drawn from the SVG compiled into the program: the plate's colour beside
+    // the dial, where a missing resource or SVG engine leaves nothing.
+    const QImage icon = program.window->windowIcon().pixmap(64, 64).toImage();
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.pixelColor(10, 32), QColor(0x1f, 0x5f, 0x73));
 }
 
 void MainWindowTest::browserKeepsItsCookiesAcrossRuns() {
