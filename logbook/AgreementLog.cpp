@@ -1,5 +1,6 @@
 #include "AgreementLog.h"
 
+#include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
 #include "StoreFailure.h"
@@ -14,23 +15,29 @@ AgreementLog::AgreementLog(Database& database)
 
 StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
     StoreResult result;
-    for (const AccountRow& row : rows) {
-        if (!storeOne(row, result))
-            break;
-    }
+    for (const AccountRow& row : rows)
+        storeOne(row, result);
     return result;
 }
 
 bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
-    result.failure = StoreFailure::messageOf([&] { storeRow(row, result); });
-    if (result.failed())
+    const std::optional<QString> failure = StoreFailure::messageOf([&] { storeRow(row, result); });
+    if (failure) {
+        if (!result.failure)
+            result.failure = failure;
+        ++result.failedItems;
         return false;
+    }
     ++result.committedItems;
     return true;
 }
 
 void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {
     const ConsumptionPointRow values = ConsumptionPointRow::fromAccountRow(row);
+    ColumnCheck::requireFits(values.address, Columns::Length::address);
+    ColumnCheck::requireFits(values.contractNumber, Columns::Length::contractNumber);
+    ColumnCheck::requireFits(values.energyPackage, Columns::Length::energyPackage);
+    ColumnCheck::requireFits(values.nextReadingDate, Columns::Length::nextReadingDate);
     std::optional<QVariantMap> stored = m_rows.findPointValues(values.addressHash);
     if (stored && values.isStoredIn(*stored))
         return;

@@ -11,6 +11,7 @@ struct AccountRow;
 // Stores the account rows of the agreement page: each row finds its
 // consumption point by the digest of its address, or adds one, and writes the
 // contract's values into it; one transaction per row that changes anything.
+// A row that fails is reported, and the rows after it are stored all the same.
 class AgreementLog {
 public:
     explicit AgreementLog(Database& database);

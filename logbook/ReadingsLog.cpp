@@ -1,5 +1,6 @@
 #include "ReadingsLog.h"
 
+#include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
 #include "StoreFailure.h"
@@ -11,6 +12,8 @@
 #include "store/Sequence.h"
 #include "store/Statements.h"
 #include "store/TransactionGuard.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,34 +28,64 @@ ReadingsLog::ReadingsLog(Database& database)
 
 StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
     StoreResult result;
-    for (const MeterBlock& block : blocks) {
-        if (!storeOne(block, result))
-            break;
-    }
+    for (const MeterBlock& block : blocks)
+        storeOne(block, result);
     return result;
 }
 
 bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
     // A failed block adds nothing: its counts are taken only once committed.
     StoreResult blockResult = result;
-    result.failure = StoreFailure::messageOf([&] { storeBlock(block, blockResult); });
-    if (result.failed())
+    const std::optional<QString> failure =
+        StoreFailure::messageOf([&] { storeBlock(block, blockResult); });
+    if (failure) {
+        if (!result.failure)
+            result.failure = failure;
+        ++result.failedItems;
         return false;
+    }
+    if (blockResult.addedReadings > result.addedReadings)
+        ++blockResult.metersWithNewReadings;
     result = blockResult;
     ++result.committedItems;
     return true;
 }
 
-// Without a date that parses (an empty one included) the displays are stored
-// but no reading: that is no failure.
+// Every history row gives a reading to each display line, in order, at the
+// row's own date; reading cells beyond the display lines are dropped. A row
+// whose date does not parse (an empty one included) gives none: that is no
+// failure. Readings are stored without the blanks around them.
 std::vector<ReadingsLog::Reading> ReadingsLog::readingsOf(const MeterBlock& block) {
     std::vector<Reading> readings;
-    QDateTime date;
-    if (!parseReadingDate(block.readingDate, date))
-        return readings;
-    for (size_t display = 0; display < block.displays.size(); ++display)
-        readings.push_back({display, date.date(), block.displays[display].reading});
+    for (const HistoryRow& row : block.history) {
+        QDateTime date;
+        if (!parseReadingDate(row.date, date))
+            continue;
+        const size_t count =
+            std::min(block.displays.size(), static_cast<size_t>(row.readings.size()));
+        for (size_t display = 0; display < count; ++display) {
+            const QString text = trimBlanks(row.readings[static_cast<qsizetype>(display)]);
+            ColumnCheck::requireFits(text, Columns::Length::reading);
+            readings.push_back({display, date.date(), text});
+        }
+    }
     return readings;
+}
+
+// A table in which nothing was recognised is no meter block.
+bool ReadingsLog::isEmpty(const MeterBlock& block) {
+    return trimBlanks(block.address).isEmpty() && trimBlanks(block.meterNumber).isEmpty() &&
+           block.displays.empty();
+}
+
+void ReadingsLog::checkLengths(const MeterBlock& block) {
+    ColumnCheck::requireFits(trimBlanks(block.address), Columns::Length::address);
+    ColumnCheck::requireFits(trimBlanks(block.contractNumber), Columns::Length::contractNumber);
+    ColumnCheck::requireFits(trimBlanks(block.meterNumber), Columns::Length::meterNumber);
+    for (const DisplayLine& display : block.displays) {
+        ColumnCheck::requireFits(trimBlanks(display.displayNumber), Columns::Length::displayNumber);
+        ColumnCheck::requireFits(trimBlanks(display.displayType), Columns::Length::displayType);
+    }
 }
 
 // Whether every row of the block is stored already, as far as the rows seen
@@ -77,6 +110,9 @@ bool ReadingsLog::isStored(const MeterBlock& block, const std::vector<Reading>& 
 }
 
 void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
+    if (isEmpty(block))
+        return;
+    checkLengths(block);
     const std::vector<Reading> readings = readingsOf(block);
     if (isStored(block, readings))
         return;

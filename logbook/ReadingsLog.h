@@ -14,9 +14,10 @@ struct MeterBlock;
 // Stores the meter blocks of the meter-reading page: finds or adds the
 // consumption point (by the digest of its address), the meter (by point and
 // number), each display (by meter and the key of its number and type) and
-// each reading (by display, day and reading text). A block whose rows are
-// all stored already writes nothing; any other block is stored in one
-// transaction, all of it or nothing.
+// each reading (by display, day and reading text, blanks around it aside).
+// A block whose rows are all stored already writes nothing; any other block
+// is stored in one transaction, all of it or nothing. A block that fails is
+// reported, and the blocks after it are stored all the same.
 class ReadingsLog {
 public:
     explicit ReadingsLog(Database& database);
@@ -34,6 +35,8 @@ private:
         QString text;
     };
     static std::vector<Reading> readingsOf(const MeterBlock& block);
+    static bool isEmpty(const MeterBlock& block);
+    static void checkLengths(const MeterBlock& block);
 
     bool isStored(const MeterBlock& block, const std::vector<Reading>& readings);
     void storeBlock(const MeterBlock& block, StoreResult& result);

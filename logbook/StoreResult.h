@@ -5,7 +5,8 @@
 
 // What storing one page did: how many items (contracts or meter blocks) were
 // stored, how many rows they added or changed, and why the first failing
-// item failed. An item that finds everything stored writes nothing.
+// item failed. A failed item stores nothing; the items after it are stored
+// all the same. An item that finds everything stored writes nothing.
 // Storing stops at that item; the items before it stay committed. The caller
 // decides what the user is told.
 struct StoreResult {
@@ -13,7 +14,9 @@ struct StoreResult {
     int addedRows = 0;      // consumption points, meters and readings added
     int addedReadings = 0;  // of those, readings
     int updatedRows = 0;    // consumption points whose values changed
-    std::optional<QString> failure;
+    int metersWithNewReadings = 0;
+    int failedItems = 0;
+    std::optional<QString> failure; // the first item's that failed
 
     bool failed() const { return failure.has_value(); }
     // Whether the grids have something new to show.

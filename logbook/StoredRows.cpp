@@ -1,6 +1,7 @@
 #include "StoredRows.h"
 
 #include "Columns.h"
+#include "readers/PageText.h"
 #include "readers/ReadingDate.h"
 #include "store/DatabaseConnection.h"
 
@@ -28,9 +29,10 @@ QString dayKey(int displayId, const QDate& day) {
     return QString::number(displayId) + kSeparator + readingDateKey(day);
 }
 
+// A reading is the same whether or not it was stored with blanks around it.
 QString readingKey(int displayId, const QDate& day, const QString& reading) {
     return QString::number(displayId) + kSeparator + readingDateKey(day) + kSeparator +
-           comparable(reading);
+           comparable(trimBlanks(reading));
 }
 
 } // namespace

@@ -190,13 +190,17 @@ void AgreementLogTest::failureInTheSecondOfThreeContracts() {
     const StoreResult result = storePage(markup);
     QVERIFY(result.failed());
     QVERIFY(!result.failure->isEmpty());
-    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp")),
-             QStringList{QStringLiteral("Aia 1")});
-    QCOMPARE(result.committedItems, 1);
+    QCOMPARE(*result.failure,
+             QStringLiteral("väli „aadress“ on liiga pikk: 300 märki, lubatud 255"));
+    // The contracts after the failing one are stored all the same.
+    QCOMPARE(
+        databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),
+        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 3")}));
+    QCOMPARE(result.committedItems, 2);
+    QCOMPARE(result.failedItems, 1);
     QVERIFY(!m_database->connection().inTransaction());
 
-    // Nothing of the failed contract is left behind to be found again.
-    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp")), 1);
+    // Nothing of the failed contract is left behind, nothing is stored twice.
     storePage(page(row(QStringLiteral("Aia 3"), QStringLiteral("L3"))));
     QCOMPARE(
         databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),
