@@ -43,6 +43,12 @@ int startChild(int argc, char* argv[]) {
     return ready ? 0 : 1;
 }
 
+// A start address of the user's own: without one the program asks for it.
+void giveStartAddress(const TempHome& home) {
+    TestSupport::writeSetting(home, QStringLiteral("portal/startAddress"),
+                              QStringLiteral("http://127.0.0.1:9/et/home/start"));
+}
+
 // Seconds from starting the program until it reports a shown window.
 double timeStart(QString* failure) {
     QProcess child;
@@ -65,6 +71,7 @@ double timeStart(QString* failure) {
 void BM_StartUntilShown_FirstStart(benchmark::State& state) {
     for (auto _ : state) {
         TempHome home;
+        giveStartAddress(home);
         QString failure;
         state.SetIterationTime(timeStart(&failure));
         if (!failure.isEmpty())
@@ -78,6 +85,7 @@ BENCHMARK(BM_StartUntilShown_FirstStart)
 
 void BM_StartUntilShown_LaterStart(benchmark::State& state) {
     TempHome home;
+    giveStartAddress(home);
     QString failure;
     timeStart(&failure);
     for (auto _ : state) {

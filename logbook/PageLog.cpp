@@ -35,7 +35,7 @@ std::optional<PageLog::Outcome> PageLog::store(const QString& address, const QSt
 
 bool PageLog::Job::done() const {
     const size_t items = m_page == Page::Readings ? m_blocks.size() : m_rows.size();
-    return m_result.failed() || m_next >= items;
+    return m_next >= items;
 }
 
 void PageLog::Job::storeNext() {

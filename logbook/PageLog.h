@@ -30,7 +30,7 @@ public:
     public:
         Page page() const { return m_page; }
         bool done() const;
-        // Stores the next item; after a failure the job is done.
+        // Stores the next item; one that fails is reported and the job goes on.
         void storeNext();
         Outcome outcome() const { return {m_page, m_result}; }
 

@@ -113,22 +113,23 @@ Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+// Dates read day.month.year whatever the regional settings say: the portal
+// and the user write them so.
 QString DatasetTableModel::displayText(const QVariant& value) {
     if (value.isNull())
         return {};
-    const QLocale locale = QLocale::system();
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
         if (moment.time() == QTime(0, 0))
-            return locale.toString(moment.date(), QLocale::ShortFormat);
-        return locale.toString(moment, QLocale::ShortFormat);
+            return moment.date().toString(QStringLiteral("dd.MM.yyyy"));
+        return moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     }
     case QMetaType::QDate:
-        return locale.toString(value.toDate(), QLocale::ShortFormat);
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case QMetaType::Double:
     case QMetaType::Float:
-        return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QLocale::system().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     default:
         return value.toString();
     }

@@ -4,6 +4,7 @@
 #include "PageMonitor.h"
 #include "PortalTab.h"
 #include "ScreenTexts.h"
+#include "StartupProblem.h"
 #include "StoredDataTab.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
@@ -50,6 +51,13 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     connect(m_storeTimer, &QTimer::timeout, this, &MainWindow::storeSomeItems);
     connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
             [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
+    // Ticking the box reads the page shown at once.
+    connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
+        if (allowed && m_database)
+            m_monitor->capture();
+    });
+    connect(m_portalTab, &PortalTab::settingsRequested, this,
+            [this] { openSettings(SettingsDialog::Purpose::Settings); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -65,24 +73,55 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         m_shown = true;
         m_portalTab->loadConsent();
-        prepareDatabase();
+        if (!prepareDatabase())
+            return;
         m_portalTab->showStatus(ScreenTexts::openingStatus() + m_settings.startAddress());
+        // A browser made before the first show can cancel a request to show
+        // maximised; it is made again once the window is up.
+        if (windowState() & Qt::WindowMaximized)
+            QTimer::singleShot(0, this, &QWidget::showMaximized);
+        // The built-in start address is no real portal: until the user has
+        // given one, the portal is not opened but asked for.
+        if (!m_settings.value(Settings::Key::StartAddress).isValid()) {
+            m_monitor->startTimer().stop();
+            QTimer::singleShot(0, this, [this] {
+                openSettings(SettingsDialog::Purpose::FirstStart);
+                m_monitor->startTimer().start();
+            });
+        }
     }
 }
 
-void MainWindow::prepareDatabase() {
+void MainWindow::openSettings(SettingsDialog::Purpose purpose) {
+    const QString folder = m_database ? m_database->dataFolder() : QString();
+    SettingsDialog dialog(m_settings, purpose, m_database ? m_database->databasePath() : QString(),
+                          m_settings.traceFile(folder), this);
+    dialog.exec();
+}
+
+bool MainWindow::prepareDatabase() {
+    if (!m_database)
+        return false;
     try {
-        if (m_database)
-            m_database->prepare();
+        m_database->prepare();
+        return true;
     } catch (const DatabaseError& error) {
         failStart(error.message());
     } catch (const std::exception& error) {
         failStart(QString::fromUtf8(error.what()));
     }
+    return false;
 }
 
-void MainWindow::failStart(const QString& message) {
-    showMessage(message);
+// After a failed start nothing else runs: the portal is not opened, no page
+// is read, nothing is stored; one message, then the program ends.
+void MainWindow::failStart(const QString& engineText) {
+    m_monitor->stop();
+    const StartupProblem problem = StartupProblem::fromEngineText(
+        engineText, m_database->databasePath(), m_database->dataFolder());
+    m_pageLog.reset();
+    m_database = nullptr;
+    showMessage(problem.summary, problem.details);
     // The window may be shown before the event loop runs; the request to end
     // waits for the loop, so that it is not lost.
     QMetaObject::invokeMethod(
@@ -90,8 +129,11 @@ void MainWindow::failStart(const QString& message) {
         Qt::QueuedConnection);
 }
 
-void MainWindow::showMessage(const QString& text) {
+void MainWindow::showMessage(const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("messageBox"));
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 
@@ -103,8 +145,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Stores the page if the user allows it. A page is stored a few items at a
 // time: the capture stays in flight until the last item is stored.
 void MainWindow::storePage(const QString& address, const QString& markup) {
-    if (!m_portalTab->loggingAllowed() || !m_pageLog || m_storing)
+    if (!m_pageLog || m_storing || !PageLog::recognise(address))
         return;
+    if (!m_portalTab->loggingAllowed()) {
+        m_portalTab->showStatus(ScreenTexts::loggingOff());
+        return;
+    }
+    m_storingAddress = address;
     try {
         if (std::optional<PageLog::Job> job = m_pageLog->start(address, markup))
             m_storing.emplace(std::move(*job));
@@ -126,8 +173,9 @@ void MainWindow::storeSomeItems() {
         finishStoring();
 }
 
-// A failure of the readings page is shown; one of the agreement page is
-// not. Either way the grids show what was committed before it.
+// The status line says what was stored. A failure is shown once: the same
+// failure of the same page read again at the next poll only stays in the
+// status line. The grids show what was committed, failure or not.
 void MainWindow::finishStoring() {
     m_storeTimer->stop();
     const PageLog::Outcome outcome = m_storing->outcome();
@@ -139,6 +187,27 @@ void MainWindow::finishStoring() {
         // Grids that cannot be read again show what they showed.
     }
     m_monitor->endHeldCapture();
-    if (outcome.result.failure && outcome.page == PageLog::Page::Readings)
-        showMessage(*outcome.result.failure);
+    m_portalTab->showStatus(statusOf(outcome));
+    if (!outcome.result.failure) {
+        m_lastFailure.clear();
+        return;
+    }
+    const QString failure = m_storingAddress + QLatin1Char('\n') + *outcome.result.failure;
+    if (failure == m_lastFailure)
+        return;
+    m_lastFailure = failure;
+    showMessage(ScreenTexts::readingFailed(*outcome.result.failure));
+}
+
+QString MainWindow::statusOf(const PageLog::Outcome& outcome) {
+    const StoreResult& result = outcome.result;
+    if (result.failure)
+        return ScreenTexts::readingFailed(*result.failure);
+    if (outcome.page == PageLog::Page::Agreement && result.changedRows())
+        return ScreenTexts::savedContracts(result.addedRows, result.updatedRows);
+    if (result.addedReadings > 0)
+        return ScreenTexts::savedReadings(result.addedReadings, result.metersWithNewReadings);
+    if (result.addedRows > 0)
+        return ScreenTexts::savedRows(result.addedRows);
+    return ScreenTexts::nothingNew();
 }

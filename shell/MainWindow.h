@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsDialog.h"
 #include "logbook/PageLog.h"
 
 #include <QWidget>
@@ -50,9 +51,11 @@ protected:
 private:
     void storeSomeItems();
     void finishStoring();
-    void prepareDatabase();
-    void failStart(const QString& message);
-    void showMessage(const QString& text);
+    static QString statusOf(const PageLog::Outcome& outcome);
+    bool prepareDatabase();
+    void openSettings(SettingsDialog::Purpose purpose);
+    void failStart(const QString& engineText);
+    void showMessage(const QString& text, const QString& details = {});
 
     const Settings& m_settings;
     QTabWidget* m_tabs = nullptr;
@@ -65,5 +68,7 @@ private:
     // window keeps answering while a large page is stored.
     std::optional<PageLog::Job> m_storing;
     QTimer* m_storeTimer = nullptr;
+    QString m_storingAddress;
+    QString m_lastFailure; // address and message of the failure shown last
     bool m_shown = false;
 };

@@ -38,6 +38,12 @@ PageMonitor::PageMonitor(QWebEnginePage& page, const Settings& settings, QObject
     m_startTimer->start();
 }
 
+void PageMonitor::stop() {
+    m_pollTimer->stop();
+    m_startTimer->stop();
+    m_stopped = true;
+}
+
 void PageMonitor::openStartPage() {
     m_startTimer->stop();
     m_page.load(QUrl(m_settings.startAddress()));
@@ -57,7 +63,7 @@ void PageMonitor::takeLoadFinished(bool ok) {
 }
 
 void PageMonitor::capture() {
-    if (m_capturing || m_showsFailedLoad)
+    if (m_capturing || m_showsFailedLoad || m_stopped)
         return;
     m_capturing = true;
     const unsigned captureNumber = ++m_captureNumber;

@@ -23,6 +23,8 @@ public:
     // Both timers start counting at once.
     PageMonitor(QWebEnginePage& page, const Settings& settings, QObject* parent = nullptr);
 
+    // Stops both timers for good: nothing more is opened or captured.
+    void stop();
     // Polling happens only while allowed (the portal tab is showing).
     void setPollingAllowed(bool allowed) { m_pollingAllowed = allowed; }
     // Captures the page shown, unless a capture is in flight or the page
@@ -63,6 +65,7 @@ private:
     bool m_pollingAllowed = true;
     bool m_capturing = false;
     bool m_held = false;
+    bool m_stopped = false;
     QString m_heldAddress;
     bool m_showsFailedLoad = false;
     unsigned m_captureNumber = 0; // so that a late answer is known

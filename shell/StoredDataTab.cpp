@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +46,18 @@ std::vector<GridColumn> gridColumns(const QStringList& fields, const QStringList
     return columns;
 }
 
+// A column is as wide as its layout says, and never narrower than its title.
 void setModel(QTableView* grid, DatasetTableModel* model) {
     grid->setModel(model);
     const auto& shown = model->columns();
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
     for (size_t column = 0; column < shown.size(); ++column) {
-        if (shown[column].width > 0)
-            grid->setColumnWidth(static_cast<int>(column), shown[column].width);
+        const int titleWidth = metrics.horizontalAdvance(shown[column].title) + 16;
+        grid->setColumnWidth(static_cast<int>(column),
+                             std::max(shown[column].width > 0
+                                          ? shown[column].width
+                                          : grid->columnWidth(static_cast<int>(column)),
+                                      titleWidth));
     }
 }
 

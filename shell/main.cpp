@@ -27,8 +27,12 @@ int main(int argc, char* argv[]) {
     window->setDatabase(*database);
     // Ending the program from outside closes the window, as the user would.
     TerminationSignals termination;
+    // A message box open at that moment does not keep it waiting.
     QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(),
-                     &QWidget::close);
+                     [&window] {
+                         window->close();
+                         QCoreApplication::quit();
+                     });
     window->showMaximized();
     const int result = QApplication::exec();
     // The window's grids look at the database's views: the window goes first.

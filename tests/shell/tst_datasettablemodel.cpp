@@ -182,9 +182,10 @@ void DatasetTableModelTest::displayText_data() {
     QTest::newRow("text as stored") << QVariant(QStringLiteral(" Pärnu mnt 5 ")) << " Pärnu mnt 5 ";
     QTest::newRow("integer") << QVariant(25) << "25";
     QTest::newRow("negative integer") << QVariant(-1700000000) << "-1700000000";
-    QTest::newRow("reading date at midnight")
-        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0)))
-        << locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+    QTest::newRow("reading date at midnight, whatever the locale")
+        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "05.03.2024";
+    QTest::newRow("time of day kept")
+        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(9, 7))) << "05.03.2024 09:07";
     QTest::newRow("whole number as double") << QVariant(230.0) << locale.toString(230);
 }
 

@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "shell/DatasetTableModel.h"
+#include "shell/PortalTab.h"
 #include "shell/ScreenTexts.h"
 
 #include <QAbstractItemModelTester>
@@ -8,7 +9,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -61,6 +68,11 @@ private slots:
 
     void startOpensThePortalOnce();
     void agreementAndReadingsPagesEndUpInTheGrids();
+    void navigationBarMovesTheBrowser();
+    void contextMenuOffersOnlyWhatWorks();
+    void firstStartAsksForTheStartAddress();
+    void settingsDialogChangesTheStartAddress();
+    void windowOpensMaximised();
     void consentOffInspectsButStoresNothing();
     void dispatchFollowsTheAddress_data();
     void dispatchFollowsTheAddress();
@@ -70,7 +82,7 @@ private slots:
     void failedLoadIsNotDispatched_data();
     void failedLoadIsNotDispatched();
     void unansweredInspectionEnds();
-    void failingReaderIsSwallowed();
+    void agreementFailureIsShownOnceAndTheRestStored();
     void newWindowLinksOpenInTheSameView();
     void pageCannotCloseTheBrowser();
     void ctrlNReachesNothing();
@@ -204,6 +216,130 @@ void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
     QCOMPARE(child<QTableView>(window, "DBGrid3")->model()->rowCount(), 0);
 }
 
+void MainWindowTest::navigationBarMovesTheBrowser() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QWebEngineView* browser = child<QWebEngineView>(window, "wb");
+    const QUrl start = program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath));
+    const QUrl agreement =
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath));
+    QLineEdit* address = child<QLineEdit>(window, "addressField");
+    QTRY_COMPARE(address->text(), start.toString());
+
+    // Ctrl+L takes the address field; Enter opens what was typed.
+    window.activateWindow();
+    browser->setFocus();
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(address->hasFocus());
+    address->setText(agreement.toString());
+    QTest::keyClick(address, Qt::Key_Return);
+    QVERIFY(program.waitForInspection(agreement.toString()));
+    QTRY_COMPARE(browser->url(), agreement);
+
+    child<QAction>(window, "backAction")->trigger();
+    QVERIFY(program.waitForInspection(start.toString()));
+    child<QAction>(window, "forwardAction")->trigger();
+    QVERIFY(program.waitForInspection(agreement.toString()));
+    child<QAction>(window, "reloadAction")->trigger();
+    QVERIFY(program.waitForInspection(agreement.toString()));
+    QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kAgreementPath)), 3);
+    child<QAction>(window, "homeAction")->trigger();
+    QVERIFY(program.waitForInspection(start.toString()));
+    QCOMPARE(address->text(), start.toString());
+}
+
+void MainWindowTest::contextMenuOffersOnlyWhatWorks() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    QWebEngineView* browser = child<QWebEngineView>(*program.window, "wb");
+    const std::initializer_list<QWebEnginePage::WebAction> deadEnds{
+        QWebEnginePage::ViewSource,       QWebEnginePage::OpenLinkInNewWindow,
+        QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::InspectElement,
+        QWebEnginePage::SavePage,         QWebEnginePage::DownloadLinkToDisk};
+    const std::initializer_list<QWebEnginePage::WebAction> working{
+        QWebEnginePage::Back, QWebEnginePage::Copy, QWebEnginePage::OpenLinkInThisWindow};
+    QMenu menu;
+    for (const auto action : deadEnds)
+        menu.addAction(browser->pageAction(action));
+    for (const auto action : working)
+        menu.addAction(browser->pageAction(action));
+    PortalTab::removeDeadEnds(menu, *browser);
+    QCOMPARE(menu.actions().size(), static_cast<qsizetype>(working.size()));
+    for (const auto action : working)
+        QVERIFY(menu.actions().contains(browser->pageAction(action)));
+}
+
+void MainWindowTest::firstStartAsksForTheStartAddress() {
+    ProgramUnderTest program;
+    QSettings(program.home.configFile(), QSettings::IniFormat).remove(QStringLiteral("portal"));
+    const QUrl start = program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath));
+    QString asked;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("StartAddressDialog"))
+            return;
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("startAddressField"));
+        asked = field->text();
+        field->setText(start.toString());
+        dialog->accept();
+    });
+    answerer.start(20);
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->setInterval(10);
+    program.window->show();
+    QVERIFY(program.waitForInspection(start.toString()));
+    QCOMPARE(asked, QString()); // the built-in placeholder is not offered
+    QCOMPARE(program.storedSetting(QStringLiteral("portal/startAddress")).toString(),
+             start.toString());
+    QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath)), 1);
+}
+
+void MainWindowTest::settingsDialogChangesTheStartAddress() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    const QString other = QStringLiteral("https://portal.example.org/et/home/start");
+    QStringList paths;
+    int refusals = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++refusals;
+            box->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || dialog->objectName() != QLatin1String("SettingsDialog"))
+            return;
+        paths = {dialog->findChild<QLabel*>(QStringLiteral("databasePathLabel"))->text(),
+                 dialog->findChild<QLabel*>(QStringLiteral("traceFileLabel"))->text()};
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("startAddressField"));
+        field->setText(refusals == 0 ? QStringLiteral("not an address") : other);
+        // Accepted later: a refusal opens a box of its own, answered by this timer.
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    answerer.start(20);
+    child<QAction>(*program.window, "settingsAction")->trigger();
+    QCOMPARE(refusals, 1); // an address that is none is refused, the dialog stays
+    QCOMPARE(program.storedSetting(QStringLiteral("portal/startAddress")).toString(), other);
+    QCOMPARE(paths,
+             (QStringList{program.home.databasePath(),
+                          program.home.dataFolder() + QStringLiteral("/debug/voltrace.txt")}));
+}
+
+void MainWindowTest::windowOpensMaximised() {
+    ProgramUnderTest program;
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    program.window->showMaximized();
+    QTest::qWait(300);
+    QVERIFY(program.window->windowState() & Qt::WindowMaximized);
+    const QRect available = program.window->screen()->availableGeometry();
+    QCOMPARE(program.window->frameGeometry().size(), available.size());
+}
+
 void MainWindowTest::consentOffInspectsButStoresNothing() {
     ProgramUnderTest program;
     QVERIFY(program.start());
@@ -212,13 +348,24 @@ void MainWindowTest::consentOffInspectsButStoresNothing() {
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
     QCOMPARE(program.count(QStringLiteral("cp")), 0);
     QCOMPARE(program.count(QStringLiteral("readings")), 0);
+    QStatusBar* status = child<QStatusBar>(*program.window, "StatusBar1");
+    QCOMPARE(status->currentMessage(), ScreenTexts::loggingOff());
 
-    // Ticking the box takes effect at the very next inspection.
-    QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
+    // Ticking the box reads the page shown at once, and the status says what
+    // was stored; a click on the caption ticks it as well as one on the box.
+    QSignalSpy captured(&program.window->pageMonitor(), &PageMonitor::captureFinished);
+    QLabel* caption = child<QLabel>(*program.window, "consentCaption");
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
     QVERIFY(child<QCheckBox>(*program.window, "staton")->isChecked());
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("readings")), 4);
+    QCOMPARE(status->currentMessage(), ScreenTexts::savedReadings(4, 3));
+
     program.window->pageMonitor().poll();
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
+    QCOMPARE(status->currentMessage(), ScreenTexts::nothingNew());
     QCOMPARE(program.count(QStringLiteral("readings")), 4);
 }
 
@@ -417,7 +564,12 @@ void MainWindowTest::unansweredInspectionEnds() {
     MainWindow& window = *program.window;
     child<QTimer>(window, "Timer1")->stop();
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+    // Ticking the box reads the page shown at once.
     child<QCheckBox>(window, "staton")->setChecked(true);
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
 
     // The page's thread is kept busy far longer than the inspection waits.
     child<QTimer>(window, "AnswerWait")->setInterval(300);
@@ -435,7 +587,6 @@ void MainWindowTest::unansweredInspectionEnds() {
     // The late answer arrives before this script's and is thrown away.
     QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(inspected.size(), 1);
-    QCOMPARE(program.count(QStringLiteral("cp")), 0);
 
     // The next tick inspects and stores as usual.
     child<QTimer>(window, "AnswerWait")->setInterval(PageMonitor::kAnswerWait);
@@ -445,7 +596,7 @@ void MainWindowTest::unansweredInspectionEnds() {
     QCOMPARE(program.count(QStringLiteral("cp")), 3);
 }
 
-void MainWindowTest::failingReaderIsSwallowed() {
+void MainWindowTest::agreementFailureIsShownOnceAndTheRestStored() {
     ProgramUnderTest program;
     program.writeSetting(QStringLiteral("haslogpermission"), 1);
     QVERIFY(program.start());
@@ -461,20 +612,31 @@ void MainWindowTest::failingReaderIsSwallowed() {
     });
     answerer.start(20);
 
-    // An address longer than its column fails the agreement page.
+    // An address longer than its column fails its contract; the next one is stored.
     const QString failing = QStringLiteral("/et/electricity/agreement/failing");
     program.portal.setPage(failing, QByteArrayLiteral("<table class=\"account_table\"><tr><td>") +
                                         QByteArray(300, 'a') +
-                                        QByteArrayLiteral("</td><td>L1</td></tr></table>"));
+                                        QByteArrayLiteral("</td><td>L1</td></tr><tr><td>Aia 3"
+                                                          "</td><td>L3</td></tr></table>"));
     QVERIFY(program.visit(failing));
-    QVERIFY(!window.pageMonitor().capturing());
-    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
-             ScreenTexts::choosePageStatus());
-    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+    QTRY_COMPARE(messages, 1);
+    const QString failure = ScreenTexts::readingFailed(
+        QStringLiteral("väli „aadress“ on liiga pikk: 300 märki, lubatud 255"));
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
+    QCOMPARE(program.count(QStringLiteral("cp")), 1);
+
+    // The same failure at the next poll stays in the status line only.
+    window.pageMonitor().poll();
+    QVERIFY(program.waitForInspection(program.portal.url(failing).toString()));
+    QTest::qWait(100);
+    QCOMPARE(messages, 1);
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
 
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
-    QCOMPARE(program.count(QStringLiteral("cp")), 3);
-    QCOMPARE(messages, 0);
+    QCOMPARE(program.count(QStringLiteral("cp")), 4);
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
+             ScreenTexts::savedContracts(3, 0));
+    QCOMPARE(messages, 1);
 }
 
 void MainWindowTest::newWindowLinksOpenInTheSameView() {
@@ -640,8 +802,11 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
         QCOMPARE(model->columnCount(), expected.titles.size());
         for (int column = 0; column < model->columnCount(); ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), expected.titles[column]);
-            if (expected.widths[column] > 0)
-                QCOMPARE(expected.grid->columnWidth(column), expected.widths[column]);
+            // As wide as laid out, and never so narrow that the title is cut off.
+            QVERIFY(expected.grid->columnWidth(column) >= expected.widths[column]);
+            QVERIFY(expected.grid->columnWidth(column) >=
+                    expected.grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                        expected.titles[column]));
         }
         QVERIFY(expected.grid->editTriggers() == QAbstractItemView::NoEditTriggers);
     }

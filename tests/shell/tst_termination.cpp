@@ -7,9 +7,30 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+
+namespace {
+
+// Whether the process holds the signal back or has a handler for it, as
+// /proc/PID/status shows: SigBlk (held by its main thread), SigCgt (caught).
+bool takesSignal(qint64 pid, int signalNumber) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const quint64 bit = quint64(1) << (signalNumber - 1);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigBlk:") || line.startsWith("SigCgt:")) {
+            if (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class TerminationTest : public QObject {
     Q_OBJECT
@@ -36,8 +57,9 @@ void TerminationTest::endsCleanlyOnSignal_data() {
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<QString>("startPath");
     QTest::addColumn<int>("delayMs");
-    for (const int delay : {400, 1200, 2600, 3300, 4500}) {
-        QTest::addRow("SIGTERM, readings page stored, %d ms", delay)
+    // 0: as soon as the program holds or handles the signal, its first step.
+    for (const int delay : {0, 1200, 2600, 3300, 4500}) {
+        QTest::addRow("SIGTERM, readings page stored, after %d ms", delay)
             << SIGTERM << "/et/electricity/count" << delay;
     }
     for (const int delay : {3200, 4200})
@@ -66,7 +88,12 @@ void TerminationTest::endsCleanlyOnSignal() {
     QVERIFY(program.waitForStarted());
 
     // The fixture server answers on this thread: keep the event loop running.
-    QTest::qWait(delayMs);
+    // Before main() the process is the system's loader, which no program can
+    // teach a signal: "at once" means once main() has taken the signals.
+    if (delayMs == 0)
+        QTRY_VERIFY_WITH_TIMEOUT(takesSignal(program.processId(), signalNumber), 20000);
+    else
+        QTest::qWait(delayMs);
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(program.processId()), signalNumber);
     QElapsedTimer clock;
