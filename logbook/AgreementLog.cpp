@@ -10,7 +10,8 @@
 StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
     StoreResult result;
     for (const AccountRow& row : rows) {
-        result.failure = StoreFailure::messageOf([&] { storeRow(row, result); });
+        result.failure = StoreFailure::messageOf(
+            [&] { m_database.writeRetryingConflicts([&] { storeRow(row, result); }); });
         if (result.failed())
             break;
         ++result.committedItems;

@@ -16,9 +16,12 @@ StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
         // A failed block adds nothing: its counts are taken only once committed.
         StoreResult blockResult = result;
         result.failure = StoreFailure::messageOf([&] {
-            TransactionGuard transaction(m_database.connection());
-            storeBlock(block, blockResult);
-            transaction.commit();
+            m_database.writeRetryingConflicts([&] {
+                blockResult = result;
+                TransactionGuard transaction(m_database.connection());
+                storeBlock(block, blockResult);
+                transaction.commit();
+            });
         });
         if (result.failed())
             break;

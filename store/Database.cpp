@@ -2,6 +2,8 @@
 
 #include "DatabaseError.h"
 #include "Schema.h"
+#include "ServerDatabase.h"
+#include "UniqueKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,25 +140,40 @@ QString Database::databasePath() const {
 }
 
 void Database::prepare() {
-    const QString folder = dataFolder();
-    m_trace.setFilePath(m_settings.traceFile(folder));
-    // A folder that cannot be made shows up as the engine's own error below.
-    QDir().mkpath(folder);
-
-    const QString path = databasePath();
-    m_connection.setDatabase(path);
-    const bool create = !QFileInfo::exists(path);
-    if (create) {
-        m_connection.createDatabase(Schema::createDatabaseStatement(path, m_settings.databaseUser(),
-                                                                    m_settings.databasePassword()));
-    }
+    m_trace.setFilePath(m_settings.traceFile(dataFolder()));
     m_connection.setUser(m_settings.databaseUser());
     m_connection.setPassword(m_settings.databasePassword());
+    const QString location = m_settings.databaseLocation();
+    const bool created = location.isEmpty() ? findOrCreateFile() : findOrCreateOnServer(location);
     m_connection.open();
-    if (create)
+    if (created)
         createSchema();
+    UniqueKeys(m_connection).apply();
     openRecordDatasets();
     reloadViews();
+}
+
+bool Database::findOrCreateFile() {
+    // A folder that cannot be made shows up as the engine's own error below.
+    QDir().mkpath(dataFolder());
+    const QString path = databasePath();
+    m_connection.setDatabase(path);
+    if (QFileInfo::exists(path))
+        return false;
+    m_connection.createDatabase(Schema::createDatabaseStatement(path, m_settings.databaseUser(),
+                                                                m_settings.databasePassword()));
+    return true;
+}
+
+bool Database::findOrCreateOnServer(const QString& location) {
+    if (!ServerDatabase::isLocation(location)) {
+        throw DatabaseError(QStringLiteral("The setting %1 is \"%2\", which is no database "
+                                           "location of the form host[/port]:path-or-alias")
+                                .arg(Settings::name(Settings::Key::DatabaseLocation), location));
+    }
+    m_trace.setProtocol(QStringLiteral("firebird-3.0"));
+    m_connection.setServerDatabase(location);
+    return m_connection.findOrCreateServerDatabase();
 }
 
 void Database::createSchema() {
@@ -173,6 +190,22 @@ void Database::createIdGenerator(const QString& table, const QString& column) {
     m_statements.run(Schema::generatorStatement(table));
     m_statements.run(Schema::triggerStatement(table, column));
     m_statements.clear();
+}
+
+void Database::writeRetryingConflicts(const std::function<void()>& write) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            write();
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.isConflict() || attempt == kConflictAttempts)
+                throw;
+        }
+        m_trace.record(SqlTrace::Category::Other,
+                       QStringLiteral("another writer stored the same rows first; "
+                                      "reading them and trying again"));
+        openRecordDatasets();
+    }
 }
 
 void Database::openRecordDatasets() {

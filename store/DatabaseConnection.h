@@ -4,16 +4,22 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
-// The one connection to the local database file, through the embedded engine.
-// Outside startTransaction/commit every statement is committed at once. Every
-// event goes to the SQL trace. The connection knows nothing of what is built
-// on it: it announces each rollback, and whoever holds rows of that
-// transaction in memory reacts.
+// The one connection to the database: a local file through the embedded
+// engine, or a database on a server through the client's remote provider
+// alone. Outside startTransaction/commit every statement is committed at once.
+// Every event goes to the SQL trace; the password never does. The connection
+// knows nothing of what is built on it: it announces each rollback, and
+// whoever holds rows of that transaction in memory reacts.
+//
+// A statement that fails because another writer got there first (a duplicate
+// in a unique index, a row changed by another transaction, a deadlock) raises
+// a DatabaseError of the kind Conflict.
 class DatabaseConnection : public QObject {
     Q_OBJECT
 public:
@@ -22,14 +28,21 @@ public:
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
 
-    void setDatabase(const QString& path) { m_database = path; }
+    // A local file, opened by the embedded engine.
+    void setDatabase(const QString& path);
+    // A database on a server: host[/port]:path-or-alias.
+    void setServerDatabase(const QString& location);
     QString database() const { return m_database; }
+    bool onServer() const { return m_onServer; }
     void setUser(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
 
     // Creates the database file with the given CREATE DATABASE statement; the
     // statement is traced without its password.
     void createDatabase(const QString& creationStatement);
+    // Makes sure the server holds the database, creating it empty when the
+    // server cannot open it; true when it was created. Opens nothing.
+    bool findOrCreateServerDatabase();
     void open();
     void close();
     bool isOpen() const;
@@ -61,12 +74,15 @@ signals:
 private:
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
                            const QString& error, int code = 0);
+    [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
+                           const QSqlError& error);
 
     SqlTrace& m_trace;
     QString m_connectionName;
     QString m_database;
     QString m_user;
     QString m_password;
+    bool m_onServer = false;
     bool m_inTransaction = false;
     quint64 m_transactionNumber = 0;
 };

@@ -27,3 +27,8 @@ QVariant TestSupport::storedSetting(const TempHome& home, const QString& key) {
     QSettings settings(home.configFile(), QSettings::IniFormat);
     return settings.value(key);
 }
+
+bool TestSupport::embeddedEngineLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libEngine12.so");
+}

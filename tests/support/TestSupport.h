@@ -18,4 +18,7 @@ QString fixturePath(const QString& name);
 void writeSetting(const TempHome& home, const QString& key, const QVariant& value);
 QVariant storedSetting(const TempHome& home, const QString& key);
 
+// Whether this process has loaded the database's embedded engine.
+bool embeddedEngineLoaded();
+
 } // namespace TestSupport
