@@ -1,4 +1,5 @@
 // Start-up of the local store and the costs the page readers pay per row.
+#include "StartUps.h"
 #include "TempHome.h"
 #include "store/Database.h"
 
@@ -33,27 +34,13 @@ const QStringList kReadingKey{QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDD
                               QStringLiteral("READING")};
 
 void BM_FirstStart(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto home = std::make_unique<TempHome>();
-        auto database = std::make_unique<Database>(home->settings());
-        state.ResumeTiming();
-        database->prepare();
-        state.PauseTiming();
-        database.reset();
-        home.reset();
-        state.ResumeTiming();
-    }
+    StartUps::timeFirstStarts(state, [](int) { return std::make_unique<TempHome>(); });
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LaterStartEmptyDatabase(benchmark::State& state) {
-    TempHome home;
-    Database(home.settings()).prepare();
-    for (auto _ : state) {
-        Database database(home.settings());
-        database.prepare();
-    }
+    const TempHome home;
+    StartUps::timeLaterStarts(state, home);
 }
 BENCHMARK(BM_LaterStartEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
 

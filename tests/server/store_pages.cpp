@@ -15,14 +15,9 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::stoi(argv[1]) : 1;
     const Settings settings;
     Database database(settings);
-    try {
-        database.prepare();
-    } catch (const std::exception& error) {
-        std::cout << "failed: " << error.what() << std::endl;
+    if (!TestSupport::prepareAndSayReady(database))
         return 1;
-    }
     PageLog log(database);
-    std::cout << "ready" << std::endl;
     std::string line;
     std::getline(std::cin, line);
     if (const std::optional<QString> failure = SharedPages::storeRounds(log, rounds)) {
