@@ -6,17 +6,19 @@
 #include <QSqlQuery>
 
 const std::vector<UniqueKeys::Key>& UniqueKeys::keys() {
-    // A row out of use gives NULL, which a unique index lets repeat. The
-    // separators cannot be confused: what precedes them is a number or a date.
-    // A text ends in one too, because the engine compares texts as if padded
-    // with blanks, while the lookups tell "10" from "10 ".
+    // A row out of use gives NULL, which a unique index lets repeat; so does a
+    // row whose digest or display key was left at the column's default, which
+    // storing never writes nor looks for. The separators cannot be confused:
+    // what precedes them is a number or a date. A text ends in one too, because
+    // the engine compares texts as if padded with blanks, while the lookups
+    // tell "10" from "10 ".
     static const std::vector<Key> all{
         {QStringLiteral("CP_ADDRESS_UQ"), QStringLiteral("CP"),
-         QStringLiteral("iif(valid = 1, upper(cpshash2) || '/', null)")},
+         QStringLiteral("iif(valid = 1 and cpshash2 <> '', upper(cpshash2) || '/', null)")},
         {QStringLiteral("CP_METERS_NUMBER_UQ"), QStringLiteral("CP_METERS"),
          QStringLiteral("iif(valid = 1, cp_id || '/' || upper(meternr) || '/', null)")},
         {QStringLiteral("MDISPLAY_KEY_UQ"), QStringLiteral("MDISPLAY"),
-         QStringLiteral("iif(valid = 1, meter_id || '/' || uniqv, null)")},
+         QStringLiteral("iif(valid = 1 and uniqv <> 0, meter_id || '/' || uniqv, null)")},
         {QStringLiteral("READINGS_DAY_UQ"), QStringLiteral("READINGS"),
          QStringLiteral("iif(valid = 1, mdisplay_id || '/' || cast(rddate as date) || '/' || "
                         "upper(reading) || '/', null)")},

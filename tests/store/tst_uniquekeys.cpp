@@ -134,9 +134,11 @@ void UniqueKeysTest::secondRowIsAConflictOnlyWhenTheLookupsFindTheFirst_data() {
     QTest::newRow("address digest") << point("D41D8CD9") << point("d41d8cd9") << true;
     QTest::newRow("address digest out of use")
         << point("D41D8CD9", 0) << point("D41D8CD9") << false;
+    QTest::newRow("address digest left empty") << point("") << point("") << false;
     QTest::newRow("display key") << display(3, -1978473346) << display(3, -1978473346) << true;
     QTest::newRow("display key of another meter")
         << display(3, -1978473346) << display(4, -1978473346) << false;
+    QTest::newRow("display key left at 0") << display(3, 0) << display(3, 0) << false;
 }
 
 void UniqueKeysTest::secondRowIsAConflictOnlyWhenTheLookupsFindTheFirst() {
