@@ -4,11 +4,12 @@
 
 #include <QObject>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+class QSqlError;
 
 // The one connection to the database: a local file through the embedded
 // engine, or a database on a server through the client's remote provider
@@ -33,7 +34,6 @@ public:
     // A database on a server: host[/port]:path-or-alias.
     void setServerDatabase(const QString& location);
     QString database() const { return m_database; }
-    bool onServer() const { return m_onServer; }
     void setUser(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
 
