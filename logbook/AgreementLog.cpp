@@ -21,7 +21,10 @@ StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
 }
 
 bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
-    const std::optional<QString> failure = StoreFailure::messageOf([&] { storeRow(row, result); });
+    // Another copy of the program storing the same row at the same time makes
+    // one of the two try again, and find the row the other stored.
+    const std::optional<QString> failure = StoreFailure::messageOf(
+        [&] { m_database.writeRetryingConflicts([&] { storeRow(row, result); }); });
     if (failure) {
         if (!result.failure)
             result.failure = failure;

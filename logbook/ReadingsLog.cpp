@@ -36,8 +36,14 @@ StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
 bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
     // A failed block adds nothing: its counts are taken only once committed.
     StoreResult blockResult = result;
-    const std::optional<QString> failure =
-        StoreFailure::messageOf([&] { storeBlock(block, blockResult); });
+    // Another copy of the program storing the same block at the same time
+    // makes one of the two try again, and find the rows the other stored.
+    const std::optional<QString> failure = StoreFailure::messageOf([&] {
+        m_database.writeRetryingConflicts([&] {
+            blockResult = result;
+            storeBlock(block, blockResult);
+        });
+    });
     if (failure) {
         if (!result.failure)
             result.failure = failure;

@@ -4,6 +4,8 @@
 #include "PrivateFiles.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
+#include "ServerDatabase.h"
+#include "UniqueKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,11 +79,28 @@ QString Database::partialDatabasePath() const {
 void Database::prepare() {
     const QString folder = dataFolder();
     m_trace.setFilePath(m_settings.traceFile(folder));
-    // A folder that cannot be made shows up as the engine's own error below.
-    PrivateFiles::makeFolder(folder);
-
     m_connection.setUser(m_settings.databaseUser());
     m_connection.setPassword(m_settings.databasePassword());
+    const QString location = m_settings.databaseLocation();
+    if (location.isEmpty()) {
+        findOrCreateFile();
+    } else {
+        // A database on a server: the local file is never touched.
+        if (findOrCreateOnServer(location)) {
+            m_connection.open();
+            createSchema();
+        }
+    }
+    if (!m_connection.isOpen())
+        m_connection.open();
+    SchemaUpgrade::apply(m_connection);
+    UniqueKeys(m_connection).apply();
+    reloadViews();
+}
+
+void Database::findOrCreateFile() {
+    // A folder that cannot be made shows up as the engine's own error below.
+    PrivateFiles::makeFolder(dataFolder());
     const QString path = databasePath();
     // A first start that was ended half way left only the partial file.
     QFile::remove(partialDatabasePath());
@@ -89,9 +108,17 @@ void Database::prepare() {
         buildNewDatabase(path);
     PrivateFiles::restrictFile(path);
     m_connection.setDatabase(path);
-    m_connection.open();
-    SchemaUpgrade::apply(m_connection);
-    reloadViews();
+}
+
+bool Database::findOrCreateOnServer(const QString& location) {
+    if (!ServerDatabase::isLocation(location)) {
+        throw DatabaseError(QStringLiteral("The setting %1 is \"%2\", which is no database "
+                                           "location of the form host[/port]:path-or-alias")
+                                .arg(Settings::name(Settings::Key::DatabaseLocation), location));
+    }
+    m_trace.setProtocol(QStringLiteral("firebird-3.0"));
+    m_connection.setServerDatabase(location);
+    return m_connection.findOrCreateServerDatabase();
 }
 
 // The new file is built under another name and takes its own only when its
@@ -108,6 +135,7 @@ void Database::buildNewDatabase(const QString& path) {
     m_connection.open();
     createSchema();
     SchemaUpgrade::apply(m_connection);
+    UniqueKeys(m_connection).apply();
     m_connection.close();
     m_connection.setForcedWrites(partial, true);
     PrivateFiles::moveIntoPlace(partial, path);
@@ -127,6 +155,23 @@ void Database::createIdGenerator(const QString& table, const QString& column) {
     m_statements.run(Schema::generatorStatement(table));
     m_statements.run(Schema::triggerStatement(table, column));
     m_statements.clear();
+}
+
+// Storing confirms every row it misses in the database, so a try again after
+// a conflict finds the rows the other writer stored.
+void Database::writeRetryingConflicts(const std::function<void()>& write) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            write();
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.isConflict() || attempt == kConflictAttempts)
+                throw;
+        }
+        m_trace.record(SqlTrace::Category::Other,
+                       QStringLiteral("another writer stored the same rows first; "
+                                      "reading them and trying again"));
+    }
 }
 
 // The database layer hands over the stored text itself, so the DUMMY columns

@@ -7,10 +7,13 @@
 #include "StatementRunner.h"
 
 #include <QString>
+#include <functional>
 
-// The local database for the whole run: the connection and the three views
-// behind the grids. Nothing else is held in memory: storing looks rows up
-// in the database through its indexes.
+// The database for the whole run: the connection and the three views behind
+// the grids. Nothing else is held in memory: storing looks rows up in the
+// database through its indexes. The database is the file in the documents
+// folder, or one on a server when the settings name its location; then
+// several copies of the program may write to it at once.
 class Database {
 public:
     static constexpr int kReadingsPageSize = 500;
@@ -20,8 +23,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Finds the database file in the documents folder, or creates it with its
-    // whole schema; connects and opens the views. Raises DatabaseError.
+    // Finds the database, or creates it with its whole schema; connects,
+    // upgrades the schema and opens the views. With a server location the
+    // local file is never touched and the embedded engine never started.
+    // Raises DatabaseError.
     void prepare();
     QString dataFolder() const;
     QString databasePath() const;
@@ -34,6 +39,13 @@ public:
     // meter 0 while none is selected); it is read again when the meter changes.
     void showReadingsOfMeter(qlonglong meterId);
 
+    // Runs one write (a transaction of its own, all or nothing) and runs it
+    // again when it fails with a conflict: another copy of the program wrote
+    // the same rows first. Raises the last error after kConflictAttempts
+    // tries, and any other error at once.
+    static constexpr int kConflictAttempts = 5;
+    void writeRetryingConflicts(const std::function<void()>& write);
+
     DatabaseConnection& connection() { return m_connection; }
     SqlTrace& trace() { return m_trace; }
 
@@ -44,6 +56,8 @@ public:
     RecordDataset& readingsView() { return m_readingsView; }
 
 private:
+    void findOrCreateFile();
+    bool findOrCreateOnServer(const QString& location);
     void buildNewDatabase(const QString& path);
     void createSchema();
     void createIdGenerator(const QString& table, const QString& column);

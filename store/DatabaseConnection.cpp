@@ -1,6 +1,8 @@
 #include "DatabaseConnection.h"
 
 #include "DatabaseError.h"
+#include "EngineStatus.h"
+#include "ServerDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,18 +76,19 @@ void prepareProcess() {
 #endif
 }
 
-QString engineMessage(const ISC_STATUS* status) {
-    QStringList parts;
-    char buffer[1024];
-    const ISC_STATUS* vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector) > 0)
-        parts << QString::fromLocal8Bit(buffer);
-    return parts.join(QLatin1Char(' '));
-}
-
 QString withoutPassword(const QString& creationStatement) {
     static const QRegularExpression password(QStringLiteral(" PASSWORD '(?:[^']|'')*'"));
     return QString(creationStatement).remove(password);
+}
+
+// What the engine says when another writer got there first: a duplicate in a
+// unique index (-803), an update conflict or a deadlock (-913).
+DatabaseError::Kind kindOf(const QSqlError& error) {
+    bool isNumber = false;
+    const int sqlCode = error.nativeErrorCode().toInt(&isNumber);
+    if (isNumber && (sqlCode == -803 || sqlCode == -913))
+        return DatabaseError::Kind::Conflict;
+    return DatabaseError::Kind::Failure;
 }
 
 QString describeBindings(const QVariantMap& parameters) {
@@ -106,19 +109,48 @@ DatabaseConnection::~DatabaseConnection() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+void DatabaseConnection::setDatabase(const QString& path) {
+    m_database = path;
+    m_onServer = false;
+}
+
+void DatabaseConnection::setServerDatabase(const QString& location) {
+    m_database = location;
+    m_onServer = true;
+}
+
 void DatabaseConnection::createDatabase(const QString& creationStatement) {
     prepareProcess();
     m_trace.record(SqlTrace::Category::Other, withoutPassword(creationStatement));
-    ISC_STATUS_ARRAY status{};
+    EngineStatus status;
     isc_db_handle db = 0;
     isc_tr_handle transaction = 0;
     const QByteArray statement = creationStatement.toUtf8();
-    if (isc_dsql_execute_immediate(status, &db, &transaction, 0, statement.constData(),
+    if (isc_dsql_execute_immediate(status.vector(), &db, &transaction, 0, statement.constData(),
                                    SQL_DIALECT_V6, nullptr)) {
-        fail(SqlTrace::Category::Other, withoutPassword(creationStatement), engineMessage(status),
-             static_cast<int>(isc_sqlcode(status)));
+        fail(SqlTrace::Category::Other, withoutPassword(creationStatement), status.message(),
+             status.sqlCode());
     }
-    isc_detach_database(status, &db);
+    isc_detach_database(status.vector(), &db);
+}
+
+bool DatabaseConnection::findOrCreateServerDatabase() {
+    const ServerDatabase server(m_database, m_user, m_password);
+    QString message = QStringLiteral("find \"%1\" as user \"%2\"").arg(m_database, m_user);
+    try {
+        const std::optional<QString> openFailure = server.openFailure();
+        if (!openFailure) {
+            m_trace.record(SqlTrace::Category::Other, message);
+            return false;
+        }
+        message = QStringLiteral("create database \"%1\" as user \"%2\"").arg(m_database, m_user);
+        m_trace.record(SqlTrace::Category::Other, message);
+        server.create(*openFailure);
+        return true;
+    } catch (const DatabaseError& error) {
+        m_trace.recordError(SqlTrace::Category::Other, message, 0, error.message());
+        throw;
+    }
 }
 
 void DatabaseConnection::setForcedWrites(const QString& path, bool forced) {
@@ -135,19 +167,19 @@ void DatabaseConnection::setForcedWrites(const QString& path, bool forced) {
     const QString message = QStringLiteral("forced writes %1 on \"%2\"")
                                 .arg(forced ? QStringLiteral("on") : QStringLiteral("off"), path);
     m_trace.record(SqlTrace::Category::Other, message);
-    ISC_STATUS_ARRAY status{};
+    EngineStatus status;
     isc_db_handle db = 0;
     const QByteArray file = QFile::encodeName(path);
-    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(parameters.size()),
-                            parameters.constData())) {
-        fail(SqlTrace::Category::Other, message, engineMessage(status),
-             static_cast<int>(isc_sqlcode(status)));
+    if (isc_attach_database(status.vector(), 0, file.constData(), &db,
+                            static_cast<short>(parameters.size()), parameters.constData())) {
+        fail(SqlTrace::Category::Other, message, status.message(), status.sqlCode());
     }
-    isc_detach_database(status, &db);
+    isc_detach_database(status.vector(), &db);
 }
 
 void DatabaseConnection::open() {
-    prepareProcess();
+    if (!m_onServer)
+        prepareProcess();
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
@@ -158,7 +190,7 @@ void DatabaseConnection::open() {
     const QString message =
         QStringLiteral("connect to \"%1\" as user \"%2\"").arg(m_database, m_user);
     if (!db.open())
-        fail(SqlTrace::Category::Connect, message, db.lastError().text());
+        fail(SqlTrace::Category::Connect, message, db.lastError());
     m_trace.record(SqlTrace::Category::Connect, message);
 }
 
@@ -184,8 +216,7 @@ void DatabaseConnection::startTransaction() {
         fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
              QStringLiteral("A transaction is already running"));
     if (!db.transaction())
-        fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
-             db.lastError().text());
+        fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"), db.lastError());
     m_inTransaction = true;
     ++m_transactionNumber;
     m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("start transaction"));
@@ -194,7 +225,7 @@ void DatabaseConnection::startTransaction() {
 void DatabaseConnection::commit() {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit())
-        fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError().text());
+        fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError());
     m_inTransaction = false;
     m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("commit"));
 }
@@ -224,14 +255,14 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
     query.setForwardOnly(true);
     m_trace.record(SqlTrace::Category::Prepare, sql);
     if (!query.prepare(sql))
-        fail(SqlTrace::Category::Prepare, sql, query.lastError().text());
+        fail(SqlTrace::Category::Prepare, sql, query.lastError());
     if (!parameters.isEmpty()) {
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             query.bindValue(QLatin1Char(':') + it.key(), it.value());
         m_trace.record(SqlTrace::Category::BindPrepared, describeBindings(parameters));
     }
     if (!query.exec())
-        fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError().text());
+        fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, sql);
     return query;
 }
@@ -239,7 +270,7 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
 void DatabaseConnection::executeDirect(const QString& sql) {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     if (!query.exec(sql))
-        fail(SqlTrace::Category::Execute, sql, query.lastError().text());
+        fail(SqlTrace::Category::Execute, sql, query.lastError());
     m_trace.record(SqlTrace::Category::Execute, sql);
 }
 
@@ -247,4 +278,10 @@ void DatabaseConnection::fail(SqlTrace::Category category, const QString& messag
                               const QString& error, int code) {
     m_trace.recordError(category, message, code, error);
     throw DatabaseError(error);
+}
+
+void DatabaseConnection::fail(SqlTrace::Category category, const QString& message,
+                              const QSqlError& error) {
+    m_trace.recordError(category, message, error.nativeErrorCode().toInt(), error.text());
+    throw DatabaseError(error.text(), kindOf(error));
 }

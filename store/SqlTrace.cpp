@@ -31,13 +31,13 @@ QString categoryName(SqlTrace::Category category) {
     return QStringLiteral("Other");
 }
 
-QString linePrefix(SqlTrace::Category category, const QString& message) {
+} // namespace
+
+QString SqlTrace::linePrefix(Category category, const QString& message) const {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
            QStringLiteral(" cat: ") + categoryName(category) + QStringLiteral(", proto: ") +
-           QString::fromLatin1(SqlTrace::kProtocol) + QStringLiteral(", msg: ") + message;
+           m_protocol + QStringLiteral(", msg: ") + message;
 }
-
-} // namespace
 
 void SqlTrace::record(Category category, const QString& message) {
     keep(linePrefix(category, message));

@@ -94,7 +94,11 @@ void StoredRowsTest::readingsCompareByDayAndText() {
     QCOMPARE(rows.knownReading(3, day, reading), found);
 }
 
+// A file of an earlier version may hold a key twice (and then goes without
+// the unique index): the first row counts.
 void StoredRowsTest::theFirstRowOfAKeyIsFound() {
+    run("drop index CP_ADDRESS_UQ");
+    run("drop index MDISPLAY_KEY_UQ");
     run("insert into cp (id, addr, cpshash2) values (20, 'B', 'H1')");
     run("insert into cp (id, addr, cpshash2) values (10, 'A', 'H1')");
     run("insert into cp (id, addr, cpshash2, valid) values (5, 'old', 'H1', 0)");

@@ -2,8 +2,11 @@
 // it must refuse without harming them, and the SQL trace.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/StoredRows.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/TransactionGuard.h"
+#include "store/UniqueKeys.h"
 
 #include <QFile>
 #include <QProcess>
@@ -49,6 +52,9 @@ private slots:
     void failsWhenTheDataFolderCannotBeMade();
     void traceIsWrittenOnlyWhenItsFolderExists();
     void traceNeverHoldsThePassword();
+    void conflictIsWrittenAgainAfterReadingWhatIsStored();
+    void writeGivesUp_data();
+    void writeGivesUp();
 };
 
 void DatabaseTest::firstStartCreatesTheWholeSchema() {
@@ -72,13 +78,17 @@ void DatabaseTest::firstStartCreatesTheWholeSchema() {
                            "trim(rdb$trigger_name) like '%\\_ID\\_TRIG' escape '\\'"),
              7);
     // Primary keys bring indexes of their own; these are the ones made by name:
-    // 16 of the first schema, and the one by which readings are looked up.
+    // 16 of the first schema and the one by which readings are looked up, and
+    // the unique keys of the lookups.
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
-                           "rdb$index_name not starting with 'RDB$'"),
+                           "rdb$unique_flag = 0 and rdb$index_name not starting with 'RDB$'"),
              17);
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where "
                            "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'"),
              1);
+    QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
+                           "rdb$unique_flag = 1 and rdb$expression_source is not null"),
+             static_cast<int>(UniqueKeys::keys().size()));
     QCOMPARE(countOf(path, "select count(*) from rdb$database where "
                            "rdb$character_set_name = 'UTF8'"),
              1);
@@ -257,6 +267,65 @@ void DatabaseTest::traceNeverHoldsThePassword() {
     const QByteArray written = file.readAll();
     QVERIFY(written.contains("CREATE DATABASE"));
     QVERIFY(!written.contains(password.toUtf8()));
+}
+
+// Two copies on one database: the second writes as if it had not seen the
+// first one's row, meets it as a conflict, and its second try finds it.
+void DatabaseTest::conflictIsWrittenAgainAfterReadingWhatIsStored() {
+    TempHome home;
+    Database first(home.settings());
+    first.prepare();
+    Database second(home.settings());
+    second.prepare();
+    first.connection().execute("insert into readings (mdisplay_id, rddate, reading) "
+                               "values (7, '2024-03-01', '10')");
+    StoredRows rows(second.connection());
+    int attempts = 0;
+    second.writeRetryingConflicts([&] {
+        ++attempts;
+        TransactionGuard transaction(second.connection());
+        const QDate day(2024, 3, 1);
+        if (attempts == 1 || !rows.findReading(7, day, "10")) {
+            second.connection().execute(
+                "insert into readings (mdisplay_id, rddate, reading) values (7, :D, '10')",
+                {{"D", QDateTime(day, QTime(0, 0))}});
+        }
+        transaction.commit();
+    });
+    QCOMPARE(attempts, 2);
+    QCOMPARE(countOf(home.databasePath(), "select count(*) from readings"), 1);
+    QCOMPARE(second.trace().entries().filter("another writer stored the same rows first").size(),
+             1);
+}
+
+void DatabaseTest::writeGivesUp_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<bool>("conflict");
+    QTest::newRow("conflict every time")
+        << "insert into cp (cpshash2) values ('A1')" << Database::kConflictAttempts << true;
+    QTest::newRow("another failure") << "insert into no_such_table (a) values (1)" << 1 << false;
+}
+
+void DatabaseTest::writeGivesUp() {
+    QFETCH(QString, statement);
+    QFETCH(int, attempts);
+    QFETCH(bool, conflict);
+    TempHome home;
+    Database database(home.settings());
+    database.prepare();
+    database.connection().execute("insert into cp (cpshash2) values ('A1')");
+    int tried = 0;
+    try {
+        database.writeRetryingConflicts([&] {
+            ++tried;
+            database.connection().execute(statement);
+        });
+        QFAIL("the write succeeded");
+    } catch (const DatabaseError& error) {
+        QCOMPARE(error.isConflict(), conflict);
+    }
+    QCOMPARE(tried, attempts);
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)

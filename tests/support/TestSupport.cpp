@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 
 #include "TempHome.h"
+#include "store/Database.h"
 
 #include <QFile>
 #include <QSettings>
+#include <iostream>
 
 QString TestSupport::fixturePath(const QString& name) {
     return QStringLiteral(VOLTIVA_FIXTURES_DIR "/") + name;
@@ -26,4 +28,20 @@ void TestSupport::writeSetting(const TempHome& home, const QString& key, const Q
 QVariant TestSupport::storedSetting(const TempHome& home, const QString& key) {
     QSettings settings(home.configFile(), QSettings::IniFormat);
     return settings.value(key);
+}
+
+bool TestSupport::embeddedEngineLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libEngine12.so");
+}
+
+bool TestSupport::prepareAndSayReady(Database& database) {
+    try {
+        database.prepare();
+    } catch (const std::exception& error) {
+        std::cout << "failed: " << error.what() << std::endl;
+        return false;
+    }
+    std::cout << "ready" << std::endl;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+class Database;
 class TempHome;
 
 // What every test needs besides a home of its own: the fixture pages of
@@ -17,5 +18,13 @@ QString fixturePath(const QString& name);
 
 void writeSetting(const TempHome& home, const QString& key, const QVariant& value);
 QVariant storedSetting(const TempHome& home, const QString& key);
+
+// Whether this process has loaded the database's embedded engine.
+bool embeddedEngineLoaded();
+
+// For a helper program that stands for another running copy of the program:
+// prepares the database its settings name, then says "ready" on standard
+// output, or "failed: " and why. Whether it is ready.
+bool prepareAndSayReady(Database& database);
 
 } // namespace TestSupport
