@@ -148,9 +148,10 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
     bar->setObjectName(QStringLiteral("navigationBar"));
     bar->setIconSize(QSize(16, 16));
     const auto pageAction = [this, bar](QWebEnginePage::WebAction action, const QString& name,
-                                        const QKeySequence& key) {
+                                        const QString& text, const QKeySequence& key) {
         QAction* shown = m_browser->pageAction(action);
         shown->setObjectName(name);
+        shown->setText(text);
         if (!key.isEmpty()) {
             shown->setShortcut(key);
             shown->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -158,12 +159,14 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
         }
         bar->addAction(shown);
     };
-    pageAction(QWebEnginePage::Back, QStringLiteral("backAction"),
+    pageAction(QWebEnginePage::Back, QStringLiteral("backAction"), ScreenTexts::backAction(),
                QKeySequence(Qt::ALT | Qt::Key_Left));
     pageAction(QWebEnginePage::Forward, QStringLiteral("forwardAction"),
-               QKeySequence(Qt::ALT | Qt::Key_Right));
-    pageAction(QWebEnginePage::Reload, QStringLiteral("reloadAction"), QKeySequence(Qt::Key_F5));
-    pageAction(QWebEnginePage::Stop, QStringLiteral("stopAction"), QKeySequence(Qt::Key_Escape));
+               ScreenTexts::forwardAction(), QKeySequence(Qt::ALT | Qt::Key_Right));
+    pageAction(QWebEnginePage::Reload, QStringLiteral("reloadAction"), ScreenTexts::reloadAction(),
+               QKeySequence(Qt::Key_F5));
+    pageAction(QWebEnginePage::Stop, QStringLiteral("stopAction"), ScreenTexts::stopAction(),
+               QKeySequence(Qt::Key_Escape));
 
     QAction* home = bar->addAction(ScreenTexts::homeAction());
     home->setObjectName(QStringLiteral("homeAction"));

@@ -38,6 +38,18 @@ inline QString readingsTitle() {
 }
 
 // The navigation bar.
+inline QString backAction() {
+    return QStringLiteral("Tagasi");
+}
+inline QString forwardAction() {
+    return QStringLiteral("Edasi");
+}
+inline QString reloadAction() {
+    return QStringLiteral("Laadi uuesti");
+}
+inline QString stopAction() {
+    return QStringLiteral("Peata");
+}
 inline QString homeAction() {
     return QStringLiteral("Algus");
 }
