@@ -4,7 +4,7 @@
 // benchmark's own (PrivateFirebirdServer) on 127.0.0.1. Elapsed and CPU time
 // are this process's; the counter server_cpu_ms is the server process's CPU
 // time per iteration.
-#include "PortalPages.h"
+#include "BenchPages.h"
 #include "PrivateFirebirdServer.h"
 #include "StartUps.h"
 #include "TempHome.h"
@@ -94,7 +94,7 @@ void storeFirstVisit(benchmark::State& state, Where where, const PrivateFirebird
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString page = PortalPages::readingsPage(kMeters, kDisplays,
+        const QString page = BenchPages::readingsPage(kMeters, kDisplays,
                                                        QStringLiteral("V%1-").arg(visit++), kDate);
         state.ResumeTiming();
         if (!storeOrSkip(state, log, page, false))
@@ -108,7 +108,7 @@ void storeRepeatVisit(benchmark::State& state, Where where, const PrivateFirebir
     Database database(home->settings());
     database.prepare();
     ReadingsLog log(database);
-    const QString page = PortalPages::readingsPage(kMeters, kDisplays, QStringLiteral("R-"), kDate);
+    const QString page = BenchPages::readingsPage(kMeters, kDisplays, QStringLiteral("R-"), kDate);
     if (!storeOrSkip(state, log, page, false))
         return;
     const ServerCpu serverCpu(server);
