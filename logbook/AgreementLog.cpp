@@ -26,9 +26,7 @@ bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
     const std::optional<QString> failure = StoreFailure::messageOf(
         [&] { m_database.writeRetryingConflicts([&] { storeRow(row, result); }); });
     if (failure) {
-        if (!result.failure)
-            result.failure = failure;
-        ++result.failedItems;
+        result.noteFailure(*failure);
         return false;
     }
     ++result.committedItems;

@@ -45,9 +45,7 @@ bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
         });
     });
     if (failure) {
-        if (!result.failure)
-            result.failure = failure;
-        ++result.failedItems;
+        result.noteFailure(*failure);
         return false;
     }
     if (blockResult.addedReadings > result.addedReadings)

@@ -19,6 +19,12 @@ struct StoreResult {
     std::optional<QString> failure; // the first item's that failed
 
     bool failed() const { return failure.has_value(); }
+    // Counts an item that failed; the first failure's message is kept.
+    void noteFailure(const QString& message) {
+        if (!failure)
+            failure = message;
+        ++failedItems;
+    }
     // Whether the grids have something new to show.
     bool changedRows() const { return addedRows > 0 || updatedRows > 0; }
 };
