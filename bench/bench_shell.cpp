@@ -4,6 +4,7 @@
 #include "ProgramUnderTest.h"
 #include "shell/MainWindow.h"
 #include "store/Database.h"
+#include "store/DatabaseEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ constexpr auto kStartChild = "--start-child";
 int startChild(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication application(argc, argv);
+    const DatabaseEngine engine;
     const Settings settings;
     auto window = std::make_unique<MainWindow>(settings);
     auto database = std::make_unique<Database>(settings);
@@ -39,6 +41,12 @@ int startChild(int argc, char* argv[]) {
     QTextStream(stdout) << (ready ? "ready" : "failed") << Qt::endl;
     window.reset();
     return ready ? 0 : 1;
+}
+
+// A start address of the user's own: without one the program asks for it.
+void giveStartAddress(const TempHome& home) {
+    TestSupport::writeSetting(home, QStringLiteral("portal/startAddress"),
+                              QStringLiteral("http://127.0.0.1:9/et/home/start"));
 }
 
 // Seconds from starting the program until it reports a shown window.
@@ -63,6 +71,7 @@ double timeStart(QString* failure) {
 void BM_StartUntilShown_FirstStart(benchmark::State& state) {
     for (auto _ : state) {
         TempHome home;
+        giveStartAddress(home);
         QString failure;
         state.SetIterationTime(timeStart(&failure));
         if (!failure.isEmpty())
@@ -76,6 +85,7 @@ BENCHMARK(BM_StartUntilShown_FirstStart)
 
 void BM_StartUntilShown_LaterStart(benchmark::State& state) {
     TempHome home;
+    giveStartAddress(home);
     QString failure;
     timeStart(&failure);
     for (auto _ : state) {

@@ -1,124 +1,148 @@
-// Start-up of the local store and the costs the page readers pay per row.
+// The local database on the real storing path, against histories of 1,000 to
+// 1,000,000 readings: a first and a repeat visit of a 20-meter readings page,
+// a later start until the grids hold what they show, and a first start.
+// Elapsed time is what the user waits for; CPU time stands beside it.
+#include "BenchPages.h"
+#include "HistoryDatabase.h"
 #include "TempHome.h"
+#include "logbook/ReadingsLog.h"
+#include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-void fillReadings(Database& database, int count) {
-    database.connection().executeDirect(
-        QStringLiteral("execute block as declare i integer = 0; begin "
-                       "while (i < %1) do begin "
-                       "insert into readings (mdisplay_id, rddate, rdtype, reading) values "
-                       "(:i / 3 + 1, dateadd(:i / 3 day to timestamp '2000-01-01'), 'päev', :i); "
-                       "i = i + 1; end end")
-            .arg(count));
-    database.readings().setActive(false);
-    database.readings().setActive(true);
+// A field of /proc/self/io or /proc/self/status, as a number.
+qint64 procValue(const char* file, const QByteArray& name) {
+    QFile proc(QString::fromLatin1(file));
+    if (!proc.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : proc.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
-// A database of its own holding 100,000 readings, with the datasets open.
-struct HundredThousandReadings {
-    HundredThousandReadings() {
-        database.prepare();
-        fillReadings(database, 100000);
-    }
-    TempHome home;
-    Database database{home.settings()};
-};
+// Write calls of the process: the engine writes its pages one call each.
+qint64 writeCalls() {
+    return procValue("/proc/self/io", "syscw");
+}
 
-const QStringList kReadingKey{QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDDATE2"),
-                              QStringLiteral("READING")};
+void reportReadings(benchmark::State& state) {
+    state.counters["readings"] = static_cast<double>(state.range(0));
+}
+
+void storePage(ReadingsLog& log, const QString& page, benchmark::State& state) {
+    const StoreResult result = log.store(ReadingsPageReader::readMeterBlocks(page));
+    if (result.failed())
+        state.SkipWithError(qPrintable(*result.failure));
+}
+
+// The window shows the readings of the first meter, as after a start.
+void showFirstMeter(Database& database) {
+    RecordDataset& meters = database.metersView();
+    database.showReadingsOfMeter(
+        meters.valueAt(0, meters.fieldIndex(QStringLiteral("ID"))).toLongLong());
+}
+
+void BM_FirstVisit(benchmark::State& state) {
+    HistoryDatabase history(static_cast<int>(state.range(0)));
+    Database database(history.home().settings());
+    database.prepare();
+    showFirstMeter(database);
+    int visit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString page = HistoryDatabase::newReadingsPage(visit++);
+        // Each visit is a new start of the program: nothing is remembered yet.
+        ReadingsLog fresh(database);
+        state.ResumeTiming();
+        storePage(fresh, page, state);
+        database.reloadViews();
+    }
+    reportReadings(state);
+}
+
+void BM_RepeatVisit(benchmark::State& state) {
+    HistoryDatabase history(static_cast<int>(state.range(0)));
+    Database database(history.home().settings());
+    database.prepare();
+    ReadingsLog log(database);
+    const QString page = HistoryDatabase::newReadingsPage(0);
+    storePage(log, page, state);
+    const qint64 writesBefore = writeCalls();
+    for (auto _ : state)
+        storePage(log, page, state);
+    state.counters["write_calls"] = benchmark::Counter(
+        static_cast<double>(writeCalls() - writesBefore), benchmark::Counter::kAvgIterations);
+    reportReadings(state);
+}
+
+// From nothing open to the grids holding what the window shows first: the
+// consumption points, the meters, the readings of the first meter.
+void BM_LaterStart(benchmark::State& state) {
+    HistoryDatabase history(static_cast<int>(state.range(0)));
+    Database(history.home().settings()).prepare();
+    qint64 rssAfterStart = 0;
+    for (auto _ : state) {
+        Database database(history.home().settings());
+        database.prepare();
+        RecordDataset& meters = database.metersView();
+        database.showReadingsOfMeter(
+            meters.valueAt(0, meters.fieldIndex(QStringLiteral("ID"))).toLongLong());
+        benchmark::DoNotOptimize(database.readingsView().recordCount());
+        rssAfterStart = procValue("/proc/self/status", "VmRSS");
+    }
+    state.counters["rss_MB"] = static_cast<double>(rssAfterStart) / 1024.0;
+    reportReadings(state);
+}
 
 void BM_FirstStart(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto home = std::make_unique<TempHome>();
         auto database = std::make_unique<Database>(home->settings());
+        const qint64 writesBefore = writeCalls();
         state.ResumeTiming();
         database->prepare();
         state.PauseTiming();
+        state.counters["write_calls"] = static_cast<double>(writeCalls() - writesBefore);
         database.reset();
         home.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_LaterStartEmptyDatabase(benchmark::State& state) {
-    TempHome home;
-    Database(home.settings()).prepare();
-    for (auto _ : state) {
-        Database database(home.settings());
-        database.prepare();
-    }
-}
-BENCHMARK(BM_LaterStartEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_LocateAmong100000Readings(benchmark::State& state) {
-    HundredThousandReadings db;
-    Database& database = db.database;
-    const QStringList& fields = kReadingKey;
-    const QVariantList last{33334, QStringLiteral("06.04.2091"), QStringLiteral("99999")};
-    // The first lookup builds the lookup table; it is timed on its own below.
-    if (!database.readings().locate(fields, last))
-        state.SkipWithError("the last reading was not found");
-    int key = 0;
-    for (auto _ : state) {
-        const QVariantList missing{++key, QStringLiteral("01.01.2000"), QStringLiteral("none")};
-        benchmark::DoNotOptimize(database.readings().locate(fields, missing));
-        benchmark::DoNotOptimize(database.readings().locate(fields, last));
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
-}
-BENCHMARK(BM_LocateAmong100000Readings)->Unit(benchmark::kMicrosecond);
-
-void BM_FirstLocateAmong100000Readings(benchmark::State& state) {
-    HundredThousandReadings db;
-    Database& database = db.database;
-    const QStringList& fields = kReadingKey;
+// A page of 208 meter blocks, all new, against 14,000 stored readings.
+void BM_BigPageFirstVisit(benchmark::State& state) {
+    HistoryDatabase history(14'000);
+    Database database(history.home().settings());
+    database.prepare();
+    showFirstMeter(database);
+    int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        database.readings().setActive(false);
-        database.readings().setActive(true);
+        const QString page = BenchPages::readingsPage(208, 3, QStringLiteral("B%1-").arg(visit++),
+                                                      QStringLiteral("05.03.2061"));
+        ReadingsLog log(database);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(database.readings().locate(fields, {1, "01.01.2000", "0"}));
+        storePage(log, page, state);
+        database.reloadViews();
     }
 }
-BENCHMARK(BM_FirstLocateAmong100000Readings)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_ReopenReadings100000(benchmark::State& state) {
-    HundredThousandReadings db;
-    Database& database = db.database;
-    for (auto _ : state) {
-        database.readings().setActive(false);
-        database.readings().setActive(true);
-    }
+void historySizes(benchmark::internal::Benchmark* benchmark) {
+    for (const int readings : {1'000, 10'000, 100'000, 1'000'000})
+        benchmark->Arg(readings);
 }
-BENCHMARK(BM_ReopenReadings100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_AppendApplyCommitOneRow(benchmark::State& state) {
-    TempHome home;
-    Database database(home.settings());
-    database.prepare();
-    int n = 0;
-    for (auto _ : state) {
-        database.connection().startTransaction();
-        database.meters().append();
-        database.meters().field(QStringLiteral("CP_ID")).setAsInteger(1);
-        database.meters().field(QStringLiteral("METERNR")).setAsString(QString::number(++n));
-        database.meters().field(QStringLiteral("METERTYPE")).setAsString(QString());
-        database.meters().field(QStringLiteral("DIGITS")).setAsInteger(0);
-        database.meters().field(QStringLiteral("TFACTOR")).setAsInteger(0);
-        database.meters().field(QStringLiteral("BARCODE")).setAsString(QString());
-        database.meters().post();
-        database.meters().applyUpdates();
-        database.meters().commitUpdates();
-        database.connection().commit();
-    }
-}
-BENCHMARK(BM_AppendApplyCommitOneRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK(BM_FirstVisit)->Apply(historySizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RepeatVisit)->Apply(historySizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterStart)->Apply(historySizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BigPageFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,6 +2,8 @@
 # layer library is made so that an include of a layer it may not use fails to
 # build.
 
+get_filename_component(VOLTIVA_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
 # Warnings for every target of the project (tests and benchmarks too).
 add_library(voltiva_warnings INTERFACE)
 target_compile_options(voltiva_warnings INTERFACE
@@ -24,7 +26,7 @@ function(voltiva_layer name folder)
     cmake_parse_arguments(LAYER "" "" "USES;LINKS" ${ARGN})
     set(root ${CMAKE_BINARY_DIR}/include-roots/${folder})
     file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    file(CREATE_LINK ${VOLTIVA_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
     add_library(${name} STATIC)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${LAYER_USES} ${LAYER_LINKS}

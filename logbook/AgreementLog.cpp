@@ -1,39 +1,64 @@
 #include "AgreementLog.h"
 
+#include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
 #include "StoreFailure.h"
 #include "readers/AccountRow.h"
 #include "store/Database.h"
+#include "store/Sequence.h"
+#include "store/Statements.h"
 #include "store/TransactionGuard.h"
+
+AgreementLog::AgreementLog(Database& database)
+    : m_database(database), m_rows(database.connection()) {}
 
 StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
     StoreResult result;
-    for (const AccountRow& row : rows) {
-        result.failure = StoreFailure::messageOf([&] { storeRow(row, result); });
-        if (result.failed())
-            break;
-        ++result.committedItems;
-    }
+    for (const AccountRow& row : rows)
+        storeOne(row, result);
     return result;
 }
 
+bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
+    // Another copy of the program storing the same row at the same time makes
+    // one of the two try again, and find the row the other stored.
+    const std::optional<QString> failure = StoreFailure::messageOf(
+        [&] { m_database.writeRetryingConflicts([&] { storeRow(row, result); }); });
+    if (failure) {
+        result.noteFailure(*failure);
+        return false;
+    }
+    ++result.committedItems;
+    return true;
+}
+
 void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {
-    RecordDataset& points = m_database.consumptionPoints();
     const ConsumptionPointRow values = ConsumptionPointRow::fromAccountRow(row);
-    points.first();
-    TransactionGuard transaction(m_database.connection());
-    const bool added =
-        !points.locate({Columns::ConsumptionPoint::addressHash}, {values.addressHash});
-    if (added)
-        points.append();
-    else
-        points.edit();
-    values.writeTo(points);
-    points.post();
-    points.applyUpdates();
-    points.commitUpdates();
+    ColumnCheck::requireFits(values.address, Columns::Length::address);
+    ColumnCheck::requireFits(values.contractNumber, Columns::Length::contractNumber);
+    ColumnCheck::requireFits(values.energyPackage, Columns::Length::energyPackage);
+    ColumnCheck::requireFits(values.nextReadingDate, Columns::Length::nextReadingDate);
+    std::optional<QVariantMap> stored = m_rows.findPointValues(values.addressHash);
+    if (stored && values.isStoredIn(*stored))
+        return;
+
+    DatabaseConnection& connection = m_database.connection();
+    TransactionGuard transaction(connection);
+    // Another copy of the program may have added the point since it was looked for.
+    if (!stored)
+        stored = m_rows.findPointValues(values.addressHash);
+    QVariantMap columns = values.columns();
+    if (stored) {
+        columns.insert(Columns::ConsumptionPoint::id, stored->value(Columns::ConsumptionPoint::id));
+        connection.execute(Statements::consumptionPointModify(), columns);
+    } else {
+        const int id = Sequence(connection, Columns::Generator::consumptionPoint).nextValue();
+        columns.insert(Columns::ConsumptionPoint::id, id);
+        connection.execute(Statements::consumptionPointInsert(), columns);
+        m_rows.addedPoint(values.addressHash, id);
+    }
+    m_rows.wrotePointValues(values.addressHash, columns);
     transaction.commit();
-    if (added)
-        ++result.addedRows;
+    ++(stored ? result.updatedRows : result.addedRows);
 }

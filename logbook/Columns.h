@@ -45,8 +45,34 @@ constexpr QLatin1String id{"ID"};
 constexpr QLatin1String displayId{"MDISPLAY_ID"};
 constexpr QLatin1String readingType{"RDTYPE"};
 constexpr QLatin1String date{"RDDATE"};
-constexpr QLatin1String dateText{"RDDATE2"};
 constexpr QLatin1String reading{"READING"};
 } // namespace Reading
+
+// How many characters the text columns that storing fills can hold, and the
+// name of each as the user reads it in a message.
+struct TextColumn {
+    QLatin1String name;
+    int length;
+    const char* userName;
+};
+namespace Length {
+constexpr TextColumn address{ConsumptionPoint::address, 255, "aadress"};
+constexpr TextColumn contractNumber{ConsumptionPoint::contractNumber, 50, "lepingu number"};
+constexpr TextColumn energyPackage{ConsumptionPoint::energyPackage, 25, "pakett"};
+constexpr TextColumn nextReadingDate{ConsumptionPoint::nextReadingDate, 25,
+                                     "järgmise näidu kuupäev"};
+constexpr TextColumn meterNumber{Meter::meterNumber, 255, "arvesti number"};
+constexpr TextColumn displayNumber{Display::displayNumber, 10, "näidiku number"};
+constexpr TextColumn displayType{Display::displayType, 15, "näidiku tüüp"};
+constexpr TextColumn reading{Reading::reading, 20, "näit"};
+} // namespace Length
+
+// The generators that give new rows their ids.
+namespace Generator {
+constexpr QLatin1String consumptionPoint{"CP_ID_GEN"};
+constexpr QLatin1String meter{"CP_METERS_ID_GEN"};
+constexpr QLatin1String display{"MDISPLAY_ID_GEN"};
+constexpr QLatin1String reading{"READINGS_ID_GEN"};
+} // namespace Generator
 
 } // namespace Columns

@@ -6,7 +6,6 @@
 #include "readers/NumberText.h"
 #include "readers/PageText.h"
 #include "readers/RecordKeys.h"
-#include "store/RecordDataset.h"
 
 ConsumptionPointRow ConsumptionPointRow::fromAccountRow(const AccountRow& row) {
     ConsumptionPointRow values;
@@ -32,18 +31,38 @@ ConsumptionPointRow ConsumptionPointRow::fromMeterBlock(const MeterBlock& block)
     return values;
 }
 
-void ConsumptionPointRow::writeTo(RecordDataset& points) const {
+QVariantMap ConsumptionPointRow::columns() const {
     namespace Column = Columns::ConsumptionPoint;
-    points.field(Column::address).setAsString(address);
-    points.field(Column::contractHash).setAsString(contractHash);
-    points.field(Column::addressHash).setAsString(addressHash);
-    points.field(Column::contractNumber).setAsString(contractNumber);
-    points.field(Column::contact).setAsString(QString());
-    points.field(Column::owner).setAsString(QString());
-    points.field(Column::mainFuse).setAsFloat(mainFuse);
-    points.field(Column::voltage).setAsFloat(voltage);
-    points.field(Column::phases).setAsInteger(phases);
-    points.field(Column::referenceNumber).setAsString(referenceNumber);
-    points.field(Column::energyPackage).setAsString(energyPackage);
-    points.field(Column::nextReadingDate).setAsString(nextReadingDate);
+    return {
+        {Column::address, address},
+        {Column::contractHash, contractHash},
+        {Column::addressHash, addressHash},
+        {Column::contractNumber, contractNumber},
+        {Column::contact, QString()},
+        {Column::owner, QString()},
+        {Column::mainFuse, mainFuse},
+        {Column::voltage, voltage},
+        {Column::phases, phases},
+        {Column::referenceNumber, referenceNumber},
+        {Column::energyPackage, energyPackage},
+        {Column::nextReadingDate, nextReadingDate},
+    };
+}
+
+// Numbers are stored with four decimals; texts exactly as written.
+bool ConsumptionPointRow::isStoredIn(const QVariantMap& stored) const {
+    const QVariantMap written = columns();
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        const QVariant value = stored.value(it.key());
+        if (it.value().typeId() == QMetaType::Double) {
+            if (qRound64(value.toDouble() * 10000) != qRound64(it.value().toDouble() * 10000))
+                return false;
+        } else if (it.value().typeId() == QMetaType::Int) {
+            if (value.isNull() || value.toLongLong() != it.value().toLongLong())
+                return false;
+        } else if (value.isNull() || value.toString() != it.value().toString()) {
+            return false;
+        }
+    }
+    return true;
 }

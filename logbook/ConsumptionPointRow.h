@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
-class RecordDataset;
 struct AccountRow;
 struct MeterBlock;
 
@@ -24,7 +24,9 @@ struct ConsumptionPointRow {
     static ConsumptionPointRow fromAccountRow(const AccountRow& row);
     static ConsumptionPointRow fromMeterBlock(const MeterBlock& block);
 
-    // Writes every column of the row being edited or appended; owner and
-    // contact are always emptied.
-    void writeTo(RecordDataset& points) const;
+    // Every column the statements write, by name; owner and contact are
+    // always emptied.
+    QVariantMap columns() const;
+    // Whether a stored row (its columns by name) already holds these values.
+    bool isStoredIn(const QVariantMap& stored) const;
 };

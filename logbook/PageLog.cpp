@@ -12,11 +12,38 @@ std::optional<PageLog::Page> PageLog::recognise(const QString& address) {
     return std::nullopt;
 }
 
-std::optional<PageLog::Outcome> PageLog::store(const QString& address, const QString& markup) {
+std::optional<PageLog::Job> PageLog::start(const QString& address, const QString& markup) {
     const std::optional<Page> page = recognise(address);
     if (!page)
         return std::nullopt;
+    Job job(*this, *page);
     if (*page == Page::Readings)
-        return Outcome{*page, m_readings.store(ReadingsPageReader::readMeterBlocks(markup))};
-    return Outcome{*page, m_agreements.store(AgreementPageReader::readAccountTables(markup))};
+        job.m_blocks = ReadingsPageReader::readMeterBlocks(markup);
+    else
+        job.m_rows = AgreementPageReader::readAccountTables(markup);
+    return job;
+}
+
+std::optional<PageLog::Outcome> PageLog::store(const QString& address, const QString& markup) {
+    std::optional<Job> job = start(address, markup);
+    if (!job)
+        return std::nullopt;
+    while (!job->done())
+        job->storeNext();
+    return job->outcome();
+}
+
+bool PageLog::Job::done() const {
+    const size_t items = m_page == Page::Readings ? m_blocks.size() : m_rows.size();
+    return m_next >= items;
+}
+
+void PageLog::Job::storeNext() {
+    if (done())
+        return;
+    if (m_page == Page::Readings)
+        m_log.m_readings.storeOne(m_blocks[m_next], m_result);
+    else
+        m_log.m_agreements.storeOne(m_rows[m_next], m_result);
+    ++m_next;
 }

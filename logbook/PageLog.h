@@ -3,9 +3,12 @@
 #include "AgreementLog.h"
 #include "ReadingsLog.h"
 #include "StoreResult.h"
+#include "readers/AccountRow.h"
+#include "readers/MeterBlock.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class Database;
 
@@ -21,10 +24,34 @@ public:
         StoreResult result;
     };
 
+    // One page read and being stored, an item (a meter block or a contract)
+    // at a time, so that a caller can do other work between the items.
+    class Job {
+    public:
+        Page page() const { return m_page; }
+        bool done() const;
+        // Stores the next item; one that fails is reported and the job goes on.
+        void storeNext();
+        Outcome outcome() const { return {m_page, m_result}; }
+
+    private:
+        friend class PageLog;
+        Job(PageLog& log, Page page) : m_log(log), m_page(page) {}
+
+        PageLog& m_log;
+        Page m_page;
+        std::vector<MeterBlock> m_blocks;
+        std::vector<AccountRow> m_rows;
+        size_t m_next = 0;
+        StoreResult m_result;
+    };
+
     explicit PageLog(Database& database) : m_agreements(database), m_readings(database) {}
 
     static std::optional<Page> recognise(const QString& address);
-    // Nothing for a page that is neither; otherwise what storing it did.
+    // Reads the page; nothing for a page that is neither.
+    std::optional<Job> start(const QString& address, const QString& markup);
+    // Reads and stores the whole page at once.
     std::optional<Outcome> store(const QString& address, const QString& markup);
 
 private:

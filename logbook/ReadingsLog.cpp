@@ -1,5 +1,6 @@
 #include "ReadingsLog.h"
 
+#include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
 #include "ReckoningLog.h"
@@ -9,131 +10,205 @@
 #include "readers/ReadingDate.h"
 #include "readers/RecordKeys.h"
 #include "store/Database.h"
+#include "store/Sequence.h"
+#include "store/Statements.h"
 #include "store/TransactionGuard.h"
+
+#include <algorithm>
+
+namespace {
+
+qint32 displayKey(const DisplayLine& display) {
+    return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
+}
+
+} // namespace
+
+ReadingsLog::ReadingsLog(Database& database)
+    : m_database(database), m_rows(database.connection()) {}
 
 StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
     StoreResult result;
-    for (const MeterBlock& block : blocks) {
-        // A failed block adds nothing: its counts are taken only once committed.
-        StoreResult blockResult = result;
-        result.failure = StoreFailure::messageOf([&] {
-            TransactionGuard transaction(m_database.connection());
-            storeBlock(block, blockResult);
-            transaction.commit();
-        });
-        if (result.failed())
-            break;
-        result = blockResult;
-        ++result.committedItems;
-    }
+    for (const MeterBlock& block : blocks)
+        storeOne(block, result);
     return result;
 }
 
-void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
-    const int consumptionPointId = findOrAddConsumptionPoint(block, result);
-    const int meterId = findOrAddMeter(consumptionPointId, block, result);
-
-    // Without a date that parses (an empty one included) the displays are
-    // stored but no reading: that is no failure.
-    QDateTime readingDate;
-    const bool hasReadingDate = parseReadingDate(block.readingDate, readingDate);
-    std::vector<ReckoningLog::NewReading> newReadings;
-    for (const DisplayLine& display : block.displays) {
-        const int displayId = findOrAddDisplay(meterId, display);
-        const int readingsBefore = result.addedReadings;
-        if (hasReadingDate)
-            findOrAddReading(displayId, readingDate, display, result);
-        if (result.addedReadings > readingsBefore)
-            newReadings.push_back({displayId, readingDate.date()});
+bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
+    // A failed block adds nothing: its counts are taken only once committed.
+    StoreResult blockResult = result;
+    // Another copy of the program storing the same block at the same time
+    // makes one of the two try again, and find the rows the other stored.
+    const std::optional<QString> failure = StoreFailure::messageOf([&] {
+        m_database.writeRetryingConflicts([&] {
+            blockResult = result;
+            storeBlock(block, blockResult);
+        });
+    });
+    if (failure) {
+        result.noteFailure(*failure);
+        return false;
     }
-    // Reckonings and consumption follow the new readings in the same transaction.
-    ReckoningLog(m_database.connection()).refreshDisplays(newReadings);
-    // Counted over the page so far, as the readings were read at start.
-    if (result.addedReadings > 0) {
-        m_database.readings().setActive(false);
-        m_database.readings().setActive(true);
+    if (blockResult.addedReadings > result.addedReadings)
+        ++blockResult.metersWithNewReadings;
+    result = blockResult;
+    ++result.committedItems;
+    return true;
+}
+
+// Every history row gives a reading to each display line, in order, at the
+// row's own date; reading cells beyond the display lines are dropped. A row
+// whose date does not parse (an empty one included) gives none: that is no
+// failure. Readings are stored without the blanks around them.
+std::vector<ReadingsLog::Reading> ReadingsLog::readingsOf(const MeterBlock& block) {
+    std::vector<Reading> readings;
+    for (const HistoryRow& row : block.history) {
+        QDateTime date;
+        if (!parseReadingDate(row.date, date))
+            continue;
+        const size_t count =
+            std::min(block.displays.size(), static_cast<size_t>(row.readings.size()));
+        for (size_t display = 0; display < count; ++display) {
+            const QString text = trimBlanks(row.readings[static_cast<qsizetype>(display)]);
+            ColumnCheck::requireFits(text, Columns::Length::reading);
+            readings.push_back({display, date.date(), text});
+        }
+    }
+    return readings;
+}
+
+// A table in which nothing was recognised is no meter block.
+bool ReadingsLog::isEmpty(const MeterBlock& block) {
+    return trimBlanks(block.address).isEmpty() && trimBlanks(block.meterNumber).isEmpty() &&
+           block.displays.empty();
+}
+
+void ReadingsLog::checkLengths(const MeterBlock& block) {
+    ColumnCheck::requireFits(trimBlanks(block.address), Columns::Length::address);
+    ColumnCheck::requireFits(trimBlanks(block.contractNumber), Columns::Length::contractNumber);
+    ColumnCheck::requireFits(trimBlanks(block.meterNumber), Columns::Length::meterNumber);
+    for (const DisplayLine& display : block.displays) {
+        ColumnCheck::requireFits(trimBlanks(display.displayNumber), Columns::Length::displayNumber);
+        ColumnCheck::requireFits(trimBlanks(display.displayType), Columns::Length::displayType);
     }
 }
 
-int ReadingsLog::findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result) {
-    RecordDataset& points = m_database.consumptionPoints();
-    const ConsumptionPointRow values = ConsumptionPointRow::fromMeterBlock(block);
-    if (!points.locate({Columns::ConsumptionPoint::addressHash}, {values.addressHash})) {
-        points.append();
-        values.writeTo(points);
-        points.post();
-        ++result.addedRows;
+// Whether every row of the block is stored already, as far as the rows seen
+// before tell; what is not known is looked up (without a write transaction).
+bool ReadingsLog::isStored(const MeterBlock& block, const std::vector<Reading>& readings) {
+    const std::optional<int> point = m_rows.findPoint(addressHash(trimBlanks(block.address)));
+    if (!point)
+        return false;
+    const std::optional<int> meter = m_rows.findMeter(*point, trimBlanks(block.meterNumber));
+    if (!meter)
+        return false;
+    std::vector<int> displayIds;
+    for (const DisplayLine& display : block.displays) {
+        const std::optional<int> id = m_rows.findDisplay(*meter, displayKey(display));
+        if (!id)
+            return false;
+        displayIds.push_back(*id);
     }
-    points.applyUpdates();
-    points.commitUpdates();
-    return points.field(Columns::ConsumptionPoint::id).asInteger();
+    return std::ranges::all_of(readings, [&](const Reading& reading) {
+        return m_rows.findReading(displayIds[reading.display], reading.day, reading.text);
+    });
+}
+
+void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
+    if (isEmpty(block))
+        return;
+    checkLengths(block);
+    const std::vector<Reading> readings = readingsOf(block);
+    if (isStored(block, readings))
+        return;
+
+    TransactionGuard transaction(m_database.connection());
+    const int consumptionPointId = findOrAddConsumptionPoint(block, result);
+    const int meterId = findOrAddMeter(consumptionPointId, block, result);
+    std::vector<int> displayIds;
+    for (const DisplayLine& display : block.displays)
+        displayIds.push_back(findOrAddDisplay(meterId, display));
+    std::vector<ReckoningLog::NewReading> newReadings;
+    for (const Reading& reading : readings) {
+        const int readingsBefore = result.addedReadings;
+        findOrAddReading(displayIds[reading.display], block.displays[reading.display], reading,
+                         result);
+        if (result.addedReadings > readingsBefore)
+            newReadings.push_back({displayIds[reading.display], reading.day});
+    }
+    // Reckonings and consumption follow the new readings in the same transaction.
+    ReckoningLog(m_database.connection()).refreshDisplays(newReadings);
+    transaction.commit();
+}
+
+int ReadingsLog::nextId(QLatin1String generator) {
+    return Sequence(m_database.connection(), generator).nextValue();
+}
+
+int ReadingsLog::findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result) {
+    const ConsumptionPointRow values = ConsumptionPointRow::fromMeterBlock(block);
+    if (const std::optional<int> id = m_rows.findPoint(values.addressHash))
+        return *id;
+    const int id = nextId(Columns::Generator::consumptionPoint);
+    QVariantMap columns = values.columns();
+    columns.insert(Columns::ConsumptionPoint::id, id);
+    m_database.connection().execute(Statements::consumptionPointInsert(), columns);
+    m_rows.addedPoint(values.addressHash, id);
+    ++result.addedRows;
+    return id;
 }
 
 int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
                                 StoreResult& result) {
     namespace Column = Columns::Meter;
-    RecordDataset& meters = m_database.meters();
     const QString meterNumber = trimBlanks(block.meterNumber);
-    if (!meters.locate({Column::consumptionPointId, Column::meterNumber},
-                       {consumptionPointId, meterNumber})) {
-        meters.append();
-        meters.field(Column::consumptionPointId).setAsInteger(consumptionPointId);
-        meters.field(Column::meterNumber).setAsString(meterNumber);
-        meters.field(Column::meterType).setAsString(QString());
-        meters.field(Column::digits).setAsInteger(0);
-        meters.field(Column::transformerFactor).setAsInteger(0);
-        meters.field(Column::barcode).setAsString(QString());
-        meters.post();
-        meters.applyUpdates();
-        meters.commitUpdates();
-        ++result.addedRows;
-    }
-    return meters.field(Column::id).asInteger();
+    if (const std::optional<int> id = m_rows.findMeter(consumptionPointId, meterNumber))
+        return *id;
+    const int id = nextId(Columns::Generator::meter);
+    m_database.connection().execute(Statements::meterInsert(),
+                                    {{Column::id, id},
+                                     {Column::consumptionPointId, consumptionPointId},
+                                     {Column::meterNumber, meterNumber},
+                                     {Column::meterType, QString()},
+                                     {Column::digits, 0},
+                                     {Column::transformerFactor, 0},
+                                     {Column::barcode, QString()}});
+    m_rows.addedMeter(consumptionPointId, meterNumber, id);
+    ++result.addedRows;
+    return id;
 }
 
 // A new display alone is not counted as an added row: it shows in no grid
 // until a reading of it is stored.
 int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display) {
     namespace Column = Columns::Display;
-    RecordDataset& displays = m_database.displays();
-    displays.first();
-    const QString displayNumber = trimBlanks(display.displayNumber);
-    const QString displayType = trimBlanks(display.displayType);
-    const qint32 displayKey = uniqueValueOf(displayNumber + displayType);
-    if (!displays.locate({Column::meterId, Column::uniqueValue}, {meterId, displayKey})) {
-        displays.append();
-        displays.field(Column::meterId).setAsInteger(meterId);
-        displays.field(Column::displayNumber).setAsString(displayNumber);
-        displays.field(Column::displayType).setAsString(displayType);
-        displays.field(Column::uniqueValue).setAsInteger(displayKey);
-        displays.post();
-        displays.applyUpdates();
-        displays.commitUpdates();
-    }
-    return displays.field(Column::id).asInteger();
+    const qint32 key = displayKey(display);
+    if (const std::optional<int> id = m_rows.findDisplay(meterId, key))
+        return *id;
+    const int id = nextId(Columns::Generator::display);
+    m_database.connection().execute(Statements::displayInsert(),
+                                    {{Column::id, id},
+                                     {Column::meterId, meterId},
+                                     {Column::displayNumber, trimBlanks(display.displayNumber)},
+                                     {Column::displayType, trimBlanks(display.displayType)},
+                                     {Column::uniqueValue, key}});
+    m_rows.addedDisplay(meterId, key, id);
+    return id;
 }
 
-void ReadingsLog::findOrAddReading(int displayId, const QDateTime& readingDate,
-                                   const DisplayLine& display, StoreResult& result) {
+void ReadingsLog::findOrAddReading(int displayId, const DisplayLine& display,
+                                   const Reading& reading, StoreResult& result) {
     namespace Column = Columns::Reading;
-    RecordDataset& readings = m_database.readings();
-    readings.first();
-    const QString dateKey = readingDateKey(readingDate.date());
-    if (!readings.locate({Column::displayId, Column::dateText, Column::reading},
-                         {displayId, dateKey, display.reading})) {
-        readings.append();
-        readings.field(Column::displayId).setAsInteger(displayId);
-        readings.field(Column::date).setAsDateTime(readingDate);
-        readings.field(Column::readingType).setAsString(trimBlanks(display.displayType));
-        readings.field(Column::reading).setAsString(display.reading);
-        // The database computes this column only when the dataset is read
-        // again; giving the new row the same text now lets a header that
-        // names a display twice find the reading it has just added.
-        readings.field(Column::dateText).setAsString(dateKey);
-        readings.post();
-        ++result.addedReadings;
-        ++result.addedRows;
-    }
-    readings.applyUpdates();
-    readings.commitUpdates();
+    if (m_rows.findReading(displayId, reading.day, reading.text))
+        return;
+    const int id = nextId(Columns::Generator::reading);
+    m_database.connection().execute(Statements::readingInsert(),
+                                    {{Column::id, id},
+                                     {Column::displayId, displayId},
+                                     {Column::readingType, trimBlanks(display.displayType)},
+                                     {Column::date, QDateTime(reading.day, QTime(0, 0))},
+                                     {Column::reading, reading.text}});
+    m_rows.addedReading(displayId, reading.day, reading.text, id);
+    ++result.addedReadings;
+    ++result.addedRows;
 }

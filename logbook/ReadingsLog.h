@@ -1,31 +1,52 @@
 #pragma once
 
 #include "StoreResult.h"
+#include "StoredRows.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <optional>
 #include <vector>
 
 class Database;
 struct DisplayLine;
 struct MeterBlock;
 
-// Stores the meter blocks of the meter-reading page, one transaction each:
-// finds or adds the consumption point (by the digest of its address), the
-// meter (by point and number), each display (by meter and the key of its
-// number and type) and each reading (by display, day and reading text).
+// Stores the meter blocks of the meter-reading page: finds or adds the
+// consumption point (by the digest of its address), the meter (by point and
+// number), each display (by meter and the key of its number and type) and
+// each reading (by display, day and reading text, blanks around it aside).
+// A block whose rows are all stored already writes nothing; any other block
+// is stored in one transaction, all of it or nothing. A block that fails is
+// reported, and the blocks after it are stored all the same.
 class ReadingsLog {
 public:
-    explicit ReadingsLog(Database& database) : m_database(database) {}
+    explicit ReadingsLog(Database& database);
 
     StoreResult store(const std::vector<MeterBlock>& blocks);
+    // Stores one block and counts it in the result; false, with the result's
+    // failure set, when it failed (and nothing of it was stored).
+    bool storeOne(const MeterBlock& block, StoreResult& result);
 
 private:
+    // One reading of a block: the display line it belongs to and its day.
+    struct Reading {
+        size_t display;
+        QDate day;
+        QString text;
+    };
+    static std::vector<Reading> readingsOf(const MeterBlock& block);
+    static bool isEmpty(const MeterBlock& block);
+    static void checkLengths(const MeterBlock& block);
+
+    bool isStored(const MeterBlock& block, const std::vector<Reading>& readings);
     void storeBlock(const MeterBlock& block, StoreResult& result);
     int findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result);
     int findOrAddMeter(int consumptionPointId, const MeterBlock& block, StoreResult& result);
     int findOrAddDisplay(int meterId, const DisplayLine& display);
-    void findOrAddReading(int displayId, const QDateTime& readingDate, const DisplayLine& display,
+    void findOrAddReading(int displayId, const DisplayLine& display, const Reading& reading,
                           StoreResult& result);
+    int nextId(QLatin1String generator);
 
     Database& m_database;
+    StoredRows m_rows;
 };

@@ -4,14 +4,27 @@
 #include <optional>
 
 // What storing one page did: how many items (contracts or meter blocks) were
-// committed, how many rows they added, and why the first failing item failed.
+// stored, how many rows they added or changed, and why the first failing
+// item failed. A failed item stores nothing; the items after it are stored
+// all the same. An item that finds everything stored writes nothing.
 // Storing stops at that item; the items before it stay committed. The caller
 // decides what the user is told.
 struct StoreResult {
-    int committedItems = 0;
-    int addedRows = 0;     // consumption points, meters and readings added
-    int addedReadings = 0; // of those, readings
-    std::optional<QString> failure;
+    int committedItems = 0; // stored, or found stored already
+    int addedRows = 0;      // consumption points, meters and readings added
+    int addedReadings = 0;  // of those, readings
+    int updatedRows = 0;    // consumption points whose values changed
+    int metersWithNewReadings = 0;
+    int failedItems = 0;
+    std::optional<QString> failure; // the first item's that failed
 
     bool failed() const { return failure.has_value(); }
+    // Counts an item that failed; the first failure's message is kept.
+    void noteFailure(const QString& message) {
+        if (!failure)
+            failure = message;
+        ++failedItems;
+    }
+    // Whether the grids have something new to show.
+    bool changedRows() const { return addedRows > 0 || updatedRows > 0; }
 };

@@ -2,11 +2,10 @@
 
 #include <QString>
 
-// One display (register) of a meter, as its header row and reading cells show it.
+// One display (register) of a meter, as the header row of its table names it.
 struct DisplayLine {
     QString displayNumber; // display number, trimmed and lower-cased; may be empty
     QString displayType;   // "24h", "öö", "päev", "üld" or "contr"
-    QString reading;       // the reading cell's text, untrimmed
 
     bool operator==(const DisplayLine&) const = default;
 };

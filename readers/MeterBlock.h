@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayLine.h"
+#include "HistoryRow.h"
 
 #include <QString>
 #include <vector>
@@ -12,8 +13,10 @@ struct MeterBlock {
     QString meterNumber;    // meter number (the agreement cell until refined)
     QString address;        // consumption point address
     QString contractNumber; // contract number, set when the block is refined
-    QString readingDate;    // day.month.year of the readings shown
     std::vector<DisplayLine> displays;
+    // The rows that hold a date cell, in page order (the newest first, as
+    // the portal lists them).
+    std::vector<HistoryRow> history;
 
     bool operator==(const MeterBlock&) const = default;
 };

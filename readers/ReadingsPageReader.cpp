@@ -14,26 +14,27 @@ bool isDisplayType(const QString& text) {
     return std::ranges::find(displayTypes, QStringView(text)) != displayTypes.end();
 }
 
-// Reading cells are counted over the whole table, not per row, and a reading
-// cell without a display line of its own is dropped.
-struct TableCursor {
-    int readingPosition = -1;
-};
-
-void readCell(QByteArrayView cell, MeterBlock& block, TableCursor& cursor) {
-    if (containsAsciiCaseless(cell, "dpppp")) {
-        block.personMarkup = QString::fromUtf8(cell);
-    } else if (containsAsciiCaseless(cell, "meters-meter_address")) {
-        block.address = stripTags(cell);
-    } else if (containsAsciiCaseless(cell, "meters-meter_agreementnumber")) {
-        block.meterNumber = stripTags(cell);
-    } else if (containsAsciiCaseless(cell, "meters-historydatetime")) {
-        block.readingDate = stripTags(cell);
-    } else if (containsAsciiCaseless(cell, "meters-historyread")) {
-        ++cursor.readingPosition;
-        if (cursor.readingPosition < static_cast<int>(block.displays.size()))
-            block.displays[static_cast<size_t>(cursor.readingPosition)].reading = stripTags(cell);
+// A row's cells: the block's address, agreement and person cells wherever
+// they stand; a date cell makes the row a history row of the readings in it.
+// Reading cells in a row without a date cell belong to no day and are dropped.
+void readRow(QByteArrayView row, MeterBlock& block, MarkupSearch& search) {
+    std::optional<QString> date;
+    QStringList readings;
+    MarkupWalker cellWalk(MarkupPattern::cell(), row, search);
+    while (const std::optional<QByteArrayView> cell = cellWalk.next()) {
+        if (containsAsciiCaseless(*cell, "dpppp"))
+            block.personMarkup = QString::fromUtf8(*cell);
+        else if (containsAsciiCaseless(*cell, "meters-meter_address"))
+            block.address = stripTags(*cell);
+        else if (containsAsciiCaseless(*cell, "meters-meter_agreementnumber"))
+            block.meterNumber = stripTags(*cell);
+        else if (containsAsciiCaseless(*cell, "meters-historydatetime"))
+            date = stripTags(*cell);
+        else if (containsAsciiCaseless(*cell, "meters-historyread"))
+            readings << stripTags(*cell);
     }
+    if (date)
+        block.history.push_back({*date, readings});
 }
 
 void removeFirst(QString& text, const QString& part) {
@@ -62,16 +63,12 @@ std::vector<MeterBlock> ReadingsPageReader::readMeterBlocks(const QString& marku
 void ReadingsPageReader::readMeterTable(QByteArrayView tableText, std::vector<MeterBlock>& blocks,
                                         MarkupSearch& search) {
     MeterBlock& block = blocks.emplace_back();
-    TableCursor cursor;
     MarkupWalker rowWalk(MarkupPattern::row(), tableText, search);
     while (const std::optional<QByteArrayView> row = rowWalk.next()) {
-        if (containsExactly(*row, "ba header")) {
+        if (containsExactly(*row, "ba header"))
             collectDisplayLines(*row, block.displays, search);
-            continue;
-        }
-        MarkupWalker cellWalk(MarkupPattern::cell(), *row, search);
-        while (const std::optional<QByteArrayView> cell = cellWalk.next())
-            readCell(*cell, block, cursor);
+        else
+            readRow(*row, block, search);
     }
 }
 
@@ -85,7 +82,7 @@ void ReadingsPageReader::collectDisplayLines(QByteArrayView rowText,
         if (text.isEmpty())
             continue;
         if (isDisplayType(text)) {
-            displays.push_back(DisplayLine{QString(), text, QString()});
+            displays.push_back(DisplayLine{QString(), text});
             current = displays.size() - 1;
         } else if (current) {
             displays[*current].displayNumber = text;

@@ -4,6 +4,7 @@
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
 #include "store/Database.h"
+#include "store/DatabaseEngine.h"
 #include "store/DatabaseError.h"
 #include "store/Settings.h"
 
@@ -66,9 +67,11 @@ int CsvExportCommand::run(int argc, char* argv[]) {
         format = CsvFormat(*separator, format.decimalMark());
     }
 
+    // Outlives the database: the engine is shut down after the last connection.
+    const DatabaseEngine engine;
     const Settings settings;
     Database database(settings);
-    if (!QFileInfo::exists(database.databasePath()))
+    if (settings.databaseLocation().isEmpty() && !QFileInfo::exists(database.databasePath()))
         return fail(ScreenTexts::exportNoDatabase(database.databasePath()), DatabaseFailed);
     const QString folder = parser.value(folderOption);
     try {

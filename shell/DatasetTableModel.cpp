@@ -33,6 +33,7 @@ DatasetTableModel::DatasetTableModel(RecordDataset& dataset, std::vector<GridCol
                                      QObject* parent)
     : QAbstractTableModel(parent), m_dataset(dataset), m_columns(std::move(columns)) {
     connect(&m_dataset, &RecordDataset::rowsReset, this, &DatasetTableModel::followRows);
+    connect(&m_dataset, &RecordDataset::rowsAppended, this, &DatasetTableModel::followAppendedRows);
     followRows();
 }
 
@@ -112,22 +113,23 @@ Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+// Dates read day.month.year whatever the regional settings say: the portal
+// and the user write them so.
 QString DatasetTableModel::displayText(const QVariant& value) {
     if (value.isNull())
         return {};
-    const QLocale locale = QLocale::system();
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
         if (moment.time() == QTime(0, 0))
-            return locale.toString(moment.date(), QLocale::ShortFormat);
-        return locale.toString(moment, QLocale::ShortFormat);
+            return moment.date().toString(QStringLiteral("dd.MM.yyyy"));
+        return moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     }
     case QMetaType::QDate:
-        return locale.toString(value.toDate(), QLocale::ShortFormat);
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case QMetaType::Double:
     case QMetaType::Float:
-        return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QLocale::system().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     default:
         return value.toString();
     }
@@ -147,14 +149,40 @@ void DatasetTableModel::collectShownRows() {
     m_shownRows.clear();
     if (!m_dataset.active())
         return;
-    const int parentColumn = m_parentField.isEmpty() ? -1 : m_dataset.fieldIndex(m_parentField);
     for (int row = 0; row < m_dataset.recordCount(); ++row) {
-        if (!m_parentField.isEmpty()) {
-            const QVariant parent =
-                parentColumn >= 0 ? m_dataset.valueAt(row, parentColumn) : QVariant();
-            if (parent.isNull() || parent.toLongLong() != m_parentId)
-                continue;
-        }
-        m_shownRows.push_back(row);
+        if (isShown(row))
+            m_shownRows.push_back(row);
     }
+}
+
+bool DatasetTableModel::isShown(int datasetRow) const {
+    if (m_parentField.isEmpty())
+        return true;
+    const int parentColumn = m_dataset.fieldIndex(m_parentField);
+    const QVariant parent =
+        parentColumn >= 0 ? m_dataset.valueAt(datasetRow, parentColumn) : QVariant();
+    return !parent.isNull() && parent.toLongLong() == m_parentId;
+}
+
+void DatasetTableModel::followAppendedRows(int first, int last) {
+    std::vector<int> appended;
+    for (int row = first; row <= last; ++row) {
+        if (isShown(row))
+            appended.push_back(row);
+    }
+    if (appended.empty())
+        return;
+    const int firstShown = rowCount();
+    beginInsertRows({}, firstShown, firstShown + static_cast<int>(appended.size()) - 1);
+    m_shownRows.insert(m_shownRows.end(), appended.begin(), appended.end());
+    endInsertRows();
+}
+
+bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_dataset.canFetchMore();
+}
+
+void DatasetTableModel::fetchMore(const QModelIndex& parent) {
+    if (!parent.isValid())
+        m_dataset.fetchMore();
 }

@@ -35,6 +35,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A dataset read a page at a time gives its next page as the grid
+    // scrolls to the end.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // How a stored value reads in a grid: dates and numbers in the user's
     // regional format, a date without its time of day when that is midnight.
@@ -42,6 +46,8 @@ public:
 
 private:
     void followRows();
+    void followAppendedRows(int first, int last);
+    bool isShown(int datasetRow) const;
     void collectShownRows();
 
     RecordDataset& m_dataset;

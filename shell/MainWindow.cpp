@@ -5,6 +5,7 @@
 #include "PageMonitor.h"
 #include "PortalTab.h"
 #include "ScreenTexts.h"
+#include "StartupProblem.h"
 #include "StoredDataTab.h"
 #include "logbook/ReckoningLog.h"
 #include "store/Database.h"
@@ -13,8 +14,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <cstdlib>
@@ -22,6 +26,7 @@
 MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings) {
     setWindowTitle(ScreenTexts::windowTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/voltiva/voltiva.svg")));
     setFont(Look::tahoma(11));
     resize(748, 548);
 
@@ -47,8 +52,18 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this] { m_monitor->setPollingAllowed(m_tabs->currentWidget() == m_portalTab); });
     connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::storePage);
+    m_storeTimer = new QTimer(this);
+    m_storeTimer->setInterval(0);
+    connect(m_storeTimer, &QTimer::timeout, this, &MainWindow::storeSomeItems);
     connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
             [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
+    // Ticking the box reads the page shown at once.
+    connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
+        if (allowed && m_database)
+            m_monitor->capture();
+    });
+    connect(m_portalTab, &PortalTab::settingsRequested, this,
+            [this] { openSettings(SettingsDialog::Purpose::Settings); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -65,27 +80,57 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         m_shown = true;
         m_portalTab->loadConsent();
-        prepareDatabase();
+        if (!prepareDatabase())
+            return;
         m_portalTab->showStatus(ScreenTexts::openingStatus() + m_settings.startAddress());
+        // A browser made before the first show can cancel a request to show
+        // maximised; it is made again once the window is up.
+        if (windowState() & Qt::WindowMaximized)
+            QTimer::singleShot(0, this, &QWidget::showMaximized);
+        // The built-in start address is no real portal: until the user has
+        // given one, the portal is not opened but asked for.
+        if (!m_settings.value(Settings::Key::StartAddress).isValid()) {
+            m_monitor->startTimer().stop();
+            QTimer::singleShot(0, this, [this] {
+                openSettings(SettingsDialog::Purpose::FirstStart);
+                m_monitor->startTimer().start();
+            });
+        }
     }
 }
 
-void MainWindow::prepareDatabase() {
+void MainWindow::openSettings(SettingsDialog::Purpose purpose) {
+    const QString folder = m_database ? m_database->dataFolder() : QString();
+    SettingsDialog dialog(m_settings, purpose, m_database ? m_database->databasePath() : QString(),
+                          m_settings.traceFile(folder), this);
+    dialog.exec();
+}
+
+bool MainWindow::prepareDatabase() {
+    if (!m_database)
+        return false;
     try {
-        if (m_database) {
-            m_database->prepare();
-            // Reckonings an earlier version left undone are completed first.
-            ReckoningLog(m_database->connection()).completeAtStart();
-        }
+        m_database->prepare();
+        // Reckonings an earlier version left undone are completed first.
+        ReckoningLog(m_database->connection()).completeAtStart();
+        return true;
     } catch (const DatabaseError& error) {
         failStart(error.message());
     } catch (const std::exception& error) {
         failStart(QString::fromUtf8(error.what()));
     }
+    return false;
 }
 
-void MainWindow::failStart(const QString& message) {
-    showMessage(message);
+// After a failed start nothing else runs: the portal is not opened, no page
+// is read, nothing is stored; one message, then the program ends.
+void MainWindow::failStart(const QString& engineText) {
+    m_monitor->stop();
+    const StartupProblem problem = StartupProblem::fromEngineText(
+        engineText, m_database->databasePath(), m_database->dataFolder());
+    m_pageLog.reset();
+    m_database = nullptr;
+    showMessage(problem.summary, problem.details);
     // The window may be shown before the event loop runs; the request to end
     // waits for the loop, so that it is not lost.
     QMetaObject::invokeMethod(
@@ -93,8 +138,11 @@ void MainWindow::failStart(const QString& message) {
         Qt::QueuedConnection);
 }
 
-void MainWindow::showMessage(const QString& text) {
+void MainWindow::showMessage(const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("messageBox"));
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 
@@ -103,24 +151,72 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// A failure of the readings page is shown; one of the agreement page is
-// not. Either way the grids show what was committed before it.
+// Stores the page if the user allows it. A page is stored a few items at a
+// time: the capture stays in flight until the last item is stored.
 void MainWindow::storePage(const QString& address, const QString& markup) {
-    if (!m_portalTab->loggingAllowed() || !m_pageLog)
+    if (!m_pageLog || m_storing || !PageLog::recognise(address))
         return;
-    try {
-        const std::optional<PageLog::Outcome> outcome = m_pageLog->store(address, markup);
-        if (!outcome)
-            return;
-        const StoreResult& result = outcome->result;
-        const bool changed = outcome->page == PageLog::Page::Readings ? result.addedRows > 0
-                                                                      : result.committedItems > 0;
-        if (changed)
-            m_database->reloadViews();
-        if (result.failure && outcome->page == PageLog::Page::Readings)
-            showMessage(*result.failure);
-    } catch (...) {
-        // A page that cannot be read, or grids that cannot be read again, are
-        // left alone: the next capture tries again.
+    if (!m_portalTab->loggingAllowed()) {
+        m_portalTab->showStatus(ScreenTexts::loggingOff());
+        return;
     }
+    m_storingAddress = address;
+    try {
+        if (std::optional<PageLog::Job> job = m_pageLog->start(address, markup))
+            m_storing.emplace(std::move(*job));
+    } catch (...) {
+        // A page that cannot be read is left alone: the next capture tries again.
+    }
+    if (!m_storing)
+        return;
+    m_monitor->holdCapture();
+    m_storeTimer->start();
+}
+
+void MainWindow::storeSomeItems() {
+    QElapsedTimer turn;
+    turn.start();
+    while (m_storing && !m_storing->done() && turn.elapsed() < kStoringTurnMs)
+        m_storing->storeNext();
+    if (m_storing && m_storing->done())
+        finishStoring();
+}
+
+// The status line says what was stored. A failure is shown once: the same
+// failure of the same page read again at the next poll only stays in the
+// status line. The grids show what was committed, failure or not.
+void MainWindow::finishStoring() {
+    m_storeTimer->stop();
+    const PageLog::Outcome outcome = m_storing->outcome();
+    m_storing.reset();
+    try {
+        if (outcome.result.changedRows())
+            m_database->reloadViews();
+    } catch (...) {
+        // Grids that cannot be read again show what they showed.
+    }
+    m_monitor->endHeldCapture();
+    m_portalTab->showStatus(statusOf(outcome));
+    if (!outcome.result.failure) {
+        m_lastFailure.clear();
+        return;
+    }
+    const QString failure = m_storingAddress + QLatin1Char('\n') + *outcome.result.failure;
+    if (failure == m_lastFailure)
+        return;
+    m_lastFailure = failure;
+    showMessage(ScreenTexts::readingFailed(*outcome.result.failure));
+}
+
+QString MainWindow::statusOf(const PageLog::Outcome& outcome) {
+    const StoreResult& result = outcome.result;
+    if (result.failure)
+        return ScreenTexts::readingFailed(*result.failure);
+    if (outcome.page == PageLog::Page::Agreement && result.changedRows())
+        return ScreenTexts::savedContracts(result.addedRows, result.updatedRows);
+    if (result.addedReadings > 0)
+        return ScreenTexts::savedReadings(result.addedReadings, result.metersWithNewReadings);
+    if (result.addedRows > 0)
+        return ScreenTexts::savedRows(result.addedRows);
+    return ScreenTexts::nothingNew();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsDialog.h"
 #include "logbook/PageLog.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ class Database;
 class PageMonitor;
 class PortalTab;
 class QTabWidget;
+class QTimer;
 class Settings;
 class StoredDataTab;
 
@@ -21,6 +23,9 @@ class StoredDataTab;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
+    // How long storing may hold the event loop at a time.
+    static constexpr int kStoringTurnMs = 30;
+
     explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
@@ -31,8 +36,12 @@ public:
     void setDatabase(Database& database);
 
     // Stores the page if the user allows logging at this moment and its
-    // address names the meter-reading or the agreement page.
+    // address names the meter-reading or the agreement page; the page
+    // monitor's capture ends when the page is stored.
     void storePage(const QString& address, const QString& markup);
+
+    // Whether a page is being stored.
+    bool storing() const { return m_storing.has_value(); }
 
     PageMonitor& pageMonitor() const { return *m_monitor; }
 
@@ -41,9 +50,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void prepareDatabase();
-    void failStart(const QString& message);
-    void showMessage(const QString& text);
+    void storeSomeItems();
+    void finishStoring();
+    static QString statusOf(const PageLog::Outcome& outcome);
+    bool prepareDatabase();
+    void openSettings(SettingsDialog::Purpose purpose);
+    void failStart(const QString& engineText);
+    void showMessage(const QString& text, const QString& details = {});
 
     const Settings& m_settings;
     QTabWidget* m_tabs = nullptr;
@@ -53,5 +66,11 @@ private:
     PageMonitor* m_monitor = nullptr;
     Database* m_database = nullptr;
     std::optional<PageLog> m_pageLog;
+    // The page being stored, an item per turn of the event loop, so that the
+    // window keeps answering while a large page is stored.
+    std::optional<PageLog::Job> m_storing;
+    QTimer* m_storeTimer = nullptr;
+    QString m_storingAddress;
+    QString m_lastFailure; // address and message of the failure shown last
     bool m_shown = false;
 };

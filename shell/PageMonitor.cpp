@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,12 @@ PageMonitor::PageMonitor(QWebEnginePage& page, const Settings& settings, QObject
     m_startTimer->start();
 }
 
+void PageMonitor::stop() {
+    m_pollTimer->stop();
+    m_startTimer->stop();
+    m_stopped = true;
+}
+
 void PageMonitor::openStartPage() {
     m_startTimer->stop();
     m_page.load(QUrl(m_settings.startAddress()));
@@ -56,7 +63,7 @@ void PageMonitor::takeLoadFinished(bool ok) {
 }
 
 void PageMonitor::capture() {
-    if (m_capturing || m_showsFailedLoad)
+    if (m_capturing || m_showsFailedLoad || m_stopped)
         return;
     m_capturing = true;
     const unsigned captureNumber = ++m_captureNumber;
@@ -78,7 +85,17 @@ void PageMonitor::takeAnswer(unsigned captureNumber, const QVariant& answer) {
         if (parts.at(1).typeId() == QMetaType::QString)
             emit pageCaptured(address, parts.at(1).toString());
     }
-    endCapture(address);
+    if (m_held)
+        m_heldAddress = address;
+    else
+        endCapture(address);
+}
+
+void PageMonitor::endHeldCapture() {
+    if (!m_held)
+        return;
+    m_held = false;
+    endCapture(std::exchange(m_heldAddress, QString()));
 }
 
 void PageMonitor::giveUpWaiting() {

@@ -23,6 +23,8 @@ public:
     // Both timers start counting at once.
     PageMonitor(QWebEnginePage& page, const Settings& settings, QObject* parent = nullptr);
 
+    // Stops both timers for good: nothing more is opened or captured.
+    void stop();
     // Polling happens only while allowed (the portal tab is showing).
     void setPollingAllowed(bool allowed) { m_pollingAllowed = allowed; }
     // Captures the page shown, unless a capture is in flight or the page
@@ -32,6 +34,11 @@ public:
     // idle and polling is allowed.
     void poll();
     bool capturing() const { return m_capturing; }
+
+    // Called while pageCaptured is handled: the capture stays in flight (no
+    // other begins) until endHeldCapture, for a page stored over a while.
+    void holdCapture() { m_held = m_capturing; }
+    void endHeldCapture();
 
     QTimer& pollTimer() { return *m_pollTimer; }
     QTimer& startTimer() { return *m_startTimer; }
@@ -57,6 +64,9 @@ private:
     QTimer* m_answerTimer;
     bool m_pollingAllowed = true;
     bool m_capturing = false;
+    bool m_held = false;
+    bool m_stopped = false;
+    QString m_heldAddress;
     bool m_showsFailedLoad = false;
     unsigned m_captureNumber = 0; // so that a late answer is known
 };

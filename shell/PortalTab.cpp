@@ -14,8 +14,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -61,8 +65,12 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     // The caption's leading blanks leave room for the checkbox, which sits on
     // them, so the caption reads as the checkbox's label.
     auto* caption = new QLabel(ScreenTexts::consentCaption(), panel);
+    caption->setObjectName(QStringLiteral("consentCaption"));
     caption->setTextFormat(Qt::PlainText);
     caption->setFont(Look::tahoma(15));
+    caption->setCursor(Qt::PointingHandCursor);
+    caption->installEventFilter(this);
+    m_caption = caption;
     m_consent = new QCheckBox(panel);
     m_consent->setObjectName(QStringLiteral("staton"));
     m_consent->setChecked(false);
@@ -78,7 +86,9 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     buildBrowser(browserFrame);
     auto* browserLayout = new QVBoxLayout(browserFrame);
     browserLayout->setContentsMargins(0, 0, 0, 0);
-    browserLayout->addWidget(m_browser);
+    browserLayout->setSpacing(2);
+    browserLayout->addWidget(buildNavigationBar(browserFrame));
+    browserLayout->addWidget(m_browser, 1);
 
     QLabel* version =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel3"), ScreenTexts::versionCaption(), panel);
@@ -124,6 +134,86 @@ void PortalTab::buildBrowser(QWidget* parent) {
     // Ctrl+N would ask for a new browser window; the program has only this one.
     auto* newWindowKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), m_browser);
     newWindowKey->setContext(Qt::WidgetWithChildrenShortcut);
+    m_browser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_browser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = m_browser->createStandardContextMenu();
+        removeDeadEnds(*menu, *m_browser);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_browser->mapToGlobal(at));
+    });
+}
+
+QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("navigationBar"));
+    bar->setIconSize(QSize(16, 16));
+    const auto pageAction = [this, bar](QWebEnginePage::WebAction action, const QString& name,
+                                        const QString& text, const QKeySequence& key) {
+        QAction* shown = m_browser->pageAction(action);
+        shown->setObjectName(name);
+        shown->setText(text);
+        if (!key.isEmpty()) {
+            shown->setShortcut(key);
+            shown->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(shown);
+        }
+        bar->addAction(shown);
+    };
+    pageAction(QWebEnginePage::Back, QStringLiteral("backAction"), ScreenTexts::backAction(),
+               QKeySequence(Qt::ALT | Qt::Key_Left));
+    pageAction(QWebEnginePage::Forward, QStringLiteral("forwardAction"),
+               ScreenTexts::forwardAction(), QKeySequence(Qt::ALT | Qt::Key_Right));
+    pageAction(QWebEnginePage::Reload, QStringLiteral("reloadAction"), ScreenTexts::reloadAction(),
+               QKeySequence(Qt::Key_F5));
+    pageAction(QWebEnginePage::Stop, QStringLiteral("stopAction"), ScreenTexts::stopAction(),
+               QKeySequence(Qt::Key_Escape));
+
+    QAction* home = bar->addAction(ScreenTexts::homeAction());
+    home->setObjectName(QStringLiteral("homeAction"));
+    connect(home, &QAction::triggered, this,
+            [this] { m_browser->load(QUrl(m_settings.startAddress())); });
+
+    m_address = new QLineEdit(bar);
+    m_address->setObjectName(QStringLiteral("addressField"));
+    bar->addWidget(m_address);
+    connect(m_address, &QLineEdit::returnPressed, this, &PortalTab::openTypedAddress);
+    connect(m_browser, &QWebEngineView::urlChanged, m_address,
+            [this](const QUrl& url) { m_address->setText(url.toString()); });
+    auto* addressKey = new QAction(this);
+    addressKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addressKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(addressKey, &QAction::triggered, m_address, [this] {
+        m_address->setFocus(Qt::ShortcutFocusReason);
+        m_address->selectAll();
+    });
+    addAction(addressKey);
+
+    QAction* settings = bar->addAction(ScreenTexts::settingsAction());
+    settings->setObjectName(QStringLiteral("settingsAction"));
+    connect(settings, &QAction::triggered, this, &PortalTab::settingsRequested);
+    return bar;
+}
+
+void PortalTab::openTypedAddress() {
+    const QUrl url = QUrl::fromUserInput(m_address->text().trimmed());
+    if (url.isValid())
+        m_browser->load(url);
+}
+
+void PortalTab::removeDeadEnds(QMenu& menu, QWebEngineView& browser) {
+    const QWebEnginePage::WebAction deadEnds[] = {
+        QWebEnginePage::ViewSource,
+        QWebEnginePage::OpenLinkInNewWindow,
+        QWebEnginePage::OpenLinkInNewTab,
+        QWebEnginePage::OpenLinkInNewBackgroundTab,
+        QWebEnginePage::DownloadLinkToDisk,
+        QWebEnginePage::DownloadImageToDisk,
+        QWebEnginePage::DownloadMediaToDisk,
+        QWebEnginePage::InspectElement,
+        QWebEnginePage::SavePage,
+    };
+    for (const QWebEnginePage::WebAction action : deadEnds)
+        menu.removeAction(browser.pageAction(action));
 }
 
 QWebEnginePage& PortalTab::page() const {
@@ -149,6 +239,7 @@ void PortalTab::storeConsent() {
         m_settings.setHasLogPermission(m_consent->isChecked());
     } catch (...) {
     }
+    emit consentChanged(m_consent->isChecked());
 }
 
 void PortalTab::showStatus(const QString& text) {
@@ -166,6 +257,12 @@ bool PortalTab::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_link && event->type() == QEvent::MouseButtonDblClick) {
         openLinkAddress();
+        return true;
+    }
+    // The caption is the box's label: a click on it ticks or clears the box.
+    if (watched == m_caption && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_consent->toggle();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -6,14 +6,18 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QStatusBar;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 class Settings;
 
-// The first tab: the consent checkbox, the portal in the program's browser,
-// the version caption with the link label, and the status line. The consent
+// The first tab: the consent checkbox, a navigation bar (back, forward,
+// reload, stop, home, the address, the settings), the portal in the
+// program's browser, the version caption with the link label, and the
+// status line. The consent
 // is remembered in the settings. While the program runs, no page may close
 // the browser.
 class PortalTab : public QWidget {
@@ -32,12 +36,23 @@ public:
     void showStatus(const QString& text);
     // From now on a page's request to close the browser is granted.
     void allowBrowserClose() { m_browserMayClose = true; }
+    // Takes out of a browser context menu what leads nowhere here: the page
+    // source, new windows, downloads, the inspector.
+    static void removeDeadEnds(QMenu& menu, QWebEngineView& browser);
+
+signals:
+    // The user ticked or cleared the consent box.
+    void consentChanged(bool allowed);
+    // The user asked for the settings.
+    void settingsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildBrowser(QWidget* parent);
+    QWidget* buildNavigationBar(QWidget* parent);
+    void openTypedAddress();
     void storeConsent();
     void openLinkAddress();
 
@@ -46,6 +61,8 @@ private:
     QCheckBox* m_consent = nullptr;
     QWebEngineView* m_browser = nullptr;
     QLabel* m_link = nullptr;
+    QLabel* m_caption = nullptr;
+    QLineEdit* m_address = nullptr;
     QStatusBar* m_status = nullptr;
     bool m_browserMayClose = false;
 };

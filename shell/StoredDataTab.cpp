@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +46,18 @@ std::vector<GridColumn> gridColumns(const QStringList& fields, const QStringList
     return columns;
 }
 
+// A column is as wide as its layout says, and never narrower than its title.
 void setModel(QTableView* grid, DatasetTableModel* model) {
     grid->setModel(model);
     const auto& shown = model->columns();
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
     for (size_t column = 0; column < shown.size(); ++column) {
-        if (shown[column].width > 0)
-            grid->setColumnWidth(static_cast<int>(column), shown[column].width);
+        const int titleWidth = metrics.horizontalAdvance(shown[column].title) + 16;
+        grid->setColumnWidth(static_cast<int>(column),
+                             std::max(shown[column].width > 0
+                                          ? shown[column].width
+                                          : grid->columnWidth(static_cast<int>(column)),
+                                      titleWidth));
     }
 }
 
@@ -89,7 +96,14 @@ void StoredDataTab::showDatabase(Database& database) {
     bindGrids(database);
 }
 
+void StoredDataTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_database)
+        m_database->showReadingsOfMeter(m_shownMeterId);
+}
+
 void StoredDataTab::bindGrids(Database& database) {
+    m_database = &database;
     auto* points =
         new DatasetTableModel(database.pointsView(),
                               gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
@@ -114,9 +128,15 @@ void StoredDataTab::bindGrids(Database& database) {
     setModel(m_points, points);
     setModel(m_meters, meters);
     setModel(m_readings, readings);
-    followSelection(m_points, points, meters);
-    followSelection(m_meters, meters, readings);
-    followSelection(m_readings, readings, nullptr);
+    followSelection(m_points, points, meters, {});
+    // Only the selected meter's readings are read from the database, and
+    // only once they can be seen.
+    followSelection(m_meters, meters, readings, [this](qlonglong meterId) {
+        m_shownMeterId = meterId;
+        if (isVisible())
+            m_database->showReadingsOfMeter(meterId);
+    });
+    followSelection(m_readings, readings, nullptr, {});
     selectFirstRow(m_points);
 }
 
@@ -124,16 +144,20 @@ void StoredDataTab::bindGrids(Database& database) {
 // and its id is the detail grid's parent id (0 while none is selected). Rows
 // read afresh make the first row the selected one.
 void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
-                                    DatasetTableModel* detail) {
-    const auto follow = [this, grid, model, detail](const QModelIndex& current) {
+                                    DatasetTableModel* detail,
+                                    const std::function<void(qlonglong)>& readDetail) {
+    const auto follow = [this, grid, model, detail, readDetail](const QModelIndex& current) {
         const int row = current.isValid() ? current.row() : -1;
         model->setMarkedRow(row);
-        if (detail)
-            detail->setParentId(model->fieldValue(row, QStringLiteral("ID")).toLongLong());
+        const qlonglong id = model->fieldValue(row, QStringLiteral("ID")).toLongLong();
         // Every selection ends in the meters grid, whose parent is the point.
         if (grid == m_meters)
-            emit selectionChanged(static_cast<int>(model->parentId()),
-                                  model->fieldValue(row, QStringLiteral("ID")).toInt());
+            emit selectionChanged(static_cast<int>(model->parentId()), static_cast<int>(id));
+        if (!detail)
+            return;
+        if (readDetail)
+            readDetail(id);
+        detail->setParentId(id);
     };
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, follow);
     connect(model, &QAbstractItemModel::modelReset, grid, [this, grid, follow] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class Database;
 class DatasetTableModel;
@@ -22,12 +23,20 @@ signals:
     // change of either and after every reload.
     void selectionChanged(int pointId, int meterId);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void bindGrids(Database& database);
     void selectFirstRow(QTableView* grid);
-    void followSelection(QTableView* grid, DatasetTableModel* model, DatasetTableModel* detail);
+    // readDetail, when given, reads the detail's rows for a new parent id.
+    void followSelection(QTableView* grid, DatasetTableModel* model, DatasetTableModel* detail,
+                         const std::function<void(qlonglong)>& readDetail);
 
     QTableView* m_points = nullptr;
     QTableView* m_meters = nullptr;
     QTableView* m_readings = nullptr;
+    Database* m_database = nullptr;
+    // The meter whose readings show, read when the tab is first seen.
+    qlonglong m_shownMeterId = 0;
 };

@@ -14,6 +14,12 @@ class QSocketNotifier;
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
+    // Holds these signals back from the very start of the program until the
+    // object exists: one arriving while the browser engine starts is handled
+    // as soon as it can be, instead of killing the program on the spot.
+    // Threads started meanwhile keep them held, so they reach the main thread.
+    static void holdUntilHandled();
+
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;

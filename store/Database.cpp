@@ -1,10 +1,14 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "PrivateFiles.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
+#include "ServerDatabase.h"
+#include "UniqueKeys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -22,59 +26,7 @@ const QStringList kCpSelect{
     QStringLiteral("ADDR AS DUMMY"), QStringLiteral("from cp where valid=1"),
 };
 
-const QStringList kCpInsert{
-    QStringLiteral("INSERT INTO CP (ID,ADDR,CPSHASH,CPSHASH2,CONTRACTNR,REFNR,OWNER,"),
-    QStringLiteral("CONTACT,CP_FUSE,VOLTAGE,PHASES,ENPACKAGE,NEXTRDATE)"),
-    QStringLiteral(" VALUES(:ID,:ADDR,:CPSHASH,:CPSHASH2,:CONTRACTNR,:REFNR,:OWNER,"),
-    QStringLiteral(":CONTACT,:CP_FUSE,:VOLTAGE,:PHASES,:ENPACKAGE,:NEXTRDATE)"),
-    QString(),
-};
-
-const QStringList kCpModify{
-    QStringLiteral("UPDATE CP"),
-    QStringLiteral(
-        "SET ADDR=:ADDR,CPSHASH=:CPSHASH,CPSHASH2=:CPSHASH2,CONTRACTNR=:CONTRACTNR,REFNR=:REFNR,"),
-    QStringLiteral("OWNER=:OWNER,CONTACT=:CONTACT,CP_FUSE=:CP_FUSE,VOLTAGE=:VOLTAGE,"),
-    QStringLiteral("PHASES=:PHASES,ENPACKAGE=:ENPACKAGE,NEXTRDATE=:NEXTRDATE"),
-    QStringLiteral("WHERE ID=:ID"),
-    QString(),
-};
-
 const QStringList kCpMetersSelect{QStringLiteral("select * from cp_meters where valid=1")};
-
-const QStringList kCpMetersInsert{
-    QStringLiteral("INSERT INTO CP_METERS(ID,CP_ID,METERNR,METERTYPE,DIGITS,TFACTOR,BARCODE)"),
-    QStringLiteral("VALUES(:ID,:CP_ID,:METERNR,:METERTYPE,:DIGITS,:TFACTOR,:BARCODE)"),
-    QString(),
-};
-
-const QStringList kCpMetersModify{
-    QStringLiteral("UPDATE CP_METERS"),
-    QStringLiteral("SET  METERTYPE=:METERTYPE,DIGITS=:DIGITS,TFACTOR=:TFACTOR,BARCODE=:BARCODE"),
-    QStringLiteral("WHERE ID=:ID"),
-};
-
-const QStringList kMdisplaySelect{QStringLiteral("select * from mdisplay where valid=1")};
-
-const QStringList kMdisplayInsert{
-    QStringLiteral("INSERT INTO MDISPLAY (ID,METER_ID,DISPLAYNR,MRTYPE,UNIQV)"),
-    QStringLiteral("VALUES(:ID,:METER_ID,:DISPLAYNR,:MRTYPE,:UNIQV)"),
-};
-
-const QStringList kReadingsSelect{
-    QStringLiteral("select ID,MDISPLAY_ID,RDTYPE,RDDATE,READING,CREATED,"),
-    QStringLiteral("substring(100+extract(day from rddate) from 2 for 2)||'.'||"),
-    QStringLiteral("substring(100+extract(month from rddate) from 2 for 2)||'.'||"),
-    QStringLiteral("extract(year from rddate) as rddate2"),
-    QStringLiteral("from readings where valid=1"),
-};
-
-// New readings go in with every column of the dataset that belongs to the
-// table; those left empty (CREATED) take their schema defaults.
-const QStringList kReadingsColumns{
-    QStringLiteral("ID"),     QStringLiteral("MDISPLAY_ID"), QStringLiteral("RDTYPE"),
-    QStringLiteral("RDDATE"), QStringLiteral("READING"),     QStringLiteral("CREATED"),
-};
 
 const QStringList kUIReadingsSelect{
     QStringLiteral(
@@ -83,7 +35,8 @@ const QStringList kUIReadingsSelect{
     QStringLiteral("INNER JOIN READINGS R ON"),
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
     QStringLiteral("WHERE M.VALID=1"),
-    QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR"),
+    QStringLiteral("AND M.METER_ID=:METER_ID"),
+    QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR,R.ID"),
 };
 
 QString documentsFolder() {
@@ -98,34 +51,15 @@ QString withTrailingSeparator(const QString& folder) {
 
 Database::Database(const Settings& settings)
     : m_settings(settings), m_connection(m_trace), m_statements(m_connection),
-      m_consumptionPointIds(m_connection, QStringLiteral("CP_ID_GEN")),
-      m_meterIds(m_connection, QStringLiteral("CP_METERS_ID_GEN")),
-      m_displayIds(m_connection, QStringLiteral("MDISPLAY_ID_GEN")),
-      m_readingIds(m_connection, QStringLiteral("READINGS_ID_GEN")),
-      m_consumptionPoints(QStringLiteral("consumptionPoints"), m_connection),
-      m_meters(QStringLiteral("meters"), m_connection),
-      m_displays(QStringLiteral("displays"), m_connection),
-      m_readings(QStringLiteral("readings"), m_connection),
       m_pointsView(QStringLiteral("pointsView"), m_connection),
       m_metersView(QStringLiteral("metersView"), m_connection),
       m_readingsView(QStringLiteral("readingsView"), m_connection) {
-    m_consumptionPoints.setSequence(&m_consumptionPointIds, QStringLiteral("id"));
-    m_consumptionPoints.setInsertSql(kCpInsert);
-    m_consumptionPoints.setModifySql(kCpModify);
-
-    m_meters.setSequence(&m_meterIds, QStringLiteral("id"));
-    m_meters.setInsertSql(kCpMetersInsert);
-    m_meters.setModifySql(kCpMetersModify);
-
-    m_displays.setSequence(&m_displayIds, QStringLiteral("id"));
-    m_displays.setInsertSql(kMdisplayInsert);
-
-    m_readings.setSequence(&m_readingIds, QStringLiteral("id"));
-    m_readings.setDerivedInsert(QStringLiteral("READINGS"), kReadingsColumns);
-
     m_pointsView.setSql(kCpSelect);
     m_metersView.setSql(kCpMetersSelect);
     m_readingsView.setSql(kUIReadingsSelect);
+    m_readingsView.setParameters({{QStringLiteral("METER_ID"), qlonglong(0)}});
+    // Years of readings are read a page at a time, as the grid scrolls to them.
+    m_readingsView.setPageSize(kReadingsPageSize);
 }
 
 Database::~Database() = default;
@@ -138,35 +72,93 @@ QString Database::databasePath() const {
     return dataFolder() + QStringLiteral("voltiva.fdb");
 }
 
+QString Database::partialDatabasePath() const {
+    return databasePath() + QStringLiteral(".partial");
+}
+
 void Database::prepare() {
-    // A folder that cannot be made shows up as the engine's own error below.
-    QDir().mkpath(dataFolder());
-    const bool create = !QFileInfo::exists(databasePath());
-    openConnection(create);
-    if (create)
-        createSchema();
+    setCredentials();
+    const QString location = m_settings.databaseLocation();
+    if (location.isEmpty()) {
+        findOrCreateFile();
+    } else {
+        // A database on a server: the local file is never touched.
+        if (findOrCreateOnServer(location)) {
+            m_connection.open();
+            createSchema();
+        }
+    }
+    if (!m_connection.isOpen())
+        m_connection.open();
     SchemaUpgrade::apply(m_connection);
-    openRecordDatasets();
+    UniqueKeys(m_connection).apply();
     reloadViews();
 }
 
-void Database::openExisting() {
-    if (!QFileInfo::exists(databasePath()))
-        throw DatabaseError(QStringLiteral("No database file at ") + databasePath());
-    openConnection(false);
+void Database::findOrCreateFile() {
+    // A folder that cannot be made shows up as the engine's own error below.
+    PrivateFiles::makeFolder(dataFolder());
+    const QString path = databasePath();
+    // A first start that was ended half way left only the partial file.
+    QFile::remove(partialDatabasePath());
+    if (!QFileInfo::exists(path))
+        buildNewDatabase(path);
+    PrivateFiles::restrictFile(path);
+    m_connection.setDatabase(path);
 }
 
-void Database::openConnection(bool create) {
-    m_trace.setFilePath(m_settings.traceFile(dataFolder()));
-    const QString path = databasePath();
-    m_connection.setDatabase(path);
-    if (create) {
-        m_connection.createDatabase(Schema::createDatabaseStatement(path, m_settings.databaseUser(),
-                                                                    m_settings.databasePassword()));
+void Database::openExisting() {
+    setCredentials();
+    const QString location = m_settings.databaseLocation();
+    if (location.isEmpty()) {
+        if (!QFileInfo::exists(databasePath()))
+            throw DatabaseError(QStringLiteral("No database file at ") + databasePath());
+        m_connection.setDatabase(databasePath());
+    } else {
+        useServer(location);
     }
+    m_connection.open();
+}
+
+void Database::setCredentials() {
+    m_trace.setFilePath(m_settings.traceFile(dataFolder()));
     m_connection.setUser(m_settings.databaseUser());
     m_connection.setPassword(m_settings.databasePassword());
+}
+
+bool Database::findOrCreateOnServer(const QString& location) {
+    useServer(location);
+    return m_connection.findOrCreateServerDatabase();
+}
+
+void Database::useServer(const QString& location) {
+    if (!ServerDatabase::isLocation(location)) {
+        throw DatabaseError(QStringLiteral("The setting %1 is \"%2\", which is no database "
+                                           "location of the form host[/port]:path-or-alias")
+                                .arg(Settings::name(Settings::Key::DatabaseLocation), location));
+    }
+    m_trace.setProtocol(QStringLiteral("firebird-3.0"));
+    m_connection.setServerDatabase(location);
+}
+
+// The new file is built under another name and takes its own only when its
+// schema is complete, so that no later start ever finds half a schema. While
+// it is built nothing is worth waiting for the disk: forced writes are off
+// until the last statement, and on again before the file is used.
+void Database::buildNewDatabase(const QString& path) {
+    const QString partial = partialDatabasePath();
+    m_connection.createDatabase(Schema::createDatabaseStatement(partial, m_settings.databaseUser(),
+                                                                m_settings.databasePassword()));
+    PrivateFiles::restrictFile(partial);
+    m_connection.setForcedWrites(partial, false);
+    m_connection.setDatabase(partial);
     m_connection.open();
+    createSchema();
+    SchemaUpgrade::apply(m_connection);
+    UniqueKeys(m_connection).apply();
+    m_connection.close();
+    m_connection.setForcedWrites(partial, true);
+    PrivateFiles::moveIntoPlace(partial, path);
 }
 
 void Database::createSchema() {
@@ -185,17 +177,20 @@ void Database::createIdGenerator(const QString& table, const QString& column) {
     m_statements.clear();
 }
 
-void Database::openRecordDatasets() {
-    const std::pair<RecordDataset*, QStringList> statements[] = {
-        {&m_consumptionPoints, kCpSelect},
-        {&m_meters, kCpMetersSelect},
-        {&m_displays, kMdisplaySelect},
-        {&m_readings, kReadingsSelect},
-    };
-    for (const auto& [dataset, sql] : statements) {
-        dataset->close();
-        dataset->setSql(sql);
-        dataset->open();
+// Storing confirms every row it misses in the database, so a try again after
+// a conflict finds the rows the other writer stored.
+void Database::writeRetryingConflicts(const std::function<void()>& write) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            write();
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.isConflict() || attempt == kConflictAttempts)
+                throw;
+        }
+        m_trace.record(SqlTrace::Category::Other,
+                       QStringLiteral("another writer stored the same rows first; "
+                                      "reading them and trying again"));
     }
 }
 
@@ -206,4 +201,14 @@ void Database::reloadViews() {
         view->close();
         view->open();
     }
+}
+
+void Database::showReadingsOfMeter(qlonglong meterId) {
+    const QVariantMap parameters{{QStringLiteral("METER_ID"), meterId}};
+    if (m_readingsView.active() && m_readingsView.parameters() == parameters)
+        return;
+    m_readingsView.setParameters(parameters);
+    m_readingsView.close();
+    if (m_connection.isOpen())
+        m_readingsView.open();
 }

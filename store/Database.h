@@ -2,71 +2,78 @@
 
 #include "DatabaseConnection.h"
 #include "RecordDataset.h"
-#include "Sequence.h"
 #include "Settings.h"
 #include "SqlTrace.h"
 #include "StatementRunner.h"
 
 #include <QString>
+#include <functional>
 
-// The local database for the whole run: the connection, the four record
-// datasets that storing writes through (consumption points, meters, displays,
-// readings) and the three views behind the grids.
+// The database for the whole run: the connection and the three views behind
+// the grids. Nothing else is held in memory: storing looks rows up in the
+// database through its indexes. The database is the file in the documents
+// folder, or one on a server when the settings name its location; then
+// several copies of the program may write to it at once.
 class Database {
 public:
+    static constexpr int kReadingsPageSize = 500;
+
     explicit Database(const Settings& settings);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Finds or creates the database file in the documents folder, connects,
-    // opens the record datasets and the views. Raises DatabaseError.
+    // Finds the database, or creates it with its whole schema; connects,
+    // upgrades the schema and opens the views. With a server location the
+    // local file is never touched and the embedded engine never started.
+    // Raises DatabaseError.
     void prepare();
-    // Connects to the existing file and does nothing else: no folder or file
-    // is made, the schema is neither created nor completed, no dataset is
-    // opened. For work that must leave the file as it is. Raises
+    // Connects to the existing file, or to the server location when one is
+    // set, and does nothing else: no folder or file is made, the schema is neither created nor
+    // completed, no dataset is opened. For work that must leave the file as it is. Raises
     // DatabaseError, also when the file does not exist.
     void openExisting();
     QString dataFolder() const;
     QString databasePath() const;
+    // Where a new file is built until its schema is complete.
+    QString partialDatabasePath() const;
 
     // Reads the three views again, so that they show what is committed.
     void reloadViews();
+    // The readings view holds the readings of this meter only (those of
+    // meter 0 while none is selected); it is read again when the meter changes.
+    void showReadingsOfMeter(qlonglong meterId);
+
+    // Runs one write (a transaction of its own, all or nothing) and runs it
+    // again when it fails with a conflict: another copy of the program wrote
+    // the same rows first. Raises the last error after kConflictAttempts
+    // tries, and any other error at once.
+    static constexpr int kConflictAttempts = 5;
+    void writeRetryingConflicts(const std::function<void()>& write);
 
     DatabaseConnection& connection() { return m_connection; }
     SqlTrace& trace() { return m_trace; }
 
-    RecordDataset& consumptionPoints() { return m_consumptionPoints; }
-    RecordDataset& meters() { return m_meters; }
-    RecordDataset& displays() { return m_displays; }
-    RecordDataset& readings() { return m_readings; }
-
     // Every valid consumption point; every valid meter (CP_ID its point);
-    // every reading joined with its display (METER_ID its meter), newest first.
+    // the readings of one meter joined with their displays, newest first.
     RecordDataset& pointsView() { return m_pointsView; }
     RecordDataset& metersView() { return m_metersView; }
     RecordDataset& readingsView() { return m_readingsView; }
 
 private:
-    void openConnection(bool create);
+    void findOrCreateFile();
+    // The trace file and the user the connection logs in as.
+    void setCredentials();
+    bool findOrCreateOnServer(const QString& location);
+    void useServer(const QString& location);
+    void buildNewDatabase(const QString& path);
     void createSchema();
     void createIdGenerator(const QString& table, const QString& column);
-    void openRecordDatasets();
 
     const Settings& m_settings;
     SqlTrace m_trace;
     DatabaseConnection m_connection;
     StatementRunner m_statements;
-
-    Sequence m_consumptionPointIds;
-    Sequence m_meterIds;
-    Sequence m_displayIds;
-    Sequence m_readingIds;
-
-    RecordDataset m_consumptionPoints;
-    RecordDataset m_meters;
-    RecordDataset m_displays;
-    RecordDataset m_readings;
 
     RecordDataset m_pointsView;
     RecordDataset m_metersView;

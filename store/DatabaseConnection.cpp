@@ -1,8 +1,11 @@
 #include "DatabaseConnection.h"
 
 #include "DatabaseError.h"
+#include "EngineStatus.h"
+#include "ServerDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QStandardPaths>
@@ -10,42 +13,82 @@
 #include <algorithm>
 #include <ibase.h>
 #ifndef Q_OS_WIN
+#include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
+#ifndef Q_OS_WIN
 // The engine keeps its lock files in one folder shared by every user of the
 // machine unless told otherwise; the first user to run would own it and lock
-// everyone else out. Give it a folder of this user's own before the first call.
-void ensurePrivateLockFolder() {
-#ifndef Q_OS_WIN
-    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
-        return;
-    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder =
-        base.isEmpty()
-            ? QDir::tempPath() + QStringLiteral("/voltiva-firebird-") + QString::number(getuid())
-            : base + QStringLiteral("/voltiva-firebird");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
-#endif
+// everyone else out. It gets a folder that only this user can have made: in
+// the user's runtime folder, else in the user's own cache folder (a name in
+// /tmp could be taken first by someone else). A folder that is not the
+// user's, or that others may write to, is refused.
+QString lockFolder() {
+    const QString configured = qEnvironmentVariable("FIREBIRD_LOCK");
+    if (!configured.isEmpty())
+        return configured;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/voltiva-firebird");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/voltiva/firebird-lock");
 }
 
-QString engineMessage(const ISC_STATUS* status) {
-    QStringList parts;
-    char buffer[1024];
-    const ISC_STATUS* vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector) > 0)
-        parts << QString::fromLocal8Bit(buffer);
-    return parts.join(QLatin1Char(' '));
+void checkLockFolder(const QString& folder) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        throw DatabaseError(QStringLiteral("The lock folder %1 cannot be made.").arg(folder));
+    if (status.st_uid != ::getuid())
+        throw DatabaseError(
+            QStringLiteral("The lock folder %1 belongs to another user; remove it or set "
+                           "FIREBIRD_LOCK to a folder of your own.")
+                .arg(folder));
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw DatabaseError(
+            QStringLiteral("Other users may write to the lock folder %1; allow only yourself "
+                           "(chmod 700) or set FIREBIRD_LOCK to a folder of your own.")
+                .arg(folder));
+}
+#endif
+
+// What the engine needs of the process before its first call: a lock folder
+// of the user's own, and a fixed time zone. While TZ is unset, every time
+// stamp the database layer converts looks the zone file up on the disk again;
+// naming the same zone file once keeps every value as it was.
+void prepareProcess() {
+#ifndef Q_OS_WIN
+    const QString folder = lockFolder();
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    }
+    checkLockFolder(folder);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    if (!qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", ":/etc/localtime");
+        ::tzset();
+    }
+#endif
 }
 
 QString withoutPassword(const QString& creationStatement) {
     static const QRegularExpression password(QStringLiteral(" PASSWORD '(?:[^']|'')*'"));
     return QString(creationStatement).remove(password);
+}
+
+// What the engine says when another writer got there first: a duplicate in a
+// unique index (-803), an update conflict or a deadlock (-913).
+DatabaseError::Kind kindOf(const QSqlError& error) {
+    bool isNumber = false;
+    const int sqlCode = error.nativeErrorCode().toInt(&isNumber);
+    if (isNumber && (sqlCode == -803 || sqlCode == -913))
+        return DatabaseError::Kind::Conflict;
+    return DatabaseError::Kind::Failure;
 }
 
 QString describeBindings(const QVariantMap& parameters) {
@@ -66,23 +109,77 @@ DatabaseConnection::~DatabaseConnection() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+void DatabaseConnection::setDatabase(const QString& path) {
+    m_database = path;
+    m_onServer = false;
+}
+
+void DatabaseConnection::setServerDatabase(const QString& location) {
+    m_database = location;
+    m_onServer = true;
+}
+
 void DatabaseConnection::createDatabase(const QString& creationStatement) {
-    ensurePrivateLockFolder();
+    prepareProcess();
     m_trace.record(SqlTrace::Category::Other, withoutPassword(creationStatement));
-    ISC_STATUS_ARRAY status{};
+    EngineStatus status;
     isc_db_handle db = 0;
     isc_tr_handle transaction = 0;
     const QByteArray statement = creationStatement.toUtf8();
-    if (isc_dsql_execute_immediate(status, &db, &transaction, 0, statement.constData(),
+    if (isc_dsql_execute_immediate(status.vector(), &db, &transaction, 0, statement.constData(),
                                    SQL_DIALECT_V6, nullptr)) {
-        fail(SqlTrace::Category::Other, withoutPassword(creationStatement), engineMessage(status),
-             static_cast<int>(isc_sqlcode(status)));
+        fail(SqlTrace::Category::Other, withoutPassword(creationStatement), status.message(),
+             status.sqlCode());
     }
-    isc_detach_database(status, &db);
+    isc_detach_database(status.vector(), &db);
+}
+
+bool DatabaseConnection::findOrCreateServerDatabase() {
+    const ServerDatabase server(m_database, m_user, m_password);
+    QString message = QStringLiteral("find \"%1\" as user \"%2\"").arg(m_database, m_user);
+    try {
+        const std::optional<QString> openFailure = server.openFailure();
+        if (!openFailure) {
+            m_trace.record(SqlTrace::Category::Other, message);
+            return false;
+        }
+        message = QStringLiteral("create database \"%1\" as user \"%2\"").arg(m_database, m_user);
+        m_trace.record(SqlTrace::Category::Other, message);
+        server.create(*openFailure);
+        return true;
+    } catch (const DatabaseError& error) {
+        m_trace.recordError(SqlTrace::Category::Other, message, 0, error.message());
+        throw;
+    }
+}
+
+void DatabaseConnection::setForcedWrites(const QString& path, bool forced) {
+    prepareProcess();
+    QByteArray parameters(1, static_cast<char>(isc_dpb_version1));
+    const auto add = [&parameters](char item, const QByteArray& value) {
+        parameters.append(item);
+        parameters.append(static_cast<char>(value.size()));
+        parameters.append(value);
+    };
+    add(isc_dpb_user_name, m_user.toUtf8());
+    add(isc_dpb_password, m_password.toUtf8());
+    add(isc_dpb_force_write, QByteArray(1, forced ? '\1' : '\0'));
+    const QString message = QStringLiteral("forced writes %1 on \"%2\"")
+                                .arg(forced ? QStringLiteral("on") : QStringLiteral("off"), path);
+    m_trace.record(SqlTrace::Category::Other, message);
+    EngineStatus status;
+    isc_db_handle db = 0;
+    const QByteArray file = QFile::encodeName(path);
+    if (isc_attach_database(status.vector(), 0, file.constData(), &db,
+                            static_cast<short>(parameters.size()), parameters.constData())) {
+        fail(SqlTrace::Category::Other, message, status.message(), status.sqlCode());
+    }
+    isc_detach_database(status.vector(), &db);
 }
 
 void DatabaseConnection::open() {
-    ensurePrivateLockFolder();
+    if (!m_onServer)
+        prepareProcess();
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
@@ -93,7 +190,7 @@ void DatabaseConnection::open() {
     const QString message =
         QStringLiteral("connect to \"%1\" as user \"%2\"").arg(m_database, m_user);
     if (!db.open())
-        fail(SqlTrace::Category::Connect, message, db.lastError().text());
+        fail(SqlTrace::Category::Connect, message, db.lastError());
     m_trace.record(SqlTrace::Category::Connect, message);
 }
 
@@ -119,8 +216,7 @@ void DatabaseConnection::startTransaction() {
         fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
              QStringLiteral("A transaction is already running"));
     if (!db.transaction())
-        fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
-             db.lastError().text());
+        fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"), db.lastError());
     m_inTransaction = true;
     ++m_transactionNumber;
     m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("start transaction"));
@@ -129,7 +225,7 @@ void DatabaseConnection::startTransaction() {
 void DatabaseConnection::commit() {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit())
-        fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError().text());
+        fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError());
     m_inTransaction = false;
     m_trace.record(SqlTrace::Category::Transaction, QStringLiteral("commit"));
 }
@@ -159,14 +255,14 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
     query.setForwardOnly(true);
     m_trace.record(SqlTrace::Category::Prepare, sql);
     if (!query.prepare(sql))
-        fail(SqlTrace::Category::Prepare, sql, query.lastError().text());
+        fail(SqlTrace::Category::Prepare, sql, query.lastError());
     if (!parameters.isEmpty()) {
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             query.bindValue(QLatin1Char(':') + it.key(), it.value());
         m_trace.record(SqlTrace::Category::BindPrepared, describeBindings(parameters));
     }
     if (!query.exec())
-        fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError().text());
+        fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, sql);
     return query;
 }
@@ -174,7 +270,7 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
 void DatabaseConnection::executeDirect(const QString& sql) {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     if (!query.exec(sql))
-        fail(SqlTrace::Category::Execute, sql, query.lastError().text());
+        fail(SqlTrace::Category::Execute, sql, query.lastError());
     m_trace.record(SqlTrace::Category::Execute, sql);
 }
 
@@ -203,4 +299,10 @@ void DatabaseConnection::fail(SqlTrace::Category category, const QString& messag
                               const QString& error, int code) {
     m_trace.recordError(category, message, code, error);
     throw DatabaseError(error);
+}
+
+void DatabaseConnection::fail(SqlTrace::Category category, const QString& message,
+                              const QSqlError& error) {
+    m_trace.recordError(category, message, error.nativeErrorCode().toInt(), error.text());
+    throw DatabaseError(error.text(), kindOf(error));
 }

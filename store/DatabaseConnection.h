@@ -9,11 +9,18 @@
 #include <QStringList>
 #include <QVariantMap>
 
-// The one connection to the local database file, through the embedded engine.
-// Outside startTransaction/commit every statement is committed at once. Every
-// event goes to the SQL trace. The connection knows nothing of what is built
-// on it: it announces each rollback, and whoever holds rows of that
-// transaction in memory reacts.
+class QSqlError;
+
+// The one connection to the database: a local file through the embedded
+// engine, or a database on a server through the client's remote provider
+// alone. Outside startTransaction/commit every statement is committed at once.
+// Every event goes to the SQL trace; the password never does. The connection
+// knows nothing of what is built on it: it announces each rollback, and
+// whoever holds rows of that transaction in memory reacts.
+//
+// A statement that fails because another writer got there first (a duplicate
+// in a unique index, a row changed by another transaction, a deadlock) raises
+// a DatabaseError of the kind Conflict.
 class DatabaseConnection : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +29,10 @@ public:
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
 
-    void setDatabase(const QString& path) { m_database = path; }
+    // A local file, opened by the embedded engine.
+    void setDatabase(const QString& path);
+    // A database on a server: host[/port]:path-or-alias.
+    void setServerDatabase(const QString& location);
     QString database() const { return m_database; }
     void setUser(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
@@ -30,6 +40,12 @@ public:
     // Creates the database file with the given CREATE DATABASE statement; the
     // statement is traced without its password.
     void createDatabase(const QString& creationStatement);
+    // Switches the engine's forced writes (a synchronous write for every page
+    // written) of an existing file that nobody has open.
+    void setForcedWrites(const QString& path, bool forced);
+    // Makes sure the server holds the database, creating it empty when the
+    // server cannot open it; true when it was created. Opens nothing.
+    bool findOrCreateServerDatabase();
     void open();
     void close();
     bool isOpen() const;
@@ -45,6 +61,8 @@ public:
     bool inTransaction() const { return m_inTransaction; }
     // Numbers the transactions of this connection from 1; 0 outside one.
     quint64 transactionNumber() const { return m_inTransaction ? m_transactionNumber : 0; }
+    // How many transactions this connection has started.
+    quint64 transactionsStarted() const { return m_transactionNumber; }
 
     // Runs one statement with its parameters bound by name; returns the query
     // positioned before its first row. Raises DatabaseError.
@@ -67,12 +85,15 @@ signals:
 private:
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
                            const QString& error, int code = 0);
+    [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
+                           const QSqlError& error);
 
     SqlTrace& m_trace;
     QString m_connectionName;
     QString m_database;
     QString m_user;
     QString m_password;
+    bool m_onServer = false;
     bool m_inTransaction = false;
     quint64 m_transactionNumber = 0;
 };

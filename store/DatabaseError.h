@@ -5,13 +5,24 @@
 
 // A failure of the database engine or of the data layer. The message is the
 // engine's own text; what() gives it as UTF-8.
+//
+// A conflict is the one failure that is nobody's fault: another writer on the
+// same database stored the same key first (a duplicate in a unique index), or
+// changed the same row, or the two waited on each other. By the time the
+// engine says so the other writer has finished, so the same work tried again
+// in a new transaction, after reading what is now stored, can succeed.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    enum class Kind { Failure, Conflict };
+
+    explicit DatabaseError(const QString& message, Kind kind = Kind::Failure)
+        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
 
     QString message() const { return m_message; }
+    Kind kind() const { return m_kind; }
+    bool isConflict() const { return m_kind == Kind::Conflict; }
 
 private:
     QString m_message;
+    Kind m_kind;
 };

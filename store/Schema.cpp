@@ -201,7 +201,8 @@ QString quoted(const QString& text) {
 QString createDatabaseStatement(const QString& path, const QString& user, const QString& password) {
     return QStringLiteral("CREATE DATABASE ") + quoted(path) + QStringLiteral(" USER ") +
            quoted(user) + QStringLiteral(" PASSWORD ") + quoted(password) +
-           QStringLiteral(" PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8");
+           QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET %2")
+               .arg(QString::number(kPageSize), QLatin1String(kCharacterSet));
 }
 
 } // namespace Schema

@@ -8,6 +8,10 @@
 // file this program creates has the same schema.
 namespace Schema {
 
+// Every new database, a local file or one on a server, gets these.
+constexpr int kPageSize = 16384;
+constexpr char kCharacterSet[] = "UTF8";
+
 struct Table {
     QString name;
     QStringList createStatement;

@@ -1,25 +1,50 @@
 #include "SchemaUpgrade.h"
 
 #include "DatabaseConnection.h"
+#include "TransactionGuard.h"
 
 #include <QSqlQuery>
+#include <QString>
 
-namespace SchemaUpgrade {
+namespace {
 
-bool hasTariffPrice(DatabaseConnection& connection) {
+bool hasIndex(DatabaseConnection& connection, const QString& name) {
     QSqlQuery query = connection.execute(
-        QStringLiteral("select count(*) from RDB$RELATION_FIELDS "
-                       "where RDB$RELATION_NAME = 'TARIFFS' and RDB$FIELD_NAME = 'PRICE'"));
+        QStringLiteral("select count(*) from rdb$indices where rdb$index_name = :NAME"),
+        {{QStringLiteral("NAME"), name}});
     return query.next() && query.value(0).toInt() > 0;
 }
 
-void apply(DatabaseConnection& connection) {
-    if (hasTariffPrice(connection))
+void applyOnce(DatabaseConnection& connection, bool applied, const QString& statement) {
+    if (applied)
         return;
-    // Outside a transaction of the connection the statement is committed on
-    // its own: it is the whole of its transaction.
-    connection.executeDirect(
-        QStringLiteral("ALTER TABLE tariffs ADD price DECIMAL(18, 6) DEFAULT 0 NOT NULL"));
+    TransactionGuard transaction(connection);
+    connection.executeDirect(statement);
+    transaction.commit();
 }
 
-} // namespace SchemaUpgrade
+} // namespace
+
+bool SchemaUpgrade::hasTariffPrice(DatabaseConnection& connection) {
+    QSqlQuery query = connection.execute(
+        QStringLiteral("select count(*) from rdb$relation_fields "
+                       "where rdb$relation_name = 'TARIFFS' and rdb$field_name = 'PRICE'"));
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+void SchemaUpgrade::apply(DatabaseConnection& connection) {
+    // A reading is looked up by its display and day: without this index the
+    // engine would visit every reading of the display, years of them.
+    applyOnce(connection, hasIndex(connection, QStringLiteral("READINGS_DISPLAY_DAY_IDX")),
+              QStringLiteral("create index READINGS_DISPLAY_DAY_IDX on readings(mdisplay_id, "
+                             "rddate)"));
+    // Every start asks when the newest reading was stored, to tell whether
+    // an earlier version stored readings the reckonings do not know yet:
+    // with this index the answer is one step instead of a walk over all.
+    applyOnce(connection, hasIndex(connection, QStringLiteral("READINGS_CREATED_DESC_IDX")),
+              QStringLiteral("create descending index READINGS_CREATED_DESC_IDX on "
+                             "readings(created)"));
+    // The user's prices. Earlier versions never read or write TARIFFS.
+    applyOnce(connection, hasTariffPrice(connection),
+              QStringLiteral("ALTER TABLE tariffs ADD price DECIMAL(18, 6) DEFAULT 0 NOT NULL"));
+}

@@ -2,18 +2,16 @@
 
 class DatabaseConnection;
 
-// What this version adds to the schema of a file made by an earlier one, each
-// addition once, as a statement committed on its own. The creation statements
-// of the schema stay as they were first written; a new file gets the
-// additions the same way an existing one does, right after it has been made.
-//
-// The one addition so far: the price column of TARIFFS (euros per kWh, VAT
-// included). Earlier versions never read or write TARIFFS, so they ignore it.
+// What this version adds to the schema a file was created with, each step
+// applied once, in its own transaction, and left alone where a file has it
+// already. Files made by earlier versions take the additions at their next
+// start; earlier versions ignore them. A new file gets the additions the same
+// way an existing one does, right after it has been made.
 namespace SchemaUpgrade {
 
-// Adds what is missing; leaves a file that has everything alone.
 void apply(DatabaseConnection& connection);
 
+// Whether TARIFFS has its price column (euros per kWh, VAT included).
 bool hasTariffPrice(DatabaseConnection& connection);
 
 } // namespace SchemaUpgrade

@@ -19,6 +19,7 @@ constexpr std::array kKeys{
     KeyEntry{Settings::Key::StartAddress, "portal/startAddress",
              "https://portal.voltiva.example/et/home/start"},
     KeyEntry{Settings::Key::LinkAddress, "portal/linkAddress", "http://www.voltiva.example"},
+    KeyEntry{Settings::Key::DatabaseLocation, "database/location", ""},
     KeyEntry{Settings::Key::DatabaseUser, "database/user", "SYSDBA"},
     KeyEntry{Settings::Key::DatabasePassword, "database/password", "plumtrees"},
     KeyEntry{Settings::Key::TraceFile, "trace/file", ""},

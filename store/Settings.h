@@ -15,6 +15,7 @@ public:
         LogPermission,    // haslogpermission: 1 or 0, written by the consent box
         StartAddress,     // portal/startAddress
         LinkAddress,      // portal/linkAddress
+        DatabaseLocation, // database/location: empty for the local file, else a server
         DatabaseUser,     // database/user
         DatabasePassword, // database/password
         TraceFile,        // trace/file; by default derived from the data folder
@@ -35,6 +36,10 @@ public:
 
     QString startAddress() const { return text(Key::StartAddress); }
     QString linkAddress() const { return text(Key::LinkAddress); }
+    // Empty: the database file in the documents folder, through the embedded
+    // engine. Otherwise a database on a server, as the engine's client names
+    // it: host[/port]:path-or-alias.
+    QString databaseLocation() const { return text(Key::DatabaseLocation).trimmed(); }
     QString databaseUser() const { return text(Key::DatabaseUser); }
     QString databasePassword() const { return text(Key::DatabasePassword); }
     // The SQL trace file; by default debug/voltrace.txt inside the data folder

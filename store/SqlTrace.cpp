@@ -1,5 +1,7 @@
 #include "SqlTrace.h"
 
+#include "PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,13 +31,13 @@ QString categoryName(SqlTrace::Category category) {
     return QStringLiteral("Other");
 }
 
-QString linePrefix(SqlTrace::Category category, const QString& message) {
+} // namespace
+
+QString SqlTrace::linePrefix(Category category, const QString& message) const {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
            QStringLiteral(" cat: ") + categoryName(category) + QStringLiteral(", proto: ") +
-           QString::fromLatin1(SqlTrace::kProtocol) + QStringLiteral(", msg: ") + message;
+           m_protocol + QStringLiteral(", msg: ") + message;
 }
-
-} // namespace
 
 void SqlTrace::record(Category category, const QString& message) {
     keep(linePrefix(category, message));
@@ -60,7 +62,13 @@ void SqlTrace::keep(const QString& line) {
     // line that cannot be written is dropped and the database work goes on.
     if (m_filePath.isEmpty() || !QFileInfo(m_filePath).dir().exists())
         return;
+    // What the trace holds is private: its folder and file are the user's alone.
+    if (!m_madePrivate) {
+        PrivateFiles::restrictFolder(QFileInfo(m_filePath).absolutePath());
+        PrivateFiles::restrictFile(m_filePath);
+        m_madePrivate = true;
+    }
     QFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
         file.write((line + QStringLiteral("\r\n")).toLocal8Bit());
 }

@@ -20,10 +20,14 @@ public:
     };
 
     static constexpr int kMaxEntries = 100;
-    static constexpr auto kProtocol = "firebird-3.0-embedded";
 
-    void setFilePath(const QString& filePath) { m_filePath = filePath; }
+    void setFilePath(const QString& filePath) {
+        m_filePath = filePath;
+        m_madePrivate = false;
+    }
     QString filePath() const { return m_filePath; }
+    // How the database is reached, named in every line.
+    void setProtocol(const QString& protocol) { m_protocol = protocol; }
 
     void record(Category category, const QString& message);
     void recordError(Category category, const QString& message, int errorCode,
@@ -32,8 +36,11 @@ public:
     QStringList entries() const;
 
 private:
+    QString linePrefix(Category category, const QString& message) const;
     void keep(const QString& line);
 
     QString m_filePath;
+    bool m_madePrivate = false;
+    QString m_protocol = QStringLiteral("firebird-3.0-embedded");
     std::deque<QString> m_entries;
 };

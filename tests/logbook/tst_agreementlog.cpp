@@ -21,7 +21,7 @@ private slots:
     void cleanup();
 
     void storesTheFixturePage();
-    void secondVisitRewritesTheSameRows();
+    void secondVisitWritesNothing();
     void addressesFoundWithoutRegardToLetterCase();
     void sameAddressTwiceInOnePage();
     void pageWithoutAccountTableStoresNothing();
@@ -95,16 +95,15 @@ void AgreementLogTest::storesTheFixturePage() {
     QCOMPARE(result.committedItems, 3);
     QCOMPARE(result.addedRows, 3);
     QVERIFY(!result.failed());
-    QCOMPARE(m_database->consumptionPoints().recordCount(), 3);
-    QCOMPARE(m_database->consumptionPoints().pendingChanges(), 0);
 }
 
-void AgreementLogTest::secondVisitRewritesTheSameRows() {
+void AgreementLogTest::secondVisitWritesNothing() {
     const QString markup = fixture(QStringLiteral("agreement.html"));
     storePage(markup);
     const QStringList ids =
         databaseRows(m_database->connection(), QStringLiteral("select id from cp order by id"));
     const QStringList first = cpRows();
+    const quint64 transactionsBefore = m_database->connection().transactionsStarted();
     const StoreResult again = storePage(markup);
     QCOMPARE(
         databaseRows(m_database->connection(), QStringLiteral("select id from cp order by id")),
@@ -112,11 +111,16 @@ void AgreementLogTest::secondVisitRewritesTheSameRows() {
     QCOMPARE(cpRows(), first);
     QCOMPARE(again.committedItems, 3);
     QCOMPARE(again.addedRows, 0);
+    QCOMPARE(again.updatedRows, 0);
+    QCOMPARE(m_database->connection().transactionsStarted(), transactionsBefore);
 }
 
 void AgreementLogTest::addressesFoundWithoutRegardToLetterCase() {
     storePage(page(row(QStringLiteral("Pärnu mnt 12-3, Tallinn"), QStringLiteral("EL-1"))));
-    storePage(page(row(QStringLiteral("PÄRNU MNT 12-3, TALLINN"), QStringLiteral("EL-2"))));
+    const StoreResult changed =
+        storePage(page(row(QStringLiteral("PÄRNU MNT 12-3, TALLINN"), QStringLiteral("EL-2"))));
+    QCOMPARE(changed.updatedRows, 1);
+    QCOMPARE(changed.addedRows, 0);
     QCOMPARE(
         databaseRows(m_database->connection(), QStringLiteral("select ADDR,CONTRACTNR from cp")),
         QStringList{QStringLiteral("PÄRNU MNT 12-3, TALLINN|EL-2")});
@@ -138,11 +142,9 @@ void AgreementLogTest::sameAddressTwiceInOnePage() {
 }
 
 void AgreementLogTest::pageWithoutAccountTableStoresNothing() {
-    const auto transactionTraced = [this] {
-        const QStringList entries = m_database->trace().entries();
-        return std::ranges::any_of(entries, [](const QString& entry) {
-            return entry.contains(QStringLiteral("cat: Transaction"));
-        });
+    const quint64 before = m_database->connection().transactionsStarted();
+    const auto transactionTraced = [&] {
+        return m_database->connection().transactionsStarted() != before;
     };
     const StoreResult result =
         storePage(QStringLiteral("<table class=\"ACCOUNT_TABLE\">") +
@@ -188,15 +190,17 @@ void AgreementLogTest::failureInTheSecondOfThreeContracts() {
     const StoreResult result = storePage(markup);
     QVERIFY(result.failed());
     QVERIFY(!result.failure->isEmpty());
-    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp")),
-             QStringList{QStringLiteral("Aia 1")});
-    QCOMPARE(result.committedItems, 1);
+    QCOMPARE(*result.failure,
+             QStringLiteral("väli „aadress“ on liiga pikk: 300 märki, lubatud 255"));
+    // The contracts after the failing one are stored all the same.
+    QCOMPARE(
+        databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),
+        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 3")}));
+    QCOMPARE(result.committedItems, 2);
+    QCOMPARE(result.failedItems, 1);
     QVERIFY(!m_database->connection().inTransaction());
 
-    // Nothing of the failed contract is left to be found or sent again.
-    QVERIFY(!m_database->consumptionPoints().locate({QStringLiteral("CPSHASH2")},
-                                                    {addressHash(tooLong)}));
-    QCOMPARE(m_database->consumptionPoints().pendingChanges(), 0);
+    // Nothing of the failed contract is left behind, nothing is stored twice.
     storePage(page(row(QStringLiteral("Aia 3"), QStringLiteral("L3"))));
     QCOMPARE(
         databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),

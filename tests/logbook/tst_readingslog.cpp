@@ -22,13 +22,17 @@ private slots:
     void cleanup();
 
     void storesTheFixturePage();
+    void historyRowsStoreAtTheirOwnDates_data();
+    void historyRowsStoreAtTheirOwnDates();
+    void laterPageWithOneNewRowAddsOneReadingPerDisplay();
+    void emptyTableStoresNothing();
     void secondVisitStoresNothing();
     void firstBlockInsertsSecondFindsEverything();
     void firstBlockFindsEverythingSecondInsertsAReading();
     void newDisplayAloneIsNoAddedRow();
     void failureInTheSecondOfThreeBlocks();
     void letterCaseDuplicatesAreTheSame();
-    void anotherReadingOfTheSameDayIsStored();
+    void blanksAroundAReadingMakeNoOtherReading();
     void displayNamedTwiceInOneHeaderIsStoredOnce();
     void twoDigitYearIsFoundAgain();
     void emptyAddress();
@@ -49,19 +53,29 @@ private:
 
 namespace {
 
+// A display line with its reading in the block's one history row.
+struct ShownDisplay {
+    DisplayLine line;
+    QString reading;
+};
+
 MeterBlock block(const QString& address, const QString& meter, const QString& date,
-                 const std::vector<DisplayLine>& displays) {
+                 const std::vector<ShownDisplay>& displays) {
     MeterBlock data;
     data.address = address;
     data.meterNumber = meter;
     data.contractNumber = QStringLiteral(" EL-1");
-    data.readingDate = date;
-    data.displays = displays;
+    HistoryRow row{date, {}};
+    for (const ShownDisplay& display : displays) {
+        data.displays.push_back(display.line);
+        row.readings << display.reading;
+    }
+    data.history.push_back(row);
     return data;
 }
 
-DisplayLine display(const QString& type, const QString& number, const QString& reading) {
-    return DisplayLine{number, type, reading};
+ShownDisplay display(const QString& type, const QString& number, const QString& reading) {
+    return {DisplayLine{number, type}, reading};
 }
 
 const QString kDay = QStringLiteral("päev");
@@ -102,6 +116,7 @@ QStringList ReadingsLogTest::readingRows() {
 }
 
 void ReadingsLogTest::storesTheFixturePage() {
+    const quint64 transactions = m_database->connection().transactionsStarted();
     const StoreResult result = storePage(fixture(QStringLiteral("count-three-meters.html")));
     QVERIFY(!result.failed());
     QCOMPARE(databaseRows(m_database->connection(),
@@ -151,9 +166,96 @@ void ReadingsLogTest::storesTheFixturePage() {
     QCOMPARE(result.committedItems, 3);
     QCOMPARE(result.addedReadings, 6);
     QCOMPARE(result.addedRows, 3 + 3 + 6);
-    for (RecordDataset* dataset : {&m_database->consumptionPoints(), &m_database->meters(),
-                                   &m_database->displays(), &m_database->readings()})
-        QCOMPARE(dataset->pendingChanges(), 0);
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions + 3); // one a block
+}
+
+namespace {
+
+// A readings table of meter M1 with a day and a night display, and the
+// given rows after its header.
+QString historyTable(const QString& rows) {
+    return QStringLiteral("<table class=\"readingsTable\"><tr><td class=\"meters-meter_address\">"
+                          "Koht, Aia 1</td><td class=\"meters-meter_agreementNumber\">Leping: L1"
+                          "&nbsp;Arvesti: M1</td></tr><tr class=\"ba header\"><th><span>Päev"
+                          "</span><span>1.8.1</span><span>Öö</span><span>1.8.2</span></th></tr>") +
+           rows + QStringLiteral("</table>");
+}
+
+QString historyRow(const QString& date, const QStringList& readings) {
+    QString row = QStringLiteral("<tr>");
+    if (!date.isNull())
+        row += QStringLiteral("<td class=\"meters-historyDateTime\">%1</td>").arg(date);
+    for (const QString& reading : readings)
+        row += QStringLiteral("<td class=\"meters-historyRead\">%1</td>").arg(reading);
+    return row + QStringLiteral("</tr>");
+}
+
+} // namespace
+
+void ReadingsLogTest::historyRowsStoreAtTheirOwnDates_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("stored"); // display|day|reading, in storing order
+    QTest::newRow("one row") << historyRow("05.12.2023", {"100", "50"})
+                             << QStringList{"1.8.1|2023-12-05|100", "1.8.2|2023-12-05|50"};
+    QTest::newRow("three rows, newest first")
+        << historyRow("05.12.2023", {"300", "150"}) + historyRow("05.11.2023", {"200", "100"}) +
+               historyRow("05.01.2022", {"100", "50"})
+        << QStringList{"1.8.1|2023-12-05|300", "1.8.2|2023-12-05|150", "1.8.1|2023-11-05|200",
+                       "1.8.2|2023-11-05|100", "1.8.1|2022-01-05|100", "1.8.2|2022-01-05|50"};
+    QTest::newRow("rows in any order")
+        << historyRow("05.11.2023", {"200", "100"}) + historyRow("05.12.2023", {"300", "150"})
+        << QStringList{"1.8.1|2023-11-05|200", "1.8.2|2023-11-05|100", "1.8.1|2023-12-05|300",
+                       "1.8.2|2023-12-05|150"};
+    QTest::newRow("fewer reading cells than displays")
+        << historyRow("05.12.2023", {"300"}) + historyRow("05.11.2023", {"200", "100", "99"})
+        << QStringList{"1.8.1|2023-12-05|300", "1.8.1|2023-11-05|200", "1.8.2|2023-11-05|100"};
+    QTest::newRow("a row without a date, a date without readings")
+        << historyRow(QString(), {"7", "8"}) + historyRow("05.12.2023", {}) +
+               historyRow("05.11.2023", {"200", "100"})
+        << QStringList{"1.8.1|2023-11-05|200", "1.8.2|2023-11-05|100"};
+    QTest::newRow("readings written over several lines")
+        << historyRow("05.12.2023", {"\n                  300\n", " 150 "})
+        << QStringList{"1.8.1|2023-12-05|300", "1.8.2|2023-12-05|150"};
+}
+
+void ReadingsLogTest::historyRowsStoreAtTheirOwnDates() {
+    QFETCH(QString, rows);
+    QFETCH(QStringList, stored);
+    const QString page = historyTable(rows);
+    const StoreResult first = storePage(page);
+    QVERIFY(!first.failed());
+    const QStringList found = databaseRows(
+        m_database->connection(),
+        QStringLiteral("select d.DISPLAYNR || '|' || cast(r.RDDATE as date) || '|' || r.READING "
+                       "from readings r join mdisplay d on d.id = r.mdisplay_id order by r.id"));
+    QCOMPARE(found, stored);
+    QCOMPARE(first.addedReadings, stored.size());
+
+    // The same page again adds nothing.
+    QCOMPARE(storePage(page).addedRows, 0);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), stored.size());
+}
+
+void ReadingsLogTest::laterPageWithOneNewRowAddsOneReadingPerDisplay() {
+    const QString older =
+        historyRow("05.11.2023", {"200", "100"}) + historyRow("05.10.2023", {"150", "80"});
+    storePage(historyTable(older));
+    const StoreResult later =
+        storePage(historyTable(historyRow("05.12.2023", {"300", "150"}) + older));
+    QCOMPARE(later.addedReadings, 2);
+    QCOMPARE(later.metersWithNewReadings, 1);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 6);
+}
+
+// A table in which nothing is recognised leaves no empty consumption point
+// or meter behind.
+void ReadingsLogTest::emptyTableStoresNothing() {
+    const StoreResult result =
+        storePage(QStringLiteral("<table class=\"readingsTable\"><tr><td>Tere</td></tr></table>"));
+    QVERIFY(!result.failed());
+    QCOMPARE(result.addedRows, 0);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp")), 0);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 0);
 }
 
 void ReadingsLogTest::secondVisitStoresNothing() {
@@ -161,12 +263,13 @@ void ReadingsLogTest::secondVisitStoresNothing() {
     storePage(markup);
     const QStringList stored = readingRows();
 
-    QSignalSpy readingsReset(&m_database->readings(), &RecordDataset::rowsReset);
+    const quint64 transactions = m_database->connection().transactionsStarted();
     const StoreResult again = storePage(markup);
     QCOMPARE(readingRows(), stored);
     QCOMPARE(again.addedRows, 0);
     QCOMPARE(again.committedItems, 3);
-    QCOMPARE(readingsReset.count(), 0);
+    // Nothing new: not even a transaction is started.
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions);
     for (const char* table : {"cp", "cp_meters", "mdisplay"})
         QCOMPARE(databaseCount(m_database->connection(), QLatin1String(table)),
                  QLatin1String(table) == QLatin1String("mdisplay") ? 6 : 3);
@@ -196,12 +299,11 @@ void ReadingsLogTest::firstBlockFindsEverythingSecondInsertsAReading() {
                             QStringLiteral("02.03.2024"), {display(kDay, "1", "11")})});
     QCOMPARE(result.addedRows, 1);
     QCOMPARE(result.addedReadings, 1);
-    // The reading dataset was read again after the new reading: its row now
-    // carries what only the database fills in.
-    RecordDataset& readings = m_database->readings();
-    QVERIFY(readings.locate({QStringLiteral("READING")}, {QStringLiteral("11")}));
-    QVERIFY(!readings.field(QStringLiteral("CREATED")).isNull());
-    QCOMPARE(readings.field(QStringLiteral("RDDATE2")).asString(), QStringLiteral("02.03.2024"));
+    // The database fills in the time the reading was stored.
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select RDDATE, CREATED is not null from readings "
+                                         "where reading = '11'")),
+             QStringList{QStringLiteral("2024-03-02 00:00:00|true")});
 }
 
 void ReadingsLogTest::newDisplayAloneIsNoAddedRow() {
@@ -226,31 +328,25 @@ void ReadingsLogTest::failureInTheSecondOfThreeBlocks() {
 
     const StoreResult result = store({first, second, third});
     QVERIFY(result.failed());
-    QVERIFY(!result.failure->isEmpty());
-    QCOMPARE(result.committedItems, 1);
-    QCOMPARE(result.addedRows, 3);
+    // The message names the field, not the engine's text.
+    QCOMPARE(*result.failure, QStringLiteral("väli „näit“ on liiga pikk: 25 märki, lubatud 20"));
+    QCOMPARE(result.failedItems, 1);
+    QCOMPARE(result.committedItems, 2); // the block after it is stored all the same
+    QCOMPARE(result.addedRows, 6);
     QVERIFY(!m_database->connection().inTransaction());
-    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp")),
-             QStringList{QStringLiteral("Aia 1")});
-    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
-    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 1);
-    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 1);
-
-    // Nothing of the failed block is found in the datasets or waits to be sent.
-    QVERIFY(!m_database->consumptionPoints().locate({QStringLiteral("CPSHASH2")},
-                                                    {addressHash(QStringLiteral("Aia 2"))}));
-    QVERIFY(!m_database->meters().locate({QStringLiteral("METERNR")}, {QStringLiteral("M2")}));
-    QCOMPARE(m_database->displays().recordCount(), 1);
-    for (RecordDataset* dataset : {&m_database->consumptionPoints(), &m_database->meters(),
-                                   &m_database->displays(), &m_database->readings()})
-        QCOMPARE(dataset->pendingChanges(), 0);
+    QCOMPARE(
+        databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),
+        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 3")}));
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 2);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 2);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 2);
 
     // Stored again once mended, the blocks go in exactly once.
-    second.displays[0].reading = QStringLiteral("20");
+    second.history[0].readings[0] = QStringLiteral("20");
     QVERIFY(!store({first, second, third}).failed());
     QCOMPARE(
         databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp order by id")),
-        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 2"), QStringLiteral("Aia 3")}));
+        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 3"), QStringLiteral("Aia 2")}));
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 3);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 3);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 3);
@@ -270,7 +366,7 @@ void ReadingsLogTest::letterCaseDuplicatesAreTheSame() {
              QStringList{QStringLiteral("0012a")});
 }
 
-void ReadingsLogTest::anotherReadingOfTheSameDayIsStored() {
+void ReadingsLogTest::blanksAroundAReadingMakeNoOtherReading() {
     store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("01.03.2024"),
                  {display(kDay, "1", "10")})});
     store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("1.3.2024"),
@@ -280,8 +376,17 @@ void ReadingsLogTest::anotherReadingOfTheSameDayIsStored() {
     QCOMPARE(databaseRows(m_database->connection(),
                           QStringLiteral("select RDDATE, READING from readings order by id")),
              (QStringList{QStringLiteral("2024-03-01 00:00:00|10"),
-                          QStringLiteral("2024-03-01 00:00:00|10 "),
                           QStringLiteral("2024-03-02 00:00:00|10")}));
+    // A reading stored with blanks by an earlier version is found again too.
+    m_database->connection().execute(
+        QStringLiteral("insert into readings (mdisplay_id, rddate, reading) values "
+                       "((select first 1 mdisplay_id from readings), :D, :R)"),
+        {{QStringLiteral("D"), QDateTime(QDate(2024, 3, 3), QTime(0, 0))},
+         {QStringLiteral("R"), QStringLiteral("\n               12")}});
+    QCOMPARE(store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                          QStringLiteral("03.03.2024"), {display(kDay, "1", "12")})})
+                 .addedReadings,
+             0);
 }
 
 // The reading added for the first line must be found by the second at once,
@@ -312,11 +417,11 @@ void ReadingsLogTest::twoDigitYearIsFoundAgain() {
                           QStringLiteral("select RDDATE, READING from readings order by id")),
              (QStringList{QStringLiteral("0011-12-05 00:00:00|10"),
                           QStringLiteral("0011-12-05 00:00:00|5")}));
-    QSignalSpy readingsReset(&m_database->readings(), &RecordDataset::rowsReset);
+    const quint64 transactions = m_database->connection().transactionsStarted();
     QCOMPARE(store(blocks).addedRows, 0);
     QCOMPARE(store(blocks).addedRows, 0);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 2);
-    QCOMPARE(readingsReset.count(), 0);
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions);
 }
 
 void ReadingsLogTest::emptyAddress() {

@@ -34,13 +34,23 @@ inline QStringList describe(const std::vector<AccountRow>& contracts) {
     return lines;
 }
 
-// A block without its person cell, which nothing stores; its display lines
-// follow as "type/number/reading".
+// A block without its person cell, which nothing stores: address, contract,
+// meter, the dates of its history rows (joined by ";"), then a display line
+// each as "type/number/readings" (its reading of every row, joined by ";").
 inline QString describe(const MeterBlock& block) {
-    QStringList parts{block.address, block.contractNumber, block.meterNumber, block.readingDate};
-    for (const DisplayLine& display : block.displays)
-        parts << display.displayType + QLatin1Char('/') + display.displayNumber + QLatin1Char('/') +
-                     display.reading;
+    QStringList dates;
+    for (const HistoryRow& row : block.history)
+        dates << row.date;
+    QStringList parts{block.address, block.contractNumber, block.meterNumber,
+                      dates.join(QLatin1Char(';'))};
+    for (size_t display = 0; display < block.displays.size(); ++display) {
+        QStringList readings;
+        for (const HistoryRow& row : block.history)
+            readings << row.readings.value(static_cast<qsizetype>(display));
+        const DisplayLine& line = block.displays[display];
+        parts << line.displayType + QLatin1Char('/') + line.displayNumber + QLatin1Char('/') +
+                     readings.join(QLatin1Char(';'));
+    }
     return parts.join(QLatin1Char('|'));
 }
 

@@ -182,25 +182,33 @@ void TestPageReading::meterTables_data() {
                readingsTable(meterRow(QStringLiteral("c, D"), QString()))
         << QStringList{QStringLiteral(" B|||"), QStringLiteral(" D|||")};
     QTest::newRow("person cell that is also a reading cell does not count as one")
-        << readingsTable(header({QStringLiteral("24h"), QStringLiteral("1")}) +
-                         QStringLiteral("<tr><td class=\"dpppp meters-historyRead\">P</td>") +
-                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("100")) +
-                         QStringLiteral("</tr>"))
-        << QStringList{QStringLiteral("||||24h/1/100")};
-    QTest::newRow("a reading cell before the header row takes the first position")
+        << readingsTable(
+               header({QStringLiteral("24h"), QStringLiteral("1")}) + QStringLiteral("<tr>") +
+               cell(QStringLiteral("meters-historyDateTime"), QStringLiteral("1.1.2024")) +
+               QStringLiteral("<td class=\"dpppp meters-historyRead\">P</td>") +
+               cell(QStringLiteral("meters-historyRead"), QStringLiteral("100")) +
+               QStringLiteral("</tr>"))
+        << QStringList{QStringLiteral("|||1.1.2024|24h/1/100")};
+    QTest::newRow("each history row has its own readings, wherever the header stands")
         << readingsTable(
                history(QStringLiteral("1.1.2024"), {QStringLiteral("7")}) +
                header({QStringLiteral("Päev"), QStringLiteral("1"), QStringLiteral("Öö"),
                        QStringLiteral("2")}) +
                history(QStringLiteral("2.1.2024"), {QStringLiteral("8"), QStringLiteral("9")}))
-        << QStringList{QStringLiteral("|||2.1.2024|päev/1/|öö/2/8")};
-    QTest::newRow("first history row's readings, last history row's date")
+        << QStringList{QStringLiteral("|||1.1.2024;2.1.2024|päev/1/7;8|öö/2/;9")};
+    QTest::newRow("every history row at its own date")
         << readingsTable(
                header({QStringLiteral("Päev"), QStringLiteral("1"), QStringLiteral("Öö"),
                        QStringLiteral("2")}) +
                history(QStringLiteral("01.03.2024"), {QStringLiteral("11"), QStringLiteral("12")}) +
                history(QStringLiteral("01.02.2024"), {QStringLiteral("21"), QStringLiteral("22")}))
-        << QStringList{QStringLiteral("|||01.02.2024|päev/1/11|öö/2/12")};
+        << QStringList{QStringLiteral("|||01.03.2024;01.02.2024|päev/1/11;21|öö/2/12;22")};
+    QTest::newRow("reading cells in a row without a date cell belong to no day")
+        << readingsTable(header({QStringLiteral("24h"), QStringLiteral("1")}) +
+                         QStringLiteral("<tr>") +
+                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("5")) +
+                         QStringLiteral("</tr>"))
+        << QStringList{QStringLiteral("||||24h/1/")};
     QTest::newRow("display number is the last text after the type")
         << readingsTable(
                header({QStringLiteral(" Päev "), QStringLiteral("X1"), QStringLiteral("<b>Öö</b>"),
@@ -219,11 +227,13 @@ void TestPageReading::meterTables_data() {
         << readingsTable(header({QStringLiteral("24h")}) + header({QStringLiteral("5")}))
         << QStringList{QStringLiteral("||||24h//")};
     QTest::newRow("header marker in capitals: its cells are read")
-        << readingsTable(header({QStringLiteral("24h")}) +
-                         QStringLiteral("<tr class=\"BA HEADER\"><td><span>öö</span></td>") +
-                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("5")) +
-                         QStringLiteral("</tr>"))
-        << QStringList{QStringLiteral("||||24h//5")};
+        << readingsTable(
+               header({QStringLiteral("24h")}) +
+               QStringLiteral("<tr class=\"BA HEADER\"><td><span>öö</span></td>") +
+               cell(QStringLiteral("meters-historyDateTime"), QStringLiteral("1.1.2024")) +
+               cell(QStringLiteral("meters-historyRead"), QStringLiteral("5")) +
+               QStringLiteral("</tr>"))
+        << QStringList{QStringLiteral("|||1.1.2024|24h//5")};
     QTest::newRow("a later address cell wins; one without a comma stays whole")
         << readingsTable(meterRow(QStringLiteral("Koht: Aia 1"), QString()) +
                          meterRow(QStringLiteral("Aia 2"), QString()))
@@ -238,10 +248,11 @@ void TestPageReading::meterTables_data() {
                readingsTable(header({QStringLiteral("öö")}))
         << QStringList{QStringLiteral("|||1.1.2024|24h/1/7"), QStringLiteral("||||öö//")};
     QTest::newRow("a cell that never closes ends the cells of its row")
-        << readingsTable(header({QStringLiteral("24h")}) + QStringLiteral("<tr>") +
-                         cell(QStringLiteral("meters-historyRead"), QStringLiteral("7")) +
-                         QStringLiteral("<td") + QString(100'000, QLatin1Char('>')) +
-                         QStringLiteral("</tr>") + history(QStringLiteral("1.1.2024"), {}))
+        << readingsTable(
+               header({QStringLiteral("24h")}) + QStringLiteral("<tr>") +
+               cell(QStringLiteral("meters-historyDateTime"), QStringLiteral("1.1.2024")) +
+               cell(QStringLiteral("meters-historyRead"), QStringLiteral("7")) +
+               QStringLiteral("<td") + QString(100'000, QLatin1Char('>')) + QStringLiteral("</tr>"))
         << QStringList{QStringLiteral("|||1.1.2024|24h//7")};
     QTest::newRow("agreement cell without &nbsp and without Arvesti:")
         << readingsTable(meterRow(QString(), QStringLiteral("Leping: L1 Arvesti M1")))

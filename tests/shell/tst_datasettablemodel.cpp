@@ -101,9 +101,14 @@ void DatasetTableModelTest::followsTheViewsThroughLoadsParentsAndReloads() {
         }
         return -1;
     };
-    const auto select = [&rowOf](const DatasetTableModel& model, const QString& text,
-                                 DatasetTableModel& detail) {
-        detail.setParentId(model.fieldValue(rowOf(model, text), QStringLiteral("ID")).toLongLong());
+    // The readings view holds the selected meter's readings only.
+    const auto select = [&](const DatasetTableModel& model, const QString& text,
+                            DatasetTableModel& detail) {
+        const qlonglong id =
+            model.fieldValue(rowOf(model, text), QStringLiteral("ID")).toLongLong();
+        if (&detail == &readings)
+            m_database->showReadingsOfMeter(id);
+        detail.setParentId(id);
     };
     select(points, QStringLiteral("Tamme tn 3"), meters);
     QCOMPARE(meters.rowCount(), 1);
@@ -177,9 +182,10 @@ void DatasetTableModelTest::displayText_data() {
     QTest::newRow("text as stored") << QVariant(QStringLiteral(" Pärnu mnt 5 ")) << " Pärnu mnt 5 ";
     QTest::newRow("integer") << QVariant(25) << "25";
     QTest::newRow("negative integer") << QVariant(-1700000000) << "-1700000000";
-    QTest::newRow("reading date at midnight")
-        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0)))
-        << locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+    QTest::newRow("reading date at midnight, whatever the locale")
+        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "05.03.2024";
+    QTest::newRow("time of day kept")
+        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(9, 7))) << "05.03.2024 09:07";
     QTest::newRow("whole number as double") << QVariant(230.0) << locale.toString(230);
 }
 

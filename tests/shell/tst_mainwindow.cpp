@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "shell/DatasetTableModel.h"
+#include "shell/PortalTab.h"
 #include "shell/ScreenTexts.h"
 
 #include <QAbstractItemModelTester>
@@ -8,7 +9,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -61,15 +68,21 @@ private slots:
 
     void startOpensThePortalOnce();
     void agreementAndReadingsPagesEndUpInTheGrids();
+    void navigationBarMovesTheBrowser();
+    void contextMenuOffersOnlyWhatWorks();
+    void firstStartAsksForTheStartAddress();
+    void settingsDialogChangesTheStartAddress();
+    void windowOpensMaximised();
     void consentOffInspectsButStoresNothing();
     void dispatchFollowsTheAddress_data();
     void dispatchFollowsTheAddress();
     void bothMarkersInTheBrowserGoToTheReadingsPage();
+    void largePageIsStoredWithoutFreezingTheWindow();
     void timerTickInspectsOnlyAnIdleFirstTab();
     void failedLoadIsNotDispatched_data();
     void failedLoadIsNotDispatched();
     void unansweredInspectionEnds();
-    void failingReaderIsSwallowed();
+    void agreementFailureIsShownOnceAndTheRestStored();
     void newWindowLinksOpenInTheSameView();
     void pageCannotCloseTheBrowser();
     void ctrlNReachesNothing();
@@ -78,6 +91,7 @@ private slots:
     void linkLabelOpensOnDoubleClickOnly();
     void emptyGridsShowTheirTitles();
     void layoutGrowsAsTheWindowGrows();
+    void windowShowsTheProgramIcon();
     void browserKeepsItsCookiesAcrossRuns();
 };
 
@@ -202,6 +216,130 @@ void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
     QCOMPARE(child<QTableView>(window, "DBGrid3")->model()->rowCount(), 0);
 }
 
+void MainWindowTest::navigationBarMovesTheBrowser() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QWebEngineView* browser = child<QWebEngineView>(window, "wb");
+    const QUrl start = program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath));
+    const QUrl agreement =
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath));
+    QLineEdit* address = child<QLineEdit>(window, "addressField");
+    QTRY_COMPARE(address->text(), start.toString());
+
+    // Ctrl+L takes the address field; Enter opens what was typed.
+    window.activateWindow();
+    browser->setFocus();
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(address->hasFocus());
+    address->setText(agreement.toString());
+    QTest::keyClick(address, Qt::Key_Return);
+    QVERIFY(program.waitForInspection(agreement.toString()));
+    QTRY_COMPARE(browser->url(), agreement);
+
+    child<QAction>(window, "backAction")->trigger();
+    QVERIFY(program.waitForInspection(start.toString()));
+    child<QAction>(window, "forwardAction")->trigger();
+    QVERIFY(program.waitForInspection(agreement.toString()));
+    child<QAction>(window, "reloadAction")->trigger();
+    QVERIFY(program.waitForInspection(agreement.toString()));
+    QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kAgreementPath)), 3);
+    child<QAction>(window, "homeAction")->trigger();
+    QVERIFY(program.waitForInspection(start.toString()));
+    QCOMPARE(address->text(), start.toString());
+}
+
+void MainWindowTest::contextMenuOffersOnlyWhatWorks() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    QWebEngineView* browser = child<QWebEngineView>(*program.window, "wb");
+    const std::initializer_list<QWebEnginePage::WebAction> deadEnds{
+        QWebEnginePage::ViewSource,       QWebEnginePage::OpenLinkInNewWindow,
+        QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::InspectElement,
+        QWebEnginePage::SavePage,         QWebEnginePage::DownloadLinkToDisk};
+    const std::initializer_list<QWebEnginePage::WebAction> working{
+        QWebEnginePage::Back, QWebEnginePage::Copy, QWebEnginePage::OpenLinkInThisWindow};
+    QMenu menu;
+    for (const auto action : deadEnds)
+        menu.addAction(browser->pageAction(action));
+    for (const auto action : working)
+        menu.addAction(browser->pageAction(action));
+    PortalTab::removeDeadEnds(menu, *browser);
+    QCOMPARE(menu.actions().size(), static_cast<qsizetype>(working.size()));
+    for (const auto action : working)
+        QVERIFY(menu.actions().contains(browser->pageAction(action)));
+}
+
+void MainWindowTest::firstStartAsksForTheStartAddress() {
+    ProgramUnderTest program;
+    QSettings(program.home.configFile(), QSettings::IniFormat).remove(QStringLiteral("portal"));
+    const QUrl start = program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath));
+    QString asked;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("StartAddressDialog"))
+            return;
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("startAddressField"));
+        asked = field->text();
+        field->setText(start.toString());
+        dialog->accept();
+    });
+    answerer.start(20);
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->setInterval(10);
+    program.window->show();
+    QVERIFY(program.waitForInspection(start.toString()));
+    QCOMPARE(asked, QString()); // the built-in placeholder is not offered
+    QCOMPARE(program.storedSetting(QStringLiteral("portal/startAddress")).toString(),
+             start.toString());
+    QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath)), 1);
+}
+
+void MainWindowTest::settingsDialogChangesTheStartAddress() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    const QString other = QStringLiteral("https://portal.example.org/et/home/start");
+    QStringList paths;
+    int refusals = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++refusals;
+            box->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || dialog->objectName() != QLatin1String("SettingsDialog"))
+            return;
+        paths = {dialog->findChild<QLabel*>(QStringLiteral("databasePathLabel"))->text(),
+                 dialog->findChild<QLabel*>(QStringLiteral("traceFileLabel"))->text()};
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("startAddressField"));
+        field->setText(refusals == 0 ? QStringLiteral("not an address") : other);
+        // Accepted later: a refusal opens a box of its own, answered by this timer.
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    answerer.start(20);
+    child<QAction>(*program.window, "settingsAction")->trigger();
+    QCOMPARE(refusals, 1); // an address that is none is refused, the dialog stays
+    QCOMPARE(program.storedSetting(QStringLiteral("portal/startAddress")).toString(), other);
+    QCOMPARE(paths,
+             (QStringList{program.home.databasePath(),
+                          program.home.dataFolder() + QStringLiteral("/debug/voltrace.txt")}));
+}
+
+void MainWindowTest::windowOpensMaximised() {
+    ProgramUnderTest program;
+    program.create();
+    child<QTimer>(*program.window, "Timer2")->stop();
+    program.window->showMaximized();
+    QTest::qWait(300);
+    QVERIFY(program.window->windowState() & Qt::WindowMaximized);
+    const QRect available = program.window->screen()->availableGeometry();
+    QCOMPARE(program.window->frameGeometry().size(), available.size());
+}
+
 void MainWindowTest::consentOffInspectsButStoresNothing() {
     ProgramUnderTest program;
     QVERIFY(program.start());
@@ -210,13 +348,24 @@ void MainWindowTest::consentOffInspectsButStoresNothing() {
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
     QCOMPARE(program.count(QStringLiteral("cp")), 0);
     QCOMPARE(program.count(QStringLiteral("readings")), 0);
+    QStatusBar* status = child<QStatusBar>(*program.window, "StatusBar1");
+    QCOMPARE(status->currentMessage(), ScreenTexts::loggingOff());
 
-    // Ticking the box takes effect at the very next inspection.
-    QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
+    // Ticking the box reads the page shown at once, and the status says what
+    // was stored; a click on the caption ticks it as well as one on the box.
+    QSignalSpy captured(&program.window->pageMonitor(), &PageMonitor::captureFinished);
+    QLabel* caption = child<QLabel>(*program.window, "consentCaption");
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
     QVERIFY(child<QCheckBox>(*program.window, "staton")->isChecked());
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("readings")), 4);
+    QCOMPARE(status->currentMessage(), ScreenTexts::savedReadings(4, 3));
+
     program.window->pageMonitor().poll();
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
+    QCOMPARE(status->currentMessage(), ScreenTexts::nothingNew());
     QCOMPARE(program.count(QStringLiteral("readings")), 4);
 }
 
@@ -260,11 +409,57 @@ void MainWindowTest::dispatchFollowsTheAddress() {
                           ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html")));
 
     program.window->storePage(address, markup);
+    QTRY_VERIFY(!program.window->storing());
     QCOMPARE(program.count(QStringLiteral("cp_meters")) > 0, readingsRead);
     // Only the agreement page gives a consumption point its fuse.
     QCOMPARE(program.query(QStringLiteral("select count(*) from cp where cp_fuse > 0")).value(0) !=
                  QStringLiteral("0"),
              agreementRead);
+}
+
+// A page of many meter blocks is stored a few blocks per turn of the event
+// loop; the capture, and so any other capture, waits until it is stored.
+void MainWindowTest::largePageIsStoredWithoutFreezingTheWindow() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer1")->stop();
+    constexpr int kBlocks = 120;
+    QByteArray page;
+    for (int block = 0; block < kBlocks; ++block) {
+        page += QStringLiteral("<table class=\"readingsTable\"><tr>"
+                               "<td class=\"meters-meter_address\">Koht, Kase %1</td>"
+                               "<td class=\"meters-meter_agreementNumber\">Leping: L&nbsp;"
+                               "Arvesti: M%1</td></tr><tr class=\"ba header\"><th><span>24h"
+                               "</span><span>1.8.0</span></th></tr><tr><td class=\"meters-"
+                               "historyDateTime\">05.03.2024</td><td class=\"meters-historyRead"
+                               "\">%1</td></tr></table>")
+                    .arg(block)
+                    .toUtf8();
+    }
+    const QString path = QStringLiteral("/et/electricity/count/many");
+    program.portal.setPage(path, page);
+
+    int ticks = 0; // while the page is being stored
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (window.storing()) {
+            ++ticks;
+            // No second capture while the page is stored.
+            window.pageMonitor().capture();
+            QVERIFY(window.pageMonitor().capturing());
+        }
+    });
+    ticker.start(1);
+    QSignalSpy captured(&window.pageMonitor(), &PageMonitor::pageCaptured);
+    QVERIFY(program.visit(path));
+    ticker.stop();
+    QCOMPARE(captured.size(), 1);
+    QVERIFY(!window.storing());
+    QCOMPARE(program.count(QStringLiteral("readings")), kBlocks);
+    // The event loop turned while the blocks were stored.
+    QVERIFY2(ticks > 2, qPrintable(QString::number(ticks)));
 }
 
 void MainWindowTest::bothMarkersInTheBrowserGoToTheReadingsPage() {
@@ -369,7 +564,12 @@ void MainWindowTest::unansweredInspectionEnds() {
     MainWindow& window = *program.window;
     child<QTimer>(window, "Timer1")->stop();
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+    // Ticking the box reads the page shown at once.
     child<QCheckBox>(window, "staton")->setChecked(true);
+    QVERIFY(program.waitForInspection(
+        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
+    QCOMPARE(program.count(QStringLiteral("cp")), 3);
 
     // The page's thread is kept busy far longer than the inspection waits.
     child<QTimer>(window, "AnswerWait")->setInterval(300);
@@ -387,7 +587,6 @@ void MainWindowTest::unansweredInspectionEnds() {
     // The late answer arrives before this script's and is thrown away.
     QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(inspected.size(), 1);
-    QCOMPARE(program.count(QStringLiteral("cp")), 0);
 
     // The next tick inspects and stores as usual.
     child<QTimer>(window, "AnswerWait")->setInterval(PageMonitor::kAnswerWait);
@@ -397,7 +596,7 @@ void MainWindowTest::unansweredInspectionEnds() {
     QCOMPARE(program.count(QStringLiteral("cp")), 3);
 }
 
-void MainWindowTest::failingReaderIsSwallowed() {
+void MainWindowTest::agreementFailureIsShownOnceAndTheRestStored() {
     ProgramUnderTest program;
     program.writeSetting(QStringLiteral("haslogpermission"), 1);
     QVERIFY(program.start());
@@ -413,20 +612,31 @@ void MainWindowTest::failingReaderIsSwallowed() {
     });
     answerer.start(20);
 
-    // The agreement reader cannot work on a closed dataset and raises.
-    program.database->consumptionPoints().close();
-    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
-    QVERIFY(!window.pageMonitor().capturing());
-    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
-             ScreenTexts::choosePageStatus());
-    QCOMPARE(program.count(QStringLiteral("cp")), 0);
+    // An address longer than its column fails its contract; the next one is stored.
+    const QString failing = QStringLiteral("/et/electricity/agreement/failing");
+    program.portal.setPage(failing, QByteArrayLiteral("<table class=\"account_table\"><tr><td>") +
+                                        QByteArray(300, 'a') +
+                                        QByteArrayLiteral("</td><td>L1</td></tr><tr><td>Aia 3"
+                                                          "</td><td>L3</td></tr></table>"));
+    QVERIFY(program.visit(failing));
+    QTRY_COMPARE(messages, 1);
+    const QString failure = ScreenTexts::readingFailed(
+        QStringLiteral("väli „aadress“ on liiga pikk: 300 märki, lubatud 255"));
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
+    QCOMPARE(program.count(QStringLiteral("cp")), 1);
 
-    program.database->consumptionPoints().open();
+    // The same failure at the next poll stays in the status line only.
     window.pageMonitor().poll();
-    QVERIFY(program.waitForInspection(
-        program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
-    QCOMPARE(program.count(QStringLiteral("cp")), 3);
-    QCOMPARE(messages, 0);
+    QVERIFY(program.waitForInspection(program.portal.url(failing).toString()));
+    QTest::qWait(100);
+    QCOMPARE(messages, 1);
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
+
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QCOMPARE(program.count(QStringLiteral("cp")), 4);
+    QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
+             ScreenTexts::savedContracts(3, 0));
+    QCOMPARE(messages, 1);
 }
 
 void MainWindowTest::newWindowLinksOpenInTheSameView() {
@@ -592,8 +802,11 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
         QCOMPARE(model->columnCount(), expected.titles.size());
         for (int column = 0; column < model->columnCount(); ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), expected.titles[column]);
-            if (expected.widths[column] > 0)
-                QCOMPARE(expected.grid->columnWidth(column), expected.widths[column]);
+            // As wide as laid out, and never so narrow that the title is cut off.
+            QVERIFY(expected.grid->columnWidth(column) >= expected.widths[column]);
+            QVERIFY(expected.grid->columnWidth(column) >=
+                    expected.grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                        expected.titles[column]));
         }
         QVERIFY(expected.grid->editTriggers() == QAbstractItemView::NoEditTriggers);
     }
@@ -663,6 +876,16 @@ void MainWindowTest::layoutGrowsAsTheWindowGrows() {
     }
     QVERIFY(child<QTableView>(window, "DBGrid1")->y() < child<QTableView>(window, "DBGrid2")->y());
     QVERIFY(child<QTableView>(window, "DBGrid2")->y() < child<QTableView>(window, "DBGrid3")->y());
+}
+
+void MainWindowTest::windowShowsTheProgramIcon() {
+    ProgramUnderTest program;
+    program.create();
+    // Drawn from the SVG compiled into the program: the plate's colour beside
+    // the dial, where a missing resource or SVG engine leaves nothing.
+    const QImage icon = program.window->windowIcon().pixmap(64, 64).toImage();
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.pixelColor(10, 32), QColor(0x1f, 0x5f, 0x73));
 }
 
 void MainWindowTest::browserKeepsItsCookiesAcrossRuns() {

@@ -28,13 +28,18 @@ void StartupFailureTest::initTestCase() {
 
 void StartupFailureTest::failedPreparationShowsOneMessageAndEnds_data() {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("not a database") << "garbage";
-    QTest::newRow("empty file") << "empty";
-    QTest::newRow("data folder blocked by a file") << "blocked folder";
+    QTest::addColumn<QString>("summaryStart"); // what the user is told, in the user's language
+    QTest::newRow("not a database") << "garbage"
+                                    << "Andmebaasi fail ";
+    QTest::newRow("empty file") << "empty"
+                                << "Andmebaasi fail ";
+    QTest::newRow("data folder blocked by a file") << "blocked folder"
+                                                   << "Kausta ";
 }
 
 void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QFETCH(QString, damage);
+    QFETCH(QString, summaryStart);
     ProgramUnderTest program;
     QString damaged = program.home.databasePath();
     QByteArray content;
@@ -64,11 +69,17 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QVERIFY(!expected.isEmpty());
 
     QStringList shown;
+    QStringList details;
+    int pageLoads = 0;
     QTimer answerer;
     answerer.setInterval(20);
     connect(&answerer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown << box->text();
+            details << box->detailedText();
+            // Nothing else runs behind the box: the portal is not opened.
+            QTest::qWait(3500);
+            pageLoads = program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath));
             box->accept();
         }
     });
@@ -80,11 +91,15 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     const int result = QApplication::exec();
     answerer.stop();
 
-    QCOMPARE(shown, QStringList{expected});
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(summaryStart), qPrintable(shown.first()));
+    // The engine's own words are under "Details".
+    QCOMPARE(details, QStringList{expected});
+    QCOMPARE(pageLoads, 0);
     QCOMPARE(result, EXIT_FAILURE);
-    QVERIFY(child<QStatusBar>(*program.window, "StatusBar1")
-                ->currentMessage()
-                .startsWith(ScreenTexts::openingStatus()));
+    QVERIFY(!child<QStatusBar>(*program.window, "StatusBar1")
+                 ->currentMessage()
+                 .startsWith(ScreenTexts::openingStatus()));
     // The damaged file is left as it was.
     QFile file(damaged);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "store/DatabaseError.h"
 
 #include <QAbstractItemModelTester>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -23,6 +24,8 @@ private slots:
     void selectionFiltersTheLowerGrids();
     void consumptionPointWithoutMetersShowsNoReadings();
     void readingsComeNewestFirstThenByDisplayNumberAsText();
+    void readingsAreReadOnceTheTabIsShown();
+    void readingsComeAPageAtATimeInTheSameOrder();
     void reloadSelectsTheFirstPointAgain();
     void failedReloadRaisesAndLeavesTheGridsUsable();
 
@@ -46,6 +49,7 @@ void StoredDataTabTest::init() {
     m_database = std::make_unique<Database>(m_home->settings());
     m_tab = std::make_unique<StoredDataTab>();
     m_tab->showDatabase(*m_database);
+    m_tab->show();
     m_database->prepare();
 }
 
@@ -164,6 +168,57 @@ void StoredDataTabTest::readingsComeNewestFirstThenByDisplayNumberAsText() {
     m_database->reloadViews();
     QCOMPARE(column("DBGrid3", 3), QStringList({"new-10", "new-2", "old-2"}));
     QCOMPARE(column("DBGrid3", 1), QStringList({"öö", "öö", "öö"}));
+}
+
+// Years of readings are read as the grid scrolls: every row, once, in order.
+// A start with the tab hidden reads no meter's readings; the meter selected
+// meanwhile shows its readings when the tab is opened.
+void StoredDataTabTest::readingsAreReadOnceTheTabIsShown() {
+    m_tab->hide();
+    addCp(1, "Kuuse 1");
+    addMeter(10, 1, "M");
+    addDisplay(100, 10, "1");
+    addReading(100, QDate(2024, 1, 1), "7");
+    m_database->reloadViews();
+    QCOMPARE(model("DBGrid2")->rowCount(), 1);
+    QCOMPARE(model("DBGrid3")->parentId(), 10);
+    QCOMPARE(model("DBGrid3")->rowCount(), 0);
+
+    m_tab->show();
+    QCOMPARE(column("DBGrid3", 3), QStringList({"7"}));
+}
+
+void StoredDataTabTest::readingsComeAPageAtATimeInTheSameOrder() {
+    addCp(1, "Kuuse 1");
+    addMeter(10, 1, "M");
+    addDisplay(100, 10, "1");
+    addDisplay(101, 10, "2");
+    const int total = Database::kReadingsPageSize * 2 + 60;
+    m_database->connection().executeDirect(
+        QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into readings (mdisplay_id, rddate, reading) values "
+                       "(100 + mod(:i, 2), dateadd(:i / 4 day to timestamp '2000-01-01'), :i); "
+                       "i = i + 1; end end")
+            .arg(total));
+    // A grid asks for more rows when it shows its last one.
+    m_tab->resize(900, 700);
+    m_tab->show();
+    m_database->reloadViews();
+    DatasetTableModel* readings = model("DBGrid3");
+    QCOMPARE(readings->rowCount(), Database::kReadingsPageSize);
+    // The tester fetches too, as any view may, and checks each step.
+    QAbstractItemModelTester tester(readings);
+    while (readings->canFetchMore({}))
+        readings->fetchMore({});
+    QCOMPARE(readings->rowCount(), total);
+
+    QSqlQuery all = m_database->connection().execute(
+        "select r.reading from readings r join mdisplay m on m.id = r.mdisplay_id "
+        "order by r.rddate desc, m.displaynr, r.id");
+    QStringList expected;
+    while (all.next())
+        expected << all.value(0).toString();
+    QCOMPARE(column("DBGrid3", 3), expected);
 }
 
 void StoredDataTabTest::reloadSelectsTheFirstPointAgain() {

@@ -2,8 +2,11 @@
 // it must refuse without harming them, and the SQL trace.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/StoredRows.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/TransactionGuard.h"
+#include "store/UniqueKeys.h"
 
 #include <QFile>
 #include <QProcess>
@@ -41,6 +44,7 @@ class DatabaseTest : public QObject {
 private slots:
     void firstStartCreatesTheWholeSchema();
     void laterStartRunsNoSchemaStatementAndSeesTheRows();
+    void fileOfAnEarlierVersionGetsTheReadingsIndex();
     void documentsPathWithAQuote();
     void refusesABadFileAndLeavesItAlone_data();
     void refusesABadFileAndLeavesItAlone();
@@ -48,6 +52,9 @@ private slots:
     void failsWhenTheDataFolderCannotBeMade();
     void traceIsWrittenOnlyWhenItsFolderExists();
     void traceNeverHoldsThePassword();
+    void conflictIsWrittenAgainAfterReadingWhatIsStored();
+    void writeGivesUp_data();
+    void writeGivesUp();
 };
 
 void DatabaseTest::firstStartCreatesTheWholeSchema() {
@@ -70,10 +77,19 @@ void DatabaseTest::firstStartCreatesTheWholeSchema() {
     QCOMPARE(countOf(path, "select count(*) from rdb$triggers where rdb$system_flag = 0 and "
                            "trim(rdb$trigger_name) like '%\\_ID\\_TRIG' escape '\\'"),
              7);
-    // Primary keys bring indexes of their own; these are the ones made by name.
+    // Primary keys bring indexes of their own; these are the ones made by name:
+    // 16 of the first schema, the one by which readings are looked up, the
+    // one that finds the newest stored reading, and the unique keys of the
+    // lookups.
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
-                           "rdb$index_name not starting with 'RDB$'"),
-             16);
+                           "rdb$unique_flag = 0 and rdb$index_name not starting with 'RDB$'"),
+             18);
+    QCOMPARE(countOf(path, "select count(*) from rdb$indices where "
+                           "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'"),
+             1);
+    QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
+                           "rdb$unique_flag = 1 and rdb$expression_source is not null"),
+             static_cast<int>(UniqueKeys::keys().size()));
     QCOMPARE(countOf(path, "select count(*) from rdb$database where "
                            "rdb$character_set_name = 'UTF8'"),
              1);
@@ -85,27 +101,39 @@ void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
     {
         Database first(home.settings());
         first.prepare();
-        first.consumptionPoints().append();
-        first.consumptionPoints().field("ADDR").setAsString("Pärnu mnt 5, Tallinn");
-        for (const char* field : {"CPSHASH", "CPSHASH2", "CONTRACTNR", "REFNR", "OWNER", "CONTACT",
-                                  "ENPACKAGE", "NEXTRDATE"})
-            first.consumptionPoints().field(field).setAsString("");
-        first.consumptionPoints().field("CP_FUSE").setAsFloat(25);
-        first.consumptionPoints().field("VOLTAGE").setAsFloat(0.4);
-        first.consumptionPoints().field("PHASES").setAsInteger(3);
-        first.consumptionPoints().applyUpdates();
-        first.consumptionPoints().commitUpdates();
+        first.connection().execute(
+            "insert into cp (addr, cp_fuse, voltage, phases) values (:A, 25, 0.4, 3)",
+            {{"A", "Pärnu mnt 5, Tallinn"}});
     }
     Database second(home.settings());
     second.prepare();
     for (const QString& entry : second.trace().entries()) {
         QVERIFY2(!entry.contains("CREATE ", Qt::CaseInsensitive), qPrintable(entry));
     }
-    QCOMPARE(second.consumptionPoints().recordCount(), 1);
-    QCOMPARE(second.consumptionPoints().field("ADDR").asString(), QString("Pärnu mnt 5, Tallinn"));
-    QCOMPARE(second.consumptionPoints().field("VOLTAGE").asFloat(), 0.4);
-    QCOMPARE(second.pointsView().recordCount(), 1);
-    QCOMPARE(second.pointsView().field("DUMMY").asString(), QString("Pärnu mnt 5, Tallinn"));
+    RecordDataset& points = second.pointsView();
+    QCOMPARE(points.recordCount(), 1);
+    QCOMPARE(points.valueAt(0, points.fieldIndex("ADDR")).toString(),
+             QString("Pärnu mnt 5, Tallinn"));
+    QCOMPARE(points.valueAt(0, points.fieldIndex("VOLTAGE")).toDouble(), 0.4);
+    QCOMPARE(points.valueAt(0, points.fieldIndex("DUMMY")).toString(),
+             QString("Pärnu mnt 5, Tallinn"));
+}
+
+void DatabaseTest::fileOfAnEarlierVersionGetsTheReadingsIndex() {
+    TempHome home;
+    {
+        Database first(home.settings());
+        first.prepare();
+        first.connection().executeDirect("drop index READINGS_DISPLAY_DAY_IDX");
+    }
+    const QString count = "select count(*) from rdb$indices where "
+                          "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'";
+    QCOMPARE(countOf(home.databasePath(), count), 0);
+    {
+        Database second(home.settings());
+        second.prepare();
+    }
+    QCOMPARE(countOf(home.databasePath(), count), 1);
 }
 
 void DatabaseTest::documentsPathWithAQuote() {
@@ -115,7 +143,7 @@ void DatabaseTest::documentsPathWithAQuote() {
     QVERIFY(home.databasePath().contains('\''));
     QVERIFY(QFile::exists(home.databasePath()));
     QVERIFY(database.connection().isOpen());
-    QCOMPARE(database.consumptionPoints().recordCount(), 0);
+    QCOMPARE(database.pointsView().recordCount(), 0);
 }
 
 void DatabaseTest::refusesABadFileAndLeavesItAlone_data() {
@@ -240,6 +268,65 @@ void DatabaseTest::traceNeverHoldsThePassword() {
     const QByteArray written = file.readAll();
     QVERIFY(written.contains("CREATE DATABASE"));
     QVERIFY(!written.contains(password.toUtf8()));
+}
+
+// Two copies on one database: the second writes as if it had not seen the
+// first one's row, meets it as a conflict, and its second try finds it.
+void DatabaseTest::conflictIsWrittenAgainAfterReadingWhatIsStored() {
+    TempHome home;
+    Database first(home.settings());
+    first.prepare();
+    Database second(home.settings());
+    second.prepare();
+    first.connection().execute("insert into readings (mdisplay_id, rddate, reading) "
+                               "values (7, '2024-03-01', '10')");
+    StoredRows rows(second.connection());
+    int attempts = 0;
+    second.writeRetryingConflicts([&] {
+        ++attempts;
+        TransactionGuard transaction(second.connection());
+        const QDate day(2024, 3, 1);
+        if (attempts == 1 || !rows.findReading(7, day, "10")) {
+            second.connection().execute(
+                "insert into readings (mdisplay_id, rddate, reading) values (7, :D, '10')",
+                {{"D", QDateTime(day, QTime(0, 0))}});
+        }
+        transaction.commit();
+    });
+    QCOMPARE(attempts, 2);
+    QCOMPARE(countOf(home.databasePath(), "select count(*) from readings"), 1);
+    QCOMPARE(second.trace().entries().filter("another writer stored the same rows first").size(),
+             1);
+}
+
+void DatabaseTest::writeGivesUp_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<bool>("conflict");
+    QTest::newRow("conflict every time")
+        << "insert into cp (cpshash2) values ('A1')" << Database::kConflictAttempts << true;
+    QTest::newRow("another failure") << "insert into no_such_table (a) values (1)" << 1 << false;
+}
+
+void DatabaseTest::writeGivesUp() {
+    QFETCH(QString, statement);
+    QFETCH(int, attempts);
+    QFETCH(bool, conflict);
+    TempHome home;
+    Database database(home.settings());
+    database.prepare();
+    database.connection().execute("insert into cp (cpshash2) values ('A1')");
+    int tried = 0;
+    try {
+        database.writeRetryingConflicts([&] {
+            ++tried;
+            database.connection().execute(statement);
+        });
+        QFAIL("the write succeeded");
+    } catch (const DatabaseError& error) {
+        QCOMPARE(error.isConflict(), conflict);
+    }
+    QCOMPARE(tried, attempts);
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)

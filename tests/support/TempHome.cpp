@@ -1,9 +1,29 @@
 #include "TempHome.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <unistd.h>
+
+namespace {
+
+// The engine reads its lock folder once per process, and every home of a
+// test goes when the test ends: the tests of one process share a lock folder
+// that outlives them all.
+void shareOneLockFolder() {
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/voltiva-test-lock-") + QString::number(::getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
+} // namespace
 
 TempHome::TempHome(const QString& folderName) {
+    shareOneLockFolder();
     m_home = m_temp.path() + QLatin1Char('/') + folderName;
     QDir().mkpath(m_home + QStringLiteral("/.config"));
     setVariable("HOME", m_home);

@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include "TempHome.h"
+#include "store/Database.h"
 #include "store/DatabaseConnection.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QSettings>
+#include <iostream>
 
 QString TestSupport::fixturePath(const QString& name) {
     return QStringLiteral(VOLTIVA_FIXTURES_DIR "/") + name;
@@ -38,4 +40,20 @@ void TestSupport::addReading(DatabaseConnection& connection, int displayId, cons
                        {{QStringLiteral("D"), displayId},
                         {QStringLiteral("DAY"), day.startOfDay()},
                         {QStringLiteral("R"), reading}});
+}
+
+bool TestSupport::embeddedEngineLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libEngine12.so");
+}
+
+bool TestSupport::prepareAndSayReady(Database& database) {
+    try {
+        database.prepare();
+    } catch (const std::exception& error) {
+        std::cout << "failed: " << error.what() << std::endl;
+        return false;
+    }
+    std::cout << "ready" << std::endl;
+    return true;
 }

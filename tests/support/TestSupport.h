@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+class Database;
 class DatabaseConnection;
 class QDate;
 class TempHome;
@@ -24,5 +25,13 @@ QVariant storedSetting(const TempHome& home, const QString& key);
 // program stored it: no reckoning follows it.
 void addReading(DatabaseConnection& connection, int displayId, const QDate& day,
                 const QString& reading);
+
+// Whether this process has loaded the database's embedded engine.
+bool embeddedEngineLoaded();
+
+// For a helper program that stands for another running copy of the program:
+// prepares the database its settings name, then says "ready" on standard
+// output, or "failed: " and why. Whether it is ready.
+bool prepareAndSayReady(Database& database);
 
 } // namespace TestSupport

@@ -1,0 +1,70 @@
+#include "HistoryDatabase.h"
+
+#include "BenchPages.h"
+#include "logbook/ReadingsLog.h"
+#include "readers/ReadingsPageReader.h"
+#include "store/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <stdexcept>
+#include <unistd.h>
+
+HistoryDatabase::HistoryDatabase(int readings) {
+    const QString source = cachedFile(readings);
+    QDir().mkpath(m_home.dataFolder());
+    if (!QFile::copy(source, m_home.databasePath()))
+        throw std::runtime_error("cannot copy the history database");
+    QFile::setPermissions(m_home.databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString HistoryDatabase::newReadingsPage(int visit) {
+    const QDate day = QDate(2060, 1, 1).addDays(visit);
+    return BenchPages::readingsPage(kMeters, kDisplays, QString::fromLatin1(kMeterPrefix),
+                                    day.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QString HistoryDatabase::cachedFile(int readings) {
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/voltiva-bench-") + QString::number(::getuid());
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/history-%1.fdb").arg(readings);
+    if (!QFile::exists(path)) {
+        const QString building = path + QStringLiteral(".building");
+        QFile::remove(building);
+        build(building, readings);
+        QFile::rename(building, path);
+    }
+    return path;
+}
+
+// The meters, displays and first readings come from a page stored the way
+// the program stores it; the rest of the history is written by the engine.
+void HistoryDatabase::build(const QString& path, int readings) {
+    TempHome builder;
+    {
+        Database database(builder.settings());
+        database.prepare();
+        ReadingsLog log(database);
+        log.store(ReadingsPageReader::readMeterBlocks(BenchPages::readingsPage(
+            kMeters, kDisplays, QString::fromLatin1(kMeterPrefix), QStringLiteral("01.01.1990"))));
+        DatabaseConnection& connection = database.connection();
+        QSqlQuery displays =
+            connection.execute(QStringLiteral("select min(id), count(*) from mdisplay"));
+        displays.next();
+        const int firstDisplay = displays.value(0).toInt();
+        const int displayCount = displays.value(1).toInt();
+        connection.executeDirect(
+            QStringLiteral("execute block as declare i integer = 0; begin "
+                           "while (i < %1) do begin "
+                           "insert into readings (mdisplay_id, rddate, rdtype, reading) values "
+                           "(%2 + mod(:i, %3), dateadd(1 + :i / %3 day to timestamp '1990-01-01'), "
+                           "'päev', :i); "
+                           "i = i + 1; end end")
+                .arg(readings - displayCount)
+                .arg(firstDisplay)
+                .arg(displayCount));
+    }
+    QFile::copy(builder.databasePath(), path);
+}

@@ -1,0 +1,194 @@
+#include "StoredRows.h"
+
+#include "Columns.h"
+#include "readers/PageText.h"
+#include "readers/ReadingDate.h"
+#include "store/DatabaseConnection.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr QChar kSeparator(0x1F);
+
+// The text a stored value is compared by.
+QString comparable(const QString& text) {
+    return text.toCaseFolded();
+}
+
+QString meterKey(int pointId, const QString& meterNumber) {
+    return QString::number(pointId) + kSeparator + comparable(meterNumber);
+}
+
+QString displayKey(int meterId, qint32 uniqueValue) {
+    return QString::number(meterId) + kSeparator + QString::number(uniqueValue);
+}
+
+QString dayKey(int displayId, const QDate& day) {
+    return QString::number(displayId) + kSeparator + readingDateKey(day);
+}
+
+// A reading is the same whether or not it was stored with blanks around it.
+QString readingKey(int displayId, const QDate& day, const QString& reading) {
+    return QString::number(displayId) + kSeparator + readingDateKey(day) + kSeparator +
+           comparable(trimBlanks(reading));
+}
+
+} // namespace
+
+StoredRows::StoredRows(DatabaseConnection& connection) : m_connection(connection) {
+    connect(&m_connection, &DatabaseConnection::rolledBack, this, &StoredRows::forget);
+}
+
+quint64 StoredRows::transaction() const {
+    return m_connection.transactionNumber();
+}
+
+void StoredRows::forget(quint64 transaction) {
+    for (KeyTable* table : {&m_points, &m_meters, &m_displays, &m_readings})
+        table->forget(transaction);
+    // Values written in that transaction are read again when next needed.
+    m_pointValues.clear();
+}
+
+// ---------------------------------------------------------------- memory
+
+std::optional<int> StoredRows::knownPoint(const QString& addressHash) const {
+    return m_points.find(addressHash);
+}
+
+std::optional<int> StoredRows::knownMeter(int pointId, const QString& meterNumber) const {
+    return m_meters.find(meterKey(pointId, meterNumber));
+}
+
+std::optional<int> StoredRows::knownDisplay(int meterId, qint32 uniqueValue) const {
+    return m_displays.find(displayKey(meterId, uniqueValue));
+}
+
+bool StoredRows::knownReading(int displayId, const QDate& day, const QString& reading) const {
+    return m_readings.find(readingKey(displayId, day, reading)).has_value();
+}
+
+std::optional<QVariantMap> StoredRows::knownPointValues(const QString& addressHash) const {
+    const auto found = m_pointValues.constFind(addressHash);
+    if (found == m_pointValues.cend())
+        return std::nullopt;
+    return *found;
+}
+
+// ---------------------------------------------------------------- database
+
+std::optional<int> StoredRows::findPoint(const QString& addressHash) {
+    if (const std::optional<int> known = knownPoint(addressHash))
+        return known;
+    if (!findPointValues(addressHash))
+        return std::nullopt;
+    return knownPoint(addressHash);
+}
+
+// The first valid row with the digest, as storing has always taken it.
+std::optional<QVariantMap> StoredRows::findPointValues(const QString& addressHash) {
+    if (std::optional<QVariantMap> known = knownPointValues(addressHash))
+        return known;
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select first 1 ID,ADDR,CPSHASH,CPSHASH2,CONTRACTNR,REFNR,OWNER,CONTACT,"
+                       "CP_FUSE,VOLTAGE,PHASES,ENPACKAGE,NEXTRDATE from cp "
+                       "where cpshash2 = :CPSHASH2 and valid = 1 order by id"),
+        {{QStringLiteral("CPSHASH2"), addressHash}});
+    if (!query.next())
+        return std::nullopt;
+    QVariantMap values;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        values.insert(record.fieldName(i).toUpper(), query.value(i));
+    m_points.remember(addressHash, values.value(QStringLiteral("ID")).toInt(), transaction());
+    m_pointValues.insert(addressHash, values);
+    return values;
+}
+
+// A meter or display missing from keys read earlier may have been added by
+// another copy of the program since: its parent's keys are read again.
+std::optional<int> StoredRows::findMeter(int pointId, const QString& meterNumber) {
+    if (m_meters.parentLoaded(pointId)) {
+        if (const std::optional<int> known = knownMeter(pointId, meterNumber))
+            return known;
+    }
+    loadMeters(pointId);
+    return knownMeter(pointId, meterNumber);
+}
+
+std::optional<int> StoredRows::findDisplay(int meterId, qint32 uniqueValue) {
+    if (m_displays.parentLoaded(meterId)) {
+        if (const std::optional<int> known = knownDisplay(meterId, uniqueValue))
+            return known;
+    }
+    loadDisplays(meterId);
+    return knownDisplay(meterId, uniqueValue);
+}
+
+// A reading missing from a day read earlier may have been added by another
+// copy of the program since: the day is read again.
+bool StoredRows::findReading(int displayId, const QDate& day, const QString& reading) {
+    if (m_loadedDays.contains(dayKey(displayId, day)) && knownReading(displayId, day, reading))
+        return true;
+    loadReadingsOfDay(displayId, day);
+    return knownReading(displayId, day, reading);
+}
+
+void StoredRows::loadMeters(int pointId) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select ID,METERNR from cp_meters where cp_id = :CP_ID and valid = 1 "
+                       "order by id"),
+        {{QStringLiteral("CP_ID"), pointId}});
+    while (query.next())
+        m_meters.remember(meterKey(pointId, query.value(1).toString()), query.value(0).toInt(),
+                          transaction());
+    m_meters.markParentLoaded(pointId);
+}
+
+void StoredRows::loadDisplays(int meterId) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select ID,UNIQV from mdisplay where meter_id = :METER_ID and valid = 1 "
+                       "order by id"),
+        {{QStringLiteral("METER_ID"), meterId}});
+    while (query.next())
+        m_displays.remember(displayKey(meterId, query.value(1).toInt()), query.value(0).toInt(),
+                            transaction());
+    m_displays.markParentLoaded(meterId);
+}
+
+void StoredRows::loadReadingsOfDay(int displayId, const QDate& day) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select ID,READING from readings where mdisplay_id = :MDISPLAY_ID "
+                       "and rddate >= :DAY and rddate < :NEXT_DAY and valid = 1 order by id"),
+        {{QStringLiteral("MDISPLAY_ID"), displayId},
+         {QStringLiteral("DAY"), QDateTime(day, QTime(0, 0))},
+         {QStringLiteral("NEXT_DAY"), QDateTime(day.addDays(1), QTime(0, 0))}});
+    while (query.next())
+        m_readings.remember(readingKey(displayId, day, query.value(1).toString()),
+                            query.value(0).toInt(), transaction());
+    m_loadedDays.insert(dayKey(displayId, day));
+}
+
+// ---------------------------------------------------------------- added rows
+
+void StoredRows::addedPoint(const QString& addressHash, int id) {
+    m_points.remember(addressHash, id, transaction());
+}
+
+void StoredRows::addedMeter(int pointId, const QString& meterNumber, int id) {
+    m_meters.remember(meterKey(pointId, meterNumber), id, transaction());
+}
+
+void StoredRows::addedDisplay(int meterId, qint32 uniqueValue, int id) {
+    m_displays.remember(displayKey(meterId, uniqueValue), id, transaction());
+}
+
+void StoredRows::addedReading(int displayId, const QDate& day, const QString& reading, int id) {
+    m_readings.remember(readingKey(displayId, day, reading), id, transaction());
+}
+
+void StoredRows::wrotePointValues(const QString& addressHash, const QVariantMap& values) {
+    m_pointValues.insert(addressHash, values);
+}

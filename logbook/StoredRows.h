@@ -1,0 +1,60 @@
+#pragma once
+
+#include "KeyTable.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+class DatabaseConnection;
+
+// Finds stored consumption points, meters, displays and readings by the keys
+// storing uses, through the database's indexes, and remembers the keys it has
+// seen so that a page read again costs no database work. Comparisons are
+// those storing has always made: whole values, without regard to letter
+// case. The keys added in a transaction that is rolled back are forgotten.
+class StoredRows : public QObject {
+    Q_OBJECT
+public:
+    explicit StoredRows(DatabaseConnection& connection);
+
+    // Answers from memory only.
+    std::optional<int> knownPoint(const QString& addressHash) const;
+    std::optional<int> knownMeter(int pointId, const QString& meterNumber) const;
+    std::optional<int> knownDisplay(int meterId, qint32 uniqueValue) const;
+    bool knownReading(int displayId, const QDate& day, const QString& reading) const;
+    // The values last written to or read from a consumption point.
+    std::optional<QVariantMap> knownPointValues(const QString& addressHash) const;
+
+    // Answers from memory, else from the database (and remembers the answer);
+    // the keys of the parent's rows are read all at once.
+    std::optional<int> findPoint(const QString& addressHash);
+    std::optional<int> findMeter(int pointId, const QString& meterNumber);
+    std::optional<int> findDisplay(int meterId, qint32 uniqueValue);
+    bool findReading(int displayId, const QDate& day, const QString& reading);
+    std::optional<QVariantMap> findPointValues(const QString& addressHash);
+
+    // Remembers a row just added, or a point's values just written.
+    void addedPoint(const QString& addressHash, int id);
+    void addedMeter(int pointId, const QString& meterNumber, int id);
+    void addedDisplay(int meterId, qint32 uniqueValue, int id);
+    void addedReading(int displayId, const QDate& day, const QString& reading, int id);
+    void wrotePointValues(const QString& addressHash, const QVariantMap& values);
+
+private:
+    void loadMeters(int pointId);
+    void loadDisplays(int meterId);
+    void loadReadingsOfDay(int displayId, const QDate& day);
+    void forget(quint64 transaction);
+    quint64 transaction() const;
+
+    DatabaseConnection& m_connection;
+    KeyTable m_points;
+    KeyTable m_meters;
+    KeyTable m_displays;
+    KeyTable m_readings;
+    QHash<QString, QVariantMap> m_pointValues;
+    QSet<QString> m_loadedDays; // display and day whose readings were read
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class Settings;
+
+// The portal's start address, which the user sets, and where the database
+// and the SQL trace live, to read. At the first start it asks for the start
+// address alone, with a word on why.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Purpose { Settings, FirstStart };
+
+    SettingsDialog(const Settings& settings, Purpose purpose, const QString& databasePath,
+                   const QString& traceFile, QWidget* parent = nullptr);
+
+    void accept() override;
+
+private:
+    const Settings& m_settings;
+    QLineEdit* m_startAddress = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The statements that write consumption points, meters, displays and
+// readings, each as its lines joined by CR LF and with its parameters named
+// after the columns. The texts are kept as they were first written.
+namespace Statements {
+
+QString consumptionPointInsert();
+QString consumptionPointModify();
+QString meterInsert();
+QString displayInsert();
+// New readings name the columns they set; CREATED takes its default.
+QString readingInsert();
+
+} // namespace Statements

@@ -1,0 +1,144 @@
+// Finding stored rows by the keys storing uses: whole values without regard
+// to letter case, the first row of a key, rows another connection added after
+// the keys were read, and keys of a rolled-back transaction forgotten.
+#include "TempHome.h"
+#include "logbook/StoredRows.h"
+#include "store/Database.h"
+
+#include <QSqlQuery>
+#include <QTest>
+#include <memory>
+
+class StoredRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void meterNumbersCompareWithoutLetterCase_data();
+    void meterNumbersCompareWithoutLetterCase();
+    void readingsCompareByDayAndText_data();
+    void readingsCompareByDayAndText();
+    void theFirstRowOfAKeyIsFound();
+    void rowsAddedElsewhereAreFound();
+    void keysOfARolledBackTransactionAreForgotten();
+
+private:
+    void run(const QString& sql, const QVariantMap& parameters = {});
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Database> m_database;
+};
+
+void StoredRowsTest::init() {
+    m_home = std::make_unique<TempHome>();
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
+}
+
+void StoredRowsTest::cleanup() {
+    m_database.reset();
+    m_home.reset();
+}
+
+void StoredRowsTest::run(const QString& sql, const QVariantMap& parameters) {
+    m_database->connection().execute(sql, parameters);
+}
+
+void StoredRowsTest::meterNumbersCompareWithoutLetterCase_data() {
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("same") << "ÕIE-5" << true;
+    QTest::newRow("other case, non-ASCII too") << "õie-5" << true;
+    QTest::newRow("prefix only") << "ÕIE" << false;
+    QTest::newRow("blank around") << " ÕIE-5" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void StoredRowsTest::meterNumbersCompareWithoutLetterCase() {
+    QFETCH(QString, wanted);
+    QFETCH(bool, found);
+    run("insert into cp_meters (id, cp_id, meternr) values (7, 1, 'ÕIE-5')");
+    run("insert into cp_meters (id, cp_id, meternr) values (8, 2, 'õie-5')");
+    StoredRows rows(m_database->connection());
+    QCOMPARE(rows.findMeter(1, wanted), found ? std::optional<int>(7) : std::nullopt);
+}
+
+void StoredRowsTest::readingsCompareByDayAndText_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("same day and text") << QDate(2011, 9, 7) << "12345a" << true;
+    QTest::newRow("text in another case") << QDate(2011, 9, 7) << "12345A" << true;
+    QTest::newRow("another day") << QDate(2011, 9, 8) << "12345a" << false;
+    QTest::newRow("another text") << QDate(2011, 9, 7) << "12346a" << false;
+    QTest::newRow("stored with a time of day") << QDate(2012, 1, 2) << "7" << true;
+    QTest::newRow("year 11") << QDate(11, 12, 5) << "10" << true;
+}
+
+void StoredRowsTest::readingsCompareByDayAndText() {
+    QFETCH(QDate, day);
+    QFETCH(QString, reading);
+    QFETCH(bool, found);
+    const auto add = [this](const QDateTime& date, const QString& text) {
+        run("insert into readings (mdisplay_id, rddate, reading) values (3, :D, :R)",
+            {{"D", date}, {"R", text}});
+    };
+    add(QDateTime(QDate(2011, 9, 7), QTime(0, 0)), "12345a");
+    add(QDateTime(QDate(2012, 1, 2), QTime(10, 30)), "7");
+    add(QDateTime(QDate(11, 12, 5), QTime(0, 0)), "10");
+    StoredRows rows(m_database->connection());
+    QCOMPARE(rows.findReading(3, day, reading), found);
+    // The answer is the same from memory, once the display's keys were read.
+    QCOMPARE(rows.knownReading(3, day, reading), found);
+}
+
+// A file of an earlier version may hold a key twice (and then goes without
+// the unique index): the first row counts.
+void StoredRowsTest::theFirstRowOfAKeyIsFound() {
+    run("drop index CP_ADDRESS_UQ");
+    run("drop index MDISPLAY_KEY_UQ");
+    run("insert into cp (id, addr, cpshash2) values (20, 'B', 'H1')");
+    run("insert into cp (id, addr, cpshash2) values (10, 'A', 'H1')");
+    run("insert into cp (id, addr, cpshash2, valid) values (5, 'old', 'H1', 0)");
+    run("insert into mdisplay (id, meter_id, uniqv) values (31, 4, -17)");
+    run("insert into mdisplay (id, meter_id, uniqv) values (30, 4, -17)");
+    StoredRows rows(m_database->connection());
+    QCOMPARE(rows.findPoint("H1"), std::optional<int>(10));
+    QCOMPARE(rows.findPointValues("H1")->value("ADDR").toString(), QString("A"));
+    QCOMPARE(rows.findDisplay(4, -17), std::optional<int>(30));
+    QCOMPARE(rows.findDisplay(4, 17), std::nullopt);
+}
+
+void StoredRowsTest::rowsAddedElsewhereAreFound() {
+    StoredRows rows(m_database->connection());
+    QCOMPARE(rows.findMeter(1, "M1"), std::nullopt);
+    QCOMPARE(rows.findReading(3, QDate(2024, 3, 5), "1"), false);
+    // Another copy of the program stores them now.
+    run("insert into cp_meters (id, cp_id, meternr) values (9, 1, 'M1')");
+    run("insert into readings (id, mdisplay_id, rddate, reading) values (4, 3, :D, '1')",
+        {{"D", QDateTime(QDate(2024, 3, 5), QTime(0, 0))}});
+    QCOMPARE(rows.findMeter(1, "M1"), std::optional<int>(9));
+    QCOMPARE(rows.findReading(3, QDate(2024, 3, 5), "1"), true);
+}
+
+void StoredRowsTest::keysOfARolledBackTransactionAreForgotten() {
+    DatabaseConnection& connection = m_database->connection();
+    StoredRows rows(connection);
+    connection.startTransaction();
+    rows.addedMeter(1, "kept", 11);
+    connection.commit();
+    connection.startTransaction();
+    rows.addedMeter(1, "ghost", 12);
+    rows.addedReading(5, QDate(2024, 1, 1), "9", 13);
+    QVERIFY(rows.knownMeter(1, "ghost"));
+    connection.rollback();
+
+    QCOMPARE(rows.knownMeter(1, "ghost"), std::nullopt);
+    QVERIFY(!rows.knownReading(5, QDate(2024, 1, 1), "9"));
+    QCOMPARE(rows.knownMeter(1, "kept"), std::optional<int>(11));
+}
+
+QTEST_GUILESS_MAIN(StoredRowsTest)
+#include "tst_storedrows.moc"
