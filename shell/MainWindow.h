@@ -17,9 +17,9 @@ class Settings;
 class StoredDataTab;
 
 // The program's one window. It puts together the portal tab, the stored-data
-// tab, the consumption tab and the page monitor, prepares the database when it is first shown
-// (a failure ends the program), and stores every captured portal page that
-// the user allows to be logged.
+// tab, the consumption tab and the page monitor, prepares the database when it
+// is first shown (a failure ends the program), and stores every captured
+// portal page that the user allows to be logged.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
