@@ -2,6 +2,7 @@
 
 #include "BenchPages.h"
 #include "logbook/ReadingsLog.h"
+#include "logbook/ReckoningLog.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
 
@@ -29,7 +30,7 @@ QString HistoryDatabase::cachedFile(int readings) {
     const QString folder =
         QDir::tempPath() + QStringLiteral("/voltiva-bench-") + QString::number(::getuid());
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/history-%1.fdb").arg(readings);
+    const QString path = folder + QStringLiteral("/reckoned-history-%1.fdb").arg(readings);
     if (!QFile::exists(path)) {
         const QString building = path + QStringLiteral(".building");
         QFile::remove(building);
@@ -47,8 +48,13 @@ void HistoryDatabase::build(const QString& path, int readings) {
         Database database(builder.settings());
         database.prepare();
         ReadingsLog log(database);
-        log.store(ReadingsPageReader::readMeterBlocks(BenchPages::readingsPage(
-            kMeters, kDisplays, QString::fromLatin1(kMeterPrefix), QStringLiteral("01.01.1990"))));
+        // The history ends in 2025, however long it is, as a real one ends
+        // before the day it is read.
+        const int days = readings / (kMeters * kDisplays) + 1;
+        const QDate first = QDate(2025, 12, 31).addDays(-days);
+        log.store(ReadingsPageReader::readMeterBlocks(
+            BenchPages::readingsPage(kMeters, kDisplays, QString::fromLatin1(kMeterPrefix),
+                                     first.toString(QStringLiteral("dd.MM.yyyy")))));
         DatabaseConnection& connection = database.connection();
         QSqlQuery displays =
             connection.execute(QStringLiteral("select min(id), count(*) from mdisplay"));
@@ -59,12 +65,15 @@ void HistoryDatabase::build(const QString& path, int readings) {
             QStringLiteral("execute block as declare i integer = 0; begin "
                            "while (i < %1) do begin "
                            "insert into readings (mdisplay_id, rddate, rdtype, reading) values "
-                           "(%2 + mod(:i, %3), dateadd(1 + :i / %3 day to timestamp '1990-01-01'), "
+                           "(%2 + mod(:i, %3), dateadd(1 + :i / %3 day to timestamp '%4'), "
                            "'päev', :i); "
                            "i = i + 1; end end")
                 .arg(readings - displayCount)
                 .arg(firstDisplay)
-                .arg(displayCount));
+                .arg(displayCount)
+                .arg(first.toString(Qt::ISODate)));
+        // As the program's first start after these readings would.
+        ReckoningLog(connection).completeAtStart();
     }
     QFile::copy(builder.databasePath(), path);
 }

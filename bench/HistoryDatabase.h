@@ -10,8 +10,9 @@ class Database;
 // A home whose database holds the history of a household of some years: 20
 // consumption points with a meter of 3 displays each (the meters of
 // BenchPages::readingsPage with the prefix "H"), and that many readings spread
-// evenly over the 60 displays, one a day each from 1990 on. The files are made
-// once per machine and size and copied for every use.
+// evenly over the 60 displays, one a day each up to the end of 2025, with
+// their reckonings and consumption complete. The files are made once per machine and
+// size and copied for every use.
 class HistoryDatabase {
 public:
     static constexpr int kMeters = 20;

@@ -151,20 +151,19 @@ ReckoningLog::Written ReckoningLog::refreshAll() {
     return refresh(std::nullopt, {});
 }
 
-// By display: the day of its last valid pair that ends before the day.
+// By display: the day of its last valid pair that ends before the day. One
+// step down the display's index each, however long its history.
 QHash<int, QDate> ReckoningLog::lastPairEnds(const std::vector<int>& displayIds,
                                              const QDate& before) {
-    QVariantMap parameters{{QStringLiteral("BEFORE"), SqlValues::midnight(before)}};
-    QSqlQuery query = m_connection.execute(
-        QStringLiteral("select s.RESERVED1, cast(max(s.NEWDATE) as date) from MDISPLAY d "
-                       "join SIMRECKONING s on s.METER_ID = d.METER_ID and s.RESERVED1 = d.ID "
-                       "where s.VALID = 1 and s.NEWDATE < :BEFORE") +
-            inClause(QStringLiteral("d.ID"), displayIds, parameters) +
-            QStringLiteral(" group by s.RESERVED1"),
-        parameters);
+    QSqlQuery query = m_connection.prepare(QStringLiteral(
+        "select first 1 cast(NEWDATE as date) from SIMRECKONING where RESERVED1 = ? and "
+        "NEWDATE < ? and VALID = 1 order by RESERVED1 desc, NEWDATE desc"));
     QHash<int, QDate> ends;
-    while (query.next())
-        ends.insert(query.value(0).toInt(), query.value(1).toDate());
+    for (const int display : displayIds) {
+        m_connection.executePrepared(query, {display, SqlValues::midnight(before)});
+        if (query.next())
+            ends.insert(display, query.value(0).toDate());
+    }
     return ends;
 }
 
@@ -190,48 +189,44 @@ ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>
 // display that end on or before its day in `from` were not computed again.
 void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool everything,
                                    const QHash<int, QDate>& from, Written& written) {
-    QVariantMap parameters;
-    QString sql = kStoredSelect;
-    QSet<int> displays;
-    if (!everything) {
-        std::vector<int> meters;
-        std::vector<int> displayIds;
-        for (const ReckoningSource::Display& display : computed.displays) {
-            meters.push_back(display.meterId);
-            displayIds.push_back(display.displayId);
-            displays.insert(display.displayId);
-        }
-        if (meters.empty())
-            return;
-        sql += QStringLiteral(" where METER_ID in (") +
-               SqlValues::boundList(QStringLiteral("M"), unique(std::move(meters)), parameters) +
-               QLatin1Char(')');
-        if (const auto earliest = ReckoningSource::earliestStart(displayIds, from)) {
-            sql += QStringLiteral(" and NEWDATE > :FROM");
-            parameters.insert(QStringLiteral("FROM"), SqlValues::midnight(*earliest));
-        }
-    }
-
     QHash<QString, StoredRow> stored;
     std::vector<int> retired;
-    QSqlQuery query = m_connection.execute(sql, parameters);
-    while (query.next()) {
-        const int displayId = query.value(1).toInt();
-        if (!everything && !displays.contains(displayId))
-            continue;
-        const auto start = from.constFind(displayId);
-        if (start != from.constEnd() && query.value(4).toDate() <= *start)
-            continue;
-        const StoredRow row{
-            query.value(0).toInt(),     query.value(5).toInt(),      query.value(6).toString(),
-            query.value(7).toString(),  query.value(8).toLongLong(), query.value(9).toDouble(),
-            query.value(10).toDouble(), query.value(11).toString(),  query.value(12).toInt() == 1};
-        const QString key = keyOf(displayId, query.value(2).toString(), query.value(3).toDate(),
-                                  query.value(4).toDate());
-        if (!stored.contains(key))
-            stored.insert(key, row);
-        else if (row.valid)
-            retired.push_back(row.id);
+    const auto take = [&](QSqlQuery& query) {
+        while (query.next()) {
+            const StoredRow row{query.value(0).toInt(),      query.value(5).toInt(),
+                                query.value(6).toString(),   query.value(7).toString(),
+                                query.value(8).toLongLong(), query.value(9).toDouble(),
+                                query.value(10).toDouble(),  query.value(11).toString(),
+                                query.value(12).toInt() == 1};
+            const QString key = keyOf(query.value(1).toInt(), query.value(2).toString(),
+                                      query.value(3).toDate(), query.value(4).toDate());
+            if (!stored.contains(key))
+                stored.insert(key, row);
+            else if (row.valid)
+                retired.push_back(row.id);
+        }
+    };
+    if (everything) {
+        QSqlQuery all = m_connection.execute(kStoredSelect);
+        take(all);
+    } else {
+        // Display by display, so that each reads only its rows after its day
+        // along the index, however long its history.
+        QSqlQuery after = m_connection.prepare(
+            kStoredSelect + QStringLiteral(" where RESERVED1 = ? and NEWDATE > ?"));
+        QSqlQuery whole =
+            m_connection.prepare(kStoredSelect + QStringLiteral(" where RESERVED1 = ?"));
+        for (const ReckoningSource::Display& display : computed.displays) {
+            const auto start = from.constFind(display.displayId);
+            if (start == from.constEnd()) {
+                m_connection.executePrepared(whole, {display.displayId});
+                take(whole);
+            } else {
+                m_connection.executePrepared(after,
+                                             {display.displayId, SqlValues::midnight(*start)});
+                take(after);
+            }
+        }
     }
 
     BatchStatement inserts(
@@ -278,27 +273,37 @@ int ReckoningLog::storeConsumption(const std::optional<std::vector<int>>& pointI
     const QDate today = QDate::currentDate();
     const QDate windowStart = today.addDays(-kConsumptionDays);
 
-    QVariantMap parameters{{QStringLiteral("START"), SqlValues::midnight(windowStart)}};
-    QSqlQuery query =
-        m_connection.execute(QStringLiteral("select s.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), "
-                                            "cast(s.NEWDATE as date), d.MRTYPE from SIMRECKONING s "
-                                            "join MDISPLAY d on d.ID = s.RESERVED1 "
-                                            "where s.VALID = 1 and s.NEWDATE > :START") +
-                                 inClause(QStringLiteral("s.CP_ID"), pointIds, parameters),
-                             parameters);
     QHash<int, std::array<double, 3>> sums;
-    while (query.next()) {
-        const int index = EnergyKinds::indexOf(EnergyKinds::of(query.value(4).toString()));
-        if (index < 0)
-            continue;
-        sums[query.value(0).toInt()][static_cast<size_t>(index)] +=
-            DayShares::within(query.value(2).toDate(), query.value(3).toDate(),
-                              query.value(1).toDouble(), windowStart, today);
+    const auto add = [&](QSqlQuery& query) {
+        while (query.next()) {
+            const int index = EnergyKinds::indexOf(EnergyKinds::of(query.value(4).toString()));
+            if (index < 0)
+                continue;
+            sums[query.value(0).toInt()][static_cast<size_t>(index)] +=
+                DayShares::within(query.value(2).toDate(), query.value(3).toDate(),
+                                  query.value(1).toDouble(), windowStart, today);
+        }
+    };
+    const QString lastYear = QStringLiteral(
+        "select s.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), cast(s.NEWDATE as date), d.MRTYPE "
+        "from SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 "
+        "where s.VALID = 1 and s.NEWDATE > ?");
+    if (pointIds) {
+        // Point by point, so that each reads only its last year along the index.
+        QSqlQuery query = m_connection.prepare(lastYear + QStringLiteral(" and s.CP_ID = ?"));
+        for (const int point : *pointIds) {
+            m_connection.executePrepared(query, {SqlValues::midnight(windowStart), point});
+            add(query);
+        }
+    } else {
+        QSqlQuery query = m_connection.prepare(lastYear);
+        m_connection.executePrepared(query, {SqlValues::midnight(windowStart)});
+        add(query);
     }
 
-    parameters.clear();
+    QVariantMap parameters;
     std::vector<std::pair<int, int>> points; // each point and its CP_CONSUMPTION row, 0 if none
-    query = m_connection.execute(
+    QSqlQuery query = m_connection.execute(
         QStringLiteral("select c.ID, k.ID from CP c left join CP_CONSUMPTION k on k.CP_ID = c.ID "
                        "and k.VALID = 1 where c.VALID = 1") +
             inClause(QStringLiteral("c.ID"), pointIds, parameters),

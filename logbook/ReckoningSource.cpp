@@ -54,19 +54,6 @@ ReckoningSource::loadDisplays(const std::optional<std::vector<int>>& displayIds)
     return displays;
 }
 
-std::optional<QDate> ReckoningSource::earliestStart(const std::vector<int>& displayIds,
-                                                    const QHash<int, QDate>& from) {
-    std::optional<QDate> earliest;
-    for (const int display : displayIds) {
-        const auto start = from.constFind(display);
-        if (start == from.constEnd())
-            return std::nullopt;
-        if (!earliest || *start < *earliest)
-            earliest = *start;
-    }
-    return earliest;
-}
-
 ReckoningSource::Result ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds,
                                                  const QHash<int, QDate>& from) {
     Result result;
@@ -74,22 +61,33 @@ ReckoningSource::Result ReckoningSource::compute(const std::optional<std::vector
         return result;
     result.displays = loadDisplays(displayIds);
 
-    QVariantMap parameters;
-    QString sql = QStringLiteral(
+    const QString select = QStringLiteral(
         "select MDISPLAY_ID, ID, cast(RDDATE as date), READING from READINGS where VALID = 1");
-    if (displayIds)
-        sql += QStringLiteral(" and MDISPLAY_ID in (") +
-               SqlValues::boundList(QStringLiteral("D"), *displayIds, parameters) +
-               QLatin1Char(')');
-    if (const std::optional<QDate> earliest =
-            displayIds ? earliestStart(*displayIds, from) : std::nullopt) {
-        sql += QStringLiteral(" and RDDATE >= :FROM");
-        parameters.insert(QStringLiteral("FROM"), SqlValues::midnight(*earliest));
-    }
-    QSqlQuery query = m_connection.execute(sql, parameters);
-    while (query.next()) {
-        result.readings[query.value(0).toInt()].push_back(
-            {query.value(1).toInt(), query.value(2).toDate(), query.value(3).toString()});
+    const auto take = [&result](QSqlQuery& query) {
+        while (query.next()) {
+            result.readings[query.value(0).toInt()].push_back(
+                {query.value(1).toInt(), query.value(2).toDate(), query.value(3).toString()});
+        }
+    };
+    if (displayIds) {
+        // Display by display, so that each reads only its readings from its
+        // day on along the index, however long its history.
+        QSqlQuery after =
+            m_connection.prepare(select + QStringLiteral(" and MDISPLAY_ID = ? and RDDATE >= ?"));
+        QSqlQuery whole = m_connection.prepare(select + QStringLiteral(" and MDISPLAY_ID = ?"));
+        for (const int display : *displayIds) {
+            const auto start = from.constFind(display);
+            if (start == from.constEnd()) {
+                m_connection.executePrepared(whole, {display});
+                take(whole);
+            } else {
+                m_connection.executePrepared(after, {display, SqlValues::midnight(*start)});
+                take(after);
+            }
+        }
+    } else {
+        QSqlQuery all = m_connection.execute(select);
+        take(all);
     }
     for (std::vector<DatedReading>& readings : result.readings)
         ReadingPairs::sortByDay(readings);

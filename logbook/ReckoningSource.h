@@ -33,11 +33,6 @@ public:
     Result compute(const std::optional<std::vector<int>>& displayIds,
                    const QHash<int, QDate>& from = {});
 
-    // The earliest day in `from`, when every display has one: readings and
-    // pairs before it are of no use.
-    static std::optional<QDate> earliestStart(const std::vector<int>& displayIds,
-                                              const QHash<int, QDate>& from);
-
 private:
     std::vector<Display> loadDisplays(const std::optional<std::vector<int>>& displayIds);
 
