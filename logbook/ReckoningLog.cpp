@@ -54,8 +54,10 @@ BatchStatement::Parameter typed(const char* name) {
         {QStringLiteral("PRVREADING"), QStringLiteral("VARCHAR(20)")},
         {QStringLiteral("NEWREADING"), QStringLiteral("VARCHAR(20)")},
         {QStringLiteral("COMMENTS"), QStringLiteral("VARCHAR(200)")},
-        {QStringLiteral("PRVDATE"), QStringLiteral("TIMESTAMP")},
-        {QStringLiteral("NEWDATE"), QStringLiteral("TIMESTAMP")},
+        // Days travel as dates: the column takes them at midnight, and a date
+        // is bound and traced for a fraction of what a timestamp costs.
+        {QStringLiteral("PRVDATE"), QStringLiteral("DATE")},
+        {QStringLiteral("NEWDATE"), QStringLiteral("DATE")},
         {QStringLiteral("TARIFF"), QStringLiteral("DECIMAL(18, 4)")},
         {QStringLiteral("TOTALSUM"), QStringLiteral("DECIMAL(18, 4)")},
         {QStringLiteral("CM_24"), QStringLiteral("DECIMAL(18, 4)")},
@@ -249,9 +251,9 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
         if (found == stored.constEnd()) {
             inserts.add({reckoning.display.pointId, reckoning.display.meterId,
                          text(reckoning.display.displayNumber), text(pair.previousReading),
-                         SqlValues::midnight(pair.previousDate), text(pair.newReading),
-                         SqlValues::midnight(pair.newDate), pair.amount, reckoning.price,
-                         reckoning.totalSum, text(pair.comments), reckoning.display.displayId});
+                         pair.previousDate, text(pair.newReading), pair.newDate, pair.amount,
+                         reckoning.price, reckoning.totalSum, text(pair.comments),
+                         reckoning.display.displayId});
             continue;
         }
         if (differs(*found, reckoning))
