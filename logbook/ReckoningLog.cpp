@@ -87,11 +87,23 @@ struct StoredRow {
     bool valid = false;
 };
 
-QString keyOf(int displayId, const QString& displayNumber, const QDate& previous,
-              const QDate& next) {
-    return QString::number(displayId) + QLatin1Char('|') + displayNumber + QLatin1Char('|') +
-           QString::number(previous.toJulianDay()) + QLatin1Char('|') +
-           QString::number(next.toJulianDay());
+// What finds a reckoning row again; read for every stored row, so kept apart
+// rather than written out as one text.
+struct RowKey {
+    int displayId = 0;
+    QString displayNumber;
+    qint64 previousDay = 0; // Julian days
+    qint64 newDay = 0;
+    bool operator==(const RowKey&) const = default;
+};
+
+size_t qHash(const RowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.displayId, key.displayNumber, key.previousDay, key.newDay);
+}
+
+RowKey keyOf(int displayId, const QString& displayNumber, const QDate& previous,
+             const QDate& next) {
+    return {displayId, displayNumber, previous.toJulianDay(), next.toJulianDay()};
 }
 
 // DECIMAL(18, 4) keeps four decimals; the values compared were rounded to them.
@@ -214,7 +226,7 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
         }
     }
 
-    QHash<QString, StoredRow> stored;
+    QHash<RowKey, StoredRow> stored;
     std::vector<int> retired;
     QSqlQuery query = m_connection.execute(sql, parameters);
     while (query.next()) {
@@ -228,8 +240,8 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
             query.value(0).toInt(),     query.value(5).toInt(),      query.value(6).toString(),
             query.value(7).toString(),  query.value(8).toLongLong(), query.value(9).toDouble(),
             query.value(10).toDouble(), query.value(11).toString(),  query.value(12).toInt() == 1};
-        const QString key = keyOf(displayId, query.value(2).toString(), query.value(3).toDate(),
-                                  query.value(4).toDate());
+        const RowKey key = keyOf(displayId, query.value(2).toString(), query.value(3).toDate(),
+                                 query.value(4).toDate());
         if (!stored.contains(key))
             stored.insert(key, row);
         else if (row.valid)
@@ -245,8 +257,8 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
                                   "TOTALSUM", "COMMENTS", "ID"}));
     for (const Reckoning& reckoning : computed.reckonings) {
         const ReadingPair& pair = reckoning.pair;
-        const QString key = keyOf(reckoning.display.displayId, reckoning.display.displayNumber,
-                                  pair.previousDate, pair.newDate);
+        const RowKey key = keyOf(reckoning.display.displayId, reckoning.display.displayNumber,
+                                 pair.previousDate, pair.newDate);
         const auto found = stored.constFind(key);
         if (found == stored.constEnd()) {
             inserts.add({reckoning.display.pointId, reckoning.display.meterId,
