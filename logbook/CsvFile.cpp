@@ -27,7 +27,7 @@ void CsvFile::appendLine(std::initializer_list<QStringView> fields) {
 void CsvFile::flush() {
     if (m_file.write(m_pending.toUtf8()) < 0)
         throw ExportError(m_file.fileName(), m_file.errorString());
-    m_pending.clear();
+    m_pending.resize(0); // clear() would give the reserved room back
 }
 
 void CsvFile::commit() {

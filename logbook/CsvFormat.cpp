@@ -1,6 +1,7 @@
 #include "CsvFormat.h"
 
 #include <QtNumeric>
+#include <array>
 
 CsvFormat CsvFormat::forLocale(const QLocale& locale) {
     const bool comma = locale.decimalPoint() == QStringLiteral(",");
@@ -41,18 +42,31 @@ void CsvFormat::appendField(QString& text, QStringView value) const {
 }
 
 // In whole hundredths (or whatever the decimals say), so that no sign is left
-// on what rounds to zero and a hundred thousand numbers cost little.
+// on what rounds to zero. The digits are written backwards into one buffer:
+// built from several small texts, the numbers took a quarter of the export.
 QString CsvFormat::number(double value, int decimals) const {
     qint64 scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
     const qint64 scaled = qRound64(value * static_cast<double>(scale));
-    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
-    QString text = QString::number(magnitude / scale);
+    quint64 magnitude =
+        scaled < 0 ? 0 - static_cast<quint64>(scaled) : static_cast<quint64>(scaled);
+    std::array<QChar, 48> text;
+    auto at = text.size();
+    const auto digit = [&] {
+        text[--at] = QLatin1Char(static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    };
+    for (int i = 0; i < decimals; ++i)
+        digit();
     if (decimals > 0)
-        text += m_decimalMark +
-                QString::number(magnitude % scale).rightJustified(decimals, QLatin1Char('0'));
-    return scaled < 0 ? QLatin1Char('-') + text : text;
+        text[--at] = m_decimalMark;
+    do
+        digit();
+    while (magnitude > 0);
+    if (scaled < 0)
+        text[--at] = QLatin1Char('-');
+    return QString(text.data() + at, static_cast<qsizetype>(text.size() - at));
 }
 
 QString CsvFormat::line(const QStringList& fields) const {

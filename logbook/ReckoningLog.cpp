@@ -54,8 +54,10 @@ BatchStatement::Parameter typed(const char* name) {
         {QStringLiteral("PRVREADING"), QStringLiteral("VARCHAR(20)")},
         {QStringLiteral("NEWREADING"), QStringLiteral("VARCHAR(20)")},
         {QStringLiteral("COMMENTS"), QStringLiteral("VARCHAR(200)")},
-        {QStringLiteral("PRVDATE"), QStringLiteral("TIMESTAMP")},
-        {QStringLiteral("NEWDATE"), QStringLiteral("TIMESTAMP")},
+        // Days travel as dates: the column takes them at midnight, and a date
+        // is bound and traced for a fraction of what a timestamp costs.
+        {QStringLiteral("PRVDATE"), QStringLiteral("DATE")},
+        {QStringLiteral("NEWDATE"), QStringLiteral("DATE")},
         {QStringLiteral("TARIFF"), QStringLiteral("DECIMAL(18, 4)")},
         {QStringLiteral("TOTALSUM"), QStringLiteral("DECIMAL(18, 4)")},
         {QStringLiteral("CM_24"), QStringLiteral("DECIMAL(18, 4)")},
@@ -85,11 +87,23 @@ struct StoredRow {
     bool valid = false;
 };
 
-QString keyOf(int displayId, const QString& displayNumber, const QDate& previous,
-              const QDate& next) {
-    return QString::number(displayId) + QLatin1Char('|') + displayNumber + QLatin1Char('|') +
-           QString::number(previous.toJulianDay()) + QLatin1Char('|') +
-           QString::number(next.toJulianDay());
+// What finds a reckoning row again; read for every stored row, so kept apart
+// rather than written out as one text.
+struct RowKey {
+    int displayId = 0;
+    QString displayNumber;
+    qint64 previousDay = 0; // Julian days
+    qint64 newDay = 0;
+    bool operator==(const RowKey&) const = default;
+};
+
+size_t qHash(const RowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.displayId, key.displayNumber, key.previousDay, key.newDay);
+}
+
+RowKey keyOf(int displayId, const QString& displayNumber, const QDate& previous,
+             const QDate& next) {
+    return {displayId, displayNumber, previous.toJulianDay(), next.toJulianDay()};
 }
 
 // DECIMAL(18, 4) keeps four decimals; the values compared were rounded to them.
@@ -189,7 +203,7 @@ ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>
 // display that end on or before its day in `from` were not computed again.
 void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool everything,
                                    const QHash<int, QDate>& from, Written& written) {
-    QHash<QString, StoredRow> stored;
+    QHash<RowKey, StoredRow> stored;
     std::vector<int> retired;
     const auto take = [&](QSqlQuery& query) {
         while (query.next()) {
@@ -198,8 +212,8 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
                                 query.value(8).toLongLong(), query.value(9).toDouble(),
                                 query.value(10).toDouble(),  query.value(11).toString(),
                                 query.value(12).toInt() == 1};
-            const QString key = keyOf(query.value(1).toInt(), query.value(2).toString(),
-                                      query.value(3).toDate(), query.value(4).toDate());
+            const RowKey key = keyOf(query.value(1).toInt(), query.value(2).toString(),
+                                     query.value(3).toDate(), query.value(4).toDate());
             if (!stored.contains(key))
                 stored.insert(key, row);
             else if (row.valid)
@@ -238,15 +252,15 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
                                   "TOTALSUM", "COMMENTS", "ID"}));
     for (const Reckoning& reckoning : computed.reckonings) {
         const ReadingPair& pair = reckoning.pair;
-        const QString key = keyOf(reckoning.display.displayId, reckoning.display.displayNumber,
-                                  pair.previousDate, pair.newDate);
+        const RowKey key = keyOf(reckoning.display.displayId, reckoning.display.displayNumber,
+                                 pair.previousDate, pair.newDate);
         const auto found = stored.constFind(key);
         if (found == stored.constEnd()) {
             inserts.add({reckoning.display.pointId, reckoning.display.meterId,
                          text(reckoning.display.displayNumber), text(pair.previousReading),
-                         SqlValues::midnight(pair.previousDate), text(pair.newReading),
-                         SqlValues::midnight(pair.newDate), pair.amount, reckoning.price,
-                         reckoning.totalSum, text(pair.comments), reckoning.display.displayId});
+                         pair.previousDate, text(pair.newReading), pair.newDate, pair.amount,
+                         reckoning.price, reckoning.totalSum, text(pair.comments),
+                         reckoning.display.displayId});
             continue;
         }
         if (differs(*found, reckoning))
@@ -284,19 +298,23 @@ int ReckoningLog::storeConsumption(const std::optional<std::vector<int>>& pointI
                                   query.value(1).toDouble(), windowStart, today);
         }
     };
-    const QString lastYear = QStringLiteral(
-        "select s.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), cast(s.NEWDATE as date), d.MRTYPE "
-        "from SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 "
-        "where s.VALID = 1 and s.NEWDATE > ?");
     if (pointIds) {
-        // Point by point, so that each reads only its last year along the index.
-        QSqlQuery query = m_connection.prepare(lastYear + QStringLiteral(" and s.CP_ID = ?"));
+        // Point by point and display by display, so that each reads only its
+        // last year along the index, however long its history.
+        QSqlQuery query = m_connection.prepare(QStringLiteral(
+            "select m.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), cast(s.NEWDATE as date), "
+            "d.MRTYPE from CP_METERS m join MDISPLAY d on d.METER_ID = m.ID "
+            "join SIMRECKONING s on s.RESERVED1 = d.ID and s.NEWDATE > ? "
+            "where m.CP_ID = ? and s.VALID = 1"));
         for (const int point : *pointIds) {
             m_connection.executePrepared(query, {SqlValues::midnight(windowStart), point});
             add(query);
         }
     } else {
-        QSqlQuery query = m_connection.prepare(lastYear);
+        QSqlQuery query = m_connection.prepare(QStringLiteral(
+            "select s.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), cast(s.NEWDATE as date), "
+            "d.MRTYPE from SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 "
+            "where s.VALID = 1 and s.NEWDATE > ?"));
         m_connection.executePrepared(query, {SqlValues::midnight(windowStart)});
         add(query);
     }

@@ -44,14 +44,11 @@ void SchemaUpgrade::apply(DatabaseConnection& connection) {
     applyOnce(connection, hasIndex(connection, QStringLiteral("READINGS_CREATED_DESC_IDX")),
               QStringLiteral("create descending index READINGS_CREATED_DESC_IDX on "
                              "readings(created)"));
-    // Keeping reckonings in step reads a display's last pairs and a point's
-    // last year: along these indexes, however long the history.
+    // Keeping reckonings in step reads a display's last pairs: along this
+    // index, however long the history.
     applyOnce(connection, hasIndex(connection, QStringLiteral("SIMRECKONING_DISPLAY_END_IDX")),
               QStringLiteral("create descending index SIMRECKONING_DISPLAY_END_IDX on "
                              "simreckoning(reserved1, newdate)"));
-    applyOnce(connection, hasIndex(connection, QStringLiteral("SIMRECKONING_POINT_END_IDX")),
-              QStringLiteral("create index SIMRECKONING_POINT_END_IDX on "
-                             "simreckoning(cp_id, newdate)"));
     // The user's prices. Earlier versions never read or write TARIFFS.
     applyOnce(connection, hasTariffPrice(connection),
               QStringLiteral("ALTER TABLE tariffs ADD price DECIMAL(18, 6) DEFAULT 0 NOT NULL"));

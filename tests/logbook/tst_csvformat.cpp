@@ -9,6 +9,8 @@ class CsvFormatTest : public QObject {
 private slots:
     void fields_data();
     void fields();
+    void numbers_data();
+    void numbers();
     void formatFollowsTheRegion_data();
     void formatFollowsTheRegion();
 };
@@ -40,8 +42,26 @@ void CsvFormatTest::fields() {
     const CsvFormat format(';', ',');
     QCOMPARE(format.field(text), written);
     QCOMPARE(format.line({text, "x"}), written + ";x\r\n");
-    QCOMPARE(format.number(-0.001, 2), QString("0,00"));
-    QCOMPARE(format.number(1234.5678, 2), QString("1234,57"));
+}
+
+void CsvFormatTest::numbers_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("rounded") << 1234.5678 << 2 << "1234,57";
+    QTest::newRow("negative") << -12.3456 << 2 << "-12,35";
+    QTest::newRow("rounds to zero, no sign") << -0.001 << 2 << "0,00";
+    QTest::newRow("zeros after the mark") << 0.0705 << 4 << "0,0705";
+    QTest::newRow("rounding carries over") << 9.999 << 2 << "10,00";
+    QTest::newRow("no decimals") << 7.5 << 0 << "8";
+    QTest::newRow("zero") << 0.0 << 2 << "0,00";
+}
+
+void CsvFormatTest::numbers() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, written);
+    QCOMPARE(CsvFormat(';', ',').number(value, decimals), written);
 }
 
 void CsvFormatTest::formatFollowsTheRegion_data() {

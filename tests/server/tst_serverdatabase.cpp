@@ -91,7 +91,7 @@ void ServerDatabaseTest::firstStartCreatesTheWholeSchemaOnTheServer() {
     QCOMPARE(value(database, QStringLiteral("select count(*) from rdb$indices where "
                                             "rdb$system_flag = 0 and rdb$unique_flag = 0 and "
                                             "rdb$index_name not starting with 'RDB$'")),
-             QStringLiteral("20"));
+             QStringLiteral("19"));
     QStringList uniqueKeys;
     for (const UniqueKeys::Key& key : UniqueKeys::keys())
         uniqueKeys << key.index;

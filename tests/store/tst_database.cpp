@@ -79,11 +79,11 @@ void DatabaseTest::firstStartCreatesTheWholeSchema() {
              7);
     // Primary keys bring indexes of their own; these are the ones made by name:
     // 16 of the first schema, the one by which readings are looked up, the
-    // one that finds the newest stored reading, the two along which
+    // one that finds the newest stored reading, the one along which
     // reckonings are kept in step, and the unique keys of the lookups.
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
                            "rdb$unique_flag = 0 and rdb$index_name not starting with 'RDB$'"),
-             20);
+             19);
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where "
                            "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'"),
              1);
