@@ -5,6 +5,7 @@
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
 #include "store/DatabaseConnection.h"
+#include "store/PreparedStatement.h"
 #include "store/TransactionGuard.h"
 
 #include <QDateTime>
@@ -226,20 +227,15 @@ void ReckoningLog::storeReckonings(const ReckoningSource::Result& computed, bool
     } else {
         // Display by display, so that each reads only its rows after its day
         // along the index, however long its history.
-        QSqlQuery after = m_connection.prepare(
-            kStoredSelect + QStringLiteral(" where RESERVED1 = ? and NEWDATE > ?"));
-        QSqlQuery whole =
-            m_connection.prepare(kStoredSelect + QStringLiteral(" where RESERVED1 = ?"));
+        PreparedStatement after(
+            m_connection, kStoredSelect + QStringLiteral(" where RESERVED1 = ? and NEWDATE > ?"));
+        PreparedStatement whole(m_connection,
+                                kStoredSelect + QStringLiteral(" where RESERVED1 = ?"));
         for (const ReckoningSource::Display& display : computed.displays) {
             const auto start = from.constFind(display.displayId);
-            if (start == from.constEnd()) {
-                m_connection.executePrepared(whole, {display.displayId});
-                take(whole);
-            } else {
-                m_connection.executePrepared(after,
-                                             {display.displayId, SqlValues::midnight(*start)});
-                take(after);
-            }
+            take(start != from.constEnd()
+                     ? after.run({display.displayId, SqlValues::midnight(*start)})
+                     : whole.run({display.displayId}));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "SqlValues.h"
 #include "TariffLog.h"
 #include "store/DatabaseConnection.h"
+#include "store/PreparedStatement.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -72,18 +73,13 @@ ReckoningSource::Result ReckoningSource::compute(const std::optional<std::vector
     if (displayIds) {
         // Display by display, so that each reads only its readings from its
         // day on along the index, however long its history.
-        QSqlQuery after =
-            m_connection.prepare(select + QStringLiteral(" and MDISPLAY_ID = ? and RDDATE >= ?"));
-        QSqlQuery whole = m_connection.prepare(select + QStringLiteral(" and MDISPLAY_ID = ?"));
+        PreparedStatement after(m_connection,
+                                select + QStringLiteral(" and MDISPLAY_ID = ? and RDDATE >= ?"));
+        PreparedStatement whole(m_connection, select + QStringLiteral(" and MDISPLAY_ID = ?"));
         for (const int display : *displayIds) {
             const auto start = from.constFind(display);
-            if (start == from.constEnd()) {
-                m_connection.executePrepared(whole, {display});
-                take(whole);
-            } else {
-                m_connection.executePrepared(after, {display, SqlValues::midnight(*start)});
-                take(after);
-            }
+            take(start != from.constEnd() ? after.run({display, SqlValues::midnight(*start)})
+                                          : whole.run({display}));
         }
     } else {
         QSqlQuery all = m_connection.execute(select);
