@@ -284,27 +284,34 @@ int ReckoningLog::storeConsumption(const std::optional<std::vector<int>>& pointI
     const QDate windowStart = today.addDays(-kConsumptionDays);
 
     QHash<int, std::array<double, 3>> sums;
-    const auto add = [&](QSqlQuery& query) {
-        while (query.next()) {
-            const int index = EnergyKinds::indexOf(EnergyKinds::of(query.value(4).toString()));
-            if (index < 0)
-                continue;
-            sums[query.value(0).toInt()][static_cast<size_t>(index)] +=
-                DayShares::within(query.value(2).toDate(), query.value(3).toDate(),
-                                  query.value(1).toDouble(), windowStart, today);
-        }
+    const auto add = [&](int point, const QString& displayType, double amount,
+                         const QDate& previous, const QDate& next) {
+        const int index = EnergyKinds::indexOf(EnergyKinds::of(displayType));
+        if (index >= 0)
+            sums[point][static_cast<size_t>(index)] +=
+                DayShares::within(previous, next, amount, windowStart, today);
     };
     if (pointIds) {
-        // Point by point and display by display, so that each reads only its
-        // last year along the index, however long its history.
-        QSqlQuery query = m_connection.prepare(QStringLiteral(
-            "select m.CP_ID, s.AMOUNT, cast(s.PRVDATE as date), cast(s.NEWDATE as date), "
-            "d.MRTYPE from CP_METERS m join MDISPLAY d on d.METER_ID = m.ID "
-            "join SIMRECKONING s on s.RESERVED1 = d.ID and s.NEWDATE > ? "
-            "where m.CP_ID = ? and s.VALID = 1"));
+        // The point's displays first, then each display's last year along
+        // its index, however long its history: a join of the three tables
+        // may lead the engine through every reckoning instead.
+        PreparedStatement displaysOf(
+            m_connection, QStringLiteral("select d.ID, d.MRTYPE from MDISPLAY d join CP_METERS m "
+                                         "on m.ID = d.METER_ID where m.CP_ID = ?"));
+        PreparedStatement lastYearOf(
+            m_connection,
+            QStringLiteral("select AMOUNT, cast(PRVDATE as date), cast(NEWDATE as date) from "
+                           "SIMRECKONING where RESERVED1 = ? and NEWDATE > ? and VALID = 1"));
         for (const int point : *pointIds) {
-            m_connection.executePrepared(query, {SqlValues::midnight(windowStart), point});
-            add(query);
+            std::vector<std::pair<int, QString>> displays;
+            for (QSqlQuery& display = displaysOf.run({point}); display.next();)
+                displays.emplace_back(display.value(0).toInt(), display.value(1).toString());
+            for (const auto& [display, displayType] : displays) {
+                QSqlQuery& rows = lastYearOf.run({display, SqlValues::midnight(windowStart)});
+                while (rows.next())
+                    add(point, displayType, rows.value(0).toDouble(), rows.value(1).toDate(),
+                        rows.value(2).toDate());
+            }
         }
     } else {
         QSqlQuery query = m_connection.prepare(QStringLiteral(
@@ -312,7 +319,9 @@ int ReckoningLog::storeConsumption(const std::optional<std::vector<int>>& pointI
             "d.MRTYPE from SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 "
             "where s.VALID = 1 and s.NEWDATE > ?"));
         m_connection.executePrepared(query, {SqlValues::midnight(windowStart)});
-        add(query);
+        while (query.next())
+            add(query.value(0).toInt(), query.value(4).toString(), query.value(1).toDouble(),
+                query.value(2).toDate(), query.value(3).toDate());
     }
 
     QVariantMap parameters;
