@@ -4,14 +4,17 @@
 //   crash_driver check ROUNDS [complete]
 //                               checks what a kill may have left: the schema
 //                               whole, every block all or nothing, no orphans,
-//                               no duplicates; with "complete", every round of
+//                               no duplicates, the reckonings in step with the
+//                               readings; with "complete", every round of
 //                               0..ROUNDS-1 stored
 // The database is the program's own, in the documents folder of $HOME.
 #include "logbook/ReadingsLog.h"
+#include "logbook/ReckoningLog.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
 #include "store/DatabaseEngine.h"
 #include "store/Settings.h"
+#include "store/TransactionGuard.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -119,6 +122,17 @@ int check(Database& database, int rounds, bool complete) {
             ++failures;
         }
     }
+    // The reckonings were stored with their readings: worked out again from
+    // the readings, nothing is added, changed or retired.
+    {
+        TransactionGuard transaction(connection);
+        const ReckoningLog::Written written = ReckoningLog(connection).refreshAll();
+        if (written.added + written.updated + written.retired != 0) {
+            QTextStream(stderr) << "reckonings out of step: " << written.added << " missing, "
+                                << written.updated << " wrong, " << written.retired << " extra\n";
+            ++failures;
+        }
+    } // rolled back: the check changes nothing
     const int readings = countOf(connection, QStringLiteral("select count(*) from readings"));
     if (readings > rounds * kMeters * kDisplays ||
         (complete && readings != rounds * kMeters * kDisplays)) {
