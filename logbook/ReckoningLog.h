@@ -42,9 +42,10 @@ public:
     // reckonings of their displays and the consumption of their points. A
     // display's pairs that end before the earliest new reading cannot have
     // changed, so only those after the last of them are read and compared
-    // (all of them for a display that has none); this relies on the stored
-    // reckonings having been in step before, which this class keeps. Meant
-    // for a page's readings: the displays go into one IN list (at most 1500).
+    // (all of them for a display that has none), display by display along
+    // its index; this relies on the stored reckonings having been in step
+    // before, which this class keeps. Meant for a page's readings: their
+    // displays' ids go into one IN list (at most 1500).
     Written refreshDisplays(const std::vector<NewReading>& added);
     // Inside the caller's transaction: every reckoning and every point.
     Written refreshAll();
