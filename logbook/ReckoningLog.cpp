@@ -170,14 +170,15 @@ ReckoningLog::Written ReckoningLog::refreshAll() {
 // step down the display's index each, however long its history.
 QHash<int, QDate> ReckoningLog::lastPairEnds(const std::vector<int>& displayIds,
                                              const QDate& before) {
-    QSqlQuery query = m_connection.prepare(QStringLiteral(
-        "select first 1 cast(NEWDATE as date) from SIMRECKONING where RESERVED1 = ? and "
-        "NEWDATE < ? and VALID = 1 order by RESERVED1 desc, NEWDATE desc"));
+    PreparedStatement lastEnd(
+        m_connection,
+        QStringLiteral("select first 1 cast(NEWDATE as date) from SIMRECKONING where RESERVED1 = "
+                       "? and NEWDATE < ? and VALID = 1 order by RESERVED1 desc, NEWDATE desc"));
     QHash<int, QDate> ends;
     for (const int display : displayIds) {
-        m_connection.executePrepared(query, {display, SqlValues::midnight(before)});
-        if (query.next())
-            ends.insert(display, query.value(0).toDate());
+        QSqlQuery& found = lastEnd.run({display, SqlValues::midnight(before)});
+        if (found.next())
+            ends.insert(display, found.value(0).toDate());
     }
     return ends;
 }
