@@ -205,12 +205,20 @@ void DatabaseConnection::close() {
                    QStringLiteral("disconnect from \"%1\"").arg(m_database));
 }
 
+bool DatabaseConnection::answers() {
+    if (!isOpen())
+        return false;
+    QSqlQuery probe(QSqlDatabase::database(m_connectionName, false));
+    return probe.exec(QStringLiteral("select 1 from rdb$database")) && probe.next();
+}
+
 bool DatabaseConnection::isOpen() const {
     return QSqlDatabase::contains(m_connectionName) &&
            QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
 void DatabaseConnection::startTransaction() {
+    refuseWhenStopped(QStringLiteral("start transaction"));
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (m_inTransaction)
         fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
@@ -223,6 +231,7 @@ void DatabaseConnection::startTransaction() {
 }
 
 void DatabaseConnection::commit() {
+    refuseWhenStopped(QStringLiteral("commit"));
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit())
         fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError());
@@ -251,6 +260,7 @@ void DatabaseConnection::rollbackQuietly() noexcept {
 }
 
 QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& parameters) {
+    refuseWhenStopped(sql);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     m_trace.record(SqlTrace::Category::Prepare, sql);
@@ -268,6 +278,7 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
 }
 
 void DatabaseConnection::executeDirect(const QString& sql) {
+    refuseWhenStopped(sql);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     if (!query.exec(sql))
         fail(SqlTrace::Category::Execute, sql, query.lastError());
@@ -275,15 +286,17 @@ void DatabaseConnection::executeDirect(const QString& sql) {
 }
 
 QSqlQuery DatabaseConnection::prepare(const QString& sql) {
+    refuseWhenStopped(sql);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     m_trace.record(SqlTrace::Category::Prepare, sql);
     if (!query.prepare(sql))
-        fail(SqlTrace::Category::Prepare, sql, query.lastError().text());
+        fail(SqlTrace::Category::Prepare, sql, query.lastError());
     return query;
 }
 
 void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& values) {
+    refuseWhenStopped(query.lastQuery());
     QStringList bound;
     for (qsizetype i = 0; i < values.size(); ++i) {
         query.bindValue(static_cast<int>(i), values[i]);
@@ -291,8 +304,16 @@ void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& v
     }
     m_trace.record(SqlTrace::Category::BindPrepared, bound.join(QLatin1Char(',')));
     if (!query.exec())
-        fail(SqlTrace::Category::ExecutePrepared, query.lastQuery(), query.lastError().text());
+        fail(SqlTrace::Category::ExecutePrepared, query.lastQuery(), query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, query.lastQuery());
+}
+
+void DatabaseConnection::refuseWhenStopped(const QString& sql) {
+    if (!m_stopRequested)
+        return;
+    m_trace.record(SqlTrace::Category::Other, QStringLiteral("stopped before: ") + sql);
+    throw DatabaseError(QStringLiteral("The program is ending; the work was stopped."),
+                        DatabaseError::Kind::Stopped);
 }
 
 void DatabaseConnection::fail(SqlTrace::Category category, const QString& message,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <atomic>
 
 class QSqlError;
 
@@ -49,6 +50,16 @@ public:
     void open();
     void close();
     bool isOpen() const;
+    // Whether the database still answers: false when the connection is
+    // closed or its server or file went away. Raises nothing.
+    bool answers();
+
+    // From any thread: every statement from now on raises a DatabaseError of
+    // the kind Stopped instead of running, so that long work on this
+    // connection ends at its next statement and its transaction is rolled
+    // back. Rolling back still works.
+    void requestStop() { m_stopRequested = true; }
+    bool stopRequested() const { return m_stopRequested; }
 
     void startTransaction();
     void commit();
@@ -83,6 +94,7 @@ signals:
     void rolledBack(quint64 transaction);
 
 private:
+    void refuseWhenStopped(const QString& sql);
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
                            const QString& error, int code = 0);
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
@@ -96,4 +108,5 @@ private:
     bool m_onServer = false;
     bool m_inTransaction = false;
     quint64 m_transactionNumber = 0;
+    std::atomic<bool> m_stopRequested = false;
 };

@@ -11,9 +11,12 @@
 // changed the same row, or the two waited on each other. By the time the
 // engine says so the other writer has finished, so the same work tried again
 // in a new transaction, after reading what is now stored, can succeed.
+//
+// A stop is no failure either: the program is ending and asked the work in
+// flight to give up; its transaction is rolled back and done again later.
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { Failure, Conflict };
+    enum class Kind { Failure, Conflict, Stopped };
 
     explicit DatabaseError(const QString& message, Kind kind = Kind::Failure)
         : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
@@ -21,6 +24,7 @@ public:
     QString message() const { return m_message; }
     Kind kind() const { return m_kind; }
     bool isConflict() const { return m_kind == Kind::Conflict; }
+    bool isStop() const { return m_kind == Kind::Stopped; }
 
 private:
     QString m_message;

@@ -3,8 +3,10 @@
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/StoredRows.h"
+#include "store/BatchStatement.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/PreparedStatement.h"
 #include "store/TransactionGuard.h"
 #include "store/UniqueKeys.h"
 
@@ -14,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -55,6 +58,9 @@ private slots:
     void conflictIsWrittenAgainAfterReadingWhatIsStored();
     void writeGivesUp_data();
     void writeGivesUp();
+    void conflictOfEveryStatementFormIsAConflict_data();
+    void conflictOfEveryStatementFormIsAConflict();
+    void stopRefusesTheNextStatementAndRollsBack();
 };
 
 void DatabaseTest::firstStartCreatesTheWholeSchema() {
@@ -327,6 +333,67 @@ void DatabaseTest::writeGivesUp() {
         QCOMPARE(error.isConflict(), conflict);
     }
     QCOMPARE(tried, attempts);
+}
+
+void DatabaseTest::conflictOfEveryStatementFormIsAConflict_data() {
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"execute", "prepared", "batch"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+// Another copy changed and committed a row after this transaction began:
+// changing it too fails as a conflict, to be tried again, whichever way the
+// statement was run.
+void DatabaseTest::conflictOfEveryStatementFormIsAConflict() {
+    QFETCH(QString, form);
+    TempHome home;
+    Database first(home.settings());
+    first.prepare();
+    first.connection().execute("insert into cp (id, addr) values (1, 'Kuuse 1')");
+    Database second(home.settings());
+    second.openExisting();
+    TransactionGuard transaction(second.connection());
+    second.connection().execute("select count(*) from cp");
+    first.connection().execute("update cp set addr = 'Kuuse 2' where id = 1");
+
+    const QString update = QStringLiteral("update cp set addr = :ADDR where id = :ID");
+    try {
+        if (form == QStringLiteral("execute")) {
+            second.connection().execute(update, {{"ADDR", "Kuuse 3"}, {"ID", 1}});
+        } else if (form == QStringLiteral("prepared")) {
+            PreparedStatement statement(second.connection(), "update cp set addr = ? where id = ?");
+            statement.run({QStringLiteral("Kuuse 3"), 1});
+        } else {
+            BatchStatement statement(second.connection(), update,
+                                     {{"ADDR", "VARCHAR(100)"}, {"ID", "INTEGER"}});
+            statement.add({QStringLiteral("Kuuse 3"), 1});
+            statement.finish();
+        }
+        QFAIL("the second writer changed the row");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.isConflict(), qPrintable(error.message()));
+    }
+}
+
+// A stop asked for from another thread ends the work at its next
+// statement; the transaction is rolled back, and nothing of it is stored.
+void DatabaseTest::stopRefusesTheNextStatementAndRollsBack() {
+    TempHome home;
+    Database database(home.settings());
+    database.prepare();
+    try {
+        TransactionGuard transaction(database.connection());
+        database.connection().execute("insert into cp (id, addr) values (1, 'Kuuse 1')");
+        std::thread([&database] { database.connection().requestStop(); }).join();
+        database.connection().execute("insert into cp (id, addr) values (2, 'Kuuse 2')");
+        transaction.commit();
+        QFAIL("the statement after the stop ran");
+    } catch (const DatabaseError& error) {
+        QVERIFY(error.isStop());
+        QVERIFY(!error.isConflict());
+    }
+    QVERIFY(!database.connection().inTransaction());
+    QCOMPARE(countOf(home.databasePath(), "select count(*) from cp"), 0);
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)
