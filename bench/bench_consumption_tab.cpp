@@ -3,12 +3,14 @@
 // meter's reckonings read, the months and years totalled, both charts and
 // both tables filled and the tab painted.
 #include "TempHome.h"
+#include "logbook/Logbook.h"
 #include "logbook/ReckoningLog.h"
 #include "shell/ConsumptionTab.h"
 #include "store/Database.h"
 #include "store/TransactionGuard.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
@@ -43,21 +45,34 @@ void fillTenYears(DatabaseConnection& connection) {
 
 void BM_ConsumptionTabOpened_TenYearsMonthly(benchmark::State& state) {
     TempHome home;
-    Database database(home.settings());
-    database.prepare();
-    fillTenYears(database.connection());
+    {
+        Database database(home.settings());
+        database.prepare();
+        fillTenYears(database.connection());
+    }
+    Logbook logbook(home.settings());
+    QSignalSpy prepared(&logbook, &Logbook::prepared);
+    logbook.prepare();
+    if (!prepared.wait(60000)) {
+        state.SkipWithError("the database was not prepared");
+        return;
+    }
     ConsumptionTab tab;
     tab.resize(1200, 800);
-    tab.showDatabase(database);
+    tab.showLogbook(logbook);
     tab.show();
     QCoreApplication::processEvents();
+    QSignalSpy read(&logbook, &Logbook::consumptionRead);
     int rows = 0;
     for (auto _ : state) {
         // Another meter first, so that every iteration opens this one afresh.
         state.PauseTiming();
         tab.showMeter(0);
         state.ResumeTiming();
+        // Read on the logbook's worker; shown when it arrives.
+        read.clear();
         tab.showMeter(10);
+        read.wait(60000);
         tab.repaint();
         rows = tab.findChild<QTableWidget*>(QStringLiteral("reckoningsGrid"))->rowCount();
     }

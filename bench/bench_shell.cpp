@@ -2,6 +2,7 @@
 // the browser engine's helper processes, and how long a meter-reading page
 // takes from its finished load to its rows being committed.
 #include "ProgramUnderTest.h"
+#include "logbook/Logbook.h"
 #include "shell/MainWindow.h"
 #include "store/Database.h"
 #include "store/DatabaseEngine.h"
@@ -32,14 +33,21 @@ int startChild(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const DatabaseEngine engine;
     const Settings settings;
+    auto logbook = std::make_unique<Logbook>(settings);
     auto window = std::make_unique<MainWindow>(settings);
-    auto database = std::make_unique<Database>(settings);
-    window->setDatabase(*database);
-    window->showMaximized();
-    QCoreApplication::processEvents();
-    const bool ready = database->connection().isOpen();
+    window->setLogbook(*logbook);
+    bool ready = false;
+    QObject::connect(logbook.get(), &Logbook::prepared, [&] {
+        QCoreApplication::processEvents();
+        ready = window->isVisible();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(logbook.get(), &Logbook::startFailed, [] { QCoreApplication::exit(1); });
+    window->start();
+    QApplication::exec();
     QTextStream(stdout) << (ready ? "ready" : "failed") << Qt::endl;
     window.reset();
+    logbook.reset();
     return ready ? 0 : 1;
 }
 

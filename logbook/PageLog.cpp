@@ -33,9 +33,12 @@ std::optional<PageLog::Outcome> PageLog::store(const QString& address, const QSt
     return job->outcome();
 }
 
+int PageLog::Job::items() const {
+    return static_cast<int>(m_page == Page::Readings ? m_blocks.size() : m_rows.size());
+}
+
 bool PageLog::Job::done() const {
-    const size_t items = m_page == Page::Readings ? m_blocks.size() : m_rows.size();
-    return m_next >= items;
+    return itemsDone() >= items();
 }
 
 void PageLog::Job::storeNext() {

@@ -30,6 +30,8 @@ public:
     public:
         Page page() const { return m_page; }
         bool done() const;
+        int items() const;
+        int itemsDone() const { return static_cast<int>(m_next); }
         // Stores the next item; one that fails is reported and the job goes on.
         void storeNext();
         Outcome outcome() const { return {m_page, m_result}; }

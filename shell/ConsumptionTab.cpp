@@ -4,10 +4,7 @@
 #include "ScreenTexts.h"
 #include "TariffEditor.h"
 #include "logbook/CsvExport.h"
-#include "logbook/ExportError.h"
-#include "logbook/StoredReckonings.h"
-#include "store/Database.h"
-#include "store/DatabaseError.h"
+#include "logbook/Logbook.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -142,7 +139,6 @@ void ConsumptionTab::buildLayout() {
     m_reckoningsGrid =
         Look::valueTable(QStringLiteral("reckoningsGrid"), ScreenTexts::reckoningsTitles(), panel);
     m_tariffs = new TariffEditor(panel);
-    connect(m_tariffs, &TariffEditor::pricesChanged, this, [this] { reload(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(ScreenTexts::yearChoice(), panel));
@@ -174,10 +170,26 @@ void ConsumptionTab::buildLayout() {
     layout->addLayout(tables, 1);
 }
 
-void ConsumptionTab::showDatabase(Database& database) {
-    m_database = &database;
-    m_tariffs->showDatabase(database.connection());
+void ConsumptionTab::showLogbook(Logbook& logbook) {
+    m_logbook = &logbook;
+    m_tariffs->showLogbook(logbook);
     m_stale = true;
+    connect(&logbook, &Logbook::consumptionRead, this, &ConsumptionTab::showReckonings);
+    connect(&logbook, &Logbook::reckoningsChanged, this, [this] {
+        m_stale = true;
+        if (isVisible())
+            reload();
+    });
+    connect(&logbook, &Logbook::exported, this,
+            [this](const CsvExport::Written& written, const QString& folder) {
+                m_exportStatus->setText(ScreenTexts::exportDone(
+                    written.readings, written.reckonings, written.months, folder));
+            });
+    connect(&logbook, &Logbook::exportFailed, this,
+            [this](const QString& path, const QString& reason) {
+                m_exportStatus->setText(path.isEmpty() ? ScreenTexts::databaseFailed(reason)
+                                                       : ScreenTexts::exportFailed(path, reason));
+            });
 }
 
 void ConsumptionTab::showMeter(int meterId) {
@@ -193,22 +205,23 @@ void ConsumptionTab::showEvent(QShowEvent* event) {
         reload();
 }
 
-// Called from signals and paint events: a database failure is shown in the
-// tab, never thrown out of it.
+// The meter's reckonings are asked for; they are shown when they come.
 void ConsumptionTab::reload() {
     m_stale = false;
-    m_reckonings.clear();
-    try {
-        if (m_database && m_database->connection().isOpen()) {
-            if (m_meterId > 0)
-                m_reckonings = StoredReckonings::ofMeter(m_database->connection(), m_meterId);
-            m_tariffs->reload();
-        }
-        m_hint->setText(m_meterId > 0 ? QString() : ScreenTexts::noMeterChosen());
-    } catch (const DatabaseError& error) {
-        m_hint->setText(ScreenTexts::databaseFailed(error.message()));
-    }
+    m_hint->setText(m_meterId > 0 ? QString() : ScreenTexts::noMeterChosen());
+    if (!m_logbook || !m_logbook->isPrepared())
+        return;
+    m_tariffs->reload();
+    if (m_meterId > 0)
+        m_logbook->readConsumption(m_meterId);
+    else
+        showReckonings(0, {});
+}
 
+void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& reckonings) {
+    if (meterId != m_meterId)
+        return;
+    m_reckonings = reckonings;
     m_totals = MonthlyTotals();
     for (const Reckoning& reckoning : m_reckonings) {
         m_totals.add(EnergyKinds::of(reckoning.display.displayType), reckoning.pair.previousDate,
@@ -346,17 +359,6 @@ void ConsumptionTab::chooseExportFolder() {
 }
 
 void ConsumptionTab::exportTo(const QString& folder) {
-    if (!m_database)
-        return;
-    try {
-        const CsvExport::Written written =
-            CsvExport(m_database->connection(), CsvFormat::forLocale(QLocale::system()))
-                .writeTo(folder);
-        m_exportStatus->setText(
-            ScreenTexts::exportDone(written.readings, written.reckonings, written.months, folder));
-    } catch (const ExportError& error) {
-        m_exportStatus->setText(ScreenTexts::exportFailed(error.path(), error.reason()));
-    } catch (const DatabaseError& error) {
-        m_exportStatus->setText(ScreenTexts::databaseFailed(error.message()));
-    }
+    if (m_logbook)
+        m_logbook->exportTo(folder, CsvFormat::forLocale(QLocale::system()));
 }

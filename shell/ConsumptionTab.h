@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-class Database;
+class Logbook;
 class QBarCategoryAxis;
 class QChart;
 class QChartView;
@@ -22,13 +22,13 @@ class TariffEditor;
 // against the year before; the meter's reckonings; the price editor; and the
 // export to spreadsheet files. Months take each reckoning's kWh and euros pro
 // rata by days. The tab reads again when it is shown after the selection or
-// the stored rows changed, and at once when a price changes.
+// the reckonings changed; the reckonings are read on the logbook's worker.
 class ConsumptionTab : public QWidget {
     Q_OBJECT
 public:
     explicit ConsumptionTab(QWidget* parent = nullptr);
 
-    void showDatabase(Database& database);
+    void showLogbook(Logbook& logbook);
     // The meter to show (0: none).
     void showMeter(int meterId);
     // Writes the three files into the folder and says how it went.
@@ -40,12 +40,13 @@ protected:
 private:
     void buildLayout();
     void reload();
+    void showReckonings(int meterId, const std::vector<Reckoning>& reckonings);
     void showPeriod();
     void fillYearTotals();
     void fillReckonings();
     void chooseExportFolder();
 
-    Database* m_database = nullptr;
+    Logbook* m_logbook = nullptr;
     int m_meterId = 0;
     bool m_stale = true;
     std::vector<Reckoning> m_reckonings;

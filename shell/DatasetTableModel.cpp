@@ -1,5 +1,6 @@
 #include "DatasetTableModel.h"
 
+#include "store/DatabaseError.h"
 #include "store/RecordDataset.h"
 
 #include <QDateTime>
@@ -182,7 +183,17 @@ bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
     return !parent.isValid() && m_dataset.canFetchMore();
 }
 
+// Called by the view while it paints: a failure to read stays here, and the
+// grid shows the rows it has.
 void DatasetTableModel::fetchMore(const QModelIndex& parent) {
-    if (!parent.isValid())
+    if (parent.isValid())
+        return;
+    if (m_fetch) {
+        m_fetch(m_dataset);
+        return;
+    }
+    try {
         m_dataset.fetchMore();
+    } catch (const DatabaseError&) {
+    }
 }

@@ -3,6 +3,7 @@
 #include "GridColumn.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 class RecordDataset;
@@ -39,6 +40,9 @@ public:
     // scrolls to the end.
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
+    // Who reads the next page, and says so when that fails; by default the
+    // dataset itself, a failure leaving the rows as they are.
+    void setFetcher(std::function<void(RecordDataset&)> fetch) { m_fetch = std::move(fetch); }
 
     // How a stored value reads in a grid: dates and numbers in the user's
     // regional format, a date without its time of day when that is midnight.
@@ -57,4 +61,5 @@ private:
     qlonglong m_parentId = 0;
     std::vector<int> m_shownRows; // dataset row of each grid row
     int m_markedRow = -1;
+    std::function<void(RecordDataset&)> m_fetch;
 };

@@ -7,17 +7,18 @@
 #include "ScreenTexts.h"
 #include "StartupProblem.h"
 #include "StoredDataTab.h"
-#include "logbook/ReckoningLog.h"
-#include "store/Database.h"
-#include "store/DatabaseError.h"
+#include "logbook/Logbook.h"
 #include "store/Settings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTabWidget>
+#include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -36,6 +37,8 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
+    buildWorkStatus();
+    layout->addWidget(m_workStatus);
 
     m_portalTab = new PortalTab(m_settings);
     m_tabs->addTab(m_portalTab, ScreenTexts::portalTab());
@@ -52,14 +55,11 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this] { m_monitor->setPollingAllowed(m_tabs->currentWidget() == m_portalTab); });
     connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::storePage);
-    m_storeTimer = new QTimer(this);
-    m_storeTimer->setInterval(0);
-    connect(m_storeTimer, &QTimer::timeout, this, &MainWindow::storeSomeItems);
     connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
             [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
     // Ticking the box reads the page shown at once.
     connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
-        if (allowed && m_database)
+        if (allowed && m_logbook && m_logbook->isPrepared())
             m_monitor->capture();
     });
     connect(m_portalTab, &PortalTab::settingsRequested, this,
@@ -68,82 +68,146 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setDatabase(Database& database) {
-    m_database = &database;
-    m_pageLog.emplace(database);
-    m_storedDataTab->showDatabase(database);
-    m_consumptionTab->showDatabase(database);
+// A line under the tabs that shows only while there is something to say: long
+// work and how far it got, or a database that cannot be reached.
+void MainWindow::buildWorkStatus() {
+    m_workStatus = new QWidget(this);
+    m_workStatus->setObjectName(QStringLiteral("workStatus"));
+    m_workText = new QLabel(m_workStatus);
+    m_workText->setObjectName(QStringLiteral("workText"));
+    m_workProgress = new QProgressBar(m_workStatus);
+    m_workProgress->setObjectName(QStringLiteral("workProgress"));
+    m_workProgress->setMaximumWidth(240);
+    auto* layout = new QHBoxLayout(m_workStatus);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(m_workText, 1);
+    layout->addWidget(m_workProgress);
+    m_workProgress->hide();
+    m_workStatus->hide();
+    m_progressDelay = new QTimer(this);
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(kProgressDelayMs);
+    connect(m_progressDelay, &QTimer::timeout, this, [this] {
+        m_workProgress->show();
+        m_workStatus->show();
+    });
+}
+
+void MainWindow::setLogbook(Logbook& logbook) {
+    m_logbook = &logbook;
+    m_storedDataTab->showLogbook(logbook);
+    m_consumptionTab->showLogbook(logbook);
+    connect(&logbook, &Logbook::prepared, this, &MainWindow::showReady);
+    connect(&logbook, &Logbook::startFailed, this, &MainWindow::failStart);
+    connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
+    connect(&logbook, &Logbook::rowsChanged, this, [this] { m_logbook->reloadViews(); });
+    connect(&logbook, &Logbook::busy, this, &MainWindow::showWork);
+    connect(&logbook, &Logbook::idle, this, &MainWindow::endWork);
+    connect(&logbook, &Logbook::failed, this, &MainWindow::showFailure);
+    connect(&logbook, &Logbook::lost, this,
+            [this] { showProblem(ScreenTexts::databaseLost(), m_workText->toolTip()); });
+    connect(&logbook, &Logbook::reachableAgain, this, [this] {
+        m_problemShown = false;
+        m_workText->setText(ScreenTexts::databaseBack());
+        m_workText->setToolTip(QString());
+    });
+}
+
+void MainWindow::start() {
+    if (m_startRequested || !m_logbook)
+        return;
+    m_startRequested = true;
+    // The portal is opened only once the database can take its pages.
+    m_monitor->startTimer().stop();
+    m_portalTab->loadConsent();
+    m_logbook->prepare();
+}
+
+void MainWindow::showReady() {
+    if (!isVisible())
+        showMaximized();
+    m_monitor->startTimer().start();
+    m_portalTab->showStatus(ScreenTexts::openingStatus() + m_settings.startAddress());
+    // The built-in start address is no real portal: until the user has
+    // given one, the portal is not opened but asked for.
+    if (!m_settings.value(Settings::Key::StartAddress).isValid()) {
+        m_monitor->startTimer().stop();
+        QTimer::singleShot(0, this, [this] {
+            openSettings(SettingsDialog::Purpose::FirstStart);
+            m_monitor->startTimer().start();
+        });
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        m_portalTab->loadConsent();
-        if (!prepareDatabase())
-            return;
-        m_portalTab->showStatus(ScreenTexts::openingStatus() + m_settings.startAddress());
-        // A browser made before the first show can cancel a request to show
-        // maximised; it is made again once the window is up.
-        if (windowState() & Qt::WindowMaximized)
-            QTimer::singleShot(0, this, &QWidget::showMaximized);
-        // The built-in start address is no real portal: until the user has
-        // given one, the portal is not opened but asked for.
-        if (!m_settings.value(Settings::Key::StartAddress).isValid()) {
-            m_monitor->startTimer().stop();
-            QTimer::singleShot(0, this, [this] {
-                openSettings(SettingsDialog::Purpose::FirstStart);
-                m_monitor->startTimer().start();
-            });
-        }
-    }
+    if (m_shown)
+        return;
+    m_shown = true;
+    // A browser made before the first show can cancel a request to show
+    // maximised; it is made again once the window is up.
+    if (windowState() & Qt::WindowMaximized)
+        QTimer::singleShot(0, this, &QWidget::showMaximized);
 }
 
 void MainWindow::openSettings(SettingsDialog::Purpose purpose) {
-    const QString folder = m_database ? m_database->dataFolder() : QString();
-    SettingsDialog dialog(m_settings, purpose, m_database ? m_database->databasePath() : QString(),
+    const QString folder = m_logbook ? m_logbook->dataFolder() : QString();
+    SettingsDialog dialog(m_settings, purpose, m_logbook ? m_logbook->databasePath() : QString(),
                           m_settings.traceFile(folder), this);
     dialog.exec();
 }
 
-bool MainWindow::prepareDatabase() {
-    if (!m_database)
-        return false;
-    try {
-        m_database->prepare();
-        // Reckonings an earlier version left undone are completed first.
-        ReckoningLog(m_database->connection()).completeAtStart();
-        return true;
-    } catch (const DatabaseError& error) {
-        failStart(error.message());
-    } catch (const std::exception& error) {
-        failStart(QString::fromUtf8(error.what()));
-    }
-    return false;
-}
-
 // After a failed start nothing else runs: the portal is not opened, no page
-// is read, nothing is stored; one message, then the program ends.
+// is read, nothing is stored; one message, then the program ends. The window
+// itself is never shown.
 void MainWindow::failStart(const QString& engineText) {
     m_monitor->stop();
     const StartupProblem problem = StartupProblem::fromEngineText(
-        engineText, m_database->databasePath(), m_database->dataFolder());
-    m_pageLog.reset();
-    m_database = nullptr;
+        engineText, m_logbook->databasePath(), m_logbook->dataFolder());
+    hide();
+    // Also for whoever started the program from a terminal.
+    QTextStream(stderr) << problem.summary << Qt::endl;
     showMessage(problem.summary, problem.details);
-    // The window may be shown before the event loop runs; the request to end
-    // waits for the loop, so that it is not lost.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(EXIT_FAILURE); },
-        Qt::QueuedConnection);
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 void MainWindow::showMessage(const QString& text, const QString& details) {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
     box.setObjectName(QStringLiteral("messageBox"));
     if (!details.isEmpty())
         box.setDetailedText(details);
     box.exec();
+}
+
+// A failure of the database is a state: said under the tabs, with the
+// engine's own words for whoever points at it. Storing says its own.
+void MainWindow::showFailure(const QString& engineText) {
+    showProblem(ScreenTexts::databaseFailed(engineText), engineText);
+}
+
+// A problem stays in view until the database answers again.
+void MainWindow::showProblem(const QString& text, const QString& engineText) {
+    m_problemShown = true;
+    m_workText->setText(text);
+    m_workText->setToolTip(engineText);
+    m_workStatus->show();
+}
+
+void MainWindow::showWork(Logbook::Work work, int done, int total) {
+    if (!m_problemShown)
+        m_workText->setText(ScreenTexts::workName(work));
+    m_workProgress->setRange(0, total);
+    m_workProgress->setValue(done);
+    if (!m_progressDelay->isActive() && !m_workProgress->isVisible())
+        m_progressDelay->start();
+}
+
+void MainWindow::endWork() {
+    m_progressDelay->stop();
+    m_workProgress->hide();
+    if (!m_problemShown)
+        m_workStatus->hide();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -151,54 +215,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// Stores the page if the user allows it. A page is stored a few items at a
-// time: the capture stays in flight until the last item is stored.
+// Stores the page if the user allows it. The capture stays in flight until
+// the logbook says the page is stored.
 void MainWindow::storePage(const QString& address, const QString& markup) {
-    if (!m_pageLog || m_storing || !PageLog::recognise(address))
+    if (!m_logbook || !m_logbook->isPrepared() || m_storing || !PageLog::recognise(address))
         return;
     if (!m_portalTab->loggingAllowed()) {
         m_portalTab->showStatus(ScreenTexts::loggingOff());
         return;
     }
     m_storingAddress = address;
-    try {
-        if (std::optional<PageLog::Job> job = m_pageLog->start(address, markup))
-            m_storing.emplace(std::move(*job));
-    } catch (...) {
-        // A page that cannot be read is left alone: the next capture tries again.
-    }
-    if (!m_storing)
-        return;
+    m_storing = true;
     m_monitor->holdCapture();
-    m_storeTimer->start();
-}
-
-void MainWindow::storeSomeItems() {
-    QElapsedTimer turn;
-    turn.start();
-    while (m_storing && !m_storing->done() && turn.elapsed() < kStoringTurnMs)
-        m_storing->storeNext();
-    if (m_storing && m_storing->done())
-        finishStoring();
+    m_logbook->storePage(address, markup);
 }
 
 // The status line says what was stored. A failure is shown once: the same
 // failure of the same page read again at the next poll only stays in the
-// status line. The grids show what was committed, failure or not.
-void MainWindow::finishStoring() {
-    m_storeTimer->stop();
-    const PageLog::Outcome outcome = m_storing->outcome();
-    m_storing.reset();
-    try {
-        if (outcome.result.changedRows())
-            m_database->reloadViews();
-    } catch (...) {
-        // Grids that cannot be read again show what they showed.
-    }
+// status line.
+void MainWindow::finishStoring(const PageLog::Outcome& outcome) {
+    m_storing = false;
     m_monitor->endHeldCapture();
     m_portalTab->showStatus(statusOf(outcome));
     if (!outcome.result.failure) {
         m_lastFailure.clear();
+        m_problemShown = false;
         return;
     }
     const QString failure = m_storingAddress + QLatin1Char('\n') + *outcome.result.failure;

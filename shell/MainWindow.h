@@ -1,39 +1,44 @@
 #pragma once
 
 #include "SettingsDialog.h"
+#include "logbook/Logbook.h"
 #include "logbook/PageLog.h"
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 class ConsumptionTab;
-class Database;
 class PageMonitor;
 class PortalTab;
+class QLabel;
+class QProgressBar;
 class QTabWidget;
 class QTimer;
 class Settings;
 class StoredDataTab;
 
 // The program's one window. It puts together the portal tab, the stored-data
-// tab, the consumption tab and the page monitor, prepares the database when it
-// is first shown (a failure ends the program), and stores every captured
-// portal page that the user allows to be logged.
+// tab, the consumption tab and the page monitor, has the logbook prepare the
+// database at start (the window shows once it is ready; a failure ends the
+// program with a message and no window), and hands every captured portal page
+// that the user allows to be logged to the logbook. Long work runs on the
+// logbook's worker; the window says what it is and how far it got.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // How long storing may hold the event loop at a time.
-    static constexpr int kStoringTurnMs = 30;
+    // Work shorter than this shows no progress.
+    static constexpr int kProgressDelayMs = 1000;
 
     explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // The database comes to life after the window; from now on the grids
-    // show its views and captured pages are stored in it.
-    void setDatabase(Database& database);
+    // From now on the grids show the logbook's views and captured pages are
+    // stored through it.
+    void setLogbook(Logbook& logbook);
+    // Prepares the database and shows the window, maximised, once it is ready.
+    void start();
 
     // Stores the page if the user allows logging at this moment and its
     // address names the meter-reading or the agreement page; the page
@@ -41,7 +46,7 @@ public:
     void storePage(const QString& address, const QString& markup);
 
     // Whether a page is being stored.
-    bool storing() const { return m_storing.has_value(); }
+    bool storing() const { return m_storing; }
 
     PageMonitor& pageMonitor() const { return *m_monitor; }
 
@@ -50,12 +55,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void storeSomeItems();
-    void finishStoring();
+    void buildWorkStatus();
+    void showReady();
+    void finishStoring(const PageLog::Outcome& outcome);
     static QString statusOf(const PageLog::Outcome& outcome);
-    bool prepareDatabase();
     void openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);
+    void showFailure(const QString& engineText);
+    void showProblem(const QString& text, const QString& engineText);
+    void showWork(Logbook::Work work, int done, int total);
+    void endWork();
     void showMessage(const QString& text, const QString& details = {});
 
     const Settings& m_settings;
@@ -64,12 +73,14 @@ private:
     StoredDataTab* m_storedDataTab = nullptr;
     ConsumptionTab* m_consumptionTab = nullptr;
     PageMonitor* m_monitor = nullptr;
-    Database* m_database = nullptr;
-    std::optional<PageLog> m_pageLog;
-    // The page being stored, an item per turn of the event loop, so that the
-    // window keeps answering while a large page is stored.
-    std::optional<PageLog::Job> m_storing;
-    QTimer* m_storeTimer = nullptr;
+    Logbook* m_logbook = nullptr;
+    QWidget* m_workStatus = nullptr;
+    QLabel* m_workText = nullptr;
+    QProgressBar* m_workProgress = nullptr;
+    QTimer* m_progressDelay = nullptr;
+    bool m_storing = false;
+    bool m_problemShown = false;
+    bool m_startRequested = false;
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last
     bool m_shown = false;

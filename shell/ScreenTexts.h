@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logbook/Logbook.h"
 #include "logbook/TariffLog.h"
 
 #include <QString>
@@ -204,6 +205,30 @@ inline QString exportFailed(const QString& path, const QString& reason) {
 }
 inline QString databaseFailed(const QString& message) {
     return QStringLiteral("Andmebaasi viga: %1").arg(message);
+}
+inline QString databaseLost() {
+    return QStringLiteral("Andmebaasiga ei saa ühendust. Proovin uuesti järgmise lehekülje "
+                          "juures; midagi ei lähe kaotsi.");
+}
+inline QString databaseBack() {
+    return QStringLiteral("Ühendus andmebaasiga on taastatud.");
+}
+inline QString workName(Logbook::Work work) {
+    switch (work) {
+    case Logbook::Work::Preparing:
+        return QStringLiteral("Avan andmebaasi…");
+    case Logbook::Work::Completing:
+        return QStringLiteral("Arvutan arvestusi…");
+    case Logbook::Work::Storing:
+        return QStringLiteral("Salvestan lehekülje andmeid…");
+    case Logbook::Work::Pricing:
+        return QStringLiteral("Arvutan arvestuste hinnad ümber…");
+    case Logbook::Work::Exporting:
+        return QStringLiteral("Ekspordin CSV-faile…");
+    case Logbook::Work::Reading:
+        return QStringLiteral("Loen arvestusi…");
+    }
+    return QString();
 }
 
 // The price editor on the consumption tab.

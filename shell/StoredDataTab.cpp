@@ -3,11 +3,12 @@
 #include "DatasetTableModel.h"
 #include "Look.h"
 #include "ScreenTexts.h"
-#include "store/Database.h"
+#include "logbook/Logbook.h"
 
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -92,38 +93,41 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->addWidget(m_readings, 1);
 }
 
-void StoredDataTab::showDatabase(Database& database) {
-    bindGrids(database);
+void StoredDataTab::showLogbook(Logbook& logbook) {
+    m_logbook = &logbook;
+    bindGrids();
 }
 
 void StoredDataTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_database)
-        m_database->showReadingsOfMeter(m_shownMeterId);
+    if (m_logbook)
+        m_logbook->showReadingsOfMeter(m_shownMeterId);
 }
 
-void StoredDataTab::bindGrids(Database& database) {
-    m_database = &database;
+void StoredDataTab::bindGrids() {
+    Logbook& logbook = *m_logbook;
     auto* points =
-        new DatasetTableModel(database.pointsView(),
+        new DatasetTableModel(logbook.pointsView(),
                               gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
                                            QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"),
                                            QStringLiteral("VOLTAGE"), QStringLiteral("ENPACKAGE")},
                                           ScreenTexts::pointsGridTitles(), {220, 70}),
                               m_points);
     auto* meters =
-        new DatasetTableModel(database.metersView(),
+        new DatasetTableModel(logbook.metersView(),
                               gridColumns({QStringLiteral("METERNR"), QStringLiteral("METERTYPE")},
                                           ScreenTexts::metersGridTitles(), {200, 135}),
                               m_meters);
     meters->setParentField(QStringLiteral("CP_ID"));
     auto* readings =
-        new DatasetTableModel(database.readingsView(),
+        new DatasetTableModel(logbook.readingsView(),
                               gridColumns({QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"),
                                            QStringLiteral("RDDATE"), QStringLiteral("READING")},
                                           ScreenTexts::readingsGridTitles(), {65, 65, 80}),
                               m_readings);
     readings->setParentField(QStringLiteral("METER_ID"));
+    for (DatasetTableModel* model : {points, meters, readings})
+        model->setFetcher([this](RecordDataset& view) { m_logbook->fetchMore(view); });
 
     setModel(m_points, points);
     setModel(m_meters, meters);
@@ -134,15 +138,15 @@ void StoredDataTab::bindGrids(Database& database) {
     followSelection(m_meters, meters, readings, [this](qlonglong meterId) {
         m_shownMeterId = meterId;
         if (isVisible())
-            m_database->showReadingsOfMeter(meterId);
+            m_logbook->showReadingsOfMeter(meterId);
     });
     followSelection(m_readings, readings, nullptr, {});
-    selectFirstRow(m_points);
+    if (!selectRow(m_points, 0))
+        announceSelection(0, 0);
 }
 
 // The grid's selected row is the current one: it is marked in the row header
-// and its id is the detail grid's parent id (0 while none is selected). Rows
-// read afresh make the first row the selected one.
+// and its id is the detail grid's parent id (0 while none is selected).
 void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
                                     DatasetTableModel* detail,
                                     const std::function<void(qlonglong)>& readDetail) {
@@ -150,9 +154,11 @@ void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
         const int row = current.isValid() ? current.row() : -1;
         model->setMarkedRow(row);
         const qlonglong id = model->fieldValue(row, QStringLiteral("ID")).toLongLong();
+        if (row >= 0)
+            m_keptIds[grid] = model->fieldValue(row, keyField(grid)).toLongLong();
         // Every selection ends in the meters grid, whose parent is the point.
         if (grid == m_meters)
-            emit selectionChanged(static_cast<int>(model->parentId()), static_cast<int>(id));
+            announceSelection(static_cast<int>(model->parentId()), static_cast<int>(id));
         if (!detail)
             return;
         if (readDetail)
@@ -160,16 +166,43 @@ void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,
         detail->setParentId(id);
     };
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, follow);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, grid,
+            [this, grid] { m_keptScroll[grid] = grid->verticalScrollBar()->value(); });
     connect(model, &QAbstractItemModel::modelReset, grid, [this, grid, follow] {
-        follow(QModelIndex());
-        selectFirstRow(grid);
+        if (!selectRow(grid, m_keptIds.value(grid))) {
+            follow(QModelIndex());
+            return;
+        }
+        // The scroll range follows the new rows only once they are laid out.
+        grid->doItemsLayout();
+        grid->verticalScrollBar()->setValue(m_keptScroll.value(grid));
     });
 }
 
-void StoredDataTab::selectFirstRow(QTableView* grid) {
-    QAbstractItemModel* model = grid->model();
+bool StoredDataTab::selectRow(QTableView* grid, qlonglong id) {
+    auto* model = static_cast<DatasetTableModel*>(grid->model());
     if (model->rowCount() == 0)
-        return;
+        return false;
+    int row = 0;
+    for (int candidate = 0; id != 0 && candidate < model->rowCount(); ++candidate) {
+        if (model->fieldValue(candidate, keyField(grid)).toLongLong() == id) {
+            row = candidate;
+            break;
+        }
+    }
     grid->selectionModel()->setCurrentIndex(
-        model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return true;
+}
+
+// A reading row's ID is its display's; the reading has an id of its own.
+QString StoredDataTab::keyField(const QTableView* grid) const {
+    return grid == m_readings ? QStringLiteral("READING_ID") : QStringLiteral("ID");
+}
+
+void StoredDataTab::announceSelection(int pointId, int meterId) {
+    if (m_announced == std::pair(pointId, meterId))
+        return;
+    m_announced = {pointId, meterId};
+    emit selectionChanged(pointId, meterId);
 }

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
-class Database;
 class DatasetTableModel;
+class Logbook;
 class QTableView;
 
 // The second tab: what has been stored, in three linked grids. The selected
 // consumption point decides which meters show, the selected meter which
-// readings; after every reload the first consumption point is selected.
+// readings. Rows read afresh keep the row the user selected, and the grid
+// where it was scrolled to, as long as that row is still there; otherwise
+// the first row is selected.
 class StoredDataTab : public QWidget {
     Q_OBJECT
 public:
     explicit StoredDataTab(QWidget* parent = nullptr);
 
-    // From now on the grids show the database's views.
-    void showDatabase(Database& database);
+    // From now on the grids show the logbook's views.
+    void showLogbook(Logbook& logbook);
 
 signals:
     // The consumption point and meter now selected (0: none), after every
@@ -27,8 +31,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void bindGrids(Database& database);
-    void selectFirstRow(QTableView* grid);
+    void bindGrids();
+    // Selects the row of that id, else the first; false when there is none.
+    bool selectRow(QTableView* grid, qlonglong id);
+    void announceSelection(int pointId, int meterId);
+    // The field that tells a grid's rows apart.
+    QString keyField(const QTableView* grid) const;
     // readDetail, when given, reads the detail's rows for a new parent id.
     void followSelection(QTableView* grid, DatasetTableModel* model, DatasetTableModel* detail,
                          const std::function<void(qlonglong)>& readDetail);
@@ -36,7 +44,12 @@ private:
     QTableView* m_points = nullptr;
     QTableView* m_meters = nullptr;
     QTableView* m_readings = nullptr;
-    Database* m_database = nullptr;
+    Logbook* m_logbook = nullptr;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;
+    // Per grid: the key of the row the user selected last, and how far the
+    // grid was scrolled before its rows were read again.
+    QHash<const QTableView*, qlonglong> m_keptIds;
+    QHash<const QTableView*, int> m_keptScroll;
+    std::pair<int, int> m_announced{-1, -1};
 };

@@ -2,8 +2,8 @@
 
 #include "Look.h"
 #include "ScreenTexts.h"
+#include "logbook/Logbook.h"
 #include "readers/NumberText.h"
-#include "store/DatabaseError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,17 +114,18 @@ void TariffEditor::buildForm() {
     layout->addWidget(m_message);
 }
 
-void TariffEditor::showDatabase(DatabaseConnection& connection) {
-    m_connection = &connection;
+void TariffEditor::showLogbook(Logbook& logbook) {
+    m_logbook = &logbook;
+    connect(&logbook, &Logbook::tariffWritten, this, &TariffEditor::finish);
 }
 
 void TariffEditor::reload() {
-    if (!m_connection)
+    if (!m_logbook)
         return;
-    m_tariffs = TariffLog::load(*m_connection);
+    m_tariffs = m_logbook->tariffs();
     const QString package = m_package->currentText();
     m_package->clear();
-    m_package->addItems(TariffLog::packages(*m_connection));
+    m_package->addItems(m_logbook->packages());
     m_package->setCurrentText(package);
 
     m_grid->setRowCount(0);
@@ -183,8 +184,9 @@ const TariffPeriod* TariffEditor::selected() {
 }
 
 void TariffEditor::add() {
-    if (const std::optional<TariffPeriod> tariff = entered())
-        store([&](TariffLog& log) { return log.add(*tariff); });
+    const std::optional<TariffPeriod> tariff = entered();
+    if (tariff && m_logbook)
+        m_logbook->addTariff(*tariff);
 }
 
 void TariffEditor::change() {
@@ -193,28 +195,15 @@ void TariffEditor::change() {
     if (!tariff)
         return;
     tariff->id = current->id;
-    store([&](TariffLog& log) { return log.change(*tariff); });
+    if (m_logbook)
+        m_logbook->changeTariff(*tariff);
 }
 
 // The selected price ends on the day the "until" field shows.
 void TariffEditor::end() {
-    if (const TariffPeriod* current = selected()) {
-        const int id = current->id;
-        store([&](TariffLog& log) { return log.end(id, m_until->date()); });
-    }
-}
-
-// Storing can still fail in the engine; the editor says so instead of letting
-// the exception leave the click.
-void TariffEditor::store(const std::function<TariffLog::Problem(TariffLog&)>& write) {
-    if (!m_connection)
-        return;
-    try {
-        TariffLog log(*m_connection);
-        finish(write(log));
-    } catch (const DatabaseError& error) {
-        say(ScreenTexts::databaseFailed(error.message()), true);
-    }
+    const TariffPeriod* current = selected();
+    if (current && m_logbook)
+        m_logbook->endTariff(current->id, m_until->date());
 }
 
 void TariffEditor::finish(TariffLog::Problem problem) {
@@ -224,7 +213,6 @@ void TariffEditor::finish(TariffLog::Problem problem) {
     }
     reload();
     say(ScreenTexts::tariffSaved(), false);
-    emit pricesChanged();
 }
 
 void TariffEditor::say(const QString& text, bool failure) {

@@ -4,11 +4,10 @@
 #include "logbook/TariffPeriod.h"
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <vector>
 
-class DatabaseConnection;
+class Logbook;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -18,19 +17,17 @@ class QTableWidget;
 
 // The user's prices: a table of those stored and a form to add a price,
 // change the selected one or end it on a day. Input that cannot be stored is
-// refused with a sentence saying why; nothing is written then. A stored
-// change brings every reckoning's cost in step before it is announced.
+// refused with a sentence saying why; nothing is written then. A change is
+// written on the logbook's worker together with every reckoning's cost
+// brought in step; the editor says how it went when that is done.
 class TariffEditor : public QWidget {
     Q_OBJECT
 public:
     explicit TariffEditor(QWidget* parent = nullptr);
 
-    void showDatabase(DatabaseConnection& connection);
+    void showLogbook(Logbook& logbook);
     // Reads the prices and the packages to choose from again.
     void reload();
-
-signals:
-    void pricesChanged();
 
 private:
     void buildForm();
@@ -41,11 +38,10 @@ private:
     // The form's price, or nothing (and the reason shown) when it is no number.
     std::optional<TariffPeriod> entered();
     const TariffPeriod* selected();
-    void store(const std::function<TariffLog::Problem(TariffLog&)>& write);
     void finish(TariffLog::Problem problem);
     void say(const QString& text, bool failure);
 
-    DatabaseConnection* m_connection = nullptr;
+    Logbook* m_logbook = nullptr;
     std::vector<TariffPeriod> m_tariffs;
     QTableWidget* m_grid = nullptr;
     QComboBox* m_package = nullptr;

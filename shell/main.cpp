@@ -1,13 +1,28 @@
+#include "logbook/Logbook.h"
 #include "shell/CommandLine.h"
 #include "shell/CsvExportCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
-#include "store/Database.h"
 #include "store/DatabaseEngine.h"
 #include "store/Settings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <memory>
+
+namespace {
+
+// A dialog or message box open at that moment is closed, so that its own
+// event loop does not keep the program waiting.
+void endOnRequest() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
@@ -26,20 +41,21 @@ int main(int argc, char* argv[]) {
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const Settings settings;
+    auto logbook = std::make_unique<Logbook>(settings);
     auto window = std::make_unique<MainWindow>(settings);
-    auto database = std::make_unique<Database>(settings);
-    window->setDatabase(*database);
+    window->setLogbook(*logbook);
     // Ending the program from outside closes the window, as the user would.
     TerminationSignals termination;
-    // A message box open at that moment does not keep it waiting.
     QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(),
                      [&window] {
                          window->close();
-                         QCoreApplication::quit();
+                         endOnRequest();
                      });
-    window->showMaximized();
+    window->start();
     const int result = QApplication::exec();
-    // The window's grids look at the database's views: the window goes first.
+    // The window's grids look at the logbook's views: the window goes first;
+    // then the logbook stops the work in flight, which is done again later.
     window.reset();
+    logbook.reset();
     return result;
 }

@@ -30,7 +30,9 @@ const QStringList kCpMetersSelect{QStringLiteral("select * from cp_meters where 
 
 const QStringList kUIReadingsSelect{
     QStringLiteral(
-        "SELECT M.ID,M.METER_ID,R.RDDATE,R.READING,M.DISPLAYNR,R.RDTYPE,R.RDTYPE as DUMMY"),
+        "SELECT M.ID,M.METER_ID,R.RDDATE,R.READING,M.DISPLAYNR,R.RDTYPE,R.RDTYPE as DUMMY,"),
+    // The reading's own id: a row the user selected is found again by it.
+    QStringLiteral("R.ID as READING_ID"),
     QStringLiteral("FROM MDISPLAY M"),
     QStringLiteral("INNER JOIN READINGS R ON"),
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
@@ -120,6 +122,11 @@ void Database::openExisting() {
     m_connection.open();
 }
 
+void Database::reconnect() {
+    m_connection.close();
+    m_connection.open();
+}
+
 void Database::setCredentials() {
     m_trace.setFilePath(m_settings.traceFile(dataFolder()));
     m_connection.setUser(m_settings.databaseUser());
@@ -197,10 +204,8 @@ void Database::writeRetryingConflicts(const std::function<void()>& write) {
 // The database layer hands over the stored text itself, so the DUMMY columns
 // show ADDR and RDTYPE as they are and need no re-decoding after an opening.
 void Database::reloadViews() {
-    for (RecordDataset* view : {&m_pointsView, &m_metersView, &m_readingsView}) {
-        view->close();
-        view->open();
-    }
+    for (RecordDataset* view : {&m_pointsView, &m_metersView, &m_readingsView})
+        view->reread();
 }
 
 void Database::showReadingsOfMeter(qlonglong meterId) {

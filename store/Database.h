@@ -33,6 +33,9 @@ public:
     // completed, no dataset is opened. For work that must leave the file as it is. Raises
     // DatabaseError, also when the file does not exist.
     void openExisting();
+    // Closes the connection and opens it again, for a database that was lost
+    // (a server that went away and came back). Raises DatabaseError.
+    void reconnect();
     QString dataFolder() const;
     QString databasePath() const;
     // Where a new file is built until its schema is complete.

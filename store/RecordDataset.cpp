@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 RecordDataset::RecordDataset(QString name, DatabaseConnection& connection)
     : m_name(std::move(name)), m_connection(connection) {}
@@ -29,6 +30,24 @@ void RecordDataset::open() {
     emit rowsReset();
 }
 
+// The new rows replace the old ones only once they are read: a failure leaves
+// the rows that were shown. As many rows as were read before are read again,
+// so that a grid scrolled far down finds its place.
+void RecordDataset::reread() {
+    if (!m_active) {
+        open();
+        return;
+    }
+    const int wanted = m_pageSize == 0 ? 0 : std::max(m_pageSize, recordCount());
+    QStringList fieldNames;
+    std::vector<Row> rows;
+    const int read = readInto(0, wanted, fieldNames, rows);
+    m_fieldNames = fieldNames;
+    m_rows = std::move(rows);
+    m_complete = wanted == 0 || read < wanted;
+    emit rowsReset();
+}
+
 void RecordDataset::fetchMore() {
     if (!canFetchMore())
         return;
@@ -42,6 +61,11 @@ void RecordDataset::fetchMore() {
 // Reads count rows from row number from on (all of them when count is 0) and
 // appends them; returns how many there were.
 int RecordDataset::readRows(int from, int count) {
+    return readInto(from, count, m_fieldNames, m_rows);
+}
+
+int RecordDataset::readInto(int from, int count, QStringList& fieldNames,
+                            std::vector<Row>& rows) const {
     QString sql = sqlText();
     QVariantMap parameters = m_parameters;
     if (count > 0) {
@@ -50,17 +74,17 @@ int RecordDataset::readRows(int from, int count) {
         parameters.insert(QStringLiteral("PAGE_LAST"), from + count);
     }
     QSqlQuery query = m_connection.execute(sql, parameters);
-    if (m_fieldNames.isEmpty()) {
+    if (fieldNames.isEmpty()) {
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i)
-            m_fieldNames << record.fieldName(i);
+            fieldNames << record.fieldName(i);
     }
     int read = 0;
     while (query.next()) {
-        Row row(static_cast<size_t>(m_fieldNames.size()));
-        for (int i = 0; i < m_fieldNames.size(); ++i)
+        Row row(static_cast<size_t>(fieldNames.size()));
+        for (int i = 0; i < fieldNames.size(); ++i)
             row[static_cast<size_t>(i)] = query.value(i);
-        m_rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
         ++read;
     }
     return read;

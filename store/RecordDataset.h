@@ -34,6 +34,9 @@ public:
 
     // Reads the rows; raises DatabaseError, leaving the dataset closed.
     void open();
+    // Reads the rows of an open dataset again, as many as it holds (a page at
+    // least); raises DatabaseError, leaving the rows as they were.
+    void reread();
     void close();
     bool active() const { return m_active; }
 
@@ -51,6 +54,7 @@ signals:
 private:
     using Row = std::vector<QVariant>;
     int readRows(int from, int count);
+    int readInto(int from, int count, QStringList& fieldNames, std::vector<Row>& rows) const;
 
     QString m_name;
     DatabaseConnection& m_connection;

@@ -19,7 +19,12 @@ ProgramUnderTest::ProgramUnderTest() {
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
+    end();
+}
+
+void ProgramUnderTest::end() {
     window.reset();
+    logbook.reset();
     database.reset();
 }
 
@@ -32,17 +37,44 @@ QVariant ProgramUnderTest::storedSetting(const QString& key) const {
 }
 
 void ProgramUnderTest::create() {
+    logbook = std::make_unique<Logbook>(home.settings());
     window = std::make_unique<MainWindow>(home.settings());
+    window->setLogbook(*logbook);
+}
+
+bool ProgramUnderTest::prepare() {
+    if (!window)
+        create();
+    QSignalSpy prepared(logbook.get(), &Logbook::prepared);
+    QSignalSpy failed(logbook.get(), &Logbook::startFailed);
+    window->start();
+    while (prepared.isEmpty() && failed.isEmpty()) {
+        if (!prepared.wait(kGenerousWaitMs))
+            return false;
+    }
+    if (prepared.isEmpty())
+        return false;
     database = std::make_unique<Database>(home.settings());
-    window->setDatabase(*database);
+    database->openExisting();
+    return true;
 }
 
 bool ProgramUnderTest::start(int startDelay) {
     if (!window)
         create();
-    child<QTimer>(*window, "Timer2")->start(startDelay);
-    window->show();
+    child<QTimer>(*window, "Timer2")->setInterval(startDelay);
+    if (!prepare())
+        return false;
     return waitForInspection(portal.url(QString::fromLatin1(kStartPath)).toString());
+}
+
+bool ProgramUnderTest::waitUntilIdle() {
+    QSignalSpy idle(logbook.get(), &Logbook::idle);
+    while (logbook->isWorking()) {
+        if (!idle.wait(kGenerousWaitMs))
+            return false;
+    }
+    return true;
 }
 
 bool ProgramUnderTest::visit(const QString& target) {

@@ -3,6 +3,7 @@
 #include "FixtureServer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/Logbook.h"
 #include "shell/MainWindow.h"
 #include "shell/PageMonitor.h"
 #include "store/Database.h"
@@ -28,6 +29,8 @@ public:
     static constexpr auto kStartPath = "/et/home/start";
     static constexpr auto kAgreementPath = "/et/electricity/agreement";
     static constexpr auto kCountPath = "/et/electricity/count";
+    // A wait that only guards against a hang: a busy machine never reaches it.
+    static constexpr int kGenerousWaitMs = 120000;
 
     ProgramUnderTest();
     ~ProgramUnderTest();
@@ -36,12 +39,20 @@ public:
     void writeSetting(const QString& key, const QVariant& value) const;
     QVariant storedSetting(const QString& key) const;
 
-    // Creates the window and then the database, as main() does.
+    // Creates the logbook and then the window, as main() does.
     void create();
-    // Shows the window (the first show prepares the database) and lets the
-    // start timer, shortened to startDelay ms, open the start page; returns
-    // once the start page has been inspected.
+    // Starts the window as main() does and waits until the database is
+    // prepared and the window shown; then `database` is a connection of the
+    // test's own to the same database. False when the start failed.
+    bool prepare();
+    // Prepares, and lets the start timer, shortened to startDelay ms, open
+    // the start page; returns once the start page has been inspected.
     bool start(int startDelay = 10);
+    // Waits until the logbook has done everything asked of it so far.
+    bool waitUntilIdle();
+    // Ends the program as main() does: window, logbook, then the test's own
+    // connection; create() or start() begin the next run in the same home.
+    void end();
     // Navigates the browser and waits until the page at target has been
     // inspected.
     bool visit(const QString& target);
@@ -59,6 +70,8 @@ public:
 
     TempHome home;
     FixtureServer portal;
+    std::unique_ptr<Logbook> logbook;
     std::unique_ptr<MainWindow> window;
+    // The test's own connection, for looking at what was stored.
     std::unique_ptr<Database> database;
 };

@@ -75,9 +75,10 @@ int main(int argc, char* argv[]) {
     const bool second = window.grab().save(folder.filePath(QStringLiteral("tab-stored-data.png")));
 
     addHistory(program.database->connection());
-    program.database->reloadViews();
+    program.logbook->reloadViews();
     child<QTabWidget>(window, "AdvSmoothTabPager1")
         ->setCurrentWidget(child<QWidget>(window, "fp3"));
+    program.waitUntilIdle();
     // A whole year of the history.
     child<QComboBox>(window, "consumptionYear")->setCurrentText(QStringLiteral("2023"));
     QTest::qWait(300);

@@ -153,6 +153,7 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     QVERIFY(m_program->start());
     QCOMPARE(widget<QTabWidget>("AdvSmoothTabPager1")->tabText(2), ScreenTexts::consumptionTab());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
 
     QCOMPARE(items(widget<QComboBox>("consumptionYear")),
              (QStringList{"2024", "2023", ScreenTexts::allYears()}));
@@ -191,6 +192,7 @@ void ConsumptionTabTest::yearChoiceChangesTheCharts() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     auto* year = widget<QComboBox>("consumptionYear");
 
     year->setCurrentText("2023");
@@ -213,6 +215,7 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     auto* message = widget<QLabel>("tariffMessage");
     auto* grid = widget<QTableWidget>("tariffGrid");
     const auto enter = [&](const QString& name, const QString& type, const QString& price,
@@ -229,23 +232,29 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
 
     enter("öö", "öö", "kaheksa senti", QDate(2023, 1, 1));
     click("tariffAdd");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::priceNotANumber());
     enter("", "öö", "0,08", QDate(2023, 1, 1));
     click("tariffAdd");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::NoName));
     enter("öö", "öö", "0", QDate(2023, 1, 1));
     click("tariffAdd");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::PriceOutOfRange));
     enter("uus", "päev", "0.3", QDate(2024, 2, 1));
     click("tariffAdd");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::Overlaps));
     QCOMPARE(grid->rowCount(), 2);
     click("tariffChange");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::chooseTariff());
 
     // A night price: the night reckonings get their cost.
     enter("öö", "öö", "0,08", QDate(2023, 1, 1));
     click("tariffAdd");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::tariffSaved());
     QCOMPARE(grid->rowCount(), 3);
     const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
@@ -259,11 +268,13 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2024"));
     widget<QLineEdit>("tariffPrice")->setText("0,25");
     click("tariffChange");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::tariffSaved());
     QCOMPARE(rowOf(reckonings, 0).mid(6, 2), (QStringList{"0.2500", "15.0000"}));
     grid->setCurrentCell(1, 0);
     widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
     click("tariffEnd");
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), ScreenTexts::tariffSaved());
     QCOMPARE(grid->item(1, 5)->text(), QString("31.01.2024"));
     QCOMPARE(rowOf(reckonings, 0).mid(6, 3),
@@ -276,6 +287,7 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QTableWidget>("reckoningsGrid")->rowCount(), 5);
 
     auto* tabs = widget<QTabWidget>("AdvSmoothTabPager1");
@@ -285,6 +297,7 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
                                               QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
     QCOMPARE(reckonings->rowCount(), 1);
     QCOMPARE(rowOf(reckonings, 0).mid(0, 5),
@@ -299,9 +312,11 @@ void ConsumptionTabTest::exportsFromTheTab() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     QTemporaryDir folder;
     auto* tab = widget<ConsumptionTab>("fp3");
     tab->exportTo(folder.path());
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(),
              ScreenTexts::exportDone(10, 6, 15, folder.path()));
     for (const char* file : {"readings.csv", "reckonings.csv", "months.csv"})
@@ -309,6 +324,7 @@ void ConsumptionTabTest::exportsFromTheTab() {
 
     const QString blocked = folder.filePath("readings.csv") + "/below";
     tab->exportTo(blocked);
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(), ScreenTexts::exportFailed(blocked, QString()));
 }
 
@@ -318,6 +334,7 @@ void ConsumptionTabTest::readingsPageStoredWhileRunningShowsUp() {
     const QString count = QString::fromLatin1(ProgramUnderTest::kCountPath);
     QVERIFY(m_program->visit(count));
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QTableWidget>("reckoningsGrid")->rowCount(), 0);
 
     widget<QTabWidget>("AdvSmoothTabPager1")->setCurrentIndex(0);
@@ -327,6 +344,7 @@ void ConsumptionTabTest::readingsPageStoredWhileRunningShowsUp() {
                                          .replace(">6789<", ">6889<"));
     QVERIFY(m_program->visit(count));
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
     QCOMPARE(reckonings->rowCount(), 2);
     QCOMPARE(rowOf(reckonings, 0).mid(1, 4),

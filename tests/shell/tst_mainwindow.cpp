@@ -105,11 +105,11 @@ void MainWindowTest::startOpensThePortalOnce() {
     program.create();
     QSignalSpy loads(child<QWebEngineView>(*program.window, "wb")->page(),
                      &QWebEnginePage::loadFinished);
-    program.window->show();
+    QVERIFY(program.prepare());
+    QVERIFY(program.window->isVisible());
     QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(),
              ScreenTexts::openingStatus() +
                  program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)).toString());
-    QVERIFY(program.database->connection().isOpen());
 
     // The start timer runs at its own pace here.
     QVERIFY(program.waitForInspection(
@@ -288,7 +288,7 @@ void MainWindowTest::firstStartAsksForTheStartAddress() {
     answerer.start(20);
     program.create();
     child<QTimer>(*program.window, "Timer2")->setInterval(10);
-    program.window->show();
+    QVERIFY(program.prepare());
     QVERIFY(program.waitForInspection(start.toString()));
     QCOMPARE(asked, QString()); // the built-in placeholder is not offered
     QCOMPARE(program.storedSetting(QStringLiteral("portal/startAddress")).toString(),
@@ -331,9 +331,7 @@ void MainWindowTest::settingsDialogChangesTheStartAddress() {
 
 void MainWindowTest::windowOpensMaximised() {
     ProgramUnderTest program;
-    program.create();
-    child<QTimer>(*program.window, "Timer2")->stop();
-    program.window->showMaximized();
+    QVERIFY(program.prepare());
     QTest::qWait(300);
     QVERIFY(program.window->windowState() & Qt::WindowMaximized);
     const QRect available = program.window->screen()->availableGeometry();
@@ -401,15 +399,15 @@ void MainWindowTest::dispatchFollowsTheAddress() {
     QFETCH(bool, agreementRead);
     ProgramUnderTest program;
     program.writeSetting(QStringLiteral("haslogpermission"), 1);
-    program.create();
+    QVERIFY(program.prepare());
     child<QCheckBox>(*program.window, "staton")->setChecked(true);
-    program.database->prepare();
     const QString markup =
         QString::fromUtf8(ProgramUnderTest::fixture(QStringLiteral("portal-count.html")) +
                           ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html")));
 
     program.window->storePage(address, markup);
-    QTRY_VERIFY(!program.window->storing());
+    QVERIFY(program.waitUntilIdle());
+    QVERIFY(!program.window->storing());
     QCOMPARE(program.count(QStringLiteral("cp_meters")) > 0, readingsRead);
     // Only the agreement page gives a consumption point its fuse.
     QCOMPARE(program.query(QStringLiteral("select count(*) from cp where cp_fuse > 0")).value(0) !=
@@ -732,8 +730,8 @@ void MainWindowTest::consentRoundTripsThroughTheSettingsFile() {
     if (stored.isValid())
         program.writeSetting(QStringLiteral("haslogpermission"), stored);
     program.create();
-    child<QTimer>(*program.window, "Timer2")->stop();
-    program.window->show();
+    child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
+    QVERIFY(program.prepare());
     QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), ticked);
     QCOMPARE(program.storedSetting(QStringLiteral("haslogpermission")), storedAfterStart);
 
@@ -746,11 +744,10 @@ void MainWindowTest::consentRoundTripsThroughTheSettingsFile() {
              ticked ? QStringLiteral("1") : QStringLiteral("0"));
     QTest::mouseClick(child<QCheckBox>(*program.window, "staton"), Qt::LeftButton);
 
-    program.window.reset();
-    program.database.reset();
+    program.end();
     program.create();
-    child<QTimer>(*program.window, "Timer2")->stop();
-    program.window->show();
+    child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
+    QVERIFY(program.prepare());
     QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), !ticked);
 }
 
@@ -779,8 +776,8 @@ void MainWindowTest::linkLabelOpensOnDoubleClickOnly() {
 void MainWindowTest::emptyGridsShowTheirTitles() {
     ProgramUnderTest program;
     program.create();
-    child<QTimer>(*program.window, "Timer2")->stop();
-    program.window->show();
+    child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
+    QVERIFY(program.prepare());
     MainWindow& window = *program.window;
     struct Expected {
         QTableView* grid;
@@ -795,7 +792,7 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
         {child<QTableView>(window, "DBGrid3"), ScreenTexts::readingsGridTitles(), {65, 65, 80, 0}},
     };
     // The widths hold across a reload of the views.
-    program.database->reloadViews();
+    program.logbook->reloadViews();
     for (const Expected& expected : grids) {
         const QAbstractItemModel* model = expected.grid->model();
         QCOMPARE(model->rowCount(), 0);
@@ -902,8 +899,7 @@ void MainWindowTest::browserKeepsItsCookiesAcrossRuns() {
                   QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
 
-    program.window.reset();
-    program.database.reset();
+    program.end();
     QVERIFY(program.start());
     const auto& requests = program.portal.requests();
     const auto lastStart = std::find_if(requests.rbegin(), requests.rend(), [](const auto& r) {

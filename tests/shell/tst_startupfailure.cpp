@@ -84,13 +84,16 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
         }
     });
     answerer.start();
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    // Only against a hang: a busy machine never gets here.
+    QTimer::singleShot(ProgramUnderTest::kGenerousWaitMs, [] { QCoreApplication::exit(99); });
 
     program.create();
-    program.window->show();
+    program.window->start();
     const int result = QApplication::exec();
     answerer.stop();
 
+    // No empty window ever stood behind the message.
+    QVERIFY(!program.window->isVisible());
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().startsWith(summaryStart), qPrintable(shown.first()));
     // The engine's own words are under "Details".

@@ -2,12 +2,14 @@
 // grids, and the consumption point and meter selected deciding what the
 // grids below them show.
 #include "TempHome.h"
+#include "logbook/Logbook.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/StoredDataTab.h"
 #include "store/Database.h"
-#include "store/DatabaseError.h"
 
 #include <QAbstractItemModelTester>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -26,8 +28,10 @@ private slots:
     void readingsComeNewestFirstThenByDisplayNumberAsText();
     void readingsAreReadOnceTheTabIsShown();
     void readingsComeAPageAtATimeInTheSameOrder();
-    void reloadSelectsTheFirstPointAgain();
-    void failedReloadRaisesAndLeavesTheGridsUsable();
+    void reloadKeepsTheSelectedRows();
+    void reloadKeepsTheScrollPosition();
+    void selectionOfARowThatWentSelectsTheFirst();
+    void failedReloadIsAnnouncedAndLeavesTheGrids();
 
 private:
     void addCp(int id, const QString& address);
@@ -40,21 +44,28 @@ private:
     void select(const char* gridName, int row) const;
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Logbook> m_logbook;
+    // The test's own connection, for rows the tab then shows.
     std::unique_ptr<Database> m_database;
     std::unique_ptr<StoredDataTab> m_tab;
 };
 
 void StoredDataTabTest::init() {
     m_home = std::make_unique<TempHome>();
-    m_database = std::make_unique<Database>(m_home->settings());
+    m_logbook = std::make_unique<Logbook>(m_home->settings());
     m_tab = std::make_unique<StoredDataTab>();
-    m_tab->showDatabase(*m_database);
+    m_tab->showLogbook(*m_logbook);
     m_tab->show();
-    m_database->prepare();
+    QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
+    m_logbook->prepare();
+    QVERIFY(prepared.wait(120000));
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->openExisting();
 }
 
 void StoredDataTabTest::cleanup() {
     m_tab.reset();
+    m_logbook.reset();
     m_database.reset();
     m_home.reset();
 }
@@ -126,7 +137,7 @@ void StoredDataTabTest::selectionFiltersTheLowerGrids() {
     addReading(100, QDate(2024, 3, 5), "100");
     addReading(110, QDate(2024, 3, 5), "110");
     addReading(200, QDate(2024, 3, 5), "200");
-    m_database->reloadViews();
+    m_logbook->reloadViews();
     QAbstractItemModelTester metersTester(model("DBGrid2"));
     QAbstractItemModelTester readingsTester(model("DBGrid3"));
 
@@ -150,7 +161,7 @@ void StoredDataTabTest::consumptionPointWithoutMetersShowsNoReadings() {
     addMeter(10, 99, "orphan");
     addDisplay(100, 0, "1");
     addReading(100, QDate(2024, 3, 5), "5");
-    m_database->reloadViews();
+    m_logbook->reloadViews();
     QCOMPARE(model("DBGrid2")->rowCount(), 0);
     QCOMPARE(model("DBGrid3")->parentId(), 0);
     // A display of meter 0 would show: that is the filter.
@@ -165,7 +176,7 @@ void StoredDataTabTest::readingsComeNewestFirstThenByDisplayNumberAsText() {
     addReading(100, QDate(2024, 1, 1), "old-2");
     addReading(100, QDate(2024, 2, 1), "new-2");
     addReading(101, QDate(2024, 2, 1), "new-10");
-    m_database->reloadViews();
+    m_logbook->reloadViews();
     QCOMPARE(column("DBGrid3", 3), QStringList({"new-10", "new-2", "old-2"}));
     QCOMPARE(column("DBGrid3", 1), QStringList({"öö", "öö", "öö"}));
 }
@@ -179,7 +190,7 @@ void StoredDataTabTest::readingsAreReadOnceTheTabIsShown() {
     addMeter(10, 1, "M");
     addDisplay(100, 10, "1");
     addReading(100, QDate(2024, 1, 1), "7");
-    m_database->reloadViews();
+    m_logbook->reloadViews();
     QCOMPARE(model("DBGrid2")->rowCount(), 1);
     QCOMPARE(model("DBGrid3")->parentId(), 10);
     QCOMPARE(model("DBGrid3")->rowCount(), 0);
@@ -203,7 +214,7 @@ void StoredDataTabTest::readingsComeAPageAtATimeInTheSameOrder() {
     // A grid asks for more rows when it shows its last one.
     m_tab->resize(900, 700);
     m_tab->show();
-    m_database->reloadViews();
+    m_logbook->reloadViews();
     DatasetTableModel* readings = model("DBGrid3");
     QCOMPARE(readings->rowCount(), Database::kReadingsPageSize);
     // The tester fetches too, as any view may, and checks each step.
@@ -221,29 +232,86 @@ void StoredDataTabTest::readingsComeAPageAtATimeInTheSameOrder() {
     QCOMPARE(column("DBGrid3", 3), expected);
 }
 
-void StoredDataTabTest::reloadSelectsTheFirstPointAgain() {
+// Rows stored meanwhile (a page, another copy) do not move the user: the
+// point, the meter and the reading selected stay selected.
+void StoredDataTabTest::reloadKeepsTheSelectedRows() {
     addCp(1, "Esimene 1");
     addCp(2, "Teine 2");
     addMeter(20, 2, "B");
-    m_database->reloadViews();
+    addMeter(21, 2, "C");
+    addDisplay(210, 21, "1");
+    addReading(210, QDate(2024, 1, 1), "5");
+    addReading(210, QDate(2024, 2, 1), "9");
+    m_logbook->reloadViews();
+    QSignalSpy selections(m_tab.get(), &StoredDataTab::selectionChanged);
+    select("DBGrid1", 1);
+    select("DBGrid2", 1);
+    select("DBGrid3", 0); // 1 February, the newest
+    QCOMPARE(selections.last(), QVariantList({2, 21}));
+    selections.clear();
+
+    addCp(3, "Kolmas 3");
+    addReading(210, QDate(2024, 3, 1), "12");
+    m_logbook->reloadViews();
+    QCOMPARE(model("DBGrid1")->rowCount(), 3);
+    QCOMPARE(grid("DBGrid1")->selectionModel()->currentIndex().row(), 1);
+    QCOMPARE(grid("DBGrid2")->selectionModel()->currentIndex().row(), 1);
+    QCOMPARE(model("DBGrid3")->parentId(), 21);
+    // The reading of 1 February, now the second of three.
+    const QModelIndex reading = grid("DBGrid3")->selectionModel()->currentIndex();
+    QCOMPARE(reading.row(), 1);
+    QCOMPARE(model("DBGrid3")->index(reading.row(), 3).data().toString(), QStringLiteral("9"));
+    // The selection did not change, so nobody is told it did.
+    QCOMPARE(selections.size(), 0);
+}
+
+void StoredDataTabTest::reloadKeepsTheScrollPosition() {
+    addCp(1, "Kuuse 1");
+    addMeter(10, 1, "M");
+    addDisplay(100, 10, "1");
+    m_database->connection().executeDirect(
+        "execute block as declare i integer = 0; begin while (i < 300) do begin "
+        "insert into readings (mdisplay_id, rddate, reading) values "
+        "(100, dateadd(:i day to timestamp '2000-01-01'), :i); i = i + 1; end end");
+    m_tab->resize(900, 700);
+    m_logbook->reloadViews();
+    QScrollBar* scroll = grid("DBGrid3")->verticalScrollBar();
+    grid("DBGrid3")->doItemsLayout();
+    QVERIFY(scroll->maximum() > 100);
+    scroll->setValue(100);
+
+    m_logbook->reloadViews();
+    QCOMPARE(scroll->value(), 100);
+}
+
+void StoredDataTabTest::selectionOfARowThatWentSelectsTheFirst() {
+    addCp(1, "Esimene 1");
+    addCp(2, "Teine 2");
+    addMeter(20, 2, "B");
+    m_logbook->reloadViews();
     select("DBGrid1", 1);
     QCOMPARE(model("DBGrid2")->rowCount(), 1);
 
-    addCp(3, "Kolmas 3");
-    m_database->reloadViews();
-    QCOMPARE(model("DBGrid1")->rowCount(), 3);
+    m_database->connection().executeDirect("update cp set valid = 0 where id = 2");
+    m_logbook->reloadViews();
     QCOMPARE(grid("DBGrid1")->selectionModel()->currentIndex().row(), 0);
     QCOMPARE(model("DBGrid2")->parentId(), 1);
     QCOMPARE(model("DBGrid2")->rowCount(), 0);
 }
 
-void StoredDataTabTest::failedReloadRaisesAndLeavesTheGridsUsable() {
+// A read that fails says so through the logbook and never raises out of the
+// window's code; the grids keep what they showed.
+void StoredDataTabTest::failedReloadIsAnnouncedAndLeavesTheGrids() {
     addCp(1, "Esimene 1");
-    m_database->reloadViews();
-    m_database->connection().close();
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, m_database->reloadViews());
-    QCOMPARE(model("DBGrid1")->rowCount(), 0);
-    QCOMPARE(model("DBGrid2")->parentId(), 0);
+    m_logbook->reloadViews();
+    QSignalSpy failed(m_logbook.get(), &Logbook::failed);
+    // The points view names this column: reading it again fails in the engine.
+    m_database->connection().executeDirect("alter table cp drop contact");
+    m_logbook->reloadViews();
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(model("DBGrid1")->rowCount(), 1);
+    QCOMPARE(model("DBGrid2")->parentId(), 1);
 }
 
 QTEST_MAIN(StoredDataTabTest)

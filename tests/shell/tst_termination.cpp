@@ -4,11 +4,16 @@
 #include "FixtureServer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "shell/ScreenTexts.h"
+#include "store/Database.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTest>
 #include <csignal>
 
@@ -38,10 +43,43 @@ private slots:
     void initTestCase();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
+    void startFailureMessageEndsOnSignal_data();
+    void startFailureMessageEndsOnSignal();
+    void secondCopySaysSoAndEnds();
+    void endsWhileALargePageIsStored();
 
 private:
+    static void startProgram(QProcess& program,
+                             QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
+    static bool waitForEnd(QProcess& program);
+    // Waits until the program has said this on its error output.
+    static bool waitForSaying(QProcess& program, const QString& text);
+
     FixtureServer m_portal;
 };
+
+void TerminationTest::startProgram(QProcess& program, QProcess::ProcessChannelMode channels) {
+    program.setProgram(QStringLiteral(VOLTIVA_PROGRAM_PATH));
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.setProcessChannelMode(channels);
+    program.start();
+}
+
+// Only against a hang: a busy machine never comes near it.
+bool TerminationTest::waitForEnd(QProcess& program) {
+    return program.state() == QProcess::NotRunning || program.waitForFinished(120000);
+}
+
+bool TerminationTest::waitForSaying(QProcess& program, const QString& text) {
+    program.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!QString::fromUtf8(said).contains(text)) {
+        if (!program.waitForReadyRead(120000))
+            return false;
+        said += program.readAllStandardError();
+    }
+    return true;
+}
 
 void TerminationTest::initTestCase() {
     QVERIFY(m_portal.listen());
@@ -103,6 +141,96 @@ void TerminationTest::endsCleanlyOnSignal() {
     QCOMPARE(program.state(), QProcess::NotRunning);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void TerminationTest::startFailureMessageEndsOnSignal_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addRow("SIGTERM") << SIGTERM;
+    QTest::addRow("SIGINT") << SIGINT;
+    QTest::addRow("SIGHUP") << SIGHUP;
+}
+
+// The message that a start failed waits for the user, but not for ever: a
+// logout or a shutdown ends it like any other moment.
+void TerminationTest::startFailureMessageEndsOnSignal() {
+    QFETCH(int, signalNumber);
+    TempHome home;
+    QVERIFY(QDir().mkpath(home.dataFolder()));
+    QFile damaged(home.databasePath());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(64 * 1024, 'Z'));
+    damaged.close();
+
+    QProcess program;
+    startProgram(program, QProcess::SeparateChannels);
+    QVERIFY(waitForSaying(program, QStringLiteral("Andmebaasi fail ")));
+    ::kill(static_cast<pid_t>(program.processId()), signalNumber);
+    QVERIFY(waitForEnd(program));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
+// A second copy finds the database in the first one's hands: it says so in
+// the user's words and ends, with no window of its own behind the message.
+void TerminationTest::secondCopySaysSoAndEnds() {
+    TempHome home;
+    QProcess first;
+    first.setProgram(QStringLiteral(HOLD_DATABASE_PATH));
+    first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    first.start();
+    QVERIFY(first.waitForReadyRead(120000));
+
+    QProcess second;
+    startProgram(second, QProcess::SeparateChannels);
+    QVERIFY(waitForSaying(second, ScreenTexts::startAnotherCopy().left(20)));
+    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+    QVERIFY(waitForEnd(second));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    first.closeWriteChannel();
+    QVERIFY(waitForEnd(first));
+}
+
+// Ended while a page of one meter with a long history is being stored: the
+// program ends cleanly, and the block in flight is stored whole or not at all.
+void TerminationTest::endsWhileALargePageIsStored() {
+    constexpr int kRows = 10000;
+    QByteArray page = "<table class=\"readingsTable\"><tr>"
+                      "<td class=\"meters-meter_address\">Koht, Kase 1</td>"
+                      "<td class=\"meters-meter_agreementNumber\">Leping: L&nbsp;Arvesti: M1"
+                      "</td></tr><tr class=\"ba header\"><th><span>24h</span><span>1.8.0"
+                      "</span></th></tr>";
+    for (int row = 0; row < kRows; ++row) {
+        page += QStringLiteral("<tr><td class=\"meters-historyDateTime\">%1</td>"
+                               "<td class=\"meters-historyRead\">%2</td></tr>")
+                    .arg(QDate(1995, 1, 1).addDays(row).toString(QStringLiteral("dd.MM.yyyy")))
+                    .arg(row)
+                    .toUtf8();
+    }
+    page += "</table>";
+    const QString path = QStringLiteral("/et/electricity/count/long");
+    m_portal.setPage(path, page);
+
+    TempHome home;
+    TestSupport::writeSetting(home, QStringLiteral("haslogpermission"), 1);
+    TestSupport::writeSetting(home, QStringLiteral("portal/startAddress"),
+                              m_portal.url(path).toString());
+    QProcess program;
+    startProgram(program);
+    QTRY_VERIFY_WITH_TIMEOUT(m_portal.hits(path) > 0, 120000);
+    // Storing is under way by now, or about to be.
+    QTest::qWait(1500);
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    QVERIFY(waitForEnd(program));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    Database database(home.settings());
+    database.openExisting();
+    QSqlQuery stored =
+        database.connection().execute(QStringLiteral("select count(*) from readings"));
+    QVERIFY(stored.next());
+    const int readings = stored.value(0).toInt();
+    QVERIFY2(readings == 0 || readings == kRows, qPrintable(QString::number(readings)));
 }
 
 QTEST_GUILESS_MAIN(TerminationTest)

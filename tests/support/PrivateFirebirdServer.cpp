@@ -80,7 +80,16 @@ bool PrivateFirebirdServer::start() {
         return fail(QStringLiteral("no free port on 127.0.0.1"));
     if (!makeRoot() || !makeSecurityDatabase())
         return false;
+    return startProcess();
+}
 
+bool PrivateFirebirdServer::resume() {
+    if (m_root.isEmpty())
+        return fail(QStringLiteral("it was never started"));
+    return startProcess();
+}
+
+bool PrivateFirebirdServer::startProcess() {
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setProcessEnvironment(serverEnvironment());
     // Without -p the server listens where its configuration says: 127.0.0.1 only.

@@ -34,6 +34,9 @@ public:
     bool start();
     QString error() const { return m_error; }
     void stop();
+    // Starts the stopped server again, on the same port with the same
+    // databases, as a server back from a restart.
+    bool resume();
 
     quint16 port() const { return m_port; }
     qint64 processId() const { return m_server.processId(); }
@@ -48,6 +51,7 @@ private:
     bool makeSecurityDatabase();
     bool runIsql(const QStringList& arguments, const QString& input);
     bool waitUntilListening();
+    bool startProcess();
     QProcessEnvironment serverEnvironment() const;
 
     QTemporaryDir m_temp;

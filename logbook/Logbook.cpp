@@ -1,0 +1,296 @@
+#include "Logbook.h"
+
+#include "ExportError.h"
+#include "ReckoningLog.h"
+#include "StoredReckonings.h"
+#include "store/Database.h"
+#include "store/DatabaseError.h"
+#include "store/RecordDataset.h"
+
+#include <QMetaObject>
+
+Logbook::Logbook(const Settings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_workerContext(std::make_unique<QObject>()),
+      m_writer(std::make_unique<Database>(settings)),
+      m_reader(std::make_unique<Database>(settings)) {
+    m_worker.setObjectName(QStringLiteral("database worker"));
+    m_workerContext->moveToThread(&m_worker);
+    m_worker.start();
+}
+
+// The connection must be closed on the thread that opened it; the last job
+// does that, after the work in flight gave up at its next statement.
+Logbook::~Logbook() {
+    m_writer->connection().requestStop();
+    QMetaObject::invokeMethod(
+        m_workerContext.get(),
+        [this] {
+            m_pageLog.reset();
+            m_writer.reset();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    m_worker.wait();
+}
+
+QString Logbook::dataFolder() const {
+    return m_reader->dataFolder();
+}
+
+QString Logbook::databasePath() const {
+    return m_reader->databasePath();
+}
+
+void Logbook::toWindow(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void Logbook::request(Work work, std::function<void(Database&)> job,
+                      std::function<void(const QString&)> whenFailed) {
+    ++m_pendingRequests;
+    QMetaObject::invokeMethod(
+        m_workerContext.get(),
+        [this, work, job = std::move(job), whenFailed = std::move(whenFailed)] {
+            const std::optional<QString> failure = runOnWorker(work, job);
+            toWindow([this, failure, whenFailed] {
+                if (failure) {
+                    emit failed(*failure);
+                    if (whenFailed)
+                        whenFailed(*failure);
+                }
+                finishRequest();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void Logbook::finishRequest() {
+    if (--m_pendingRequests == 0)
+        emit idle();
+}
+
+// The one place where a failure of work on the worker ends: it is announced,
+// and a connection that no longer answers is closed, to be opened again by
+// the next request.
+std::optional<QString> Logbook::runOnWorker(Work work, const std::function<void(Database&)>& job) {
+    Database& database = *m_writer;
+    try {
+        if (database.connection().stopRequested())
+            return std::nullopt;
+        toWindow([this, work] { emit busy(work, 0, 0); });
+        if (m_writerLost) {
+            database.reconnect();
+            m_writerLost = false;
+            toWindow([this] { emit reachableAgain(); });
+        }
+        job(database);
+        return std::nullopt;
+    } catch (const DatabaseError& error) {
+        if (error.isStop())
+            return std::nullopt;
+        loseWriterUnlessItAnswers(database);
+        return error.message();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+bool Logbook::loseWriterUnlessItAnswers(Database& database) {
+    if (database.connection().answers())
+        return false;
+    database.connection().close();
+    m_writerLost = true;
+    toWindow([this] { emit lost(); });
+    return true;
+}
+
+void Logbook::prepare() {
+    request(Work::Preparing, [this](Database& database) {
+        try {
+            database.prepare();
+        } catch (const DatabaseError& error) {
+            if (!error.isStop())
+                toWindow([this, text = error.message()] { emit startFailed(text); });
+            return;
+        } catch (const std::exception& error) {
+            toWindow([this, text = QString::fromUtf8(error.what())] { emit startFailed(text); });
+            return;
+        }
+        toWindow([this] { openReader(); });
+        // Reckonings an earlier version left undone are completed while the
+        // window already answers.
+        toWindow([this] { emit busy(Work::Completing, 0, 0); });
+        if (ReckoningLog(database.connection()).completeAtStart())
+            toWindow([this] { emit reckoningsChanged({}); });
+    });
+}
+
+void Logbook::openReader() {
+    try {
+        m_reader->openExisting();
+        m_reader->reloadViews();
+    } catch (const DatabaseError& error) {
+        emit startFailed(error.message());
+        return;
+    }
+    m_prepared = true;
+    emit prepared();
+}
+
+// Every page asked for is answered by pageStored, also when the database
+// could not be reached at all.
+void Logbook::storePage(const QString& address, const QString& markup) {
+    const std::optional<PageLog::Page> page = PageLog::recognise(address);
+    if (!page)
+        return;
+    request(
+        Work::Storing,
+        [this, address, markup](Database& database) { storeOnWorker(database, address, markup); },
+        [this, page](const QString& failure) {
+            StoreResult result;
+            result.noteFailure(failure);
+            emit pageStored({*page, result});
+        });
+}
+
+// A page is stored an item (a meter block, a contract) at a time, each in a
+// transaction of its own. When the database is lost half way, the items left
+// are not tried: the next visit stores them.
+void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup) {
+    if (!m_pageLog)
+        m_pageLog.emplace(database);
+    std::optional<PageLog::Job> job = m_pageLog->start(address, markup);
+    if (!job)
+        return;
+    const int items = job->items();
+    while (!job->done()) {
+        const int failedBefore = job->outcome().result.failedItems;
+        job->storeNext();
+        if (database.connection().stopRequested())
+            return;
+        if (job->outcome().result.failedItems > failedBefore && loseWriterUnlessItAnswers(database))
+            break;
+        toWindow([this, done = job->itemsDone(), items] { emit busy(Work::Storing, done, items); });
+    }
+    const PageLog::Outcome outcome = job->outcome();
+    toWindow([this, outcome] {
+        if (outcome.result.changedRows())
+            emit rowsChanged({});
+        if (outcome.result.addedReadings > 0)
+            emit reckoningsChanged({});
+        emit pageStored(outcome);
+    });
+}
+
+void Logbook::addTariff(const TariffPeriod& tariff) {
+    writeTariff([tariff](TariffLog& log) { return log.add(tariff); });
+}
+
+void Logbook::changeTariff(const TariffPeriod& tariff) {
+    writeTariff([tariff](TariffLog& log) { return log.change(tariff); });
+}
+
+void Logbook::endTariff(int id, const QDate& lastDay) {
+    writeTariff([id, lastDay](TariffLog& log) { return log.end(id, lastDay); });
+}
+
+void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write) {
+    request(Work::Pricing, [this, write](Database& database) {
+        TariffLog log(database.connection());
+        const TariffLog::Problem problem = write(log);
+        toWindow([this, problem] {
+            emit tariffWritten(problem);
+            if (problem == TariffLog::Problem::None) {
+                emit pricesChanged();
+                emit reckoningsChanged({});
+            }
+        });
+    });
+}
+
+void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
+    request(
+        Work::Exporting,
+        [this, folder, format](Database& database) {
+            try {
+                const CsvExport::Written written =
+                    CsvExport(database.connection(), format).writeTo(folder);
+                toWindow([this, written, folder] { emit exported(written, folder); });
+            } catch (const ExportError& error) {
+                toWindow([this, path = error.path(), reason = error.reason()] {
+                    emit exportFailed(path, reason);
+                });
+            }
+        },
+        [this](const QString& engineText) { emit exportFailed(QString(), engineText); });
+}
+
+void Logbook::readConsumption(int meterId) {
+    request(Work::Reading, [this, meterId](Database& database) {
+        std::vector<Reckoning> reckonings =
+            StoredReckonings::ofMeter(database.connection(), meterId);
+        toWindow([this, meterId, reckonings = std::move(reckonings)] {
+            emit consumptionRead(meterId, reckonings);
+        });
+    });
+}
+
+RecordDataset& Logbook::pointsView() {
+    return m_reader->pointsView();
+}
+
+RecordDataset& Logbook::metersView() {
+    return m_reader->metersView();
+}
+
+RecordDataset& Logbook::readingsView() {
+    return m_reader->readingsView();
+}
+
+bool Logbook::readOnWindow(const std::function<void()>& read) {
+    if (!m_prepared)
+        return false;
+    try {
+        if (m_readerLost) {
+            m_reader->reconnect();
+            m_readerLost = false;
+            emit reachableAgain();
+        }
+        read();
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!m_reader->connection().answers()) {
+            m_reader->connection().close();
+            m_readerLost = true;
+            emit lost();
+        }
+        emit failed(error.message());
+    } catch (const std::exception& error) {
+        emit failed(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+void Logbook::reloadViews() {
+    readOnWindow([this] { m_reader->reloadViews(); });
+}
+
+void Logbook::showReadingsOfMeter(qlonglong meterId) {
+    readOnWindow([this, meterId] { m_reader->showReadingsOfMeter(meterId); });
+}
+
+void Logbook::fetchMore(RecordDataset& view) {
+    readOnWindow([&view] { view.fetchMore(); });
+}
+
+std::vector<TariffPeriod> Logbook::tariffs() {
+    std::vector<TariffPeriod> tariffs;
+    readOnWindow([this, &tariffs] { tariffs = TariffLog::load(m_reader->connection()); });
+    return tariffs;
+}
+
+QStringList Logbook::packages() {
+    QStringList packages;
+    readOnWindow([this, &packages] { packages = TariffLog::packages(m_reader->connection()); });
+    return packages;
+}

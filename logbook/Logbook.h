@@ -1,0 +1,154 @@
+#pragma once
+
+#include "CsvExport.h"
+#include "CsvFormat.h"
+#include "PageLog.h"
+#include "Reckoning.h"
+#include "TariffLog.h"
+#include "TariffPeriod.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Database;
+class DatabaseError;
+class RecordDataset;
+class Settings;
+
+// The one door to the household's database for the window.
+//
+// Two connections, one per thread. The worker thread owns the writing one:
+// preparing the database at start (schema, upgrades, unique keys, reckonings
+// an earlier version left undone), storing portal pages, changing prices,
+// computing a meter's reckonings for the consumption tab and exporting run
+// there, one request after the other in the order they were made. The
+// window's thread owns a reading one for the grids, which read a page of rows
+// at a time and never wait on anything longer.
+//
+// Requests return at once; what they did comes back as signals on the
+// window's thread. A failure is a signal too (the engine's words), never an
+// exception: a lost database is a state the window shows, and the next
+// request connects again. Ending the program stops the work in flight at its
+// next statement; its transaction is rolled back and done again later.
+class Logbook : public QObject {
+    Q_OBJECT
+public:
+    // What a request does, for progress reports.
+    enum class Work { Preparing, Completing, Storing, Pricing, Exporting, Reading };
+    Q_ENUM(Work)
+
+    explicit Logbook(const Settings& settings, QObject* parent = nullptr);
+    // Stops the work in flight and waits for the worker to end.
+    ~Logbook() override;
+    Logbook(const Logbook&) = delete;
+    Logbook& operator=(const Logbook&) = delete;
+
+    QString dataFolder() const;
+    QString databasePath() const;
+    // Whether prepare() succeeded: the grids' views can be read.
+    bool isPrepared() const { return m_prepared; }
+    // Whether the worker is busy with a request or has some waiting.
+    bool isWorking() const { return m_pendingRequests > 0; }
+
+    // Finds or creates the database and brings it up to date: prepared() or
+    // startFailed(); then reckonings an earlier version left undone are
+    // completed (busy() while that lasts, reckoningsChanged() after).
+    void prepare();
+    // Stores the page if its address names one of the portal's pages:
+    // pageStored() when it is done, whatever the outcome.
+    void storePage(const QString& address, const QString& markup);
+    // A price added, changed or ended, with every reckoning's cost brought in
+    // step: tariffWritten() with the problem found, or none.
+    void addTariff(const TariffPeriod& tariff);
+    void changeTariff(const TariffPeriod& tariff);
+    void endTariff(int id, const QDate& lastDay);
+    // The three spreadsheet files into the folder: exported() or exportFailed().
+    void exportTo(const QString& folder, const CsvFormat& format);
+    // The reckonings of one meter: consumptionRead().
+    void readConsumption(int meterId);
+
+    // The grids' views, on the window's thread. Reading them again raises
+    // nothing: a failure is announced by failed() and the views stay as they
+    // were.
+    RecordDataset& pointsView();
+    RecordDataset& metersView();
+    RecordDataset& readingsView();
+    void reloadViews();
+    void showReadingsOfMeter(qlonglong meterId);
+    // Reads the next page of a view read a page at a time.
+    void fetchMore(RecordDataset& view);
+    // The stored prices and the packages to choose from: small tables read
+    // on the window's thread; empty after a failure, which failed() announces.
+    std::vector<TariffPeriod> tariffs();
+    QStringList packages();
+
+signals:
+    void prepared();
+    void startFailed(const QString& engineText);
+    // Work under way: what it is and how far (total 0: unknown).
+    void busy(Logbook::Work work, int done, int total);
+    // Nothing is running or waiting any more.
+    void idle();
+    void pageStored(const PageLog::Outcome& outcome);
+    // Rows the grids show were added or changed: consumption points and
+    // meters, and the readings of these meters.
+    void rowsChanged(const QList<int>& meterIds);
+    // The reckonings of these meters changed; all of them when empty.
+    void reckoningsChanged(const QList<int>& meterIds);
+    void pricesChanged();
+    void tariffWritten(TariffLog::Problem problem);
+    void exported(const CsvExport::Written& written, const QString& folder);
+    // A file that could not be written and why; no path when the database
+    // failed, and reason is the engine's words.
+    void exportFailed(const QString& path, const QString& reason);
+    void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings);
+    // A request or a read failed in the engine; engineText is its own words.
+    void failed(const QString& engineText);
+    // The database no longer answers (a server that went away); the next
+    // request or read connects again.
+    void lost();
+    // The database can be reached again after it was lost.
+    void reachableAgain();
+
+private:
+    // Runs the job on the worker after those asked for before it. The job
+    // gets the open writing database; a failure in it is announced, and
+    // handed to whenFailed on the window's thread.
+    void request(Work work, std::function<void(Database&)> job,
+                 std::function<void(const QString&)> whenFailed = {});
+    // The engine's words when the job failed; nothing when it succeeded or
+    // was stopped.
+    std::optional<QString> runOnWorker(Work work, const std::function<void(Database&)>& job);
+    // Runs on the window's thread, unless the logbook has gone by then.
+    void toWindow(std::function<void()> call);
+    void finishRequest();
+    void writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write);
+    // Runs a read on the window's thread; false when it failed (announced).
+    bool readOnWindow(const std::function<void()>& read);
+    void openReader();
+    // Closes the writing connection when it no longer answers; true then.
+    bool loseWriterUnlessItAnswers(Database& database);
+    void storeOnWorker(Database& database, const QString& address, const QString& markup);
+
+    const Settings& m_settings;
+    // Lives on the worker thread; requests are run in its context.
+    std::unique_ptr<QObject> m_workerContext;
+    QThread m_worker;
+    // Used on the worker thread only.
+    std::unique_ptr<Database> m_writer;
+    std::optional<PageLog> m_pageLog;
+    bool m_writerLost = false;
+    // Used on the window's thread only.
+    std::unique_ptr<Database> m_reader;
+    bool m_readerLost = false;
+    bool m_prepared = false;
+    int m_pendingRequests = 0;
+};
