@@ -211,7 +211,6 @@ void ConsumptionTab::reload() {
     m_hint->setText(m_meterId > 0 ? QString() : ScreenTexts::noMeterChosen());
     if (!m_logbook || !m_logbook->isPrepared())
         return;
-    m_tariffs->reload();
     if (m_meterId > 0)
         m_logbook->readConsumption(m_meterId);
     else

@@ -117,11 +117,29 @@ void TariffEditor::buildForm() {
 void TariffEditor::showLogbook(Logbook& logbook) {
     m_logbook = &logbook;
     connect(&logbook, &Logbook::tariffWritten, this, &TariffEditor::finish);
+    // New consumption points may bring new packages to choose from.
+    connect(&logbook, &Logbook::prepared, this, &TariffEditor::readWhenSeen);
+    connect(&logbook, &Logbook::pricesChanged, this, &TariffEditor::readWhenSeen);
+    connect(&logbook, &Logbook::rowsChanged, this, &TariffEditor::readWhenSeen);
+}
+
+// The prices are read when they can be seen, once for every change.
+void TariffEditor::readWhenSeen() {
+    m_stale = true;
+    if (isVisible())
+        reload();
+}
+
+void TariffEditor::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale)
+        reload();
 }
 
 void TariffEditor::reload() {
-    if (!m_logbook)
+    if (!m_logbook || !m_logbook->isPrepared())
         return;
+    m_stale = false;
     m_tariffs = m_logbook->tariffs();
     const QString package = m_package->currentText();
     m_package->clear();
@@ -211,7 +229,6 @@ void TariffEditor::finish(TariffLog::Problem problem) {
         say(ScreenTexts::tariffProblem(problem), true);
         return;
     }
-    reload();
     say(ScreenTexts::tariffSaved(), false);
 }
 

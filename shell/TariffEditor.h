@@ -29,8 +29,12 @@ public:
     // Reads the prices and the packages to choose from again.
     void reload();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildForm();
+    void readWhenSeen();
     void fillForm(int row);
     void add();
     void change();
@@ -42,6 +46,7 @@ private:
     void say(const QString& text, bool failure);
 
     Logbook* m_logbook = nullptr;
+    bool m_stale = true;
     std::vector<TariffPeriod> m_tariffs;
     QTableWidget* m_grid = nullptr;
     QComboBox* m_package = nullptr;
