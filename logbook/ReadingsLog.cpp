@@ -9,11 +9,13 @@
 #include "readers/PageText.h"
 #include "readers/ReadingDate.h"
 #include "readers/RecordKeys.h"
+#include "store/BatchStatement.h"
 #include "store/Database.h"
 #include "store/Sequence.h"
 #include "store/Statements.h"
 #include "store/TransactionGuard.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -128,14 +130,8 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     std::vector<int> displayIds;
     for (const DisplayLine& display : block.displays)
         displayIds.push_back(findOrAddDisplay(meterId, display));
-    std::vector<ReckoningLog::NewReading> newReadings;
-    for (const Reading& reading : readings) {
-        const int readingsBefore = result.addedReadings;
-        findOrAddReading(displayIds[reading.display], block.displays[reading.display], reading,
-                         result);
-        if (result.addedReadings > readingsBefore)
-            newReadings.push_back({displayIds[reading.display], reading.day});
-    }
+    const std::vector<ReckoningLog::NewReading> newReadings =
+        addReadings(block, displayIds, readings, result);
     // Reckonings and consumption follow the new readings in the same transaction.
     ReckoningLog(m_database.connection()).refreshDisplays(newReadings);
     transaction.commit();
@@ -196,19 +192,60 @@ int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display) {
     return id;
 }
 
-void ReadingsLog::findOrAddReading(int displayId, const DisplayLine& display,
-                                   const Reading& reading, StoreResult& result) {
+// Each display's days are read once, the ids of the new readings taken at
+// once, and the rows sent several at a time: a block costs the same per
+// reading whether it holds three or a hundred thousand.
+std::vector<ReckoningLog::NewReading>
+ReadingsLog::addReadings(const MeterBlock& block, const std::vector<int>& displayIds,
+                         const std::vector<Reading>& readings, StoreResult& result) {
     namespace Column = Columns::Reading;
-    if (m_rows.findReading(displayId, reading.day, reading.text))
-        return;
-    const int id = nextId(Columns::Generator::reading);
-    m_database.connection().execute(Statements::readingInsert(),
-                                    {{Column::id, id},
-                                     {Column::displayId, displayId},
-                                     {Column::readingType, trimBlanks(display.displayType)},
-                                     {Column::date, QDateTime(reading.day, QTime(0, 0))},
-                                     {Column::reading, reading.text}});
-    m_rows.addedReading(displayId, reading.day, reading.text, id);
-    ++result.addedReadings;
-    ++result.addedRows;
+    std::vector<std::pair<QDate, QDate>> days(displayIds.size());
+    for (const Reading& reading : readings) {
+        auto& [first, last] = days[reading.display];
+        first = first.isValid() ? std::min(first, reading.day) : reading.day;
+        last = last.isValid() ? std::max(last, reading.day) : reading.day;
+    }
+    for (size_t display = 0; display < displayIds.size(); ++display) {
+        if (days[display].first.isValid())
+            m_rows.confirmReadingsBetween(displayIds[display], days[display].first,
+                                          days[display].second);
+    }
+
+    // The same reading twice on a page is stored once.
+    std::vector<const Reading*> fresh;
+    QSet<QString> seen;
+    for (const Reading& reading : readings) {
+        const int displayId = displayIds[reading.display];
+        const QString key = QString::number(displayId) + QLatin1Char(' ') +
+                            QString::number(reading.day.toJulianDay()) + QLatin1Char(' ') +
+                            reading.text.toCaseFolded();
+        if (!m_rows.findReading(displayId, reading.day, reading.text) && !seen.contains(key)) {
+            seen.insert(key);
+            fresh.push_back(&reading);
+        }
+    }
+    if (fresh.empty())
+        return {};
+
+    int id = Sequence(m_database.connection(), Columns::Generator::reading)
+                 .reserve(static_cast<int>(fresh.size()));
+    BatchStatement insert(m_database.connection(), Statements::readingInsert(),
+                          {{Column::id, QStringLiteral("INTEGER")},
+                           {Column::displayId, QStringLiteral("INTEGER")},
+                           {Column::readingType, QStringLiteral("VARCHAR(15)")},
+                           {Column::date, QStringLiteral("TIMESTAMP")},
+                           {Column::reading, QStringLiteral("VARCHAR(20)")}});
+    std::vector<ReckoningLog::NewReading> added;
+    for (const Reading* reading : fresh) {
+        const int displayId = displayIds[reading->display];
+        insert.add({id, displayId, trimBlanks(block.displays[reading->display].displayType),
+                    QDateTime(reading->day, QTime(0, 0)), reading->text});
+        m_rows.addedReading(displayId, reading->day, reading->text, id);
+        added.push_back({displayId, reading->day});
+        ++id;
+    }
+    insert.finish();
+    result.addedReadings += static_cast<int>(added.size());
+    result.addedRows += static_cast<int>(added.size());
+    return added;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReckoningLog.h"
 #include "StoreResult.h"
 #include "StoredRows.h"
 
@@ -43,8 +44,11 @@ private:
     int findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result);
     int findOrAddMeter(int consumptionPointId, const MeterBlock& block, StoreResult& result);
     int findOrAddDisplay(int meterId, const DisplayLine& display);
-    void findOrAddReading(int displayId, const DisplayLine& display, const Reading& reading,
-                          StoreResult& result);
+    // Adds the readings not stored yet, as many at a time as the engine takes.
+    std::vector<ReckoningLog::NewReading> addReadings(const MeterBlock& block,
+                                                      const std::vector<int>& displayIds,
+                                                      const std::vector<Reading>& readings,
+                                                      StoreResult& result);
     int nextId(QLatin1String generator);
 
     Database& m_database;

@@ -1,5 +1,7 @@
 #include "StoredRows.h"
 
+#include <algorithm>
+
 #include "Columns.h"
 #include "readers/PageText.h"
 #include "readers/ReadingDate.h"
@@ -132,6 +134,8 @@ std::optional<int> StoredRows::findDisplay(int meterId, qint32 uniqueValue) {
 bool StoredRows::findReading(int displayId, const QDate& day, const QString& reading) {
     if (m_loadedDays.contains(dayKey(displayId, day)) && knownReading(displayId, day, reading))
         return true;
+    if (confirmedMissing(displayId, day))
+        return knownReading(displayId, day, reading);
     loadReadingsOfDay(displayId, day);
     return knownReading(displayId, day, reading);
 }
@@ -169,6 +173,35 @@ void StoredRows::loadReadingsOfDay(int displayId, const QDate& day) {
         m_readings.remember(readingKey(displayId, day, query.value(1).toString()),
                             query.value(0).toInt(), transaction());
     m_loadedDays.insert(dayKey(displayId, day));
+}
+
+void StoredRows::confirmReadingsBetween(int displayId, const QDate& first, const QDate& last) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select ID,RDDATE,READING from readings where mdisplay_id = :MDISPLAY_ID "
+                       "and rddate >= :FIRST and rddate < :AFTER_LAST and valid = 1 order by id"),
+        {{QStringLiteral("MDISPLAY_ID"), displayId},
+         {QStringLiteral("FIRST"), QDateTime(first, QTime(0, 0))},
+         {QStringLiteral("AFTER_LAST"), QDateTime(last.addDays(1), QTime(0, 0))}});
+    while (query.next())
+        m_readings.remember(
+            readingKey(displayId, query.value(1).toDateTime().date(), query.value(2).toString()),
+            query.value(0).toInt(), transaction());
+    std::erase_if(m_confirmedDays, [this](const ConfirmedDays& days) {
+        return days.transaction != transaction();
+    });
+    m_confirmedDays.push_back({displayId, first, last, transaction()});
+}
+
+// What was read inside this transaction is what the database holds for it:
+// a row another copy adds meanwhile makes its insert a conflict, and the
+// block is tried again.
+bool StoredRows::confirmedMissing(int displayId, const QDate& day) const {
+    if (transaction() == 0)
+        return false;
+    return std::ranges::any_of(m_confirmedDays, [&](const ConfirmedDays& days) {
+        return days.transaction == transaction() && days.displayId == displayId &&
+               days.first <= day && day <= days.last;
+    });
 }
 
 // ---------------------------------------------------------------- added rows

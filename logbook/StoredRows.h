@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+#include <vector>
 
 class DatabaseConnection;
 
@@ -34,6 +35,10 @@ public:
     std::optional<int> findMeter(int pointId, const QString& meterNumber);
     std::optional<int> findDisplay(int meterId, qint32 uniqueValue);
     bool findReading(int displayId, const QDate& day, const QString& reading);
+    // Inside a transaction: reads the display's readings of those days at
+    // once. Until the transaction ends, a reading of those days that is not
+    // known is taken as not stored, without asking the database again.
+    void confirmReadingsBetween(int displayId, const QDate& first, const QDate& last);
     std::optional<QVariantMap> findPointValues(const QString& addressHash);
 
     // Remembers a row just added, or a point's values just written.
@@ -47,6 +52,7 @@ private:
     void loadMeters(int pointId);
     void loadDisplays(int meterId);
     void loadReadingsOfDay(int displayId, const QDate& day);
+    bool confirmedMissing(int displayId, const QDate& day) const;
     void forget(quint64 transaction);
     quint64 transaction() const;
 
@@ -57,4 +63,11 @@ private:
     KeyTable m_readings;
     QHash<QString, QVariantMap> m_pointValues;
     QSet<QString> m_loadedDays; // display and day whose readings were read
+    struct ConfirmedDays {
+        int displayId;
+        QDate first;
+        QDate last;
+        quint64 transaction;
+    };
+    std::vector<ConfirmedDays> m_confirmedDays;
 };

@@ -4,10 +4,14 @@
 #include "DatabaseError.h"
 
 int Sequence::nextValue() {
+    return reserve(1);
+}
+
+int Sequence::reserve(int count) {
     // Generator names come from the program, never from a page.
     QSqlQuery query = m_connection.execute(
-        QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(m_generator));
+        QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(m_generator).arg(count));
     if (!query.next())
         throw DatabaseError(QStringLiteral("Generator %1 gave no value").arg(m_generator));
-    return query.value(0).toInt();
+    return query.value(0).toInt() - count + 1;
 }

@@ -12,6 +12,8 @@ public:
 
     QString generator() const { return m_generator; }
     int nextValue();
+    // Takes count values at once; returns the first, the others follow it.
+    int reserve(int count);
 
 private:
     DatabaseConnection& m_connection;
