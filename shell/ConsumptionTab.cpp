@@ -355,7 +355,7 @@ void ConsumptionTab::exportTo(const QString& folder) {
         m_exportStatus->setText(
             ScreenTexts::exportDone(written.readings, written.reckonings, written.months, folder));
     } catch (const ExportError& error) {
-        m_exportStatus->setText(ScreenTexts::exportFailed(error.path(), error.reason()));
+        m_exportStatus->setText(ScreenTexts::exportProblem(error));
     } catch (const DatabaseError& error) {
         m_exportStatus->setText(ScreenTexts::databaseFailed(error.message()));
     }

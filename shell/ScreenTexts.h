@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logbook/ExportError.h"
 #include "logbook/TariffLog.h"
 
 #include <QString>
@@ -201,6 +202,15 @@ inline QString exportDone(int readings, int reckonings, int months, const QStrin
 inline QString exportFailed(const QString& path, const QString& reason) {
     return reason.isEmpty() ? QStringLiteral("Kausta ei saa kirjutada: %1").arg(path)
                             : QStringLiteral("Faili ei saa kirjutada: %1 (%2)").arg(path, reason);
+}
+inline QString exportDiskFull(const QString& path) {
+    return QStringLiteral("Kettal pole piisavalt ruumi: faili %1 ei saanud lõpuni kirjutada. "
+                          "Kausta varasemaid faile ei muudetud.")
+        .arg(path);
+}
+inline QString exportProblem(const ExportError& error) {
+    return error.kind() == ExportError::Kind::DiskFull ? exportDiskFull(error.path())
+                                                       : exportFailed(error.path(), error.reason());
 }
 inline QString databaseFailed(const QString& message) {
     return QStringLiteral("Andmebaasi viga: %1").arg(message);
