@@ -1,6 +1,7 @@
 #include "StoredRows.h"
 
 #include "Columns.h"
+#include "readers/CharacterReferences.h"
 #include "readers/PageText.h"
 #include "readers/ReadingDate.h"
 #include "store/DatabaseConnection.h"
@@ -12,9 +13,11 @@ namespace {
 
 constexpr QChar kSeparator(0x1F);
 
-// The text a stored value is compared by.
+// The text a stored value is compared by. Earlier versions stored the text
+// with its character references ("M&amp;1"); it is the same as the text
+// stored decoded ("M&1").
 QString comparable(const QString& text) {
-    return text.toCaseFolded();
+    return decodeCharacterReferences(text).toCaseFolded();
 }
 
 QString meterKey(int pointId, const QString& meterNumber) {
@@ -29,7 +32,8 @@ QString dayKey(int displayId, const QDate& day) {
     return QString::number(displayId) + kSeparator + readingDateKey(day);
 }
 
-// A reading is the same whether or not it was stored with blanks around it.
+// A reading is the same whether or not it was stored with blanks around it,
+// or with its references undecoded ("4&nbsp;612").
 QString readingKey(int displayId, const QDate& day, const QString& reading) {
     return QString::number(displayId) + kSeparator + readingDateKey(day) + kSeparator +
            comparable(trimBlanks(reading));
