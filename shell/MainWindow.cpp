@@ -56,7 +56,7 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     m_storeTimer->setInterval(0);
     connect(m_storeTimer, &QTimer::timeout, this, &MainWindow::storeSomeItems);
     connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
-            [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
+            [this] { m_portalTab->showStatus(pageShownStatus()); });
     // Ticking the box reads the page shown at once.
     connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
         if (allowed && m_database)
@@ -79,6 +79,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // Looked at before the consent is stored again, which keeps the file
+        // to the user from then on.
+        m_settingsExposed = m_settings.passwordReadableByOthers();
         m_portalTab->loadConsent();
         if (!prepareDatabase())
             return;
@@ -97,6 +100,17 @@ void MainWindow::showEvent(QShowEvent* event) {
             });
         }
     }
+}
+
+// A password others could read at the start is said at the first page, where
+// the status line keeps it until the next page; afterwards the page is asked
+// for.
+QString MainWindow::pageShownStatus() {
+    if (m_settingsExposed) {
+        m_settingsExposed = false;
+        return ScreenTexts::settingsReadableByOthers(m_settings.fileName());
+    }
+    return ScreenTexts::choosePageStatus();
 }
 
 void MainWindow::openSettings(SettingsDialog::Purpose purpose) {

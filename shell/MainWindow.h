@@ -54,6 +54,7 @@ private:
     void finishStoring();
     static QString statusOf(const PageLog::Outcome& outcome);
     bool prepareDatabase();
+    QString pageShownStatus();
     void openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);
     void showMessage(const QString& text, const QString& details = {});
@@ -73,4 +74,5 @@ private:
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last
     bool m_shown = false;
+    bool m_settingsExposed = false; // others could read the password at the start
 };

@@ -102,6 +102,12 @@ inline QString readingFailed(const QString& reason) {
 inline QString loggingOff() {
     return QStringLiteral("Logimine on välja lülitatud");
 }
+// Said once, when the first page is shown.
+inline QString settingsReadableByOthers(const QString& file) {
+    return QStringLiteral("Seadete fail %1 koos andmebaasi parooliga oli teistele kasutajatele "
+                          "loetav. Hoia see ainult enda loetavana: chmod 600 %1")
+        .arg(file);
+}
 
 // What the user is told when the program cannot start; the engine's own
 // words follow under "Details".
