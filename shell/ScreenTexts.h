@@ -170,6 +170,10 @@ inline QString consumptionChartTitle() {
 inline QString costChartTitle() {
     return QStringLiteral("Kulu kuude kaupa, €");
 }
+// Over a chart that has nothing to show: no meter chosen, or no reckoning yet.
+inline QString emptyChart() {
+    return QStringLiteral("Veel pole midagi näidata");
+}
 inline QString costSeries() {
     return QStringLiteral("€");
 }
