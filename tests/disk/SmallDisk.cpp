@@ -37,9 +37,11 @@ void SmallDisk::allowMounting() {
     const QByteArray group = QByteArray::number(::getegid());
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
         return; // the mount then fails and says why
+    // The user stays who it was: files keep their owners, and the lock folder
+    // of the database engine is still the user's own.
     writeProcFile("/proc/self/setgroups", "deny");
-    writeProcFile("/proc/self/uid_map", "0 " + user + " 1");
-    writeProcFile("/proc/self/gid_map", "0 " + group + " 1");
+    writeProcFile("/proc/self/uid_map", user + ' ' + user + " 1");
+    writeProcFile("/proc/self/gid_map", group + ' ' + group + " 1");
     keepMountsPrivate();
 }
 

@@ -10,9 +10,9 @@
 // Mounting needs root. A test that uses a small disk calls allowMounting()
 // from its initMain(), while the process has a single thread. A process that
 // is not root then enters a user and a mount namespace of its own, where it
-// is root and may mount; root enters a mount namespace of its own. Either
-// way a mount is seen only by the test and the programs it starts, and goes
-// with them even when the test dies.
+// keeps its user id and may mount; root enters a mount namespace of its own.
+// Either way a mount is seen only by the test and the programs it starts,
+// and goes with them even when the test dies.
 class SmallDisk {
 public:
     static void allowMounting();
