@@ -40,6 +40,8 @@ QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxi
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->addAxis(months, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
+    // Decimals of the value labels with the user's decimal mark.
+    chart->setLocalizeNumbers(true);
     // Twelve month labels fit a narrow chart only in a small font.
     QFont small = months->labelsFont();
     small.setPointSize(7);
