@@ -50,7 +50,7 @@ QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) 
 
 CsvExport::Written CsvExport::writeTo(const QString& folder) {
     if (!QDir().mkpath(folder))
-        throw ExportError(folder, QString());
+        throw ExportError(ExportError::Kind::Folder, folder);
     const QDir target(folder);
 
     const ReckoningSource::Result source = ReckoningSource(m_connection).compute(std::nullopt);
@@ -133,8 +133,11 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
         }
     }
 
-    readings.commit();
-    reckonings.commit();
-    monthLines.commit();
+    // All three are whole on the disk before the first takes its name, so that
+    // a failure leaves the folder's earlier export as it was.
+    for (CsvFile* file : {&readings, &reckonings, &monthLines})
+        file->finish();
+    for (CsvFile* file : {&readings, &reckonings, &monthLines})
+        file->putInPlace();
     return written;
 }

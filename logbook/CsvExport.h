@@ -14,8 +14,11 @@ class DatabaseConnection;
 // It only reads: the reckonings and months are computed from the stored
 // readings and prices as they are now, so a file that an earlier version
 // wrote (whose reckonings are missing) exports the same as an up-to-date one.
-// Each file is written whole or not at all. Raises ExportError when the
-// folder or a file cannot be written, DatabaseError when reading fails.
+// The export is whole or it fails: each file is written beside its name and
+// takes it only once all three are complete on the disk, so a failure (a full
+// disk among them) leaves an earlier export in the folder as it was. Raises
+// ExportError when the folder or a file cannot be written, DatabaseError when
+// reading fails.
 class CsvExport {
 public:
     struct Written {

@@ -1,7 +1,5 @@
 #include "CsvFile.h"
 
-#include "ExportError.h"
-
 namespace {
 
 // Characters gathered before they are written: a text of megabytes would
@@ -12,8 +10,6 @@ constexpr qsizetype kPieceLength = 1 << 16;
 
 CsvFile::CsvFile(const QString& path, CsvFormat format, const QStringList& header)
     : m_file(path), m_format(format) {
-    if (!m_file.open(QIODevice::WriteOnly))
-        throw ExportError(path, m_file.errorString());
     m_pending = m_format.line(header);
     m_pending.reserve(kPieceLength + 1024);
 }
@@ -25,13 +21,11 @@ void CsvFile::appendLine(std::initializer_list<QStringView> fields) {
 }
 
 void CsvFile::flush() {
-    if (m_file.write(m_pending.toUtf8()) < 0)
-        throw ExportError(m_file.fileName(), m_file.errorString());
+    m_file.write(m_pending.toUtf8());
     m_pending.resize(0); // clear() would give the reserved room back
 }
 
-void CsvFile::commit() {
+void CsvFile::finish() {
     flush();
-    if (!m_file.commit())
-        throw ExportError(m_file.fileName(), m_file.errorString());
+    m_file.finish();
 }

@@ -15,8 +15,61 @@ QString CsvFormat::field(const QString& text) const {
     return written;
 }
 
+namespace {
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A sign, digits, and at most one decimal mark with digits after it.
+bool isSignedNumber(QStringView value) {
+    qsizetype at = 1; // past the sign
+    const auto digitsFrom = [&value](qsizetype from) {
+        qsizetype end = from;
+        while (end < value.size() && isAsciiDigit(value[end]))
+            ++end;
+        return end;
+    };
+    const qsizetype wholeEnd = digitsFrom(at);
+    if (wholeEnd == at)
+        return false;
+    if (wholeEnd == value.size())
+        return true;
+    const QChar mark = value[wholeEnd];
+    if (mark != QLatin1Char(',') && mark != QLatin1Char('.'))
+        return false;
+    const qsizetype fractionEnd = digitsFrom(wholeEnd + 1);
+    return fractionEnd > wholeEnd + 1 && fractionEnd == value.size();
+}
+
+// What a spreadsheet would take for a formula (or, after a tab or carriage
+// return, may): a text that begins with one of these characters. A signed
+// number begins so too and is a number, not a formula.
+bool readsAsFormula(QStringView value) {
+    if (value.isEmpty())
+        return false;
+    switch (value.front().unicode()) {
+    case u'=':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    case u'+':
+    case u'-':
+        return !isSignedNumber(value);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 // Most fields need nothing: one look at each character decides.
 void CsvFormat::appendField(QString& text, QStringView value) const {
+    if (readsAsFormula(value)) {
+        appendField(text, QStringLiteral("'") + value.toString());
+        return;
+    }
     bool quoted = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
     bool lineBreak = false;
     for (const QChar c : value) {

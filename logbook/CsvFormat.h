@@ -11,7 +11,10 @@
 // numbers with the decimal mark of the user's region, a field quoted (inner
 // quotes doubled) when it holds the separator, a quote, or blanks at its
 // ends. Every row is one line: a line break inside a value becomes a blank.
-// Lines end with CR LF.
+// Lines end with CR LF. A text that a spreadsheet would run as a formula (it
+// begins with =, +, -, @, a tab or a carriage return and is no number) gets a
+// leading apostrophe, which the spreadsheet shows as text and does not run;
+// numbers are written as they are.
 class CsvFormat {
 public:
     CsvFormat(QChar separator, QChar decimalMark)

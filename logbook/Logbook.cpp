@@ -1,6 +1,5 @@
 #include "Logbook.h"
 
-#include "ExportError.h"
 #include "ReckoningLog.h"
 #include "StoredReckonings.h"
 #include "store/Database.h"
@@ -217,12 +216,10 @@ void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
                     CsvExport(database.connection(), format).writeTo(folder);
                 toWindow([this, written, folder] { emit exported(written, folder); });
             } catch (const ExportError& error) {
-                toWindow([this, path = error.path(), reason = error.reason()] {
-                    emit exportFailed(path, reason);
-                });
+                toWindow([this, error] { emit exportFailed(error); });
             }
         },
-        [this](const QString& engineText) { emit exportFailed(QString(), engineText); });
+        [this](const QString& engineText) { emit exportDatabaseFailed(engineText); });
 }
 
 void Logbook::readConsumption(int meterId) {

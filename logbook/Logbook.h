@@ -2,6 +2,7 @@
 
 #include "CsvExport.h"
 #include "CsvFormat.h"
+#include "ExportError.h"
 #include "PageLog.h"
 #include "Reckoning.h"
 #include "TariffLog.h"
@@ -106,9 +107,10 @@ signals:
     void pricesChanged();
     void tariffWritten(TariffLog::Problem problem);
     void exported(const CsvExport::Written& written, const QString& folder);
-    // A file that could not be written and why; no path when the database
-    // failed, and reason is the engine's words.
-    void exportFailed(const QString& path, const QString& reason);
+    // A file of the export could not be written; or the database failed, in
+    // the engine's words.
+    void exportFailed(const ExportError& error);
+    void exportDatabaseFailed(const QString& engineText);
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);

@@ -195,9 +195,10 @@ int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display) {
 // Each display's days are read once, the ids of the new readings taken at
 // once, and the rows sent several at a time: a block costs the same per
 // reading whether it holds three or a hundred thousand.
-std::vector<ReckoningLog::NewReading>
-ReadingsLog::addReadings(const MeterBlock& block, const std::vector<int>& displayIds,
-                         const std::vector<Reading>& readings, StoreResult& result) {
+std::vector<ReckoningLog::NewReading> ReadingsLog::addReadings(const MeterBlock& block,
+                                                               const std::vector<int>& displayIds,
+                                                               const std::vector<Reading>& readings,
+                                                               StoreResult& result) {
     namespace Column = Columns::Reading;
     std::vector<std::pair<QDate, QDate>> days(displayIds.size());
     for (const Reading& reading : readings) {

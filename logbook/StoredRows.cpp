@@ -1,22 +1,24 @@
 #include "StoredRows.h"
 
-#include <algorithm>
-
 #include "Columns.h"
+#include "readers/CharacterReferences.h"
 #include "readers/PageText.h"
 #include "readers/ReadingDate.h"
 #include "store/DatabaseConnection.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
 constexpr QChar kSeparator(0x1F);
 
-// The text a stored value is compared by.
+// The text a stored value is compared by. Earlier versions stored the text
+// with its character references ("M&amp;1"); it is the same as the text
+// stored decoded ("M&1").
 QString comparable(const QString& text) {
-    return text.toCaseFolded();
+    return decodeCharacterReferences(text).toCaseFolded();
 }
 
 QString meterKey(int pointId, const QString& meterNumber) {
@@ -31,7 +33,8 @@ QString dayKey(int displayId, const QDate& day) {
     return QString::number(displayId) + kSeparator + readingDateKey(day);
 }
 
-// A reading is the same whether or not it was stored with blanks around it.
+// A reading is the same whether or not it was stored with blanks around it,
+// or with its references undecoded ("4&nbsp;612").
 QString readingKey(int displayId, const QDate& day, const QString& reading) {
     return QString::number(displayId) + kSeparator + readingDateKey(day) + kSeparator +
            comparable(trimBlanks(reading));
@@ -186,9 +189,8 @@ void StoredRows::confirmReadingsBetween(int displayId, const QDate& first, const
         m_readings.remember(
             readingKey(displayId, query.value(1).toDateTime().date(), query.value(2).toString()),
             query.value(0).toInt(), transaction());
-    std::erase_if(m_confirmedDays, [this](const ConfirmedDays& days) {
-        return days.transaction != transaction();
-    });
+    std::erase_if(m_confirmedDays,
+                  [this](const ConfirmedDays& days) { return days.transaction != transaction(); });
     m_confirmedDays.push_back({displayId, first, last, transaction()});
 }
 

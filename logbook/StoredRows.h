@@ -15,7 +15,9 @@ class DatabaseConnection;
 // storing uses, through the database's indexes, and remembers the keys it has
 // seen so that a page read again costs no database work. Comparisons are
 // those storing has always made: whole values, without regard to letter
-// case. The keys added in a transaction that is rolled back are forgotten.
+// case; a value an earlier version stored with its character references
+// undecoded is the same as the decoded one. The keys added in a transaction
+// that is rolled back are forgotten.
 class StoredRows : public QObject {
     Q_OBJECT
 public:

@@ -3,7 +3,8 @@
 #include <QString>
 
 // One row of the account table of the agreement page: a consumption point
-// with its contract, the cell texts as they were cut out of the markup.
+// with its contract, the cell texts as they were cut out of the markup, their
+// character references decoded.
 struct AccountRow {
     QString address;         // address, case and surrounding blanks kept
     QString contractNumber;  // contract number

@@ -1,5 +1,6 @@
 #include "AgreementPageReader.h"
 
+#include "CharacterReferences.h"
 #include "MarkupText.h"
 #include "MarkupWalker.h"
 #include "PageText.h"
@@ -24,7 +25,7 @@ void readRowCells(QByteArrayView rowText, CellTexts& cells, MarkupSearch& search
         const std::optional<QByteArrayView> cell = cellWalk.next();
         if (!cell)
             break;
-        cells[index] = stripTags(*cell);
+        cells[index] = decodeCharacterReferences(stripTags(*cell));
     }
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 // One meter block of the meter-reading page: one readings table, with a line
-// per display of the meter.
+// per display of the meter. Its texts have their character references
+// decoded; the person cell's markup stays as it was.
 struct MeterBlock {
     QString personMarkup;   // markup of the person cell, tags kept; nothing reads it
     QString meterNumber;    // meter number (the agreement cell until refined)

@@ -1,5 +1,6 @@
 #include "ReadingsPageReader.h"
 
+#include "CharacterReferences.h"
 #include "MarkupText.h"
 #include "MarkupWalker.h"
 #include "PageText.h"
@@ -17,7 +18,12 @@ bool isDisplayType(const QString& text) {
 // A row's cells: the block's address, agreement and person cells wherever
 // they stand; a date cell makes the row a history row of the readings in it.
 // Reading cells in a row without a date cell belong to no day and are dropped.
+// The agreement cell keeps its references until refineMeterBlock cuts it at
+// its "&nbsp".
 void readRow(QByteArrayView row, MeterBlock& block, MarkupSearch& search) {
+    const auto text = [](QByteArrayView cell) {
+        return decodeCharacterReferences(stripTags(cell));
+    };
     std::optional<QString> date;
     QStringList readings;
     MarkupWalker cellWalk(MarkupPattern::cell(), row, search);
@@ -25,13 +31,13 @@ void readRow(QByteArrayView row, MeterBlock& block, MarkupSearch& search) {
         if (containsAsciiCaseless(*cell, "dpppp"))
             block.personMarkup = QString::fromUtf8(*cell);
         else if (containsAsciiCaseless(*cell, "meters-meter_address"))
-            block.address = stripTags(*cell);
+            block.address = text(*cell);
         else if (containsAsciiCaseless(*cell, "meters-meter_agreementnumber"))
             block.meterNumber = stripTags(*cell);
         else if (containsAsciiCaseless(*cell, "meters-historydatetime"))
-            date = stripTags(*cell);
+            date = text(*cell);
         else if (containsAsciiCaseless(*cell, "meters-historyread"))
-            readings << stripTags(*cell);
+            readings << text(*cell);
     }
     if (date)
         block.history.push_back({*date, readings});
@@ -78,7 +84,7 @@ void ReadingsPageReader::collectDisplayLines(QByteArrayView rowText,
     std::optional<size_t> current;
     MarkupWalker spanWalk(MarkupPattern::span(), rowText, search);
     while (const std::optional<QByteArrayView> span = spanWalk.next()) {
-        const QString text = trimBlanks(stripTags(*span)).toLower();
+        const QString text = trimBlanks(decodeCharacterReferences(stripTags(*span))).toLower();
         if (text.isEmpty())
             continue;
         if (isDisplayType(text)) {
@@ -107,4 +113,7 @@ void ReadingsPageReader::refineMeterBlock(MeterBlock& block) {
     if (meter >= 0)
         block.meterNumber.remove(0, meter);
     removeFirst(block.meterNumber, QStringLiteral("Arvesti:"));
+
+    block.contractNumber = decodeCharacterReferences(block.contractNumber);
+    block.meterNumber = decodeCharacterReferences(block.meterNumber);
 }

@@ -20,6 +20,7 @@ public:
     // Appends a display line per type word among the spans of the header row.
     static void collectDisplayLines(QByteArrayView rowText, std::vector<DisplayLine>& displays,
                                     MarkupSearch& search);
-    // Cuts address, contract number and meter number out of the cell texts.
+    // Cuts address, contract number and meter number out of the cell texts;
+    // the agreement cell's references are decoded once it is cut.
     static void refineMeterBlock(MeterBlock& block);
 };

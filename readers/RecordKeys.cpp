@@ -1,6 +1,7 @@
 #include "RecordKeys.h"
 
 #include "BestFit20127.h"
+#include "CharacterReferences.h"
 #include "PageText.h"
 
 #include <QCryptographicHash>
@@ -30,9 +31,12 @@ quint32 crc32Of(QByteArrayView bytes) {
     return crc ^ 0xFFFFFFFFU;
 }
 
+QByteArray keyBytes(const QString& text) {
+    return toUsAsciiBestFit(markupFormOf(text));
+}
+
 QString md5Digest(const QString& text) {
-    const QByteArray digest =
-        QCryptographicHash::hash(toUsAsciiBestFit(text), QCryptographicHash::Md5);
+    const QByteArray digest = QCryptographicHash::hash(keyBytes(text), QCryptographicHash::Md5);
     return QString::fromLatin1(digest.toHex()).toUpper();
 }
 
@@ -54,5 +58,5 @@ QString addressHash(const QString& address) {
 }
 
 qint32 uniqueValueOf(const QString& text) {
-    return static_cast<qint32>(crc32Of(toUsAsciiBestFit(text)));
+    return static_cast<qint32>(crc32Of(keyBytes(text)));
 }

@@ -6,8 +6,10 @@
 #include <QtGlobal>
 
 // The keys by which stored rows are found again. Each is taken over the
-// US-ASCII best-fit bytes of its text, so that both readers, and database
-// files made by earlier versions, agree on them.
+// US-ASCII best-fit bytes of its text as the page's markup writes it
+// (markupFormOf: "&amp;" for "&", "&nbsp;" for a no-break space), so that both
+// readers, and database files made by earlier versions, agree on them: those
+// versions stored the text undecoded and took the keys over that.
 
 // MD5 over the lower-cased, trimmed contract fields that identify a contract's
 // state, as 32 upper-case hex digits (CP.CPSHASH).

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,7 +37,8 @@ QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxi
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->addAxis(months, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
-    values->setLabelFormat(QStringLiteral("%.0f"));
+    // Decimals of the value labels with the user's decimal mark.
+    chart->setLocalizeNumbers(true);
     // Twelve month labels fit a narrow chart only in a small font.
     QFont small = months->labelsFont();
     small.setPointSize(7);
@@ -45,6 +48,13 @@ QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxi
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(140);
     return view;
+}
+
+QLabel* emptyNote(const QString& name, QWidget* parent) {
+    auto* note = new QLabel(ScreenTexts::emptyChart(), parent);
+    note->setObjectName(name);
+    note->setAlignment(Qt::AlignCenter);
+    return note;
 }
 
 // A cell showing the text and holding, as Qt::UserRole, the value behind it,
@@ -87,14 +97,49 @@ std::vector<QDate> monthsOf(const std::vector<MonthlyTotals::Month>& months, int
     return shown;
 }
 
+// The chart view with the note of an empty chart over its middle.
+QWidget* withEmptyNote(QChartView* view, QLabel* note, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view, 0, 0);
+    layout->addWidget(note, 0, 0, Qt::AlignCenter);
+    note->raise();
+    return box;
+}
+
+// As many decimals as the step between two labels needs, so that no two
+// labels read the same: a step of 0.25 takes two, a step of 200 none.
+QString labelFormatFor(const QValueAxis* values) {
+    constexpr int kMostDecimals = 3;
+    const double step = (values->max() - values->min()) / std::max(1, values->tickCount() - 1);
+    int decimals = 0;
+    double scaled = step;
+    while (decimals < kMostDecimals && std::abs(scaled - std::round(scaled)) > 1e-6 * scaled) {
+        ++decimals;
+        scaled *= 10;
+    }
+    return QStringLiteral("%.") + QString::number(decimals) + QLatin1Char('f');
+}
+
+// A chart with nothing above zero shows no axes, which would only count to
+// nothing, but a note that there is nothing to show yet.
 void replaceSeries(QChart* chart, QAbstractBarSeries* series, QBarCategoryAxis* months,
-                   QValueAxis* values, double top) {
+                   QValueAxis* values, double top, QLabel* emptyNote) {
     chart->removeAllSeries();
     chart->addSeries(series);
     series->attachAxis(months);
     series->attachAxis(values);
-    values->setRange(0, top > 0 ? top * 1.1 : 1);
+    const bool empty = top <= 0;
+    months->setVisible(!empty);
+    values->setVisible(!empty);
+    chart->legend()->setVisible(!empty);
+    emptyNote->setVisible(empty);
+    if (empty)
+        return;
+    values->setRange(0, top * 1.1);
     values->applyNiceNumbers();
+    values->setLabelFormat(labelFormatFor(values));
 }
 
 } // namespace
@@ -131,6 +176,8 @@ void ConsumptionTab::buildLayout() {
     m_costEuros = new QValueAxis;
     m_costView = chartView(QStringLiteral("costChart"), ScreenTexts::costChartTitle(), m_costMonths,
                            m_costEuros, panel);
+    m_consumptionEmpty = emptyNote(QStringLiteral("consumptionChartEmpty"), panel);
+    m_costEmpty = emptyNote(QStringLiteral("costChartEmpty"), panel);
     m_costNote = new QLabel(panel);
     m_costNote->setObjectName(QStringLiteral("costNote"));
 
@@ -148,9 +195,9 @@ void ConsumptionTab::buildLayout() {
     top->addWidget(exportButton);
 
     auto* charts = new QHBoxLayout;
-    charts->addWidget(m_consumptionView, 1);
+    charts->addWidget(withEmptyNote(m_consumptionView, m_consumptionEmpty, panel), 1);
     auto* cost = new QVBoxLayout;
-    cost->addWidget(m_costView, 1);
+    cost->addWidget(withEmptyNote(m_costView, m_costEmpty, panel), 1);
     cost->addWidget(m_costNote);
     charts->addLayout(cost, 1);
 
@@ -185,11 +232,12 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
                 m_exportStatus->setText(ScreenTexts::exportDone(
                     written.readings, written.reckonings, written.months, folder));
             });
-    connect(&logbook, &Logbook::exportFailed, this,
-            [this](const QString& path, const QString& reason) {
-                m_exportStatus->setText(path.isEmpty() ? ScreenTexts::databaseFailed(reason)
-                                                       : ScreenTexts::exportFailed(path, reason));
-            });
+    connect(&logbook, &Logbook::exportFailed, this, [this](const ExportError& error) {
+        m_exportStatus->setText(ScreenTexts::exportProblem(error));
+    });
+    connect(&logbook, &Logbook::exportDatabaseFailed, this, [this](const QString& engineText) {
+        m_exportStatus->setText(ScreenTexts::databaseFailed(engineText));
+    });
 }
 
 void ConsumptionTab::showMeter(int meterId) {
@@ -284,9 +332,9 @@ void ConsumptionTab::showPeriod() {
 
     m_consumptionMonths->setCategories(categories);
     m_costMonths->setCategories(categories);
-    replaceSeries(m_consumptionView->chart(), energy, m_consumptionMonths, m_consumptionKwh,
-                  topKwh);
-    replaceSeries(m_costView->chart(), money, m_costMonths, m_costEuros, topCost);
+    replaceSeries(m_consumptionView->chart(), energy, m_consumptionMonths, m_consumptionKwh, topKwh,
+                  m_consumptionEmpty);
+    replaceSeries(m_costView->chart(), money, m_costMonths, m_costEuros, topCost, m_costEmpty);
 
     const bool unpriced =
         std::any_of(m_reckonings.begin(), m_reckonings.end(), [&](const Reckoning& r) {

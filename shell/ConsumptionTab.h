@@ -21,8 +21,9 @@ class TariffEditor;
 // month, for a chosen year or all of them; each year's totals with the change
 // against the year before; the meter's reckonings; the price editor; and the
 // export to spreadsheet files. Months take each reckoning's kWh and euros pro
-// rata by days. The tab reads again when it is shown after the selection or
-// the reckonings changed; the reckonings are read on the logbook's worker.
+// rata by days. A chart with nothing to show says so instead of drawing its
+// axes. The tab reads again when it is shown after the selection or the
+// reckonings changed; the reckonings are read on the logbook's worker.
 class ConsumptionTab : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,8 @@ private:
     QValueAxis* m_consumptionKwh = nullptr;
     QBarCategoryAxis* m_costMonths = nullptr;
     QValueAxis* m_costEuros = nullptr;
+    QLabel* m_consumptionEmpty = nullptr;
+    QLabel* m_costEmpty = nullptr;
     QLabel* m_costNote = nullptr;
     QTableWidget* m_yearTotals = nullptr;
     QTableWidget* m_reckoningsGrid = nullptr;

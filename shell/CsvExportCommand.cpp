@@ -82,7 +82,7 @@ int CsvExportCommand::run(int argc, char* argv[]) {
                             << Qt::endl;
         return Written;
     } catch (const ExportError& error) {
-        return fail(ScreenTexts::exportFailed(error.path(), error.reason()), FolderFailed);
+        return fail(ScreenTexts::exportProblem(error), FolderFailed);
     } catch (const DatabaseError& error) {
         return fail(ScreenTexts::databaseFailed(error.message()), DatabaseFailed);
     }

@@ -6,7 +6,9 @@
 // decimal mark follow the region (';' and ',' where decimals take a comma,
 // else ',' and '.'); --csv-separator sets the separator (one character, or
 // "tab"). Exit codes: 0 written, 1 the database cannot be opened, 2 the
-// command line is wrong, 3 the folder cannot be written.
+// command line is wrong, 3 the folder or a file cannot be written (a full
+// disk among the reasons: the message names the file, and the folder keeps
+// its earlier export).
 class CsvExportCommand {
 public:
     enum ExitCode { Written = 0, DatabaseFailed = 1, WrongCommandLine = 2, FolderFailed = 3 };

@@ -56,7 +56,7 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
             [this] { m_monitor->setPollingAllowed(m_tabs->currentWidget() == m_portalTab); });
     connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::storePage);
     connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
-            [this] { m_portalTab->showStatus(ScreenTexts::choosePageStatus()); });
+            [this] { m_portalTab->showStatus(pageShownStatus()); });
     // Ticking the box reads the page shown at once.
     connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
         if (allowed && m_logbook && m_logbook->isPrepared())
@@ -119,6 +119,9 @@ void MainWindow::start() {
     m_startRequested = true;
     // The portal is opened only once the database can take its pages.
     m_monitor->startTimer().stop();
+    // Looked at before the consent is stored again, which keeps the file to
+    // the user from then on.
+    m_settingsExposed = m_settings.passwordReadableByOthers();
     m_portalTab->loadConsent();
     m_logbook->prepare();
 }
@@ -148,6 +151,17 @@ void MainWindow::showEvent(QShowEvent* event) {
     // maximised; it is made again once the window is up.
     if (windowState() & Qt::WindowMaximized)
         QTimer::singleShot(0, this, &QWidget::showMaximized);
+}
+
+// A password others could read at the start is said at the first page, where
+// the status line keeps it until the next page; afterwards the page is asked
+// for.
+QString MainWindow::pageShownStatus() {
+    if (m_settingsExposed) {
+        m_settingsExposed = false;
+        return ScreenTexts::settingsReadableByOthers(m_settings.fileName());
+    }
+    return ScreenTexts::choosePageStatus();
 }
 
 void MainWindow::openSettings(SettingsDialog::Purpose purpose) {

@@ -59,6 +59,7 @@ private:
     void showReady();
     void finishStoring(const PageLog::Outcome& outcome);
     static QString statusOf(const PageLog::Outcome& outcome);
+    QString pageShownStatus();
     void openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);
     void showFailure(const QString& engineText);
@@ -84,4 +85,5 @@ private:
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last
     bool m_shown = false;
+    bool m_settingsExposed = false; // others could read the password at the start
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logbook/ExportError.h"
 #include "logbook/Logbook.h"
 #include "logbook/TariffLog.h"
 
@@ -102,6 +103,12 @@ inline QString readingFailed(const QString& reason) {
 inline QString loggingOff() {
     return QStringLiteral("Logimine on välja lülitatud");
 }
+// Said once, when the first page is shown.
+inline QString settingsReadableByOthers(const QString& file) {
+    return QStringLiteral("Seadete fail %1 koos andmebaasi parooliga oli teistele kasutajatele "
+                          "loetav. Hoia see ainult enda loetavana: chmod 600 %1")
+        .arg(file);
+}
 
 // What the user is told when the program cannot start; the engine's own
 // words follow under "Details".
@@ -164,6 +171,10 @@ inline QString consumptionChartTitle() {
 inline QString costChartTitle() {
     return QStringLiteral("Kulu kuude kaupa, €");
 }
+// Over a chart that has nothing to show: no meter chosen, or no reckoning yet.
+inline QString emptyChart() {
+    return QStringLiteral("Veel pole midagi näidata");
+}
 inline QString costSeries() {
     return QStringLiteral("€");
 }
@@ -202,6 +213,15 @@ inline QString exportDone(int readings, int reckonings, int months, const QStrin
 inline QString exportFailed(const QString& path, const QString& reason) {
     return reason.isEmpty() ? QStringLiteral("Kausta ei saa kirjutada: %1").arg(path)
                             : QStringLiteral("Faili ei saa kirjutada: %1 (%2)").arg(path, reason);
+}
+inline QString exportDiskFull(const QString& path) {
+    return QStringLiteral("Kettal pole piisavalt ruumi: faili %1 ei saanud lõpuni kirjutada. "
+                          "Kausta varasemaid faile ei muudetud.")
+        .arg(path);
+}
+inline QString exportProblem(const ExportError& error) {
+    return error.kind() == ExportError::Kind::DiskFull ? exportDiskFull(error.path())
+                                                       : exportFailed(error.path(), error.reason());
 }
 inline QString databaseFailed(const QString& message) {
     return QStringLiteral("Andmebaasi viga: %1").arg(message);

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "EngineStatus.h"
+#include "PrivateFiles.h"
 #include "ServerDatabase.h"
 
 #include <QDir>
@@ -62,11 +63,8 @@ void checkLockFolder(const QString& folder) {
 void prepareProcess() {
 #ifndef Q_OS_WIN
     const QString folder = lockFolder();
-    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-    }
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        PrivateFiles::makeFolder(folder);
     checkLockFolder(folder);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
     if (!qEnvironmentVariableIsSet("TZ")) {

@@ -32,18 +32,31 @@ void syncPath(const QString& path) {
 } // namespace
 
 void PrivateFiles::makeFolder(const QString& folder) {
-    QDir().mkpath(folder);
-    restrictFolder(folder);
-}
-
-void PrivateFiles::restrictFolder(const QString& folder) {
-    if (QFileInfo(folder).isDir())
-        QFile::setPermissions(folder, kFolderPermissions);
+    if (QFileInfo::exists(folder))
+        return;
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QDir().mkpath(QFileInfo(absolute).path());
+    // Made with the mode at once, so that it is never open to others; the
+    // permissions are set again because the umask may have taken some away.
+    if (QDir().mkdir(absolute, kFolderPermissions))
+        QFile::setPermissions(absolute, kFolderPermissions);
 }
 
 void PrivateFiles::restrictFile(const QString& file) {
     if (QFileInfo(file).isFile())
         QFile::setPermissions(file, kFilePermissions);
+}
+
+void PrivateFiles::makeFile(const QString& file) {
+    if (QFileInfo::exists(file)) {
+        restrictFile(file);
+        return;
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile made(file);
+    if (made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kFilePermissions))
+        made.close();
+    restrictFile(file);
 }
 
 void PrivateFiles::moveIntoPlace(const QString& from, const QString& to) {

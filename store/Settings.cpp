@@ -1,6 +1,9 @@
 #include "Settings.h"
 
+#include "PrivateFiles.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <array>
 #include <memory>
@@ -62,11 +65,33 @@ QString Settings::text(Key key) const {
     return stored.isValid() ? stored.toString() : defaultValue(key);
 }
 
+// The file is kept to the user before it is written, so that the new text is
+// never readable by others, and again after, whatever wrote it in between.
 bool Settings::setValue(Key key, const QVariant& value) const {
+    const QString file = fileName();
+    if (!file.isEmpty())
+        PrivateFiles::makeFile(file);
     const auto store = openStore();
     store->setValue(name(key), value);
     store->sync();
+    if (!file.isEmpty())
+        PrivateFiles::restrictFile(file);
     return store->status() == QSettings::NoError;
+}
+
+QString Settings::fileName() const {
+#ifdef Q_OS_WIN
+    return QString();
+#else
+    return openStore()->fileName();
+#endif
+}
+
+bool Settings::passwordReadableByOthers() const {
+    const QString file = fileName();
+    if (file.isEmpty() || !value(Key::DatabasePassword).isValid())
+        return false;
+    return (QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther)) != 0;
 }
 
 std::optional<bool> Settings::hasLogPermission() const {

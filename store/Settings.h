@@ -9,6 +9,8 @@
 // the user's configuration folder. Every key, with its built-in default, is
 // named once in Settings.cpp; a missing key reads as its default. The store is
 // opened afresh for every read, so a change made by hand shows at once.
+// The file can hold the database password: whenever the program writes it,
+// it is the user's alone (0600).
 class Settings {
 public:
     enum class Key {
@@ -29,6 +31,12 @@ public:
     QString text(Key key) const;   // the stored text, else the default
     // Writes the value; returns false when the store could not be written.
     bool setValue(Key key, const QVariant& value) const;
+
+    // The settings file; empty where the settings live in the registry.
+    QString fileName() const;
+    // Whether the settings file holds the database password and users other
+    // than its owner may read it (a file written by hand, say).
+    bool passwordReadableByOthers() const;
 
     // The stored consent: nullopt when the value is missing or not a number.
     std::optional<bool> hasLogPermission() const;

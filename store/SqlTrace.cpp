@@ -62,9 +62,9 @@ void SqlTrace::keep(const QString& line) {
     // line that cannot be written is dropped and the database work goes on.
     if (m_filePath.isEmpty() || !QFileInfo(m_filePath).dir().exists())
         return;
-    // What the trace holds is private: its folder and file are the user's alone.
+    // What the trace holds is private: the file is the user's alone. Its
+    // folder is the user's own choice, made by hand, and keeps its mode.
     if (!m_madePrivate) {
-        PrivateFiles::restrictFolder(QFileInfo(m_filePath).absolutePath());
         PrivateFiles::restrictFile(m_filePath);
         m_madePrivate = true;
     }

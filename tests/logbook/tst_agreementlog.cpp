@@ -8,6 +8,7 @@
 #include "readers/RecordKeys.h"
 #include "store/Database.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QtTest>
 #include <memory>
@@ -21,6 +22,7 @@ private slots:
     void cleanup();
 
     void storesTheFixturePage();
+    void rowOfAnEarlierVersionWithReferencesIsFoundAndDecoded();
     void secondVisitWritesNothing();
     void addressesFoundWithoutRegardToLetterCase();
     void sameAddressTwiceInOnePage();
@@ -89,12 +91,37 @@ void AgreementLogTest::storesTheFixturePage() {
                        "15.05.2024"),
         QStringLiteral("Süda tänav 1, Võru|5C0F08078A915435EC159ED8ADA62833|"
                        "5C214D4F36DDA934182F6A6AFE9791DD|EL-200015|||32|400|3||Universaal|"
-                       "&nbsp;"),
+                       "\u00A0"),
     };
     QCOMPARE(cpRows(), expected);
     QCOMPARE(result.committedItems, 3);
     QCOMPARE(result.addedRows, 3);
     QVERIFY(!result.failed());
+}
+
+// An earlier version stored the address as the markup wrote it, and took its
+// digest over that: the row is found by the same digest, written once with
+// the decoded address, and not again.
+void AgreementLogTest::rowOfAnEarlierVersionWithReferencesIsFoundAndDecoded() {
+    const QString address = "Kuuse &amp; Ko &lt;3&gt;";
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(address.toLower().toLatin1(), QCryptographicHash::Md5)
+            .toHex()
+            .toUpper());
+    m_database->connection().execute(
+        "insert into cp (id, addr, cpshash2, contractnr) values (5, :A, :H, 'L&amp;1')",
+        {{"A", address}, {"H", digest}});
+    const QString markup = page(row(address, "L&amp;1", "25", "3x230V"));
+
+    const StoreResult first = storePage(markup);
+    QCOMPARE(first.addedRows, 0);
+    QCOMPARE(first.updatedRows, 1);
+    const QStringList rows = databaseRows(m_database->connection(),
+                                          "select ID,ADDR,CPSHASH2,CONTRACTNR from cp order by id");
+    QCOMPARE(rows, QStringList{"5|Kuuse & Ko <3>|" + digest + "|L&1"});
+    const StoreResult again = storePage(markup);
+    QCOMPARE(again.addedRows + again.updatedRows, 0);
+    QCOMPARE(cpRows().size(), 1);
 }
 
 void AgreementLogTest::secondVisitWritesNothing() {

@@ -1,6 +1,8 @@
 // The spreadsheet files of a real database file, written and read back with
-// both separators; a folder that cannot be written; and a
-// file that an earlier version left without reckonings or a price column.
+// both separators; texts a spreadsheet would run; a folder that cannot be
+// written; a disk that fills up; and a file that an earlier version left
+// without reckonings or a price column.
+#include "SmallDisk.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/CsvExport.h"
@@ -12,6 +14,7 @@
 #include "store/SchemaUpgrade.h"
 #include "store/TransactionGuard.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -54,21 +57,46 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QStringList kExportFiles{"readings.csv", "reckonings.csv", "months.csv"};
+
+// Each file of the folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden);
+    while (found.hasNext()) {
+        found.next();
+        files.insert(found.fileName(), contents(found.filePath()));
+    }
+    return files;
+}
+
+qint64 pagesOf(qint64 bytes) {
+    constexpr qint64 kPage = 4096;
+    return (bytes + kPage - 1) / kPage;
+}
+
 } // namespace
 
 class CsvExportTest : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { SmallDisk::allowMounting(); }
+
 private slots:
     void init();
     void cleanup();
 
     void writtenAndReadBack_data();
     void writtenAndReadBack();
+    void textsASpreadsheetWouldRunAreWrittenAsText();
     void folderThatCannotBeWritten();
+    void fullDiskLeavesTheEarlierExportWhole_data();
+    void fullDiskLeavesTheEarlierExportWhole();
     void fileOfAnEarlierVersionExportsTheSameAndStaysAsItWas();
 
 private:
     void fill();
+    void addMetersWithHistory(int meters, int days);
     QList<QStringList> exported(const QString& file, const CsvFormat& format);
     QList<qsizetype> lineEnds(const QString& file);
 
@@ -176,6 +204,31 @@ void CsvExportTest::writtenAndReadBack() {
                                      number("18.00"), number("108.00"), number("13.50")}));
 }
 
+// Readings and an address as a page may give them; the values are stored as
+// they were read, only the export guards them.
+void CsvExportTest::textsASpreadsheetWouldRunAreWrittenAsText() {
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("insert into cp (id, addr) values (2, '=A1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (20, 2, '@M')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(200, 20, '1.8.0', '24h')");
+    const QStringList stored{"=1+2", "@SUM(A1)", "+5-3", "-7", "+12", "-0,5", "\t=1", "-"};
+    for (int i = 0; i < stored.size(); ++i)
+        TestSupport::addReading(connection, 200, QDate(2024, 3, 1).addDays(i), stored[i]);
+
+    const CsvFormat format(';', ',');
+    CsvExport(connection, format).writeTo(m_folder->path());
+    QList<QStringList> rows = exported("readings.csv", format);
+    rows.removeIf([](const QStringList& row) { return row.value(0) != "'=A1"; });
+    QStringList readings;
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.mid(0, 2), (QStringList{"'=A1", "'@M"}));
+        readings << row.value(5);
+    }
+    QCOMPARE(readings,
+             (QStringList{"'=1+2", "'@SUM(A1)", "'+5-3", "-7", "+12", "-0,5", "'\t=1", "'-"}));
+}
+
 void CsvExportTest::folderThatCannotBeWritten() {
     const QString blocker = m_folder->filePath("a-file");
     QFile file(blocker);
@@ -188,10 +241,85 @@ void CsvExportTest::folderThatCannotBeWritten() {
         QCOMPARE(error.path(), blocker + "/below");
     }
     // A file of the export that cannot be replaced: a folder in its place.
+    // The files before it are not put in place either.
     QVERIFY(QDir(m_folder->path()).mkpath("months.csv"));
     QVERIFY_THROWS_EXCEPTION(
         ExportError,
         CsvExport(m_database->connection(), CsvFormat(';', ',')).writeTo(m_folder->path()));
+    QCOMPARE(folderContents(m_folder->path()).keys(), QStringList{"a-file"});
+}
+
+// Meters with a reading a day: a few hundred KB of export, each file but the
+// smallest written in several pieces, and the months of more than one page.
+void CsvExportTest::addMetersWithHistory(int meters, int days) {
+    DatabaseConnection& connection = m_database->connection();
+    TransactionGuard transaction(connection);
+    for (int meter = 0; meter < meters; ++meter) {
+        const int id = 30 + meter;
+        connection.execute("insert into cp_meters (id, cp_id, meternr) values (:ID, 1, :NR)",
+                           {{"ID", id}, {"NR", QString("M-%1").arg(id)}});
+        connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                           "(:ID, :M, '1.8.0', '24h')",
+                           {{"ID", id * 10}, {"M", id}});
+        for (int day = 0; day < days; ++day) {
+            TestSupport::addReading(connection, id * 10, QDate(2020, 1, 1).addDays(day),
+                                    QString::number(2000 + 7 * day));
+        }
+    }
+    transaction.commit();
+}
+
+void CsvExportTest::fullDiskLeavesTheEarlierExportWhole_data() {
+    QTest::addColumn<double>("shareOfPages");
+    QTest::addColumn<int>("pagesMore");
+    QTest::newRow("no room") << 0.0 << 0;
+    QTest::newRow("a third of the room needed") << 0.33 << 0;
+    QTest::newRow("two thirds") << 0.66 << 0;
+    QTest::newRow("all but one page") << 1.0 << -1;
+    QTest::newRow("just enough") << 1.0 << 0;
+    QTest::newRow("room to spare") << 1.0 << 8;
+}
+
+// The folder on a small disk holds a complete earlier export; the new one is
+// larger, and the disk is filled so that only part of it, or all of it, fits.
+void CsvExportTest::fullDiskLeavesTheEarlierExportWhole() {
+    QFETCH(double, shareOfPages);
+    QFETCH(int, pagesMore);
+    SmallDisk disk(1 << 20);
+    QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
+    const QString folder = disk.filePath("export");
+    const CsvFormat format(';', ',');
+    CsvExport(m_database->connection(), format).writeTo(folder);
+    const QMap<QString, QByteArray> earlier = folderContents(folder);
+    QCOMPARE(earlier.keys(), (QStringList{"months.csv", "readings.csv", "reckonings.csv"}));
+
+    addMetersWithHistory(8, 300);
+    QTemporaryDir elsewhere;
+    CsvExport(m_database->connection(), format).writeTo(elsewhere.path());
+    const QMap<QString, QByteArray> whole = folderContents(elsewhere.path());
+    qint64 pagesNeeded = 0;
+    for (const QByteArray& bytes : whole)
+        pagesNeeded += pagesOf(bytes.size());
+    QVERIFY(whole.value("readings.csv").size() > 100000);
+    QVERIFY(whole.value("reckonings.csv").size() > 100000);
+    QVERIFY(whole.value("months.csv").size() > 4096);
+
+    const qint64 pages = qint64(shareOfPages * double(pagesNeeded)) + pagesMore;
+    QVERIFY(disk.leaveRoom(pages * 4096));
+    const bool fits = pages >= pagesNeeded;
+    try {
+        CsvExport(m_database->connection(), format).writeTo(folder);
+        QVERIFY2(fits, "an export that cannot fit was said to be written");
+        QCOMPARE(folderContents(folder), whole);
+    } catch (const ExportError& error) {
+        QVERIFY2(!fits, qPrintable(error.path() + ": " + error.reason()));
+        QCOMPARE(error.kind(), ExportError::Kind::DiskFull);
+        QVERIFY2(kExportFiles.contains(QFileInfo(error.path()).fileName()),
+                 qPrintable(error.path()));
+        QCOMPARE(QFileInfo(error.path()).path(), folder);
+        // The earlier export, whole, and nothing beside it.
+        QCOMPARE(folderContents(folder), earlier);
+    }
 }
 
 void CsvExportTest::fileOfAnEarlierVersionExportsTheSameAndStaysAsItWas() {

@@ -34,6 +34,33 @@ void CsvFormatTest::fields_data() {
                                  << "a b c d";
     QTest::newRow("line break and separator") << "a;\nb"
                                               << "\"a; b\"";
+    // What a spreadsheet would run is written as text; numbers stay numbers.
+    QTest::newRow("formula") << "=1+2"
+                             << "'=1+2";
+    QTest::newRow("at sign") << "@SUM(A1)"
+                             << "'@SUM(A1)";
+    QTest::newRow("plus, no number") << "+5-3"
+                                     << "'+5-3";
+    QTest::newRow("minus, no number") << "-A1"
+                                      << "'-A1";
+    QTest::newRow("a sign alone") << "-"
+                                  << "'-";
+    QTest::newRow("tab first") << "\t=1"
+                               << "'\t=1";
+    QTest::newRow("carriage return first") << "\r=1"
+                                           << "' =1";
+    QTest::newRow("formula with the separator") << "=A1;B1"
+                                                << "\"'=A1;B1\"";
+    QTest::newRow("negative number") << "-12,35"
+                                     << "-12,35";
+    QTest::newRow("signed number with a point") << "+0.5"
+                                                << "+0.5";
+    QTest::newRow("signed whole number") << "-7"
+                                         << "-7";
+    QTest::newRow("sign and a mark without digits after it") << "-7,"
+                                                             << "'-7,";
+    QTest::newRow("formula sign later in the text") << "Aia 1, =A1"
+                                                    << "Aia 1, =A1";
 }
 
 void CsvFormatTest::fields() {

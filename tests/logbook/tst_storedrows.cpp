@@ -1,10 +1,15 @@
 // Finding stored rows by the keys storing uses: whole values without regard
-// to letter case, the first row of a key, rows another connection added after
-// the keys were read, and keys of a rolled-back transaction forgotten.
+// to letter case, values an earlier version stored with their character
+// references, the first row of a key, rows another connection added after the
+// keys were read, and keys of a rolled-back transaction forgotten.
 #include "TempHome.h"
+#include "TestSupport.h"
+#include "logbook/ReadingsLog.h"
 #include "logbook/StoredRows.h"
+#include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
 
+#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
@@ -20,6 +25,9 @@ private slots:
     void meterNumbersCompareWithoutLetterCase();
     void readingsCompareByDayAndText_data();
     void readingsCompareByDayAndText();
+    void valuesStoredWithTheirReferencesAreFound_data();
+    void valuesStoredWithTheirReferencesAreFound();
+    void pageStoredAgainOverRowsOfAnEarlierVersionStoresOnlyWhatIsNew();
     void theFirstRowOfAKeyIsFound();
     void rowsAddedElsewhereAreFound();
     void keysOfARolledBackTransactionAreForgotten();
@@ -92,6 +100,80 @@ void StoredRowsTest::readingsCompareByDayAndText() {
     QCOMPARE(rows.findReading(3, day, reading), found);
     // The answer is the same from memory, once the display's keys were read.
     QCOMPARE(rows.knownReading(3, day, reading), found);
+}
+
+// Meter numbers and readings compare alike.
+void StoredRowsTest::valuesStoredWithTheirReferencesAreFound_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("no-break space") << "4&nbsp;612"
+                                    << "4\u00A0612" << true;
+    QTest::newRow("angle brackets") << "&lt;b&gt;"
+                                    << "<b>" << true;
+    QTest::newRow("ampersand, other letter case") << "A&amp;b"
+                                                  << "a&B" << true;
+    QTest::newRow("numeric") << "&#77;1"
+                             << "M1" << true;
+    QTest::newRow("stored decoded") << "4\u00A0612"
+                                    << "4\u00A0612" << true;
+    QTest::newRow("a no-break space is no blank") << "4&nbsp;612"
+                                                  << "4 612" << false;
+    QTest::newRow("another text") << "&lt;b&gt;"
+                                  << "<i>" << false;
+}
+
+void StoredRowsTest::valuesStoredWithTheirReferencesAreFound() {
+    QFETCH(QString, stored);
+    QFETCH(QString, wanted);
+    QFETCH(bool, found);
+    run("insert into cp_meters (id, cp_id, meternr) values (7, 1, :NR)", {{"NR", stored}});
+    run("insert into readings (mdisplay_id, rddate, reading) values (3, :D, :R)",
+        {{"D", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}, {"R", stored}});
+    StoredRows rows(m_database->connection());
+    QCOMPARE(rows.findMeter(1, wanted), found ? std::optional<int>(7) : std::nullopt);
+    QCOMPARE(rows.findReading(3, QDate(2024, 3, 1), wanted), found);
+}
+
+// The rows as an earlier version stored them from the page below: the texts
+// undecoded, the address digest and the display key taken over them (the
+// key computed with Python's zlib.crc32 over "1.8&amp;x24h").
+void StoredRowsTest::pageStoredAgainOverRowsOfAnEarlierVersionStoresOnlyWhatIsNew() {
+    const QString address = "Kuuse &amp; Ko 3";
+    const QByteArray digest =
+        QCryptographicHash::hash(address.toLower().toLatin1(), QCryptographicHash::Md5).toHex();
+    run("insert into cp (id, addr, cpshash2, contractnr) values (1, :A, :H, 'L1')",
+        {{"A", address}, {"H", QString::fromLatin1(digest.toUpper())}});
+    run("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M&lt;1&gt;')");
+    run("insert into mdisplay (id, meter_id, displaynr, mrtype, uniqv) values "
+        "(100, 10, '1.8&amp;x', '24h', -257389706)");
+    TestSupport::addReading(m_database->connection(), 100, QDate(2024, 3, 1), "4&nbsp;612");
+
+    const QString page =
+        "<table class=\"readingsTable\"><tr><td class=\"meters-meter_address\">Koht, " + address +
+        "</td><td class=\"meters-meter_agreementNumber\">Leping: L1&nbsp;Arvesti: M&lt;1&gt;"
+        "</td></tr><tr class=\"ba header\"><th><span>24h</span><span>1.8&amp;x</span></th>"
+        "</tr><tr><td class=\"meters-historyDateTime\">01.04.2024</td>"
+        "<td class=\"meters-historyRead\">4&nbsp;700</td></tr><tr>"
+        "<td class=\"meters-historyDateTime\">01.03.2024</td>"
+        "<td class=\"meters-historyRead\">4&nbsp;612</td></tr></table>";
+    const StoreResult result =
+        ReadingsLog(*m_database).store(ReadingsPageReader::readMeterBlocks(page));
+    QVERIFY2(!result.failed(), qPrintable(result.failure.value_or(QString())));
+    QCOMPARE(result.addedReadings, 1);
+    QCOMPARE(result.addedRows, 1);
+    const auto column = [this](const QString& sql) {
+        QStringList values;
+        QSqlQuery query = m_database->connection().execute(sql);
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    };
+    QCOMPARE(column("select id from cp"), QStringList{"1"});
+    QCOMPARE(column("select id from cp_meters"), QStringList{"10"});
+    QCOMPARE(column("select id from mdisplay"), QStringList{"100"});
+    QCOMPARE(column("select reading from readings where mdisplay_id = 100 order by rddate"),
+             (QStringList{"4&nbsp;612", "4\u00A0700"}));
 }
 
 // A file of an earlier version may hold a key twice (and then goes without

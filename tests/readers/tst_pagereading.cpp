@@ -70,8 +70,9 @@ void TestPageReading::agreementFixture() {
             "Pärnu mnt 12-3, Tallinn|EL-100234|25|230||3|Kindel Pluss|01.05.2024|Jah|Ei"),
         QStringLiteral(
             "Õismäe tee 7-15, Tallinn| EL-100877 |16| 230||1|Börsipakett|15.05.2024|Ei|Jah"),
-        // A short row keeps the e-invoice and direct-debit columns of the row before.
-        QStringLiteral("Süda tänav 1, Võru|EL-200015|32|400||3|Universaal|&nbsp;|Ei|Jah"),
+        // A short row keeps the e-invoice and direct-debit columns of the row before;
+        // the date cell holds only a no-break space.
+        QStringLiteral("Süda tänav 1, Võru|EL-200015|32|400||3|Universaal|\u00A0|Ei|Jah"),
     };
     QCOMPARE(describe(AgreementPageReader::readAccountTables(page)), expected);
 }
@@ -121,6 +122,12 @@ void TestPageReading::accountTables_data() {
                                        "<tr><td>D</td><td>L</td><td></td><td>kolm</td></tr>"))
         << QStringList{QStringLiteral("A|L|| 230||1||||"), QStringLiteral("B|L||230||||||"),
                        QStringLiteral("C|L||||3||||"), QStringLiteral("D|L||||||||")};
+    QTest::newRow("character references decoded")
+        << accountTable(QStringLiteral("<tr><td>Kuuse &amp; Ko&nbsp;3</td><td>&lt;EL-1&gt;</td>"
+                                       "<td>25</td><td>3&#x78;230V</td><td>&quot;Kindel&quot;"
+                                       "</td><td>&#48;1.05.2024</td><td>&amp;amp;</td></tr>"))
+        << QStringList{
+               QStringLiteral("Kuuse & Ko\u00A03|<EL-1>|25|230||3|\"Kindel\"|01.05.2024|&amp;|")};
     QTest::newRow("tags inside cells go, blanks and case stay")
         << accountTable(QStringLiteral("<tr><td> <a href=\"x\">Pärnu MNT 1</a> </td>"
                                        "<td><b>EL-1</b></td></tr>"))
@@ -257,6 +264,15 @@ void TestPageReading::meterTables_data() {
     QTest::newRow("agreement cell without &nbsp and without Arvesti:")
         << readingsTable(meterRow(QString(), QStringLiteral("Leping: L1 Arvesti M1")))
         << QStringList{QStringLiteral("||Leping: L1 Arvesti M1|")};
+    QTest::newRow("character references decoded, the agreement cell's after it is cut")
+        << readingsTable(meterRow(QStringLiteral("Koht, Kuuse &amp; Ko 3"),
+                                  QStringLiteral("Leping: L&amp;1&nbsp;Arvesti: M&lt;1&gt;")) +
+                         header({QStringLiteral("&#214;&#246;"), QStringLiteral("1.8.2&amp;X"),
+                                 QStringLiteral("24h"), QStringLiteral("&lt;1&gt;")}) +
+                         history(QStringLiteral("&#48;1.03.2024"),
+                                 {QStringLiteral("4&nbsp;612"), QStringLiteral("&lt;b&gt;")}))
+        << QStringList{QStringLiteral(" Kuuse & Ko 3| L&1| M<1>|01.03.2024|öö/1.8.2&x/4\u00A0612|"
+                                      "24h/<1>/<b>")};
     QTest::newRow("agreement cell: Leping: removed once, Arvesti: once")
         << readingsTable(
                meterRow(QString(), QStringLiteral("Leping:Leping:7&nbsp;Arvesti:Arvesti:9")))

@@ -1,11 +1,14 @@
-// The value helpers of the readers: best-fit bytes, digests, display values,
-// the number conversions and reading dates. Expected digests and CRCs were
-// computed with md5sum and Python's zlib.crc32 over the best-fit ASCII text.
+// The value helpers of the readers: best-fit bytes, character references,
+// digests, display values, the number conversions and reading dates. Expected
+// digests and CRCs were computed with md5sum and Python's zlib.crc32 over the
+// best-fit ASCII text.
 #include "readers/BestFit20127.h"
+#include "readers/CharacterReferences.h"
 #include "readers/NumberText.h"
 #include "readers/ReadingDate.h"
 #include "readers/RecordKeys.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 class TestValueHelpers : public QObject {
@@ -13,6 +16,10 @@ class TestValueHelpers : public QObject {
 private slots:
     void bestFit_data();
     void bestFit();
+    void characterReferences_data();
+    void characterReferences();
+    void keysOfDecodedTextAreThoseOfItsMarkup_data();
+    void keysOfDecodedTextAreThoseOfItsMarkup();
     void addressHash_data();
     void addressHash();
     void contractHash_data();
@@ -64,6 +71,77 @@ void TestValueHelpers::bestFit() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(::toUsAsciiBestFit(text), bytes);
+}
+
+void TestValueHelpers::characterReferences_data() {
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QStringLiteral("Aia 1") << QStringLiteral("Aia 1");
+    QTest::newRow("ampersand") << QStringLiteral("Kuuse &amp; Ko") << QStringLiteral("Kuuse & Ko");
+    QTest::newRow("a script shown as text")
+        << QStringLiteral("&lt;script&gt;x&lt;/script&gt;") << QStringLiteral("<script>x</script>");
+    QTest::newRow("quotes") << QStringLiteral("&quot;Vana&quot; &apos;maja&#39;")
+                            << QStringLiteral("\"Vana\" 'maja'");
+    QTest::newRow("no-break space") << QStringLiteral("4&nbsp;612") << QStringLiteral("4\u00A0612");
+    QTest::newRow("decimal") << QStringLiteral("&#246;&#246;") << QStringLiteral("öö");
+    QTest::newRow("hex, either case")
+        << QStringLiteral("&#xF5;&#X160;&#x0000041;") << QStringLiteral("õŠA");
+    QTest::newRow("outside the BMP")
+        << QStringLiteral("&#x1F600;") << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("older capitals")
+        << QStringLiteral("&AMP;&LT;&GT;&QUOT;") << QStringLiteral("&<>\"");
+    QTest::newRow("no character: zero, surrogate, too large")
+        << QStringLiteral("&#0;&#xD800;&#x110000;&#99999999999999999999;")
+        << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("decoded once") << QStringLiteral("&amp;amp;") << QStringLiteral("&amp;");
+    QTest::newRow("what is no reference stays")
+        << QStringLiteral("& &amp &copy; &nbsp &#; &#x; &#12 &unknown; a&b")
+        << QStringLiteral("& &amp &copy; &nbsp &#; &#x; &#12 &unknown; a&b");
+    QTest::newRow("at both ends") << QStringLiteral("&gt;x&lt;") << QStringLiteral(">x<");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// Decoded, and written back as the browser's markup writes it: what the
+// browser gives comes back as it was.
+void TestValueHelpers::characterReferences() {
+    QFETCH(QString, markup);
+    QFETCH(QString, text);
+    QCOMPARE(decodeCharacterReferences(markup), text);
+    const QString browserMarkup = markupFormOf(text);
+    QCOMPARE(decodeCharacterReferences(browserMarkup), text);
+    QCOMPARE(markupFormOf(decodeCharacterReferences(browserMarkup)), browserMarkup);
+}
+
+// An earlier version took the keys over the text as the browser's markup
+// wrote it; the keys of the decoded text are the same, so its rows are
+// found again and nothing is stored twice.
+void TestValueHelpers::keysOfDecodedTextAreThoseOfItsMarkup_data() {
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<int>("earlierCrc"); // over the best-fit markup
+    QTest::newRow("ampersand") << QStringLiteral("Kuuse &amp; Ko 3, Tartu") << -284973;
+    QTest::newRow("angle brackets") << QStringLiteral("&lt;b&gt;Aia 1&lt;/b&gt;") << 359654154;
+    QTest::newRow("no-break space") << QStringLiteral("Aia&nbsp;1") << 1124425139;
+    QTest::newRow("all, with Estonian letters")
+        << QStringLiteral("Õ&amp;ä&nbsp;&lt;ü&gt;") << -1504173649;
+    QTest::newRow("none") << QStringLiteral("Pärnu mnt 12-3, Tallinn") << -1522909205;
+}
+
+void TestValueHelpers::keysOfDecodedTextAreThoseOfItsMarkup() {
+    QFETCH(QString, markup);
+    QFETCH(int, earlierCrc);
+    const auto md5 = [](const QString& text) {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(toUsAsciiBestFit(text), QCryptographicHash::Md5)
+                .toHex()
+                .toUpper());
+    };
+    const QString text = decodeCharacterReferences(markup);
+    QCOMPARE(::addressHash(text), md5(markup.toLower()));
+    AccountRow contract;
+    contract.address = text;
+    contract.energyPackage = text;
+    QCOMPARE(::contractHash(contract), md5(markup.toLower() + markup.toLower()));
+    QCOMPARE(::uniqueValueOf(text), earlierCrc);
 }
 
 void TestValueHelpers::addressHash_data() {

@@ -1,8 +1,9 @@
 // The consumption tab in the real window, offscreen, over a fixture database:
-// what the charts and tables hold (values, not pixels), the price editor,
-// the meter chosen on the stored-data tab, the export, and a readings page
-// stored while the program runs.
+// what the charts and tables hold (values, not pixels), empty charts, the
+// price editor, the meter chosen on the stored-data tab, the export (onto a
+// full disk too), and a readings page stored while the program runs.
 #include "ProgramUnderTest.h"
+#include "SmallDisk.h"
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -80,6 +82,24 @@ QStringList barSetsOf(QChartView* view) {
     return sets;
 }
 
+// The labels of the chart's value axis, bottom to top, as the axis writes them.
+QStringList valueLabelsOf(QChartView* view) {
+    const auto* axis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    QStringList labels;
+    if (!axis || axis->tickCount() < 2)
+        return labels;
+    const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+    for (int i = 0; i < axis->tickCount(); ++i)
+        labels << QString::asprintf(axis->labelFormat().toLatin1(), axis->min() + i * step);
+    return labels;
+}
+
+bool axesShown(QChartView* view) {
+    const QList<QAbstractAxis*> axes = view->chart()->axes();
+    return !axes.isEmpty() &&
+           std::all_of(axes.begin(), axes.end(), [](QAbstractAxis* a) { return a->isVisible(); });
+}
+
 QStringList categoriesOf(QChartView* view) {
     const auto axes = view->chart()->axes(Qt::Horizontal);
     auto* axis = qobject_cast<QBarCategoryAxis*>(axes.value(0));
@@ -113,6 +133,9 @@ QStringList rowOf(const QTableWidget* table, int row) {
 
 class ConsumptionTabTest : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { SmallDisk::allowMounting(); }
+
 private slots:
     void initTestCase();
     void init();
@@ -120,14 +143,20 @@ private slots:
 
     void chartsAndTablesOfTheSelectedMeter();
     void yearChoiceChangesTheCharts();
+    void emptyChartsSayThereIsNothingToShowYet();
+    void axisLabelsTellTheirValuesApart();
     void priceEditorRefusesAndStores();
     void followsTheMeterChosenOnTheStoredDataTab();
     void exportsFromTheTab();
+    void exportOntoAFullDiskNamesTheFile();
     void readingsPageStoredWhileRunningShowsUp();
 
 private:
     template <typename T> T* widget(const char* name) { return child<T>(*m_program->window, name); }
     void showTab();
+    void chooseMeter(int row);
+    // Whether each chart is shown, or its note that there is nothing to show.
+    QList<bool> chartsShown();
 
     std::unique_ptr<ProgramUnderTest> m_program;
 };
@@ -146,6 +175,32 @@ void ConsumptionTabTest::cleanup() {
 
 void ConsumptionTabTest::showTab() {
     widget<QTabWidget>("AdvSmoothTabPager1")->setCurrentWidget(widget<QWidget>("fp3"));
+}
+
+void ConsumptionTabTest::chooseMeter(int row) {
+    widget<QTabWidget>("AdvSmoothTabPager1")->setCurrentWidget(widget<QWidget>("fp2"));
+    auto* meters = widget<QTableView>("DBGrid2");
+    meters->selectionModel()->setCurrentIndex(meters->model()->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+}
+
+QList<bool> ConsumptionTabTest::chartsShown() {
+    QList<bool> shown;
+    for (const auto& [chart, note] : {std::pair("consumptionChart", "consumptionChartEmpty"),
+                                      std::pair("costChart", "costChartEmpty")}) {
+        auto* view = widget<QChartView>(chart);
+        auto* empty = widget<QLabel>(note);
+        if (!view || !empty || empty->text() != ScreenTexts::emptyChart())
+            return {};
+        // Either the axes or the note, never both.
+        if (axesShown(view) == empty->isVisible())
+            return {};
+        shown << axesShown(view);
+    }
+    return shown;
 }
 
 void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
@@ -186,6 +241,7 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     QCOMPARE(rowOf(reckonings, 4), (QStringList{"päev (1.8.1)", "2023-01-01", "2023-07-01", "181",
                                                 "181", "1.0000", "0.1000", "18.1000", ""}));
     QCOMPARE(widget<QLabel>("consumptionHint")->text(), QString());
+    QCOMPARE(chartsShown(), (QList<bool>{true, true}));
 }
 
 void ConsumptionTabTest::yearChoiceChangesTheCharts() {
@@ -209,6 +265,44 @@ void ConsumptionTabTest::yearChoiceChangesTheCharts() {
     QCOMPARE(months.last(), QString("02.24"));
     QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")).first(),
              "päev: " + monthDays + " 31 29");
+}
+
+// A new database: no meter, nothing reckoned. A meter whose kind has no
+// price shows its kWh, but no cost (followsTheMeterChosenOnTheStoredDataTab).
+void ConsumptionTabTest::emptyChartsSayThereIsNothingToShowYet() {
+    QVERIFY(m_program->start());
+    showTab();
+    QCOMPARE(chartsShown(), (QList<bool>{false, false}));
+    QCOMPARE(widget<QComboBox>("consumptionYear")->currentText(), ScreenTexts::allYears());
+    QCOMPARE(widget<QLabel>("consumptionHint")->text(), ScreenTexts::noMeterChosen());
+}
+
+// Months of less than a kWh and a few cents: the labels take decimals.
+void ConsumptionTabTest::axisLabelsTellTheirValuesApart() {
+    fillFixture(m_program->home);
+    {
+        Database database(m_program->home.settings());
+        database.prepare();
+        DatabaseConnection& connection = database.connection();
+        connection.execute("insert into cp_meters (id, cp_id, meternr) values (12, 1, 'M-12')");
+        connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                           "(120, 12, '1.8.0', '24h')");
+        TestSupport::addReading(connection, 120, QDate(2024, 1, 1), "100");
+        TestSupport::addReading(connection, 120, QDate(2024, 3, 1), "101");
+        TariffLog(connection).add({0, "", "24h", "24h", QDate(2024, 1, 1), QDate(), 0.10});
+    }
+    QVERIFY(m_program->start());
+    for (const int meter : {0, 2}) {
+        chooseMeter(meter);
+        for (const char* chart : {"consumptionChart", "costChart"}) {
+            const QStringList labels = valueLabelsOf(widget<QChartView>(chart));
+            QVERIFY2(labels.size() >= 3, chart);
+            QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() == labels.size(),
+                     qPrintable(QString("%1: %2").arg(chart, labels.join(' '))));
+        }
+    }
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")).first().left(13),
+             QString("24h: 0.516666"));
 }
 
 void ConsumptionTabTest::priceEditorRefusesAndStores() {
@@ -306,6 +400,8 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
              QStringList{"24h: 31 0 0 0 0 0 0 0 0 0 0 0"});
     QCOMPARE(items(widget<QComboBox>("consumptionYear")),
              (QStringList{"2024", ScreenTexts::allYears()}));
+    // No 24h price: nothing to show in the cost chart.
+    QCOMPARE(chartsShown(), (QList<bool>{true, false}));
 }
 
 void ConsumptionTabTest::exportsFromTheTab() {
@@ -326,6 +422,36 @@ void ConsumptionTabTest::exportsFromTheTab() {
     tab->exportTo(blocked);
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(), ScreenTexts::exportFailed(blocked, QString()));
+}
+
+// The tab says what the command line says; the folder keeps its earlier
+// export. With a small history every file is written at its end, the
+// readings first.
+void ConsumptionTabTest::exportOntoAFullDiskNamesTheFile() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    SmallDisk disk(256 * 1024);
+    QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
+    const QString folder = disk.filePath("csv");
+    auto* tab = widget<ConsumptionTab>("fp3");
+    tab->exportTo(folder);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(widget<QLabel>("exportStatus")->text(), ScreenTexts::exportDone(10, 6, 15, folder));
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QFile readings(folder + "/readings.csv");
+    QVERIFY(readings.open(QIODevice::ReadOnly));
+    const QByteArray earlier = readings.readAll();
+    readings.close();
+
+    QVERIFY(disk.leaveRoom(0));
+    tab->exportTo(folder);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(widget<QLabel>("exportStatus")->text(),
+             ScreenTexts::exportDiskFull(folder + "/readings.csv"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), files);
+    QVERIFY(readings.open(QIODevice::ReadOnly));
+    QCOMPARE(readings.readAll(), earlier);
 }
 
 void ConsumptionTabTest::readingsPageStoredWhileRunningShowsUp() {

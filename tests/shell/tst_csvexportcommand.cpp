@@ -1,6 +1,7 @@
 // `voltiva --export-csv FOLDER` run as the user would run it, in a home of the
-// test's own: what it writes, its exit codes and messages, and that it leaves
-// the database file as it found it.
+// test's own: what it writes, its exit codes and messages (a full disk among
+// them), and that it leaves the database file as it found it.
+#include "SmallDisk.h"
 #include "TempHome.h"
 #include "shell/CsvExportCommand.h"
 #include "shell/ScreenTexts.h"
@@ -79,11 +80,15 @@ QStringList tableState(const TempHome& home) {
 
 class CsvExportCommandTest : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { SmallDisk::allowMounting(); }
+
 private slots:
     void writesTheFilesAndLeavesTheDatabaseAlone_data();
     void writesTheFilesAndLeavesTheDatabaseAlone();
     void failures_data();
     void failures();
+    void fullDiskFailsAndLeavesTheEarlierExport();
     void recognisesItsCommandLine_data();
     void recognisesItsCommandLine();
 };
@@ -191,6 +196,31 @@ void CsvExportCommandTest::failures() {
     // Nothing was made where there was no database.
     if (database == "none")
         QVERIFY(!QDir(home.dataFolder()).exists());
+}
+
+// With a small history every file is written at its end, the readings first:
+// the message names them.
+void CsvExportCommandTest::fullDiskFailsAndLeavesTheEarlierExport() {
+    TempHome home;
+    fillAsAnEarlierVersion(home);
+    SmallDisk disk(128 * 1024);
+    QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
+    const QString folder = disk.filePath("csv");
+    QCOMPARE(voltiva({"--export-csv", folder}).exitCode, int(CsvExportCommand::Written));
+    QFile months(folder + "/months.csv");
+    QVERIFY(months.open(QIODevice::ReadOnly));
+    const QByteArray earlier = months.readAll();
+    months.close();
+
+    QVERIFY(disk.leaveRoom(0));
+    const Run run = voltiva({"--export-csv", folder});
+    QCOMPARE(run.exitCode, int(CsvExportCommand::FolderFailed));
+    QCOMPARE(run.err, ScreenTexts::exportDiskFull(folder + "/readings.csv"));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{"months.csv", "readings.csv", "reckonings.csv"}));
+    QVERIFY(months.open(QIODevice::ReadOnly));
+    QCOMPARE(months.readAll(), earlier);
 }
 
 void CsvExportCommandTest::recognisesItsCommandLine_data() {

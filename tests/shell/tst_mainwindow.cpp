@@ -28,6 +28,7 @@
 #include <QWebEngineView>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +89,8 @@ private slots:
     void ctrlNReachesNothing();
     void consentRoundTripsThroughTheSettingsFile_data();
     void consentRoundTripsThroughTheSettingsFile();
+    void passwordOthersCouldReadIsSaidOnce_data();
+    void passwordOthersCouldReadIsSaidOnce();
     void linkLabelOpensOnDoubleClickOnly();
     void emptyGridsShowTheirTitles();
     void layoutGrowsAsTheWindowGrows();
@@ -749,6 +752,46 @@ void MainWindowTest::consentRoundTripsThroughTheSettingsFile() {
     child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
     QVERIFY(program.prepare());
     QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), !ticked);
+}
+
+void MainWindowTest::passwordOthersCouldReadIsSaidOnce_data() {
+    QTest::addColumn<bool>("password");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QVariant>("consent"); // stored again at the start, which writes the file
+    QTest::addColumn<bool>("said");
+    QTest::addColumn<QString>("modeAfter");
+    QTest::newRow("readable by others, written again at the start")
+        << true << 0644 << QVariant(1) << true << "600";
+    QTest::newRow("readable by others, not written") << true << 0640 << QVariant() << true << "640";
+    QTest::newRow("the user's alone") << true << 0600 << QVariant(0) << false << "600";
+    QTest::newRow("no password") << false << 0644 << QVariant() << false << "644";
+}
+
+void MainWindowTest::passwordOthersCouldReadIsSaidOnce() {
+    QFETCH(bool, password);
+    QFETCH(int, mode);
+    QFETCH(QVariant, consent);
+    QFETCH(bool, said);
+    QFETCH(QString, modeAfter);
+    ProgramUnderTest program;
+    program.writeSetting(password ? QStringLiteral("database/password")
+                                  : QStringLiteral("database/user"),
+                         QStringLiteral("SYSDBA"));
+    if (consent.isValid())
+        program.writeSetting(QStringLiteral("haslogpermission"), consent);
+    const QString file = program.home.configFile();
+    ::chmod(QFile::encodeName(file).constData(), mode_t(mode));
+    QVERIFY(program.start());
+    auto* status = child<QStatusBar>(*program.window, "StatusBar1");
+    QCOMPARE(status->currentMessage(),
+             said ? ScreenTexts::settingsReadableByOthers(file) : ScreenTexts::choosePageStatus());
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &written), 0);
+    QCOMPARE(QString::number(written.st_mode & 0777, 8), modeAfter);
+
+    // Said once: the next page asks for the readings page again.
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kStartPath)));
+    QCOMPARE(status->currentMessage(), ScreenTexts::choosePageStatus());
 }
 
 void MainWindowTest::linkLabelOpensOnDoubleClickOnly() {

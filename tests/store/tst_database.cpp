@@ -1,5 +1,6 @@
 // The database file: its creation with the whole schema, later starts, files
-// it must refuse without harming them, and the SQL trace.
+// it must refuse without harming them, the SQL trace, and the modes of the
+// folders and files the database work makes or finds.
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/StoredRows.h"
@@ -15,7 +16,9 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -39,6 +42,30 @@ int countOf(const QString& databasePath, const QString& sql) {
     return result;
 }
 
+// The mode of a path as chmod writes it, sticky bit included.
+QString modeOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    return QString::number(status.st_mode & 07777, 8);
+}
+
+void setMode(const QString& path, mode_t mode) {
+    ::chmod(QFile::encodeName(path).constData(), mode);
+}
+
+// The umask of the process while the object lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_before(::umask(mask)) {}
+    ~Umask() { ::umask(m_before); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_before;
+};
+
 } // namespace
 
 class DatabaseTest : public QObject {
@@ -55,6 +82,11 @@ private slots:
     void failsWhenTheDataFolderCannotBeMade();
     void traceIsWrittenOnlyWhenItsFolderExists();
     void traceNeverHoldsThePassword();
+    void dataFolderIsPrivateOnlyWhenMadeHere_data();
+    void dataFolderIsPrivateOnlyWhenMadeHere();
+    void traceInASharedFolderLeavesTheFolderAsItWas();
+    void lockFolderIsPrivateOnlyWhenMadeHere_data();
+    void lockFolderIsPrivateOnlyWhenMadeHere();
     void conflictIsWrittenAgainAfterReadingWhatIsStored();
     void writeGivesUp_data();
     void writeGivesUp();
@@ -252,6 +284,92 @@ void DatabaseTest::traceIsWrittenOnlyWhenItsFolderExists() {
     QVERIFY2(layout.match(QString::fromUtf8(lines.first())).hasMatch(), lines.first());
     QVERIFY(lines.first().endsWith('\r'));
     QVERIFY(lines.first().contains("cat: Connect"));
+}
+
+void DatabaseTest::dataFolderIsPrivateOnlyWhenMadeHere_data() {
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("modeBefore"); // 0: no folder
+    QTest::addColumn<QString>("modeAfter");
+    QTest::newRow("made here") << 022 << 0 << "700";
+    QTest::newRow("made here, umask 000") << 0 << 0 << "700";
+    QTest::newRow("the user's own, open to read") << 022 << 0755 << "755";
+    QTest::newRow("the user's own, shared") << 022 << 01777 << "1777";
+}
+
+// The database file is the user's alone wherever it lies.
+void DatabaseTest::dataFolderIsPrivateOnlyWhenMadeHere() {
+    QFETCH(int, umask);
+    QFETCH(int, modeBefore);
+    QFETCH(QString, modeAfter);
+    TempHome home;
+    if (modeBefore != 0) {
+        QVERIFY(QDir().mkpath(home.dataFolder()));
+        setMode(home.dataFolder(), mode_t(modeBefore));
+    }
+    const Umask mask{mode_t(umask)};
+    Database database(home.settings());
+    database.prepare();
+    QCOMPARE(modeOf(home.dataFolder()), modeAfter);
+    QCOMPARE(modeOf(home.databasePath()), QString("600"));
+}
+
+// A trace/file setting names a folder of the user's; the trace writes its
+// file there, the user's alone, and leaves the folder as it was.
+void DatabaseTest::traceInASharedFolderLeavesTheFolderAsItWas() {
+    TempHome home;
+    QTemporaryDir shared;
+    setMode(shared.path(), 01777);
+    const QString traceFile = shared.filePath("voltrace.txt");
+    TestSupport::writeSetting(home, "trace/file", traceFile);
+    const Umask mask{0};
+    {
+        Database database(home.settings());
+        database.prepare();
+    }
+    QVERIFY(QFileInfo(traceFile).size() > 0);
+    QCOMPARE(modeOf(traceFile), QString("600"));
+    QCOMPARE(modeOf(shared.path()), QString("1777"));
+}
+
+void DatabaseTest::lockFolderIsPrivateOnlyWhenMadeHere_data() {
+    QTest::addColumn<int>("modeBefore"); // 0: no folder
+    QTest::addColumn<QString>("modeAfter");
+    QTest::addColumn<QString>("answer"); // the start of the other program's answer
+    QTest::newRow("made here") << 0 << "700"
+                               << "ready";
+    QTest::newRow("the user's own, open to read") << 0755 << "755"
+                                                  << "ready";
+    QTest::newRow("others may write: refused, not changed")
+        << 0777 << "777"
+        << "failed: Other users may write to the lock folder";
+}
+
+// The engine reads its lock folder once per process: a program of its own
+// opens the database, with the lock folder in the runtime folder.
+void DatabaseTest::lockFolderIsPrivateOnlyWhenMadeHere() {
+    QFETCH(int, modeBefore);
+    QFETCH(QString, modeAfter);
+    QFETCH(QString, answer);
+    TempHome home;
+    QTemporaryDir runtime;
+    const QString lockFolder = runtime.filePath("voltiva-firebird");
+    if (modeBefore != 0) {
+        QVERIFY(QDir().mkpath(lockFolder));
+        setMode(lockFolder, mode_t(modeBefore));
+    }
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("FIREBIRD_LOCK");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    other.setProcessEnvironment(environment);
+    other.start(HOLD_DATABASE_PATH, {});
+    QVERIFY(other.waitForStarted());
+    QVERIFY(other.waitForReadyRead(60000));
+    const QString said = QString::fromUtf8(other.readLine().trimmed());
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    QVERIFY2(said.startsWith(answer), qPrintable(said));
+    QCOMPARE(modeOf(lockFolder), modeAfter);
 }
 
 void DatabaseTest::traceNeverHoldsThePassword() {

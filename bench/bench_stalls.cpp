@@ -1,0 +1,335 @@
+// How long the window's event loop waits, at most, while long work runs: a
+// price added at 100k readings, the 208-block page, one block of 100k
+// history rows, and the first start after upgrading a file of 1M readings.
+// A timer on the window's thread notes the longest gap between its turns.
+// Each case is also run the way the window once ran it, on its own thread,
+// for the figure before. Times are elapsed; the process's CPU time is a
+// counter beside them.
+#include "BenchPages.h"
+#include "HistoryDatabase.h"
+#include "TempHome.h"
+#include "logbook/Logbook.h"
+#include "logbook/PageLog.h"
+#include "logbook/TariffLog.h"
+#include "store/Database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+constexpr int kGenerousWaitMs = 30 * 60 * 1000;
+const QString kCountAddress = QStringLiteral("https://portal.example/et/electricity/count");
+
+double processCpuSeconds() {
+    timespec spent{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
+
+// A figure of /proc/self/status in MiB: VmRSS now, VmHWM the peak.
+double memoryMiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Turns the event loop until done() holds, noting the longest gap between two
+// turns of a timer that wants to run every millisecond.
+struct Watched {
+    double longestStallMs = 0;
+    double elapsedS = 0;
+    double cpuS = 0;
+};
+
+Watched watchUntil(const std::function<void()>& start, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    const double cpuBefore = processCpuSeconds();
+    clock.start();
+    ticker.start();
+    start();
+    QElapsedTimer guard;
+    guard.start();
+    while (!done() && guard.elapsed() < kGenerousWaitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    return {static_cast<double>(longest) / 1e6, static_cast<double>(now) / 1e9,
+            processCpuSeconds() - cpuBefore};
+}
+
+// The same work run on the window's thread, as the window once did: the
+// whole of it is one stall.
+Watched runOnWindowThread(const std::function<void()>& work) {
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    return {seconds * 1000, seconds, processCpuSeconds() - cpuBefore};
+}
+
+void report(benchmark::State& state, const Watched& watched) {
+    state.SetIterationTime(watched.elapsedS);
+    state.counters["stall_ms"] = watched.longestStallMs;
+    state.counters["cpu_s"] = watched.cpuS;
+}
+
+bool prepare(Logbook& logbook) {
+    bool ready = false;
+    bool failed = false;
+    QObject::connect(&logbook, &Logbook::prepared, [&] { ready = true; });
+    QObject::connect(&logbook, &Logbook::startFailed, [&] { failed = true; });
+    logbook.prepare();
+    watchUntil([] {}, [&] { return (ready || failed) && !logbook.isWorking(); });
+    return ready;
+}
+
+TariffPeriod priceOfYear(int iteration) {
+    const QDate first(1960 + iteration, 1, 1);
+    return {0,
+            QString(),
+            QStringLiteral("mõõt %1").arg(iteration),
+            QStringLiteral("päev"),
+            first,
+            first.addYears(1).addDays(-1),
+            0.11};
+}
+
+// One meter of one display with that many history rows, a day apart and
+// ending in 2025.
+QString oneBlockOf(int rows) {
+    QString page =
+        QStringLiteral(
+            "<table class=\"readingsTable\"><tr><td class=\"meters-meter_address\">Pikk 1, "
+            "Tartu</td><td class=\"meters-meter_agreementNumber\">Leping: L1&nbsp;Arvesti: "
+            "P%1</td></tr><tr class=\"ba header\"><th><span>Päev</span><span>1.8.1</span>"
+            "</th></tr>")
+            .arg(rows);
+    const QDate last(2025, 12, 31);
+    for (int row = 0; row < rows; ++row) {
+        // Several rows a day for the longest block: history since 1990.
+        const QDate day = last.addDays(-(rows - 1 - row) * 12'000 / std::max(rows, 12'000));
+        page += QStringLiteral("<tr><td class=\"meters-historyDateTime\">%1</td><td "
+                               "class=\"meters-historyRead\">%2</td></tr>")
+                    .arg(day.toString(QStringLiteral("dd.MM.yyyy")))
+                    .arg(row);
+    }
+    return page + QStringLiteral("</table>");
+}
+
+Watched storeThroughLogbook(Logbook& logbook, const QString& page, bool* stored) {
+    bool done = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&logbook, &Logbook::pageStored, [&](const PageLog::Outcome& outcome) {
+            done = true;
+            *stored = !outcome.result.failed() && outcome.result.addedReadings > 0;
+        });
+    const Watched watched = watchUntil([&] { logbook.storePage(kCountAddress, page); },
+                                       [&] { return done && !logbook.isWorking(); });
+    QObject::disconnect(connection);
+    return watched;
+}
+
+void BM_WindowStall_PriceAdded_100000Readings(benchmark::State& state) {
+    HistoryDatabase history(100'000);
+    Logbook logbook(history.home().settings());
+    if (!prepare(logbook)) {
+        state.SkipWithError("the database was not prepared");
+        return;
+    }
+    int iteration = 0;
+    for (auto _ : state) {
+        bool written = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&logbook, &Logbook::tariffWritten, [&](TariffLog::Problem problem) {
+                written = problem == TariffLog::Problem::None;
+            });
+        report(state, watchUntil([&] { logbook.addTariff(priceOfYear(iteration++)); },
+                                 [&] { return written && !logbook.isWorking(); }));
+        QObject::disconnect(connection);
+        if (!written)
+            state.SkipWithError("the price was not stored");
+    }
+}
+BENCHMARK(BM_WindowStall_PriceAdded_100000Readings)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_WindowStall_PriceAdded_100000Readings_OnWindowThread(benchmark::State& state) {
+    HistoryDatabase history(100'000);
+    Database database(history.home().settings());
+    database.prepare();
+    int iteration = 0;
+    for (auto _ : state) {
+        TariffLog::Problem problem = TariffLog::Problem::NotFound;
+        report(state, runOnWindowThread([&] {
+                   problem = TariffLog(database.connection()).add(priceOfYear(iteration++));
+               }));
+        if (problem != TariffLog::Problem::None)
+            state.SkipWithError("the price was not stored");
+    }
+}
+BENCHMARK(BM_WindowStall_PriceAdded_100000Readings_OnWindowThread)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// 208 new meter blocks against 14,000 stored readings.
+void BM_WindowStall_208BlockPage(benchmark::State& state) {
+    HistoryDatabase history(14'000);
+    Logbook logbook(history.home().settings());
+    if (!prepare(logbook)) {
+        state.SkipWithError("the database was not prepared");
+        return;
+    }
+    int visit = 0;
+    for (auto _ : state) {
+        const QString page = BenchPages::readingsPage(208, 3, QStringLiteral("B%1-").arg(visit++),
+                                                      QStringLiteral("05.03.2026"));
+        bool stored = false;
+        report(state, storeThroughLogbook(logbook, page, &stored));
+        if (!stored)
+            state.SkipWithError("the page was not stored");
+    }
+}
+BENCHMARK(BM_WindowStall_208BlockPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// As the window stored a page before: a few blocks per turn of its event
+// loop, until 30 ms had passed.
+void BM_WindowStall_208BlockPage_OnWindowThread(benchmark::State& state) {
+    HistoryDatabase history(14'000);
+    Database database(history.home().settings());
+    database.prepare();
+    PageLog log(database);
+    int visit = 0;
+    for (auto _ : state) {
+        const QString page = BenchPages::readingsPage(208, 3, QStringLiteral("B%1-").arg(visit++),
+                                                      QStringLiteral("05.03.2026"));
+        std::optional<PageLog::Job> job = log.start(kCountAddress, page);
+        QTimer turns;
+        turns.setInterval(0);
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            QElapsedTimer turn;
+            turn.start();
+            while (!job->done() && turn.elapsed() < 30)
+                job->storeNext();
+        });
+        report(state, watchUntil([&] { turns.start(); }, [&] { return job->done(); }));
+        if (job->outcome().result.addedReadings == 0)
+            state.SkipWithError("the page was not stored");
+    }
+}
+BENCHMARK(BM_WindowStall_208BlockPage_OnWindowThread)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_WindowStall_OneBlockOf100000Rows(benchmark::State& state) {
+    for (auto _ : state) {
+        TempHome home;
+        Logbook logbook(home.settings());
+        if (!prepare(logbook)) {
+            state.SkipWithError("the database was not prepared");
+            return;
+        }
+        bool stored = false;
+        report(state, storeThroughLogbook(logbook, oneBlockOf(100'000), &stored));
+        if (!stored)
+            state.SkipWithError("the block was not stored");
+    }
+}
+BENCHMARK(BM_WindowStall_OneBlockOf100000Rows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The cost of one block by its rows, the block stored alone into a new file.
+void BM_StoreOneBlock(benchmark::State& state) {
+    const QString page = oneBlockOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempHome home;
+        Database database(home.settings());
+        database.prepare();
+        PageLog log(database);
+        state.ResumeTiming();
+        const Watched watched = runOnWindowThread([&] {
+            const std::optional<PageLog::Outcome> outcome = log.store(kCountAddress, page);
+            if (!outcome || outcome->result.addedReadings != state.range(0))
+                state.SkipWithError("the block was not stored whole");
+        });
+        state.SetIterationTime(watched.elapsedS);
+        state.counters["cpu_s"] = watched.cpuS;
+    }
+}
+BENCHMARK(BM_StoreOneBlock)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A file an earlier version filled: its readings without reckonings. The
+// window answers while they are made.
+void BM_WindowStall_FirstStartAfterUpgrade_1000000Readings(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        HistoryDatabase history(1'000'000);
+        {
+            Database earlier(history.home().settings());
+            earlier.openExisting();
+            earlier.connection().executeDirect(QStringLiteral("delete from simreckoning"));
+            earlier.connection().executeDirect(QStringLiteral("delete from cp_consumption"));
+        }
+        state.ResumeTiming();
+        Logbook logbook(history.home().settings());
+        bool ready = false;
+        QObject::connect(&logbook, &Logbook::prepared, [&] { ready = true; });
+        report(state, watchUntil([&] { logbook.prepare(); },
+                                 [&] { return ready && !logbook.isWorking(); }));
+        state.counters["rss_mib"] = memoryMiB("VmRSS:");
+        state.counters["peak_mib"] = memoryMiB("VmHWM:");
+        if (!ready)
+            state.SkipWithError("the database was not prepared");
+    }
+}
+BENCHMARK(BM_WindowStall_FirstStartAfterUpgrade_1000000Readings)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+// A file that takes its name only once it is complete. It is written beside
+// its final name under a name of its own; every write is checked for what it
+// wrote, finish() flushes it to the disk and closes it, checking both, and
+// only then does putInPlace() rename it over the final name. So a complete
+// older file of that name is never replaced by a cut one, on a full disk
+// least of all. A file not put in place is removed when the object goes.
+// Raises ExportError naming the final file.
+class WholeFile {
+public:
+    explicit WholeFile(const QString& path);
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    void write(QByteArrayView bytes);
+    void finish();
+    void putInPlace();
+
+private:
+    void openBeside();
+    [[noreturn]] void failWithFileError(int systemError) const;
+    [[noreturn]] void failWithSystemError(int error) const;
+
+    QString m_path;
+    QFile m_part;
+    bool m_placed = false;
+};
