@@ -21,16 +21,8 @@ StoreResult AgreementLog::store(const std::vector<AccountRow>& rows) {
 }
 
 bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
-    // Another copy of the program storing the same row at the same time makes
-    // one of the two try again, and find the row the other stored.
-    const std::optional<QString> failure = StoreFailure::messageOf(
-        [&] { m_database.writeRetryingConflicts([&] { storeRow(row, result); }); });
-    if (failure) {
-        result.noteFailure(*failure);
-        return false;
-    }
-    ++result.committedItems;
-    return true;
+    return StoreFailure::storeItem(m_database, result,
+                                   [&](StoreResult& counted) { storeRow(row, counted); });
 }
 
 void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {

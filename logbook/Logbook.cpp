@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/RecordDataset.h"
+#include "store/Settings.h"
 
 #include <QMetaObject>
 
@@ -30,6 +31,17 @@ Logbook::~Logbook() {
         },
         Qt::QueuedConnection);
     m_worker.wait();
+}
+
+QString Logbook::localDatabasePath(const Settings& settings) {
+    return settings.databaseLocation().isEmpty() ? Database(settings).databasePath() : QString();
+}
+
+CsvExport::Written Logbook::exportExisting(const Settings& settings, const QString& folder,
+                                           const CsvFormat& format) {
+    Database database(settings);
+    database.openExisting();
+    return CsvExport(database.connection(), format).writeTo(folder);
 }
 
 QString Logbook::dataFolder() const {

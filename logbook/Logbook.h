@@ -54,6 +54,14 @@ public:
 
     QString dataFolder() const;
     QString databasePath() const;
+
+    // For work without a window: the file the embedded database lives in,
+    // none when the settings name a server.
+    static QString localDatabasePath(const Settings& settings);
+    // Exports the database as it is, at once: it is never created, upgraded
+    // or written. Raises DatabaseError (no database included) and ExportError.
+    static CsvExport::Written exportExisting(const Settings& settings, const QString& folder,
+                                             const CsvFormat& format);
     // Whether prepare() succeeded: the grids' views can be read.
     bool isPrepared() const { return m_prepared; }
     // Whether the worker is busy with a request or has some waiting.

@@ -37,24 +37,12 @@ StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
 }
 
 bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
-    // A failed block adds nothing: its counts are taken only once committed.
-    StoreResult blockResult = result;
-    // Another copy of the program storing the same block at the same time
-    // makes one of the two try again, and find the rows the other stored.
-    const std::optional<QString> failure = StoreFailure::messageOf([&] {
-        m_database.writeRetryingConflicts([&] {
-            blockResult = result;
-            storeBlock(block, blockResult);
-        });
-    });
-    if (failure) {
-        result.noteFailure(*failure);
+    const int readingsBefore = result.addedReadings;
+    if (!StoreFailure::storeItem(m_database, result,
+                                 [&](StoreResult& counted) { storeBlock(block, counted); }))
         return false;
-    }
-    if (blockResult.addedReadings > result.addedReadings)
-        ++blockResult.metersWithNewReadings;
-    result = blockResult;
-    ++result.committedItems;
+    if (result.addedReadings > readingsBefore)
+        ++result.metersWithNewReadings;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "StoreResult.h"
+#include "store/Database.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,6 +11,12 @@
 namespace StoreFailure {
 
 template <typename Store> std::optional<QString> messageOf(Store&& store);
+
+// Stores one item of a page (a contract, a meter block) in a transaction of
+// its own, tried again when another copy of the program wrote the same rows
+// first. The result counts the item only once it is committed; a failed item
+// stores nothing, its failure is noted, and false is returned.
+template <typename Store> bool storeItem(Database& database, StoreResult& result, Store&& store);
 
 QString messageOfCurrentException();
 
@@ -20,4 +29,23 @@ template <typename Store> std::optional<QString> StoreFailure::messageOf(Store&&
     } catch (...) {
         return messageOfCurrentException();
     }
+}
+
+template <typename Store>
+bool StoreFailure::storeItem(Database& database, StoreResult& result, Store&& store) {
+    StoreResult itemResult = result;
+    const std::optional<QString> failure = messageOf([&] {
+        database.writeRetryingConflicts([&] {
+            // A try that met a conflict counted rows it did not store.
+            itemResult = result;
+            store(itemResult);
+        });
+    });
+    if (failure) {
+        result.noteFailure(*failure);
+        return false;
+    }
+    result = itemResult;
+    ++result.committedItems;
+    return true;
 }

@@ -5,10 +5,10 @@
 
 // What storing one page did: how many items (contracts or meter blocks) were
 // stored, how many rows they added or changed, and why the first failing
-// item failed. A failed item stores nothing; the items after it are stored
-// all the same. An item that finds everything stored writes nothing.
-// Storing stops at that item; the items before it stay committed. The caller
-// decides what the user is told.
+// item failed. Each item is stored in a transaction of its own: a failed item
+// stores nothing, the items before it stay committed, and the items after it
+// are stored all the same. An item that finds everything stored writes
+// nothing. The caller decides what the user is told.
 struct StoreResult {
     int committedItems = 0; // stored, or found stored already
     int addedRows = 0;      // consumption points, meters and readings added

@@ -3,7 +3,7 @@
 #include "ScreenTexts.h"
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
-#include "store/Database.h"
+#include "logbook/Logbook.h"
 #include "store/DatabaseEngine.h"
 #include "store/DatabaseError.h"
 #include "store/Settings.h"
@@ -70,13 +70,12 @@ int CsvExportCommand::run(int argc, char* argv[]) {
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const Settings settings;
-    Database database(settings);
-    if (settings.databaseLocation().isEmpty() && !QFileInfo::exists(database.databasePath()))
-        return fail(ScreenTexts::exportNoDatabase(database.databasePath()), DatabaseFailed);
+    const QString file = Logbook::localDatabasePath(settings);
+    if (!file.isEmpty() && !QFileInfo::exists(file))
+        return fail(ScreenTexts::exportNoDatabase(file), DatabaseFailed);
     const QString folder = parser.value(folderOption);
     try {
-        database.openExisting();
-        const CsvExport::Written written = CsvExport(database.connection(), format).writeTo(folder);
+        const CsvExport::Written written = Logbook::exportExisting(settings, folder, format);
         QTextStream(stdout) << ScreenTexts::exportDone(written.readings, written.reckonings,
                                                        written.months, folder)
                             << Qt::endl;

@@ -1,0 +1,196 @@
+// The logbook over a real database file: requests run on its worker in the
+// order they were made and come back as signals; progress, price changes,
+// reads for the consumption tab and the export; and a logbook that goes while
+// a long page is being stored.
+#include "TempHome.h"
+#include "TestSupport.h"
+#include "logbook/Logbook.h"
+#include "store/Database.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int kGenerousWaitMs = 120000;
+const QString kCountAddress = QStringLiteral("https://portal.example/et/electricity/count");
+
+// A page of that many meters, one 24h display each, one history row.
+QString pageOfMeters(int meters, const QString& date) {
+    QString page;
+    for (int meter = 0; meter < meters; ++meter) {
+        page += QStringLiteral(
+                    "<table class=\"readingsTable\"><tr><td class=\"meters-meter_address\">Kask "
+                    "%1, Tartu</td><td class=\"meters-meter_agreementNumber\">Leping: L%1&nbsp;"
+                    "Arvesti: M%1</td></tr><tr class=\"ba header\"><th><span>24h</span><span>"
+                    "1.8.0</span></th></tr><tr><td class=\"meters-historyDateTime\">%2</td><td "
+                    "class=\"meters-historyRead\">%3</td></tr></table>")
+                    .arg(meter)
+                    .arg(date)
+                    .arg(1000 + meter);
+    }
+    return page;
+}
+
+int countOf(const TempHome& home, const QString& table) {
+    Database database(home.settings());
+    database.openExisting();
+    QSqlQuery rows = database.connection().execute(QStringLiteral("select count(*) from ") + table +
+                                                   QStringLiteral(" where valid = 1"));
+    return rows.next() ? rows.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class LogbookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void requestsRunInOrderAndSayHowFarTheyAre();
+    void priceChangeIsAnnouncedWithTheReckonings_data();
+    void priceChangeIsAnnouncedWithTheReckonings();
+    void reckoningsOfAMeterAreReadOnTheWorker();
+    void exportIsWrittenOnTheWorker();
+    void goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent();
+
+private:
+    bool waitUntilIdle() const;
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Logbook> m_logbook;
+};
+
+void LogbookTest::init() {
+    m_home = std::make_unique<TempHome>();
+    m_logbook = std::make_unique<Logbook>(m_home->settings());
+    QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
+    m_logbook->prepare();
+    QVERIFY(prepared.wait(kGenerousWaitMs));
+    QVERIFY(waitUntilIdle());
+}
+
+void LogbookTest::cleanup() {
+    m_logbook.reset();
+    m_home.reset();
+}
+
+bool LogbookTest::waitUntilIdle() const {
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
+    while (m_logbook->isWorking()) {
+        if (!idle.wait(kGenerousWaitMs))
+            return false;
+    }
+    return true;
+}
+
+// Two pages asked for at once are stored one after the other; the second,
+// which only repeats the first, finds everything stored. Each stored meter
+// block is counted in the progress.
+void LogbookTest::requestsRunInOrderAndSayHowFarTheyAre() {
+    QSignalSpy stored(m_logbook.get(), &Logbook::pageStored);
+    QSignalSpy busy(m_logbook.get(), &Logbook::busy);
+    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::rowsChanged);
+    const QString page = pageOfMeters(5, QStringLiteral("05.03.2024"));
+    m_logbook->storePage(kCountAddress, page);
+    m_logbook->storePage(kCountAddress, page);
+    QVERIFY(m_logbook->isWorking());
+    QVERIFY(waitUntilIdle());
+
+    QCOMPARE(stored.size(), 2);
+    const auto first = stored.at(0).at(0).value<PageLog::Outcome>();
+    const auto second = stored.at(1).at(0).value<PageLog::Outcome>();
+    QCOMPARE(first.result.addedReadings, 5);
+    QCOMPARE(first.result.committedItems, 5);
+    QCOMPARE(second.result.addedReadings, 0);
+    QCOMPARE(second.result.committedItems, 5);
+    QCOMPARE(rowsChanged.size(), 1);
+    QList<int> storedSoFar;
+    for (const QList<QVariant>& report : busy) {
+        if (report.at(0).value<Logbook::Work>() == Logbook::Work::Storing && report.at(2) == 5)
+            storedSoFar << report.at(1).toInt();
+    }
+    QCOMPARE(storedSoFar, (QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5}));
+    QCOMPARE(countOf(*m_home, QStringLiteral("readings")), 5);
+}
+
+void LogbookTest::priceChangeIsAnnouncedWithTheReckonings_data() {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("a price") << 0.12 << int(TariffLog::Problem::None);
+    QTest::newRow("no price at all") << 0.0 << int(TariffLog::Problem::PriceOutOfRange);
+}
+
+// A stored price brings every reckoning's cost in step, and the tabs are
+// told that prices and reckonings changed; a refused one changes nothing.
+void LogbookTest::priceChangeIsAnnouncedWithTheReckonings() {
+    QFETCH(double, price);
+    QFETCH(int, problem);
+    QSignalSpy written(m_logbook.get(), &Logbook::tariffWritten);
+    QSignalSpy prices(m_logbook.get(), &Logbook::pricesChanged);
+    QSignalSpy reckonings(m_logbook.get(), &Logbook::reckoningsChanged);
+    m_logbook->addTariff({0, QString(), QStringLiteral("24h"), QStringLiteral("24h"),
+                          QDate(2024, 1, 1), QDate(), price});
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(int(written.first().first().value<TariffLog::Problem>()), problem);
+    const bool stored = problem == int(TariffLog::Problem::None);
+    QCOMPARE(prices.size(), stored ? 1 : 0);
+    QCOMPARE(reckonings.size(), stored ? 1 : 0);
+    QCOMPARE(m_logbook->tariffs().size(), stored ? size_t(1) : size_t(0));
+}
+
+void LogbookTest::reckoningsOfAMeterAreReadOnTheWorker() {
+    m_logbook->storePage(kCountAddress, pageOfMeters(1, QStringLiteral("05.03.2024")));
+    m_logbook->storePage(kCountAddress, pageOfMeters(1, QStringLiteral("05.04.2024")));
+    QVERIFY(waitUntilIdle());
+    m_logbook->reloadViews();
+    const int meterId = m_logbook->metersView()
+                            .valueAt(0, m_logbook->metersView().fieldIndex(QStringLiteral("ID")))
+                            .toInt();
+    QSignalSpy read(m_logbook.get(), &Logbook::consumptionRead);
+    m_logbook->readConsumption(meterId);
+    QVERIFY(read.wait(kGenerousWaitMs));
+    QCOMPARE(read.first().at(0).toInt(), meterId);
+    const auto reckonings = read.first().at(1).value<std::vector<Reckoning>>();
+    QCOMPARE(reckonings.size(), size_t(1));
+    QCOMPARE(reckonings.front().pair.previousDate, QDate(2024, 3, 5));
+    QCOMPARE(reckonings.front().pair.newDate, QDate(2024, 4, 5));
+}
+
+void LogbookTest::exportIsWrittenOnTheWorker() {
+    m_logbook->storePage(kCountAddress, pageOfMeters(2, QStringLiteral("05.03.2024")));
+    QTemporaryDir folder;
+    QSignalSpy exported(m_logbook.get(), &Logbook::exported);
+    QSignalSpy failed(m_logbook.get(), &Logbook::exportFailed);
+    m_logbook->exportTo(folder.path(), CsvFormat(QLatin1Char(';'), QLatin1Char(',')));
+    m_logbook->exportTo(folder.filePath(QStringLiteral("readings.csv")) + QStringLiteral("/x"),
+                        CsvFormat(QLatin1Char(';'), QLatin1Char(',')));
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(exported.size(), 1);
+    QCOMPARE(exported.first().at(0).value<CsvExport::Written>().readings, 2);
+    QCOMPARE(failed.size(), 1);
+}
+
+// Ending the program stops the page in flight at its next statement: the
+// logbook goes at once, and every meter block is stored whole or not at all.
+void LogbookTest::goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent() {
+    constexpr int kMeters = 400;
+    m_logbook->storePage(kCountAddress, pageOfMeters(kMeters, QStringLiteral("05.03.2024")));
+    QSignalSpy busy(m_logbook.get(), &Logbook::busy);
+    while (busy.isEmpty() || busy.last().at(1).toInt() < 2)
+        QVERIFY(busy.wait(kGenerousWaitMs));
+    m_logbook.reset();
+
+    const int meters = countOf(*m_home, QStringLiteral("cp_meters"));
+    const int readings = countOf(*m_home, QStringLiteral("readings"));
+    QVERIFY2(meters >= 2 && meters < kMeters, qPrintable(QString::number(meters)));
+    QCOMPARE(readings, meters);
+}
+
+QTEST_GUILESS_MAIN(LogbookTest)
+#include "tst_logbook.moc"
