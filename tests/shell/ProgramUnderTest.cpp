@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-ProgramUnderTest::ProgramUnderTest() {
+ProgramUnderTest::ProgramUnderTest(DatabaseFile databaseFile) {
+    // Without the prepared file every test would still pass, only slower.
+    if (databaseFile == DatabaseFile::Prepared && !home.copyPreparedDatabase())
+        qFatal("the prepared database could not be copied into the test's home");
     portal.listen();
     portal.setPage(QString::fromLatin1(kStartPath), fixture(QStringLiteral("portal-start.html")));
     portal.setPage(QString::fromLatin1(kAgreementPath),

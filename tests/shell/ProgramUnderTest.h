@@ -29,7 +29,11 @@ public:
     static constexpr auto kAgreementPath = "/et/electricity/agreement";
     static constexpr auto kCountPath = "/et/electricity/count";
 
-    ProgramUnderTest();
+    // What the home holds before the first start: the database file prepared
+    // once per test run, or nothing, as before the program's very first start.
+    enum class DatabaseFile { Prepared, None };
+
+    explicit ProgramUnderTest(DatabaseFile databaseFile = DatabaseFile::Prepared);
     ~ProgramUnderTest();
 
     // A setting in the settings file, before or after the window exists.

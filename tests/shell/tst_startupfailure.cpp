@@ -40,7 +40,7 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds_data() {
 void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QFETCH(QString, damage);
     QFETCH(QString, summaryStart);
-    ProgramUnderTest program;
+    ProgramUnderTest program(ProgramUnderTest::DatabaseFile::None);
     QString damaged = program.home.databasePath();
     QByteArray content;
     if (damage == QStringLiteral("garbage")) {

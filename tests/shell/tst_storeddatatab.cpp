@@ -46,6 +46,7 @@ private:
 
 void StoredDataTabTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_database = std::make_unique<Database>(m_home->settings());
     m_tab = std::make_unique<StoredDataTab>();
     m_tab->showDatabase(*m_database);

@@ -180,6 +180,7 @@ void DatabaseTest::refusesABadFileAndLeavesItAlone() {
 
 void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     QProcess other;
     other.start(HOLD_DATABASE_PATH, {});
     QVERIFY(other.waitForStarted());
@@ -274,6 +275,7 @@ void DatabaseTest::traceNeverHoldsThePassword() {
 // first one's row, meets it as a conflict, and its second try finds it.
 void DatabaseTest::conflictIsWrittenAgainAfterReadingWhatIsStored() {
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     Database first(home.settings());
     first.prepare();
     Database second(home.settings());
@@ -313,6 +315,7 @@ void DatabaseTest::writeGivesUp() {
     QFETCH(int, attempts);
     QFETCH(bool, conflict);
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     Database database(home.settings());
     database.prepare();
     database.connection().execute("insert into cp (cpshash2) values ('A1')");
