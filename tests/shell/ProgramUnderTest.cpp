@@ -53,9 +53,9 @@ bool ProgramUnderTest::visit(const QString& target) {
     return waitForInspection(portal.url(target).toString());
 }
 
-bool ProgramUnderTest::waitForInspection(const QString& address, int timeout) {
+bool ProgramUnderTest::waitForInspection(const QString& address) {
     QSignalSpy inspected(&window->pageMonitor(), &PageMonitor::captureFinished);
-    QDeadlineTimer deadline(timeout);
+    const QDeadlineTimer deadline(TestSupport::kHangGuardMs);
     int seen = 0;
     while (!deadline.hasExpired()) {
         if (inspected.size() == seen && !inspected.wait(int(deadline.remainingTime())))

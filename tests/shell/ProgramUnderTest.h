@@ -49,8 +49,9 @@ public:
     // Navigates the browser and waits until the page at target has been
     // inspected.
     bool visit(const QString& target);
-    // Waits for the inspection of the page at the address (any, when empty).
-    bool waitForInspection(const QString& address, int timeout = 15000);
+    // Waits for the inspection of the page at the address (any, when empty);
+    // false only when it never comes.
+    bool waitForInspection(const QString& address);
 
     // The first column of the rows the statement returns, as text.
     QStringList query(const QString& sql) const;

@@ -84,7 +84,8 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
         }
     });
     answerer.start();
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    // Ends a program that never ends itself.
+    QTimer::singleShot(TestSupport::kHangGuardMs, [] { QCoreApplication::exit(99); });
 
     program.create();
     program.window->show();

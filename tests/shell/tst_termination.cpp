@@ -6,7 +6,6 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -85,22 +84,19 @@ void TerminationTest::endsCleanlyOnSignal() {
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start();
-    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForStarted(TestSupport::kHangGuardMs));
 
     // The fixture server answers on this thread: keep the event loop running.
     // Before main() the process is the system's loader, which no program can
     // teach a signal: "at once" means once main() has taken the signals.
     if (delayMs == 0)
-        QTRY_VERIFY_WITH_TIMEOUT(takesSignal(program.processId(), signalNumber), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(takesSignal(program.processId(), signalNumber),
+                                 TestSupport::kHangGuardMs);
     else
         QTest::qWait(delayMs);
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(program.processId()), signalNumber);
-    QElapsedTimer clock;
-    clock.start();
-    while (program.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-        QTest::qWait(50);
-    QCOMPARE(program.state(), QProcess::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, TestSupport::kHangGuardMs);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }

@@ -183,8 +183,8 @@ void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
     QVERIFY(home.copyPreparedDatabase());
     QProcess other;
     other.start(HOLD_DATABASE_PATH, {});
-    QVERIFY(other.waitForStarted());
-    QVERIFY(other.waitForReadyRead(60000));
+    QVERIFY(other.waitForStarted(TestSupport::kHangGuardMs));
+    QVERIFY(other.waitForReadyRead(TestSupport::kHangGuardMs));
     QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
     const qint64 size = QFileInfo(home.databasePath()).size();
 
@@ -196,7 +196,7 @@ void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
         QVERIFY2(error.message().contains("lock"), qPrintable(error.message()));
     }
     other.closeWriteChannel();
-    QVERIFY(other.waitForFinished(30000));
+    QVERIFY(other.waitForFinished(TestSupport::kHangGuardMs));
     QCOMPARE(other.exitCode(), 0);
     QCOMPARE(QFileInfo(home.databasePath()).size(), size);
 
