@@ -573,20 +573,26 @@ void MainWindowTest::unansweredInspectionEnds() {
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
     QCOMPARE(program.count(QStringLiteral("cp")), 3);
 
-    // The page's thread is kept busy far longer than the inspection waits.
+    // The page's thread waits for an answer the portal holds back until the
+    // inspection has given up.
+    const QString held = QStringLiteral("/et/held");
+    program.portal.holdPath(held);
     child<QTimer>(window, "AnswerWait")->setInterval(300);
     runScript(child<QWebEngineView>(window, "wb"),
-              QStringLiteral("setTimeout(() => { const end = Date.now() + 2500; "
-                             "while (Date.now() < end) {} }, 0); true"));
+              QStringLiteral("setTimeout(() => { const request = new XMLHttpRequest(); "
+                             "request.open('GET', '%1', false); request.send(); }, 0); true")
+                  .arg(held));
+    QVERIFY(
+        QTest::qWaitFor([&] { return program.portal.hits(held) == 1; }, TestSupport::kHangGuardMs));
     QSignalSpy inspected(&window.pageMonitor(), &PageMonitor::captureFinished);
-    QTest::qWait(100);
     window.pageMonitor().poll();
     QVERIFY(window.pageMonitor().capturing());
     QVERIFY(inspected.wait(TestSupport::kHangGuardMs));
     QCOMPARE(inspected.first().first().toString(), QString());
     QVERIFY(!window.pageMonitor().capturing());
 
-    // The late answer arrives before this script's and is thrown away.
+    // Let go, the page answers late: before this script's answer, and thrown away.
+    program.portal.releasePath(held);
     QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(inspected.size(), 1);
 
