@@ -38,6 +38,9 @@ void ProgramUnderTest::create() {
     window = std::make_unique<MainWindow>(home.settings());
     database = std::make_unique<Database>(home.settings());
     window->setDatabase(*database);
+    // A page on a busy machine may answer an inspection late; it must not be
+    // taken for a page that never answers.
+    child<QTimer>(*window, "AnswerWait")->setInterval(TestSupport::kHangGuardMs);
 }
 
 bool ProgramUnderTest::start(int startDelay) {

@@ -40,7 +40,8 @@ public:
     void writeSetting(const QString& key, const QVariant& value) const;
     QVariant storedSetting(const QString& key) const;
 
-    // Creates the window and then the database, as main() does.
+    // Creates the window and then the database, as main() does, except that
+    // an inspection waits for the page's answer as long as any wait here.
     void create();
     // Shows the window (the first show prepares the database) and lets the
     // start timer, shortened to startDelay ms, open the start page; returns

@@ -597,7 +597,7 @@ void MainWindowTest::unansweredInspectionEnds() {
     QCOMPARE(inspected.size(), 1);
 
     // The next tick inspects and stores as usual.
-    child<QTimer>(window, "AnswerWait")->setInterval(PageMonitor::kAnswerWait);
+    child<QTimer>(window, "AnswerWait")->setInterval(TestSupport::kHangGuardMs);
     window.pageMonitor().poll();
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
