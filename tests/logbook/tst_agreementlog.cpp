@@ -57,6 +57,7 @@ QString row(const QString& address, const QString& contract, const QString& fuse
 
 void AgreementLogTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_database = std::make_unique<Database>(m_home->settings());
     m_database->prepare();
     m_log = std::make_unique<AgreementLog>(*m_database);

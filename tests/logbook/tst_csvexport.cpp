@@ -107,6 +107,7 @@ private:
 
 void CsvExportTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_database = std::make_unique<Database>(m_home->settings());
     m_database->prepare();
     m_folder = std::make_unique<QTemporaryDir>();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kGenerousWaitMs = 120000;
 const QString kCountAddress = QStringLiteral("https://portal.example/et/electricity/count");
 
 // A page of that many meters, one 24h display each, one history row.
@@ -67,10 +66,11 @@ private:
 
 void LogbookTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_logbook = std::make_unique<Logbook>(m_home->settings());
     QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
     m_logbook->prepare();
-    QVERIFY(prepared.wait(kGenerousWaitMs));
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
     QVERIFY(waitUntilIdle());
 }
 
@@ -82,7 +82,7 @@ void LogbookTest::cleanup() {
 bool LogbookTest::waitUntilIdle() const {
     QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     while (m_logbook->isWorking()) {
-        if (!idle.wait(kGenerousWaitMs))
+        if (!idle.wait(TestSupport::kHangGuardMs))
             return false;
     }
     return true;
@@ -154,7 +154,7 @@ void LogbookTest::reckoningsOfAMeterAreReadOnTheWorker() {
                             .toInt();
     QSignalSpy read(m_logbook.get(), &Logbook::consumptionRead);
     m_logbook->readConsumption(meterId);
-    QVERIFY(read.wait(kGenerousWaitMs));
+    QVERIFY(read.wait(TestSupport::kHangGuardMs));
     QCOMPARE(read.first().at(0).toInt(), meterId);
     const auto reckonings = read.first().at(1).value<std::vector<Reckoning>>();
     QCOMPARE(reckonings.size(), size_t(1));
@@ -183,7 +183,7 @@ void LogbookTest::goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent() {
     m_logbook->storePage(kCountAddress, pageOfMeters(kMeters, QStringLiteral("05.03.2024")));
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
     while (busy.isEmpty() || busy.last().at(1).toInt() < 2)
-        QVERIFY(busy.wait(kGenerousWaitMs));
+        QVERIFY(busy.wait(TestSupport::kHangGuardMs));
     m_logbook.reset();
 
     const int meters = countOf(*m_home, QStringLiteral("cp_meters"));

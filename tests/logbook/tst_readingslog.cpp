@@ -85,6 +85,7 @@ const QString kNight = QStringLiteral("öö");
 
 void ReadingsLogTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_database = std::make_unique<Database>(m_home->settings());
     m_database->prepare();
     m_log = std::make_unique<ReadingsLog>(*m_database);

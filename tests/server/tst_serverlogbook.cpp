@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kGenerousWaitMs = 120000;
 const QString kCountAddress = QStringLiteral("https://portal.example/et/electricity/count");
 
 int countOf(const TempHome& home, const QString& table) {
@@ -27,7 +26,7 @@ int countOf(const TempHome& home, const QString& table) {
 PageLog::Outcome storeAndWait(Logbook& logbook, const QString& markup) {
     QSignalSpy stored(&logbook, &Logbook::pageStored);
     logbook.storePage(kCountAddress, markup);
-    if (!stored.wait(kGenerousWaitMs))
+    if (!stored.wait(TestSupport::kHangGuardMs))
         return {PageLog::Page::Readings, {}};
     return stored.first().first().value<PageLog::Outcome>();
 }
@@ -58,7 +57,7 @@ void ServerLogbookTest::storingGoesOnWhenTheServerIsBack() {
     Logbook logbook(home.settings());
     QSignalSpy prepared(&logbook, &Logbook::prepared);
     logbook.prepare();
-    QVERIFY(prepared.wait(kGenerousWaitMs));
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
     const QString page = QString::fromUtf8(TestSupport::fixture("portal-count.html"));
 
     m_server.stop();

@@ -154,18 +154,18 @@ void SharedStoringTest::twoProcessesStoringAtOnceStoreEveryRowOnce() {
     for (QProcess& core : cores) {
         core.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         core.start(STORE_PAGES_PATH, {QString::number(kRounds)});
-        QVERIFY(core.waitForStarted());
+        QVERIFY(core.waitForStarted(TestSupport::kHangGuardMs));
     }
     for (QProcess& core : cores) {
-        QVERIFY(core.waitForReadyRead(60000));
+        QVERIFY(core.waitForReadyRead(TestSupport::kHangGuardMs));
         QCOMPARE(core.readLine().trimmed(), QByteArray("ready"));
     }
     for (QProcess& core : cores) {
         core.write("go\n");
-        QVERIFY(core.waitForBytesWritten());
+        QVERIFY(core.waitForBytesWritten(TestSupport::kHangGuardMs));
     }
     for (QProcess& core : cores) {
-        QVERIFY(core.waitForFinished(300000));
+        QVERIFY(core.waitForFinished(TestSupport::kHangGuardMs));
         const QByteArray said = core.readAllStandardOutput().trimmed();
         QVERIFY2(core.exitCode() == 0 && said == "stored", said.constData());
     }

@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-ProgramUnderTest::ProgramUnderTest() {
+ProgramUnderTest::ProgramUnderTest(DatabaseFile databaseFile) {
+    // Without the prepared file every test would still pass, only slower.
+    if (databaseFile == DatabaseFile::Prepared && !home.copyPreparedDatabase())
+        qFatal("the prepared database could not be copied into the test's home");
     portal.listen();
     portal.setPage(QString::fromLatin1(kStartPath), fixture(QStringLiteral("portal-start.html")));
     portal.setPage(QString::fromLatin1(kAgreementPath),
@@ -40,6 +43,9 @@ void ProgramUnderTest::create() {
     logbook = std::make_unique<Logbook>(home.settings());
     window = std::make_unique<MainWindow>(home.settings());
     window->setLogbook(*logbook);
+    // A page on a busy machine may answer an inspection late; it must not be
+    // taken for a page that never answers.
+    child<QTimer>(*window, "AnswerWait")->setInterval(TestSupport::kHangGuardMs);
 }
 
 bool ProgramUnderTest::prepare() {
@@ -49,7 +55,7 @@ bool ProgramUnderTest::prepare() {
     QSignalSpy failed(logbook.get(), &Logbook::startFailed);
     window->start();
     while (prepared.isEmpty() && failed.isEmpty()) {
-        if (!prepared.wait(kGenerousWaitMs))
+        if (!prepared.wait(TestSupport::kHangGuardMs))
             return false;
     }
     if (prepared.isEmpty())
@@ -71,7 +77,7 @@ bool ProgramUnderTest::start(int startDelay) {
 bool ProgramUnderTest::waitUntilIdle() {
     QSignalSpy idle(logbook.get(), &Logbook::idle);
     while (logbook->isWorking()) {
-        if (!idle.wait(kGenerousWaitMs))
+        if (!idle.wait(TestSupport::kHangGuardMs))
             return false;
     }
     return true;
@@ -82,9 +88,9 @@ bool ProgramUnderTest::visit(const QString& target) {
     return waitForInspection(portal.url(target).toString());
 }
 
-bool ProgramUnderTest::waitForInspection(const QString& address, int timeout) {
+bool ProgramUnderTest::waitForInspection(const QString& address) {
     QSignalSpy inspected(&window->pageMonitor(), &PageMonitor::captureFinished);
-    QDeadlineTimer deadline(timeout);
+    const QDeadlineTimer deadline(TestSupport::kHangGuardMs);
     int seen = 0;
     while (!deadline.hasExpired()) {
         if (inspected.size() == seen && !inspected.wait(int(deadline.remainingTime())))

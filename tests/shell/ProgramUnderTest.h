@@ -29,17 +29,20 @@ public:
     static constexpr auto kStartPath = "/et/home/start";
     static constexpr auto kAgreementPath = "/et/electricity/agreement";
     static constexpr auto kCountPath = "/et/electricity/count";
-    // A wait that only guards against a hang: a busy machine never reaches it.
-    static constexpr int kGenerousWaitMs = 120000;
 
-    ProgramUnderTest();
+    // What the home holds before the first start: the database file prepared
+    // once per test run, or nothing, as before the program's very first start.
+    enum class DatabaseFile { Prepared, None };
+
+    explicit ProgramUnderTest(DatabaseFile databaseFile = DatabaseFile::Prepared);
     ~ProgramUnderTest();
 
     // A setting in the settings file, before or after the window exists.
     void writeSetting(const QString& key, const QVariant& value) const;
     QVariant storedSetting(const QString& key) const;
 
-    // Creates the logbook and then the window, as main() does.
+    // Creates the logbook and then the window, as main() does, except that
+    // an inspection waits for the page's answer as long as any wait here.
     void create();
     // Starts the window as main() does and waits until the database is
     // prepared and the window shown; then `database` is a connection of the
@@ -56,8 +59,9 @@ public:
     // Navigates the browser and waits until the page at target has been
     // inspected.
     bool visit(const QString& target);
-    // Waits for the inspection of the page at the address (any, when empty).
-    bool waitForInspection(const QString& address, int timeout = 15000);
+    // Waits for the inspection of the page at the address (any, when empty);
+    // false only when it never comes.
+    bool waitForInspection(const QString& address);
 
     // The first column of the rows the statement returns, as text.
     QStringList query(const QString& sql) const;

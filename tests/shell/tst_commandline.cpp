@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QProcess>
@@ -61,7 +62,7 @@ void CommandLineTest::answersWithoutWindowOrDatabase() {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VOLTIVA_BINARY), arguments);
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(TestSupport::kHangGuardMs));
     const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
 

@@ -120,6 +120,7 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
     QFETCH(QString, header);
     QFETCH(QString, row);
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     fillAsAnEarlierVersion(home);
     const QStringList before = tableState(home);
     QTemporaryDir parent;
@@ -176,6 +177,7 @@ void CsvExportCommandTest::failures() {
     const QString file = work.filePath("a-file");
     QFile(file).open(QIODevice::WriteOnly);
     if (database == "fine") {
+        QVERIFY(home.copyPreparedDatabase());
         Database(home.settings()).prepare();
     } else if (database == "damaged") {
         QDir().mkpath(home.dataFolder());

@@ -43,6 +43,7 @@ private:
 
 void DatasetTableModelTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_database = std::make_unique<Database>(m_home->settings());
     m_database->prepare();
 }

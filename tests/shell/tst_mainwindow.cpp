@@ -37,14 +37,14 @@ namespace {
 QVariant runScript(QWebEngineView* view, const QString& script) {
     auto answer = std::make_shared<std::optional<QVariant>>();
     view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
-    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 10000))
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, TestSupport::kHangGuardMs))
         qWarning("the page did not answer the script");
     return answer->value_or(QVariant());
 }
 
 bool waitForLoad(QWebEngineView* view, bool* ok = nullptr) {
     QSignalSpy finished(view->page(), &QWebEnginePage::loadFinished);
-    if (!finished.wait(15000))
+    if (!finished.wait(TestSupport::kHangGuardMs))
         return false;
     if (ok)
         *ok = finished.first().first().toBool();
@@ -228,17 +228,17 @@ void MainWindowTest::navigationBarMovesTheBrowser() {
     const QUrl agreement =
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath));
     QLineEdit* address = child<QLineEdit>(window, "addressField");
-    QTRY_COMPARE(address->text(), start.toString());
+    QTRY_COMPARE_WITH_TIMEOUT(address->text(), start.toString(), TestSupport::kHangGuardMs);
 
     // Ctrl+L takes the address field; Enter opens what was typed.
     window.activateWindow();
     browser->setFocus();
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
-    QTRY_VERIFY(address->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(address->hasFocus(), TestSupport::kHangGuardMs);
     address->setText(agreement.toString());
     QTest::keyClick(address, Qt::Key_Return);
     QVERIFY(program.waitForInspection(agreement.toString()));
-    QTRY_COMPARE(browser->url(), agreement);
+    QTRY_COMPARE_WITH_TIMEOUT(browser->url(), agreement, TestSupport::kHangGuardMs);
 
     child<QAction>(window, "backAction")->trigger();
     QVERIFY(program.waitForInspection(start.toString()));
@@ -335,10 +335,11 @@ void MainWindowTest::settingsDialogChangesTheStartAddress() {
 void MainWindowTest::windowOpensMaximised() {
     ProgramUnderTest program;
     QVERIFY(program.prepare());
-    QTest::qWait(300);
-    QVERIFY(program.window->windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY_WITH_TIMEOUT(program.window->windowState() & Qt::WindowMaximized,
+                             TestSupport::kHangGuardMs);
     const QRect available = program.window->screen()->availableGeometry();
-    QCOMPARE(program.window->frameGeometry().size(), available.size());
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->frameGeometry().size(), available.size(),
+                              TestSupport::kHangGuardMs);
 }
 
 void MainWindowTest::consentOffInspectsButStoresNothing() {
@@ -493,14 +494,14 @@ void MainWindowTest::timerTickInspectsOnlyAnIdleFirstTab() {
 
     // A finished load is inspected whatever tab shows.
     child<QWebEngineView>(window, "wb")->reload();
-    QVERIFY(inspected.wait(15000));
+    QVERIFY(inspected.wait(TestSupport::kHangGuardMs));
     QCOMPARE(inspected.size(), 1);
 
     child<QTabWidget>(window, "AdvSmoothTabPager1")
         ->setCurrentWidget(child<QWidget>(window, "fp1"));
     window.pageMonitor().poll();
     QVERIFY(window.pageMonitor().capturing());
-    QVERIFY(inspected.wait(15000));
+    QVERIFY(inspected.wait(TestSupport::kHangGuardMs));
     QCOMPARE(inspected.size(), 2);
     QVERIFY(!window.pageMonitor().capturing());
 
@@ -509,7 +510,8 @@ void MainWindowTest::timerTickInspectsOnlyAnIdleFirstTab() {
     program.portal.setPage(stalled, R"(<html><body>slow<img src="/never"></body></html>)");
     program.portal.holdPath(QStringLiteral("/never"));
     child<QWebEngineView>(window, "wb")->load(program.portal.url(stalled));
-    QVERIFY(QTest::qWaitFor([&] { return program.portal.hits(QStringLiteral("/never")) == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return program.portal.hits(QStringLiteral("/never")) == 1; },
+                            TestSupport::kHangGuardMs));
     QVERIFY(child<QWebEngineView>(window, "wb")->page()->isLoading());
     window.pageMonitor().poll();
     QVERIFY(!window.pageMonitor().capturing());
@@ -572,25 +574,31 @@ void MainWindowTest::unansweredInspectionEnds() {
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
     QCOMPARE(program.count(QStringLiteral("cp")), 3);
 
-    // The page's thread is kept busy far longer than the inspection waits.
+    // The page's thread waits for an answer the portal holds back until the
+    // inspection has given up.
+    const QString held = QStringLiteral("/et/held");
+    program.portal.holdPath(held);
     child<QTimer>(window, "AnswerWait")->setInterval(300);
     runScript(child<QWebEngineView>(window, "wb"),
-              QStringLiteral("setTimeout(() => { const end = Date.now() + 2500; "
-                             "while (Date.now() < end) {} }, 0); true"));
+              QStringLiteral("setTimeout(() => { const request = new XMLHttpRequest(); "
+                             "request.open('GET', '%1', false); request.send(); }, 0); true")
+                  .arg(held));
+    QVERIFY(
+        QTest::qWaitFor([&] { return program.portal.hits(held) == 1; }, TestSupport::kHangGuardMs));
     QSignalSpy inspected(&window.pageMonitor(), &PageMonitor::captureFinished);
-    QTest::qWait(100);
     window.pageMonitor().poll();
     QVERIFY(window.pageMonitor().capturing());
-    QVERIFY(inspected.wait(5000));
+    QVERIFY(inspected.wait(TestSupport::kHangGuardMs));
     QCOMPARE(inspected.first().first().toString(), QString());
     QVERIFY(!window.pageMonitor().capturing());
 
-    // The late answer arrives before this script's and is thrown away.
+    // Let go, the page answers late: before this script's answer, and thrown away.
+    program.portal.releasePath(held);
     QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(inspected.size(), 1);
 
     // The next tick inspects and stores as usual.
-    child<QTimer>(window, "AnswerWait")->setInterval(PageMonitor::kAnswerWait);
+    child<QTimer>(window, "AnswerWait")->setInterval(TestSupport::kHangGuardMs);
     window.pageMonitor().poll();
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kAgreementPath)).toString()));
@@ -620,7 +628,7 @@ void MainWindowTest::agreementFailureIsShownOnceAndTheRestStored() {
                                         QByteArrayLiteral("</td><td>L1</td></tr><tr><td>Aia 3"
                                                           "</td><td>L3</td></tr></table>"));
     QVERIFY(program.visit(failing));
-    QTRY_COMPARE(messages, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(messages, 1, TestSupport::kHangGuardMs);
     const QString failure = ScreenTexts::readingFailed(
         QStringLiteral("väli „aadress“ on liiga pikk: 300 märki, lubatud 255"));
     QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
@@ -672,7 +680,7 @@ void MainWindowTest::pageCannotCloseTheBrowser() {
     QSignalSpy closeRequests(child<QWebEngineView>(window, "wb")->page(),
                              &QWebEnginePage::windowCloseRequested);
     runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("window.close(); true"));
-    QVERIFY(closeRequests.size() == 1 || closeRequests.wait(5000));
+    QVERIFY(closeRequests.size() == 1 || closeRequests.wait(TestSupport::kHangGuardMs));
     QTest::qWait(100);
     QVERIFY(child<QWebEngineView>(window, "wb")->isVisible());
     QVERIFY(!child<QWebEngineView>(window, "wb")->close());
@@ -691,7 +699,7 @@ void MainWindowTest::ctrlNReachesNothing() {
     ProgramUnderTest program;
     QVERIFY(program.start());
     MainWindow& window = *program.window;
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, TestSupport::kHangGuardMs));
     child<QWebEngineView>(window, "wb")->setFocus();
     QWidget* focus = child<QWebEngineView>(window, "wb")->focusProxy();
     QVERIFY(focus);
@@ -733,7 +741,7 @@ void MainWindowTest::consentRoundTripsThroughTheSettingsFile() {
     if (stored.isValid())
         program.writeSetting(QStringLiteral("haslogpermission"), stored);
     program.create();
-    child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
+    child<QTimer>(*program.window, "Timer2")->setInterval(TestSupport::kHangGuardMs);
     QVERIFY(program.prepare());
     QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), ticked);
     QCOMPARE(program.storedSetting(QStringLiteral("haslogpermission")), storedAfterStart);
@@ -749,7 +757,7 @@ void MainWindowTest::consentRoundTripsThroughTheSettingsFile() {
 
     program.end();
     program.create();
-    child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
+    child<QTimer>(*program.window, "Timer2")->setInterval(TestSupport::kHangGuardMs);
     QVERIFY(program.prepare());
     QCOMPARE(child<QCheckBox>(*program.window, "staton")->isChecked(), !ticked);
 }
@@ -819,7 +827,7 @@ void MainWindowTest::linkLabelOpensOnDoubleClickOnly() {
 void MainWindowTest::emptyGridsShowTheirTitles() {
     ProgramUnderTest program;
     program.create();
-    child<QTimer>(*program.window, "Timer2")->setInterval(ProgramUnderTest::kGenerousWaitMs);
+    child<QTimer>(*program.window, "Timer2")->setInterval(TestSupport::kHangGuardMs);
     QVERIFY(program.prepare());
     MainWindow& window = *program.window;
     struct Expected {

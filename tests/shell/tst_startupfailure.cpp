@@ -40,7 +40,7 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds_data() {
 void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QFETCH(QString, damage);
     QFETCH(QString, summaryStart);
-    ProgramUnderTest program;
+    ProgramUnderTest program(ProgramUnderTest::DatabaseFile::None);
     QString damaged = program.home.databasePath();
     QByteArray content;
     if (damage == QStringLiteral("garbage")) {
@@ -84,8 +84,8 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
         }
     });
     answerer.start();
-    // Only against a hang: a busy machine never gets here.
-    QTimer::singleShot(ProgramUnderTest::kGenerousWaitMs, [] { QCoreApplication::exit(99); });
+    // Ends a program that never ends itself.
+    QTimer::singleShot(TestSupport::kHangGuardMs, [] { QCoreApplication::exit(99); });
 
     program.create();
     program.window->start();

@@ -2,6 +2,7 @@
 // grids, and the consumption point and meter selected deciding what the
 // grids below them show.
 #include "TempHome.h"
+#include "TestSupport.h"
 #include "logbook/Logbook.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/StoredDataTab.h"
@@ -52,13 +53,14 @@ private:
 
 void StoredDataTabTest::init() {
     m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
     m_logbook = std::make_unique<Logbook>(m_home->settings());
     m_tab = std::make_unique<StoredDataTab>();
     m_tab->showLogbook(*m_logbook);
     m_tab->show();
     QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
     m_logbook->prepare();
-    QVERIFY(prepared.wait(120000));
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
     m_database = std::make_unique<Database>(m_home->settings());
     m_database->openExisting();
 }

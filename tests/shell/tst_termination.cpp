@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -67,14 +66,14 @@ void TerminationTest::startProgram(QProcess& program, QProcess::ProcessChannelMo
 
 // Only against a hang: a busy machine never comes near it.
 bool TerminationTest::waitForEnd(QProcess& program) {
-    return program.state() == QProcess::NotRunning || program.waitForFinished(120000);
+    return program.state() == QProcess::NotRunning || program.waitForFinished(TestSupport::kHangGuardMs);
 }
 
 bool TerminationTest::waitForSaying(QProcess& program, const QString& text) {
     program.setReadChannel(QProcess::StandardError);
     QByteArray said;
     while (!QString::fromUtf8(said).contains(text)) {
-        if (!program.waitForReadyRead(120000))
+        if (!program.waitForReadyRead(TestSupport::kHangGuardMs))
             return false;
         said += program.readAllStandardError();
     }
@@ -123,22 +122,19 @@ void TerminationTest::endsCleanlyOnSignal() {
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start();
-    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForStarted(TestSupport::kHangGuardMs));
 
     // The fixture server answers on this thread: keep the event loop running.
     // Before main() the process is the system's loader, which no program can
     // teach a signal: "at once" means once main() has taken the signals.
     if (delayMs == 0)
-        QTRY_VERIFY_WITH_TIMEOUT(takesSignal(program.processId(), signalNumber), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(takesSignal(program.processId(), signalNumber),
+                                 TestSupport::kHangGuardMs);
     else
         QTest::qWait(delayMs);
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(program.processId()), signalNumber);
-    QElapsedTimer clock;
-    clock.start();
-    while (program.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-        QTest::qWait(50);
-    QCOMPARE(program.state(), QProcess::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, TestSupport::kHangGuardMs);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
@@ -177,7 +173,7 @@ void TerminationTest::secondCopySaysSoAndEnds() {
     first.setProgram(QStringLiteral(HOLD_DATABASE_PATH));
     first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     first.start();
-    QVERIFY(first.waitForReadyRead(120000));
+    QVERIFY(first.waitForReadyRead(TestSupport::kHangGuardMs));
 
     QProcess second;
     startProgram(second, QProcess::SeparateChannels);
@@ -216,7 +212,7 @@ void TerminationTest::endsWhileALargePageIsStored() {
                               m_portal.url(path).toString());
     QProcess program;
     startProgram(program);
-    QTRY_VERIFY_WITH_TIMEOUT(m_portal.hits(path) > 0, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_portal.hits(path) > 0, TestSupport::kHangGuardMs);
     // Storing is under way by now, or about to be.
     QTest::qWait(1500);
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);

@@ -218,10 +218,11 @@ void DatabaseTest::refusesABadFileAndLeavesItAlone() {
 
 void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     QProcess other;
     other.start(HOLD_DATABASE_PATH, {});
-    QVERIFY(other.waitForStarted());
-    QVERIFY(other.waitForReadyRead(60000));
+    QVERIFY(other.waitForStarted(TestSupport::kHangGuardMs));
+    QVERIFY(other.waitForReadyRead(TestSupport::kHangGuardMs));
     QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
     const qint64 size = QFileInfo(home.databasePath()).size();
 
@@ -233,7 +234,7 @@ void DatabaseTest::refusesAFileOpenedByAnotherRunningCopy() {
         QVERIFY2(error.message().contains("lock"), qPrintable(error.message()));
     }
     other.closeWriteChannel();
-    QVERIFY(other.waitForFinished(30000));
+    QVERIFY(other.waitForFinished(TestSupport::kHangGuardMs));
     QCOMPARE(other.exitCode(), 0);
     QCOMPARE(QFileInfo(home.databasePath()).size(), size);
 
@@ -398,6 +399,7 @@ void DatabaseTest::traceNeverHoldsThePassword() {
 // first one's row, meets it as a conflict, and its second try finds it.
 void DatabaseTest::conflictIsWrittenAgainAfterReadingWhatIsStored() {
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     Database first(home.settings());
     first.prepare();
     Database second(home.settings());
@@ -437,6 +439,7 @@ void DatabaseTest::writeGivesUp() {
     QFETCH(int, attempts);
     QFETCH(bool, conflict);
     TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
     Database database(home.settings());
     database.prepare();
     database.connection().execute("insert into cp (cpshash2) values ('A1')");

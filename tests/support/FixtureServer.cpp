@@ -94,12 +94,29 @@ void FixtureServer::answer(QTcpSocket* socket, const QByteArray& head) {
                 request.headers.insert(lines[i].left(colon).trimmed().toLower(),
                                        lines[i].mid(colon + 1).trimmed());
         }
-        const bool held = m_held.contains(pathOf(request.target));
+        const QString path = pathOf(request.target);
         reply = response(request);
         m_requests.push_back(std::move(request));
-        if (held)
+        if (m_held.contains(path)) {
+            m_heldRequests.push_back({path, socket, reply});
             return;
+        }
     }
+    send(socket, reply);
+}
+
+void FixtureServer::releasePath(const QString& path) {
+    m_held.remove(path);
+    std::erase_if(m_heldRequests, [&](const HeldRequest& held) {
+        if (held.path != path)
+            return false;
+        if (held.socket)
+            send(held.socket, held.reply);
+        return true;
+    });
+}
+
+void FixtureServer::send(QTcpSocket* socket, const QByteArray& reply) {
     socket->write(reply);
     socket->disconnectFromHost();
 }

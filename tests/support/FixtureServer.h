@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTcpServer>
@@ -35,9 +36,12 @@ public:
 
     void setPage(const QString& path, const QByteArray& body, int status = 200,
                  const Headers& headers = {});
-    // Requests for the path are taken and never answered: a page that uses it
-    // keeps loading.
+    // Requests for the path are taken and not answered until the path is
+    // released: a page that uses it keeps loading, a script that waits for it
+    // keeps the page busy.
     void holdPath(const QString& path) { m_held.insert(path); }
+    // Answers the requests held for the path, and every later one at once.
+    void releasePath(const QString& path);
     // Serves a file's bytes; false when the file cannot be read.
     bool setPageFromFile(const QString& path, const QString& filePath, int status = 200);
 
@@ -51,13 +55,20 @@ private:
         QByteArray body;
         Headers headers;
     };
+    struct HeldRequest {
+        QString path;
+        QPointer<QTcpSocket> socket; // gone when the client gave up
+        QByteArray reply;
+    };
 
     void takeConnection();
     void answer(QTcpSocket* socket, const QByteArray& head);
+    static void send(QTcpSocket* socket, const QByteArray& reply);
     QByteArray response(const Request& request) const;
 
     QTcpServer m_server;
     QHash<QString, Page> m_pages;
     QSet<QString> m_held;
+    std::vector<HeldRequest> m_heldRequests;
     std::vector<Request> m_requests;
 };

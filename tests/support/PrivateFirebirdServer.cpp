@@ -1,5 +1,7 @@
 #include "PrivateFirebirdServer.h"
 
+#include "TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,7 +16,6 @@ namespace {
 const QString kServerProgram = QStringLiteral("/usr/sbin/firebird");
 const QString kPackagedSecurityDatabase =
     QStringLiteral("/var/lib/firebird/3.0/system/security3.fdb");
-constexpr int kStartSeconds = 20;
 
 // The engine's own files (plugins, character sets, messages), wherever the
 // architecture's library folder is.
@@ -95,7 +96,7 @@ bool PrivateFirebirdServer::startProcess() {
     // Without -p the server listens where its configuration says: 127.0.0.1 only.
     m_server.start(kServerProgram, {QStringLiteral("-e"), m_root, QStringLiteral("-el"),
                                     m_root + QStringLiteral("/lock")});
-    if (!m_server.waitForStarted())
+    if (!m_server.waitForStarted(TestSupport::kHangGuardMs))
         return fail(
             QStringLiteral("%1 did not start: %2").arg(kServerProgram, m_server.errorString()));
     return waitUntilListening();
@@ -178,11 +179,11 @@ bool PrivateFirebirdServer::runIsql(const QStringList& arguments, const QString&
     process.start(
         isql, QStringList{QStringLiteral("-bail"), QStringLiteral("-ch"), QStringLiteral("UTF8")} +
                   arguments);
-    if (!process.waitForStarted())
+    if (!process.waitForStarted(TestSupport::kHangGuardMs))
         return fail(QStringLiteral("isql-fb did not start: %1").arg(process.errorString()));
     process.write(input.toUtf8());
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(TestSupport::kHangGuardMs)) {
         process.kill();
         process.waitForFinished();
         return fail(QStringLiteral("isql-fb did not finish"));
@@ -196,7 +197,7 @@ bool PrivateFirebirdServer::runIsql(const QStringList& arguments, const QString&
 }
 
 bool PrivateFirebirdServer::waitUntilListening() {
-    const QDeadlineTimer deadline(kStartSeconds * 1000);
+    const QDeadlineTimer deadline(TestSupport::kHangGuardMs);
     while (!deadline.hasExpired()) {
         if (m_server.state() == QProcess::NotRunning) {
             QFile log(m_root + QStringLiteral("/firebird.log"));
@@ -216,7 +217,7 @@ bool PrivateFirebirdServer::waitUntilListening() {
     stop();
     return fail(QStringLiteral("nothing listened on 127.0.0.1:%1 after %2 s")
                     .arg(m_port)
-                    .arg(kStartSeconds));
+                    .arg(TestSupport::kHangGuardMs / 1000));
 }
 
 QProcessEnvironment PrivateFirebirdServer::serverEnvironment() const {

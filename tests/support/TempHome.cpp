@@ -1,5 +1,7 @@
 #include "TempHome.h"
 
+#include "PreparedDatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -50,4 +52,16 @@ void TempHome::setVariable(const char* name, const QString& value) {
             qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
     }
     qputenv(name, value.toLocal8Bit());
+}
+
+bool TempHome::copyPreparedDatabase() const {
+    const QString prepared = PreparedDatabase::upToDatePath();
+    if (prepared.isEmpty())
+        return false;
+    if (!QDir().mkpath(dataFolder()) || !QFile::copy(prepared, databasePath())) {
+        qWarning("cannot copy the prepared database %s to %s", qPrintable(prepared),
+                 qPrintable(databasePath()));
+        return false;
+    }
+    return true;
 }

@@ -26,6 +26,12 @@ public:
     // The program's settings, read from this home's settings file.
     const Settings& settings() const { return m_settings; }
 
+    // Puts a copy of the database file prepared once per test run where the
+    // program looks for its database, so that Database::prepare() opens it
+    // instead of building one. False, with a warning that says why, when
+    // there is none to copy.
+    [[nodiscard]] bool copyPreparedDatabase() const;
+
 private:
     void setVariable(const char* name, const QString& value);
 

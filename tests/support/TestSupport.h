@@ -10,9 +10,15 @@ class QDate;
 class TempHome;
 
 // What every test needs besides a home of its own: the fixture pages of
-// tests/fixtures, and settings written into the home's settings file as a
-// user would write them.
+// tests/fixtures, settings written into the home's settings file as a user
+// would write them, and how long a wait may take.
 namespace TestSupport {
+
+// How long a wait that only guards against a hang lets one step take. A test
+// never fails because a busy machine was slow: no step comes near this, and it
+// still ends before CTest's timeout for the suite, so that a hang says which
+// step hung.
+constexpr int kHangGuardMs = 5 * 60 * 1000;
 
 QByteArray fixture(const QString& name);
 QString fixtureText(const QString& name); // the fixture as UTF-8 text
