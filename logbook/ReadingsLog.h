@@ -17,7 +17,9 @@ struct MeterBlock;
 // each reading (by display, day and reading text, blanks around it aside).
 // A block whose rows are all stored already writes nothing; any other block
 // is stored in one transaction, all of it or nothing. A block that fails is
-// reported, and the blocks after it are stored all the same.
+// reported, and the blocks after it are stored all the same. A history row
+// dated before 01.01.1990 or more than a year after today fails alone: it is
+// reported, and the rest of its block is stored.
 class ReadingsLog {
 public:
     explicit ReadingsLog(Database& database);
@@ -34,7 +36,11 @@ private:
         QDate day;
         QString text;
     };
-    static std::vector<Reading> readingsOf(const MeterBlock& block);
+    struct BlockReadings {
+        std::vector<Reading> readings;
+        QStringList failures; // of the rows whose date no reading can have
+    };
+    static BlockReadings readingsOf(const MeterBlock& block, const QDate& today);
     static bool isEmpty(const MeterBlock& block);
     static void checkLengths(const MeterBlock& block);
 
@@ -42,9 +48,11 @@ private:
     void storeBlock(const MeterBlock& block, StoreResult& result);
     int findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result);
     int findOrAddMeter(int consumptionPointId, const MeterBlock& block, StoreResult& result);
-    int findOrAddDisplay(int meterId, const DisplayLine& display);
-    void findOrAddReading(int displayId, const DisplayLine& display, const Reading& reading,
-                          StoreResult& result);
+    // The display's id; `added` is set when it was added.
+    int findOrAddDisplay(int meterId, const DisplayLine& display, bool& added);
+    // The id of the reading added; 0 when it was stored already.
+    int findOrAddReading(int displayId, const DisplayLine& display, const Reading& reading,
+                         StoreResult& result);
     int nextId(QLatin1String generator);
 
     Database& m_database;

@@ -6,9 +6,10 @@
 // What storing one page did: how many items (contracts or meter blocks) were
 // stored, how many rows they added or changed, and why the first failing
 // item failed. A failed item stores nothing; the items after it are stored
-// all the same. An item that finds everything stored writes nothing.
-// Storing stops at that item; the items before it stay committed. The caller
-// decides what the user is told.
+// all the same. A history row whose date no reading can have fails as an
+// item of its own: the rest of its block is stored. An item that finds everything stored writes
+// nothing. Storing stops at that item; the items before it stay committed. The caller decides what
+// the user is told.
 struct StoreResult {
     int committedItems = 0; // stored, or found stored already
     int addedRows = 0;      // consumption points, meters and readings added

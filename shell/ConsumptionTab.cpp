@@ -6,6 +6,8 @@
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
 #include "logbook/StoredReckonings.h"
+#include "logbook/TariffLog.h"
+#include "logbook/YearComparison.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 
@@ -198,10 +200,14 @@ void ConsumptionTab::showEvent(QShowEvent* event) {
 void ConsumptionTab::reload() {
     m_stale = false;
     m_reckonings.clear();
+    m_counted.clear();
     try {
         if (m_database && m_database->connection().isOpen()) {
-            if (m_meterId > 0)
+            if (m_meterId > 0) {
                 m_reckonings = StoredReckonings::ofMeter(m_database->connection(), m_meterId);
+                m_counted = PricedDays::ofCounted(
+                    m_reckonings, PriceList(TariffLog::load(m_database->connection())));
+            }
             m_tariffs->reload();
         }
         m_hint->setText(m_meterId > 0 ? QString() : ScreenTexts::noMeterChosen());
@@ -210,11 +216,8 @@ void ConsumptionTab::reload() {
     }
 
     m_totals = MonthlyTotals();
-    for (const Reckoning& reckoning : m_reckonings) {
-        m_totals.add(EnergyKinds::of(reckoning.display.displayType), reckoning.pair.previousDate,
-                     reckoning.pair.newDate, static_cast<double>(reckoning.pair.amount),
-                     reckoning.totalSum);
-    }
+    for (const PricedDays& days : m_counted)
+        m_totals.add(days);
     const std::vector<MonthlyTotals::Year> years = m_totals.years();
     const QVariant chosen = m_period->currentData();
     {
@@ -280,27 +283,33 @@ void ConsumptionTab::showPeriod() {
         std::any_of(m_reckonings.begin(), m_reckonings.end(), [&](const Reckoning& r) {
             const bool inPeriod =
                 year == 0 || r.pair.previousDate.year() == year || r.pair.newDate.year() == year;
-            return inPeriod && r.pair.amount > 0 && !r.priced() &&
-                   EnergyKinds::indexOf(EnergyKinds::of(r.display.displayType)) >= 0;
+            return inPeriod && r.pair.amount > 0 && !r.priced() && r.counted();
         });
     m_costNote->setText(unpriced ? ScreenTexts::costWithoutSomePrices() : QString());
 }
 
+// A whole year against a whole year, a year so far against the same days of
+// the year before; a year without such a year before gets no change.
 void ConsumptionTab::fillYearTotals() {
-    const std::vector<MonthlyTotals::Year> years = m_totals.years();
+    const std::vector<YearComparison::Year> years = YearComparison::of(m_counted);
     m_yearTotals->setRowCount(0);
     m_yearTotals->setRowCount(static_cast<int>(years.size()));
     for (size_t i = 0; i < years.size(); ++i) {
-        const MonthlyTotals::Year& year = years[i];
-        const MonthlyTotals::Year* before = i > 0 ? &years[i - 1] : nullptr;
+        const YearComparison::Year& year = years[i];
         const int row = static_cast<int>(years.size() - 1 - i); // newest first
-        m_yearTotals->setItem(row, 0, cell(QString::number(year.year), year.year));
+        const QString name = year.whole() ? QString::number(year.year)
+                             : year.before
+                                 ? ScreenTexts::yearSoFar(year.year, year.first, year.last)
+                                 : ScreenTexts::yearPart(year.year, year.first, year.last);
+        m_yearTotals->setItem(row, 0, cell(name, year.year));
         m_yearTotals->setItem(row, 1, cell(decimal(year.kwh, 0), year.kwh, true));
         m_yearTotals->setItem(
-            row, 2, changeCell(year.kwh, before ? std::optional(before->kwh) : std::nullopt));
+            row, 2,
+            changeCell(year.kwh, year.before ? std::optional(year.before->kwh) : std::nullopt));
         m_yearTotals->setItem(row, 3, cell(decimal(year.cost, 2), year.cost, true));
         m_yearTotals->setItem(
-            row, 4, changeCell(year.cost, before ? std::optional(before->cost) : std::nullopt));
+            row, 4,
+            changeCell(year.cost, year.before ? std::optional(year.before->cost) : std::nullopt));
     }
     m_yearTotals->resizeColumnsToContents();
 }
