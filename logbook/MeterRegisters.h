@@ -23,6 +23,8 @@ public:
     // What every pair of a display that counts in none says about it; empty
     // for a display that counts.
     static QString remarkFor(const QString& displayType, EnergyKind countsAs);
+    // Whether the meter has a day and a night register.
+    bool hasDayAndNight() const { return m_dayAndNight; }
 
 private:
     bool m_dayAndNight = false;

@@ -3,6 +3,7 @@
 #include "Columns.h"
 #include "DayShares.h"
 #include "MeterRegisters.h"
+#include "NamedColumns.h"
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
 #include "store/PreparedStatement.h"
@@ -32,9 +33,10 @@ BatchStatement::Parameter integer(const char* name) {
 
 // What each display counts as, among the other displays of its meter.
 QHash<int, EnergyKind> countedKinds(QSqlQuery& displays) {
-    const int id = SqlValues::column(displays, QLatin1String("ID"));
-    const int meter = SqlValues::column(displays, QLatin1String("METER_ID"));
-    const int type = SqlValues::column(displays, QLatin1String("MRTYPE"));
+    const NamedColumns displaysColumns(displays);
+    const int id = displaysColumns["ID"];
+    const int meter = displaysColumns["METER_ID"];
+    const int type = displaysColumns["MRTYPE"];
     struct Display {
         int id;
         int meter;
@@ -77,11 +79,12 @@ int PointConsumption::store(const std::optional<std::vector<int>>& pointIds, int
             .arg(Column::displayId);
     const auto addRows = [&](QSqlQuery& rows, const QHash<int, EnergyKind>& kinds,
                              std::optional<int> point) {
-        const int pointColumn = SqlValues::column(rows, QLatin1String("CP_ID"));
-        const int display = SqlValues::column(rows, QLatin1String("DISPLAY_ID"));
-        const int amount = SqlValues::column(rows, QLatin1String("AMOUNT"));
-        const int previous = SqlValues::column(rows, QLatin1String("PRV_DAY"));
-        const int next = SqlValues::column(rows, QLatin1String("NEW_DAY"));
+        const NamedColumns rowsColumns(rows);
+        const int pointColumn = rowsColumns["CP_ID"];
+        const int display = rowsColumns["DISPLAY_ID"];
+        const int amount = rowsColumns["AMOUNT"];
+        const int previous = rowsColumns["PRV_DAY"];
+        const int next = rowsColumns["NEW_DAY"];
         while (rows.next()) {
             add(point.value_or(rows.value(pointColumn).toInt()),
                 kinds.value(rows.value(display).toInt(), EnergyKind::Other),
@@ -125,8 +128,9 @@ int PointConsumption::store(const std::optional<std::vector<int>>& pointIds, int
     }
     PreparedStatement select(m_connection, sql);
     QSqlQuery& query = select.run(values);
-    const int point = SqlValues::column(query, QLatin1String("POINT_ID"));
-    const int row = SqlValues::column(query, QLatin1String("ROW_ID"));
+    const NamedColumns queryColumns(query);
+    const int point = queryColumns["POINT_ID"];
+    const int row = queryColumns["ROW_ID"];
     while (query.next())
         points.emplace_back(query.value(point).toInt(), query.value(row).toInt());
 

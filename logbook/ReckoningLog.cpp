@@ -1,5 +1,6 @@
 #include "ReckoningLog.h"
 
+#include "NamedColumns.h"
 #include "PointConsumption.h"
 #include "ReadingDays.h"
 #include "ReckoningRows.h"
@@ -32,16 +33,15 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
                                                     const std::vector<int>& metersWithNewDisplays) {
     if (added.empty() && metersWithNewDisplays.empty())
         return {};
-    ReckoningStartCheck check(m_connection);
-    const int mark = check.readingsReckoned();
-    const std::optional<std::vector<NewReading>> earlier = check.readingsAbove(mark, kMostAlong);
+    const std::optional<std::vector<NewReading>> earlier =
+        ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong);
     if (!earlier)
         return refreshAll();
     std::vector<NewReading> readings = added;
     readings.insert(readings.end(), earlier->begin(), earlier->end());
 
     const QDate today = QDate::currentDate();
-    int highest = mark;
+    int highest = 0;
     QHash<int, QDate> earliest;
     QSet<int> whole;
     for (const NewReading& reading : readings) {
@@ -69,7 +69,7 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
 }
 
 ReckoningLog::Written ReckoningLog::refreshAll() {
-    return refresh(std::nullopt, {}, ReckoningStartCheck(m_connection).readingsReckoned());
+    return refresh(std::nullopt, {}, 0);
 }
 
 std::vector<int> ReckoningLog::displaysOfMeters(const std::vector<int>& meterIds) {
@@ -84,7 +84,8 @@ std::vector<int> ReckoningLog::displaysOfMeters(const std::vector<int>& meterIds
                                             "METER_ID in (%1)")
                                  .arg(SqlValues::placeholders(meterIds.size())));
     QSqlQuery& query = select.run(values);
-    const int id = SqlValues::column(query, QLatin1String("ID"));
+    const NamedColumns queryColumns(query);
+    const int id = queryColumns["ID"];
     while (query.next())
         displays.push_back(query.value(id).toInt());
     return displays;
@@ -110,8 +111,7 @@ ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>
 
 bool ReckoningLog::completeAtStart() {
     ReckoningStartCheck check(m_connection);
-    const std::optional<std::vector<NewReading>> unreckoned =
-        check.readingsAbove(check.readingsReckoned(), kMostAlong);
+    const std::optional<std::vector<NewReading>> unreckoned = check.unreckonedReadings(kMostAlong);
     bool wrote = false;
     if (!unreckoned || !unreckoned->empty()) {
         TransactionGuard transaction(m_connection);

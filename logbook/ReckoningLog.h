@@ -53,6 +53,8 @@ public:
     bool completeAtStart();
 
 private:
+    // The mark of the points written is raised to the highest reading id
+    // read, or `readingsReckoned` when that is higher.
     Written refresh(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from, int readingsReckoned);
     std::vector<int> displaysOfMeters(const std::vector<int>& meterIds);

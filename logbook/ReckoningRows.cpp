@@ -1,6 +1,7 @@
 #include "ReckoningRows.h"
 
 #include "Columns.h"
+#include "NamedColumns.h"
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
 #include "store/PreparedStatement.h"
@@ -17,7 +18,9 @@ namespace Column = Columns::Reckoning;
 const QString kStoredSelect =
     QStringLiteral("select ID, %1 as DISPLAY_ID, DISPLAYNR, cast(PRVDATE as date) as PRV_DAY, "
                    "cast(NEWDATE as date) as NEW_DAY, CP_ID, PRVREADING, NEWREADING, AMOUNT, "
-                   "TARIFF, TOTALSUM, COMMENTS, %2 as DIGITS, VALID from SIMRECKONING")
+                   "cast(TARIFF as double precision) as TARIFF, "
+                   "cast(TOTALSUM as double precision) as TOTALSUM, COMMENTS, %2 as DIGITS, "
+                   "VALID from SIMRECKONING")
         .arg(Column::displayId, Column::registerDigits);
 
 const QString kInsert =
@@ -104,23 +107,21 @@ struct StoredByKey {
     std::vector<int> retired;
 
     void take(QSqlQuery& query) {
-        const auto column = [&query](const char* name) {
-            return SqlValues::column(query, QLatin1String(name));
-        };
-        const int id = column("ID");
-        const int display = column("DISPLAY_ID");
-        const int number = column("DISPLAYNR");
-        const int previousDay = column("PRV_DAY");
-        const int newDay = column("NEW_DAY");
-        const int point = column("CP_ID");
-        const int previousReading = column("PRVREADING");
-        const int newReading = column("NEWREADING");
-        const int amount = column("AMOUNT");
-        const int price = column("TARIFF");
-        const int totalSum = column("TOTALSUM");
-        const int comments = column("COMMENTS");
-        const int digits = column("DIGITS");
-        const int valid = column("VALID");
+        const NamedColumns column(query);
+        const int id = column["ID"];
+        const int display = column["DISPLAY_ID"];
+        const int number = column["DISPLAYNR"];
+        const int previousDay = column["PRV_DAY"];
+        const int newDay = column["NEW_DAY"];
+        const int point = column["CP_ID"];
+        const int previousReading = column["PRVREADING"];
+        const int newReading = column["NEWREADING"];
+        const int amount = column["AMOUNT"];
+        const int price = column["TARIFF"];
+        const int totalSum = column["TOTALSUM"];
+        const int comments = column["COMMENTS"];
+        const int digits = column["DIGITS"];
+        const int valid = column["VALID"];
         while (query.next()) {
             const StoredRow row{query.value(id).toInt(),
                                 query.value(point).toInt(),
@@ -156,9 +157,9 @@ QHash<int, ReckoningSource::Reckoned> ReckoningRows::reckonedBefore(const QHash<
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
         QSqlQuery& found = lastPair.run({it.key(), SqlValues::midnight(it.value())});
         if (found.next()) {
-            reckoned.insert(
-                it.key(), {found.value(SqlValues::column(found, QLatin1String("NEW_DAY"))).toDate(),
-                           found.value(SqlValues::column(found, QLatin1String("DIGITS"))).toInt()});
+            const NamedColumns foundColumns(found);
+            reckoned.insert(it.key(), {found.value(foundColumns["NEW_DAY"]).toDate(),
+                                       found.value(foundColumns["DIGITS"]).toInt()});
         }
     }
     return reckoned;

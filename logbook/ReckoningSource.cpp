@@ -1,6 +1,7 @@
 #include "ReckoningSource.h"
 
 #include "MeterRegisters.h"
+#include "NamedColumns.h"
 #include "ReadingPairs.h"
 #include "ReckoningRemarks.h"
 #include "SqlValues.h"
@@ -9,6 +10,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,37 +58,30 @@ QString priceRemark(const PriceList::Cost& cost, int days) {
 
 } // namespace
 
-// The displays asked for, with every display of their meters behind them:
-// what a display counts as depends on the others.
+// The displays asked for (every display without a list). What a display
+// counts as depends on the other displays of its meter: those are read only
+// for a meter whose total register is asked for without its day and night
+// registers, as when a page lists the total register alone.
 ReckoningSource::Displays
 ReckoningSource::loadDisplays(const std::optional<std::vector<int>>& displayIds) {
     QString sql = kDisplaySelect;
-    QVariantList meters;
+    QVariantList values;
     if (displayIds) {
-        PreparedStatement metersOf(m_connection,
-                                   QStringLiteral("select distinct METER_ID from MDISPLAY "
-                                                  "where ID in (%1)")
-                                       .arg(SqlValues::placeholders(displayIds->size())));
-        QSqlQuery& found = metersOf.run(valuesOf(*displayIds));
-        while (found.next())
-            meters << found.value(0);
-        if (meters.isEmpty())
-            return {};
-        sql += QStringLiteral(" and d.METER_ID in (%1)")
-                   .arg(SqlValues::placeholders(static_cast<size_t>(meters.size())));
+        sql += QStringLiteral(" and d.ID in (%1)").arg(SqlValues::placeholders(displayIds->size()));
+        values = valuesOf(*displayIds);
     }
     sql += QStringLiteral(" order by m.CP_ID, d.METER_ID, d.ID");
     PreparedStatement select(m_connection, sql);
-    QSqlQuery& query = select.run(meters);
-    const int id = SqlValues::column(query, QLatin1String("ID"));
-    const int meter = SqlValues::column(query, QLatin1String("METER_ID"));
-    const int number = SqlValues::column(query, QLatin1String("DISPLAYNR"));
-    const int type = SqlValues::column(query, QLatin1String("MRTYPE"));
-    const int point = SqlValues::column(query, QLatin1String("CP_ID"));
-    const int digits = SqlValues::column(query, QLatin1String("DIGITS"));
-    const int package = SqlValues::column(query, QLatin1String("ENPACKAGE"));
+    QSqlQuery& query = select.run(values);
+    const NamedColumns column(query);
+    const int id = column["ID"];
+    const int meter = column["METER_ID"];
+    const int number = column["DISPLAYNR"];
+    const int type = column["MRTYPE"];
+    const int point = column["CP_ID"];
+    const int digits = column["DIGITS"];
+    const int package = column["ENPACKAGE"];
     Displays loaded;
-    std::vector<Display> all;
     QHash<int, QStringList> meterTypes;
     while (query.next()) {
         Display display;
@@ -99,28 +94,52 @@ ReckoningSource::loadDisplays(const std::optional<std::vector<int>>& displayIds)
         meterTypes[display.meterId] << display.displayType;
         if (const int set = query.value(digits).toInt(); set > 0)
             loaded.meterDigits.insert(display.meterId, set);
-        all.push_back(std::move(display));
-    }
-    const QSet<int> asked =
-        displayIds ? QSet<int>(displayIds->begin(), displayIds->end()) : QSet<int>();
-    for (Display& display : all) {
-        if (displayIds && !asked.contains(display.displayId))
-            continue;
-        display.countsAs =
-            MeterRegisters(meterTypes.value(display.meterId)).countsAs(display.displayType);
         loaded.asked.push_back(std::move(display));
     }
+    if (displayIds)
+        addOtherTypes(meterTypes);
+    for (Display& display : loaded.asked) {
+        display.countsAs =
+            MeterRegisters(meterTypes.value(display.meterId)).countsAs(display.displayType);
+    }
     return loaded;
+}
+
+// The types of every display of the meters whose asked displays do not
+// settle what each counts as.
+void ReckoningSource::addOtherTypes(QHash<int, QStringList>& meterTypes) {
+    QVariantList unsettled;
+    for (auto it = meterTypes.cbegin(); it != meterTypes.cend(); ++it) {
+        const bool total = std::ranges::any_of(
+            *it, [](const QString& type) { return EnergyKinds::of(type) == EnergyKind::AllDay; });
+        if (total && !MeterRegisters(*it).hasDayAndNight())
+            unsettled << it.key();
+    }
+    if (unsettled.isEmpty())
+        return;
+    PreparedStatement select(
+        m_connection, QStringLiteral("select METER_ID, MRTYPE from MDISPLAY where VALID = 1 and "
+                                     "METER_ID in (%1)")
+                          .arg(SqlValues::placeholders(static_cast<size_t>(unsettled.size()))));
+    QSqlQuery& query = select.run(unsettled);
+    const NamedColumns column(query);
+    const int meter = column["METER_ID"];
+    const int type = column["MRTYPE"];
+    for (const QVariant& id : std::as_const(unsettled))
+        meterTypes[id.toInt()].clear();
+    while (query.next())
+        meterTypes[query.value(meter).toInt()] << query.value(type).toString();
 }
 
 void ReckoningSource::readReadings(const std::optional<std::vector<int>>& displayIds,
                                    const QHash<int, Reckoned>& from, const Displays& displays,
                                    Result& result) {
     const auto take = [&result](QSqlQuery& query) {
-        const int display = SqlValues::column(query, QLatin1String("MDISPLAY_ID"));
-        const int id = SqlValues::column(query, QLatin1String("ID"));
-        const int day = SqlValues::column(query, QLatin1String("READING_DAY"));
-        const int reading = SqlValues::column(query, QLatin1String("READING"));
+        const NamedColumns queryColumns(query);
+        const int display = queryColumns["MDISPLAY_ID"];
+        const int id = queryColumns["ID"];
+        const int day = queryColumns["READING_DAY"];
+        const int reading = queryColumns["READING"];
         while (query.next()) {
             const DatedReading read{query.value(id).toInt(), query.value(day).toDate(),
                                     query.value(reading).toString()};

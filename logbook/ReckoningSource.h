@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
         QHash<int, int> meterDigits; // by meter, where set
     };
     Displays loadDisplays(const std::optional<std::vector<int>>& displayIds);
+    void addOtherTypes(QHash<int, QStringList>& meterTypes);
     void readReadings(const std::optional<std::vector<int>>& displayIds,
                       const QHash<int, Reckoned>& from, const Displays& displays, Result& result);
     void reckon(const Display& display, int meterDigits, const QHash<int, Reckoned>& from,

@@ -1,31 +1,26 @@
 #include "ReckoningStartCheck.h"
 
 #include "Columns.h"
-#include "SqlValues.h"
+#include "NamedColumns.h"
 #include "store/PreparedStatement.h"
 
 #include <QSqlQuery>
 
-int ReckoningStartCheck::readingsReckoned() {
-    PreparedStatement highest(m_connection,
-                              QStringLiteral("select max(%1) as MARK from CP_CONSUMPTION where "
-                                             "VALID = 1")
-                                  .arg(Columns::Consumption::readingsReckoned));
-    QSqlQuery& query = highest.run({});
-    return query.next() ? query.value(SqlValues::column(query, QLatin1String("MARK"))).toInt() : 0;
-}
-
-std::optional<std::vector<NewReading>> ReckoningStartCheck::readingsAbove(int mark, int most) {
-    // In the order of the primary key, so that the engine walks it and stops.
-    PreparedStatement above(m_connection,
-                            QStringLiteral("select first %1 ID, MDISPLAY_ID, cast(RDDATE as date) "
-                                           "as READING_DAY from READINGS where ID > ? and "
-                                           "VALID = 1 order by ID")
-                                .arg(most + 1));
-    QSqlQuery& query = above.run({mark});
-    const int id = SqlValues::column(query, QLatin1String("ID"));
-    const int display = SqlValues::column(query, QLatin1String("MDISPLAY_ID"));
-    const int day = SqlValues::column(query, QLatin1String("READING_DAY"));
+std::optional<std::vector<NewReading>> ReckoningStartCheck::unreckonedReadings(int most) {
+    // In the order of the primary key from the mark on, so that the engine
+    // walks the key and stops.
+    PreparedStatement above(
+        m_connection,
+        QStringLiteral("select first %1 ID, MDISPLAY_ID, cast(RDDATE as date) as READING_DAY "
+                       "from READINGS where ID > (select coalesce(max(%2), 0) from "
+                       "CP_CONSUMPTION where VALID = 1) and VALID = 1 order by ID")
+            .arg(most + 1)
+            .arg(Columns::Consumption::readingsReckoned));
+    QSqlQuery& query = above.run({});
+    const NamedColumns column(query);
+    const int id = column["ID"];
+    const int display = column["MDISPLAY_ID"];
+    const int day = column["READING_DAY"];
     std::vector<NewReading> readings;
     while (query.next()) {
         if (static_cast<int>(readings.size()) == most)
@@ -43,7 +38,7 @@ std::vector<int> ReckoningStartCheck::pointsOutOfDate() {
                        "k.VALID = 1 where c.VALID = 1 and (k.ID is null or k.LASTTIMECALC is "
                        "null or cast(k.LASTTIMECALC as date) <> ?)"));
     QSqlQuery& query = outOfDate.run({QDate::currentDate()});
-    const int id = SqlValues::column(query, QLatin1String("ID"));
+    const int id = NamedColumns(query)["ID"];
     std::vector<int> points;
     while (query.next())
         points.push_back(query.value(id).toInt());

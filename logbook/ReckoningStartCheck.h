@@ -11,20 +11,18 @@ class DatabaseConnection;
 //
 // Every transaction that stores readings in this version reckons them and
 // raises the mark in CP_CONSUMPTION (Columns::Consumption::readingsReckoned)
-// to the highest reading id it reckoned; a reading whose id is above the
-// highest mark was stored by a version that keeps no reckonings (a file that
-// an earlier version filled has no mark at all). Reading ids come from the
-// generator, so the readings above the mark are one step along the primary
-// key, however many readings the file holds.
+// of the points it reckoned to the highest reading id it reckoned; a reading
+// whose id is above the highest mark was stored by a version that keeps no
+// reckonings (a file that an earlier version filled has no mark at all).
+// Reading ids come from the generator, so the readings above the mark are
+// one step along the primary key, however many readings the file holds.
 class ReckoningStartCheck {
 public:
     explicit ReckoningStartCheck(DatabaseConnection& connection) : m_connection(connection) {}
 
-    // The highest mark; 0 when there is none.
-    int readingsReckoned();
-    // The readings stored above the mark, by id; nothing when there are more
-    // than `most` of them.
-    std::optional<std::vector<NewReading>> readingsAbove(int mark, int most);
+    // The readings stored above the highest mark, by id; nothing when there
+    // are more than `most` of them.
+    std::optional<std::vector<NewReading>> unreckonedReadings(int most);
     // Points added since (by the agreement page) and points whose 365 days
     // were last calculated on another day than today.
     std::vector<int> pointsOutOfDate();

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "store/DatabaseError.h"
-
 #include <QDate>
 #include <QDateTime>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -25,15 +21,6 @@ inline QString placeholders(size_t count) {
     for (size_t i = 0; i < count; ++i)
         marks << QStringLiteral("?");
     return marks.join(QLatin1Char(','));
-}
-
-// Where a column of the query's rows is, by its name (or its alias): rows
-// are read by name, found once per statement run.
-inline int column(const QSqlQuery& query, QLatin1String name) {
-    const int index = query.record().indexOf(name);
-    if (index < 0)
-        throw DatabaseError(QStringLiteral("no column %1 in: %2").arg(name, query.lastQuery()));
-    return index;
 }
 
 // The driver sends a null text as NULL; the text columns are NOT NULL.

@@ -2,6 +2,7 @@
 
 #include "Columns.h"
 #include "MeterRegisters.h"
+#include "NamedColumns.h"
 #include "SqlValues.h"
 #include "store/PreparedStatement.h"
 
@@ -23,12 +24,12 @@ Meter meterOf(DatabaseConnection& connection, int meterId) {
     Meter meter;
     QSqlQuery& package = packageOf.run({meterId});
     if (package.next())
-        meter.package =
-            package.value(SqlValues::column(package, QLatin1String("ENPACKAGE"))).toString();
+        meter.package = package.value(NamedColumns(package)["ENPACKAGE"]).toString();
     PreparedStatement typesOf(
         connection, QStringLiteral("select MRTYPE from MDISPLAY where METER_ID = ? and VALID = 1"));
     QSqlQuery& types = typesOf.run({meterId});
-    const int type = SqlValues::column(types, QLatin1String("MRTYPE"));
+    const NamedColumns typesColumns(types);
+    const int type = typesColumns["MRTYPE"];
     QStringList all;
     while (types.next())
         all << types.value(type).toString();
@@ -45,28 +46,27 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
         QStringLiteral("select s.CP_ID, s.%1 as DISPLAY_ID, s.DISPLAYNR, d.MRTYPE, "
                        "cast(s.PRVDATE as date) as PRV_DAY, s.PRVREADING, "
                        "cast(s.NEWDATE as date) as NEW_DAY, s.NEWREADING, s.AMOUNT, s.COMMENTS, "
-                       "s.TARIFF, s.TOTALSUM, s.%2 as DIGITS "
+                       "cast(s.TARIFF as double precision) as TARIFF, "
+                       "cast(s.TOTALSUM as double precision) as TOTALSUM, s.%2 as DIGITS "
                        "from SIMRECKONING s left join MDISPLAY d on d.ID = s.%1 "
                        "where s.METER_ID = ? and s.VALID = 1 "
                        "order by s.NEWDATE desc, s.DISPLAYNR, s.%1")
             .arg(Columns::Reckoning::displayId, Columns::Reckoning::registerDigits));
     QSqlQuery& query = select.run({meterId});
-    const auto column = [&query](const char* name) {
-        return SqlValues::column(query, QLatin1String(name));
-    };
-    const int point = column("CP_ID");
-    const int display = column("DISPLAY_ID");
-    const int number = column("DISPLAYNR");
-    const int type = column("MRTYPE");
-    const int previousDay = column("PRV_DAY");
-    const int previousReading = column("PRVREADING");
-    const int newDay = column("NEW_DAY");
-    const int newReading = column("NEWREADING");
-    const int amount = column("AMOUNT");
-    const int comments = column("COMMENTS");
-    const int price = column("TARIFF");
-    const int totalSum = column("TOTALSUM");
-    const int digits = column("DIGITS");
+    const NamedColumns column(query);
+    const int point = column["CP_ID"];
+    const int display = column["DISPLAY_ID"];
+    const int number = column["DISPLAYNR"];
+    const int type = column["MRTYPE"];
+    const int previousDay = column["PRV_DAY"];
+    const int previousReading = column["PRVREADING"];
+    const int newDay = column["NEW_DAY"];
+    const int newReading = column["NEWREADING"];
+    const int amount = column["AMOUNT"];
+    const int comments = column["COMMENTS"];
+    const int price = column["TARIFF"];
+    const int totalSum = column["TOTALSUM"];
+    const int digits = column["DIGITS"];
     std::vector<Reckoning> reckonings;
     while (query.next()) {
         Reckoning reckoning;

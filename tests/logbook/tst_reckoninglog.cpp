@@ -313,6 +313,10 @@ void ReckoningLogTest::aDisplayMoreChangesWhatTheOthersCountAs() {
     QVERIFY(!storePage(fixture("count-solar-meter.html")).failed());
     const QString check = ReckoningRemarks::checkRegister();
     QCOMPARE(rows(totals), (QStringList{"500|0|0|" + check, "500|0|0|" + check}));
+
+    // A page that lists the total register alone again does not make it count.
+    QVERIFY(!storePage(solarMeterPage({"Üld 1.8.0"}, {"01.07.2024 005600"})).failed());
+    QCOMPARE(rows(totals).last(), "600|0|0|" + check);
     const ReckoningLog::Written again = refreshAll();
     QCOMPARE(again.added + again.updated + again.retired, 0);
 }
