@@ -21,7 +21,8 @@ HistoryDatabase::HistoryDatabase(int readings) {
 }
 
 QString HistoryDatabase::newReadingsPage(int visit) {
-    const QDate day = QDate(2060, 1, 1).addDays(visit);
+    // After every stored day, and among the days a reading can have.
+    const QDate day = QDate(2026, 1, 1).addDays(visit);
     return BenchPages::readingsPage(kMeters, kDisplays, QString::fromLatin1(kMeterPrefix),
                                     day.toString(QStringLiteral("dd.MM.yyyy")));
 }
@@ -30,7 +31,9 @@ QString HistoryDatabase::cachedFile(int readings) {
     const QString folder =
         QDir::tempPath() + QStringLiteral("/voltiva-bench-") + QString::number(::getuid());
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/reckoned-history-%1.fdb").arg(readings);
+    // Named for the reckoning rules the file was completed with: a file of
+    // other rules would be reckoned again at its first start.
+    const QString path = folder + QStringLiteral("/reckoned-history-r2-%1.fdb").arg(readings);
     if (!QFile::exists(path)) {
         const QString building = path + QStringLiteral(".building");
         QFile::remove(building);

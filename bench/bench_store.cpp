@@ -126,7 +126,7 @@ void BM_BigPageFirstVisit(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const QString page = BenchPages::readingsPage(208, 3, QStringLiteral("B%1-").arg(visit++),
-                                                      QStringLiteral("05.03.2061"));
+                                                      QStringLiteral("05.03.2026"));
         ReadingsLog log(database);
         state.ResumeTiming();
         storePage(log, page, state);

@@ -48,6 +48,23 @@ constexpr QLatin1String date{"RDDATE"};
 constexpr QLatin1String reading{"READING"};
 } // namespace Reading
 
+// SIMRECKONING has no columns of its own for these; two spare ones hold them.
+namespace Reckoning {
+// The display's id: a display's number alone does not find it, since two
+// displays of a meter may share one.
+constexpr QLatin1String displayId{"RESERVED1"};
+// The register's digits its rollovers were reckoned with: a reading that
+// shows more of them makes every pair of the display be reckoned again.
+constexpr QLatin1String registerDigits{"RESERVED2"};
+} // namespace Reckoning
+
+namespace Consumption {
+// The highest reading id reckoned when the row was written: every reading
+// up to the highest of these in the table has its reckonings, so a reading
+// above it is one an earlier version stored.
+constexpr QLatin1String readingsReckoned{"FLAGS"};
+} // namespace Consumption
+
 // How many characters the text columns that storing fills can hold, and the
 // name of each as the user reads it in a message.
 struct TextColumn {

@@ -3,6 +3,7 @@
 #include "CsvFile.h"
 #include "ExportError.h"
 #include "MonthlyTotals.h"
+#include "PricedDays.h"
 #include "ReckoningSource.h"
 #include "store/DatabaseConnection.h"
 
@@ -86,6 +87,8 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
     std::map<std::pair<int, int>, MonthlyTotals> months; // by point and meter
     MonthlyTotals* meterMonths = nullptr;
     std::pair<int, int> meter;
+    int pricedDisplay = 0;
+    PriceList displayPrices;
     for (const Reckoning& reckoning : source.reckonings) {
         const ReadingPair& pair = reckoning.pair;
         const auto amount = static_cast<double>(pair.amount);
@@ -111,8 +114,15 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
             meter = {reckoning.display.pointId, reckoning.display.meterId};
             meterMonths = &months[meter];
         }
-        meterMonths->add(EnergyKinds::of(reckoning.display.displayType), pair.previousDate,
-                         pair.newDate, amount, reckoning.totalSum);
+        // ... and display by display: each display's prices are chosen once.
+        if (!reckoning.counted())
+            continue;
+        if (pricedDisplay != reckoning.display.displayId) {
+            pricedDisplay = reckoning.display.displayId;
+            displayPrices =
+                source.prices.applying(reckoning.display.package, reckoning.display.countsAs);
+        }
+        meterMonths->add(PricedDays::of(reckoning, displayPrices));
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
 

@@ -3,10 +3,11 @@
 #include <QString>
 #include <array>
 
-// What a display counts, as consumption and prices see it: "24h" and "üld"
-// count the whole day, "päev" the day zone, "öö" the night zone. Any other
-// display (a control register) would count energy twice beside these, so it
-// is reckoned but left out of totals.
+// What a display's type says it counts: "24h" and "üld" the whole day,
+// "päev" the day zone, "öö" the night zone; any other type (a control
+// register, a kind the program does not know) none of these. Whether a
+// display is counted in totals and prices also depends on the other
+// displays of its meter: MeterRegisters says.
 enum class EnergyKind { AllDay, Day, Night, Other };
 
 namespace EnergyKinds {

@@ -1,5 +1,6 @@
 #include "Logbook.h"
 
+#include "PriceList.h"
 #include "ReckoningLog.h"
 #include "StoredReckonings.h"
 #include "store/Database.h"
@@ -238,8 +239,10 @@ void Logbook::readConsumption(int meterId) {
     request(Work::Reading, [this, meterId](Database& database) {
         std::vector<Reckoning> reckonings =
             StoredReckonings::ofMeter(database.connection(), meterId);
-        toWindow([this, meterId, reckonings = std::move(reckonings)] {
-            emit consumptionRead(meterId, reckonings);
+        std::vector<PricedDays> counted =
+            PricedDays::ofCounted(reckonings, PriceList(TariffLog::load(database.connection())));
+        toWindow([this, meterId, reckonings = std::move(reckonings), counted = std::move(counted)] {
+            emit consumptionRead(meterId, reckonings, counted);
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "CsvFormat.h"
 #include "ExportError.h"
 #include "PageLog.h"
+#include "PricedDays.h"
 #include "Reckoning.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
@@ -119,7 +120,9 @@ signals:
     // the engine's words.
     void exportFailed(const ExportError& error);
     void exportDatabaseFailed(const QString& engineText);
-    void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings);
+    // A meter's reckonings, and those that count with each day at its price.
+    void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
+                         const std::vector<PricedDays>& counted);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next

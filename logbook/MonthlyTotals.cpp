@@ -1,18 +1,17 @@
 #include "MonthlyTotals.h"
 
-#include "DayShares.h"
-
-void MonthlyTotals::add(EnergyKind kind, const QDate& from, const QDate& to, double kwh,
-                        double cost) {
-    const int index = EnergyKinds::indexOf(kind);
-    if (index < 0)
+void MonthlyTotals::add(const PricedDays& days) {
+    const int index = EnergyKinds::indexOf(days.kind);
+    if (index < 0 || days.from.daysTo(days.to) <= 0)
         return;
-    DayShares::forEachMonth(from, to, [&](const QDate& first, double fraction) {
+    for (QDate first(days.from.year(), days.from.month(), 1); first < days.to;
+         first = first.addMonths(1)) {
+        const PricedDays::Share share = days.within(first, first.addMonths(1));
         Month& month = m_months[first];
         month.month = first;
-        month.kwh[static_cast<size_t>(index)] += kwh * fraction;
-        month.cost += cost * fraction;
-    });
+        month.kwh[static_cast<size_t>(index)] += share.kwh;
+        month.cost += share.cost;
+    }
 }
 
 std::vector<MonthlyTotals::Month> MonthlyTotals::months() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnergyKind.h"
+#include "PricedDays.h"
 
 #include <QDate>
 #include <array>
@@ -8,8 +9,9 @@
 #include <vector>
 
 // Consumption and cost per calendar month, gathered from reckonings: each
-// reckoning's kWh and euros go to the months of its days, pro rata by days.
-// Displays of no counted kind are left out.
+// reckoning's kWh goes to the months of its days pro rata by days, and each
+// day's share at that day's price, so that a month's euros are the sum of its
+// days'. Displays that count as no kind are left out.
 class MonthlyTotals {
 public:
     struct Month {
@@ -24,7 +26,7 @@ public:
         double cost = 0;
     };
 
-    void add(EnergyKind kind, const QDate& from, const QDate& to, double kwh, double cost);
+    void add(const PricedDays& days);
 
     std::vector<Month> months() const; // oldest first
     std::vector<Year> years() const;   // oldest first

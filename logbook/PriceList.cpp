@@ -1,9 +1,14 @@
 #include "PriceList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
-PriceList::PriceList(std::vector<TariffPeriod> tariffs) : m_tariffs(std::move(tariffs)) {}
+PriceList::PriceList(std::vector<TariffPeriod> tariffs) : m_tariffs(std::move(tariffs)) {
+    std::erase_if(m_tariffs, [](const TariffPeriod& tariff) {
+        return !std::isfinite(tariff.price) || tariff.price <= 0;
+    });
+}
 
 PriceList PriceList::applying(const QString& package, EnergyKind kind) const {
     std::vector<TariffPeriod> found;
@@ -30,11 +35,10 @@ const TariffPeriod* PriceList::chosen(const QDate& day) const {
 
 // The days are taken in stretches between the days where some price starts
 // or ends, so that a reckoning of a year costs a handful of lookups.
-PriceList::Cost PriceList::costOf(const QDate& from, const QDate& to, qint64 amount) const {
-    Cost cost;
-    const qint64 days = from.daysTo(to);
-    if (days <= 0)
-        return cost;
+std::vector<PriceList::Stretch> PriceList::stretches(const QDate& from, const QDate& to) const {
+    std::vector<Stretch> found;
+    if (from.daysTo(to) <= 0)
+        return found;
     std::vector<QDate> bounds{from, to};
     for (const TariffPeriod& tariff : m_tariffs) {
         for (const QDate& bound : {tariff.validFrom, tariff.validUntil.addDays(1)}) {
@@ -44,14 +48,29 @@ PriceList::Cost PriceList::costOf(const QDate& from, const QDate& to, qint64 amo
     }
     std::sort(bounds.begin(), bounds.end());
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
-
-    double pricedDays = 0; // sum of price x days
     for (size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const qint64 stretch = bounds[i].daysTo(bounds[i + 1]);
-        if (const TariffPeriod* tariff = chosen(bounds[i]))
-            pricedDays += tariff->price * static_cast<double>(stretch);
+        const TariffPeriod* tariff = chosen(bounds[i]);
+        const double price = tariff ? tariff->price : 0.0;
+        if (!found.empty() && found.back().price == price)
+            found.back().to = bounds[i + 1];
         else
-            cost.unpricedDays += static_cast<int>(stretch);
+            found.push_back({bounds[i], bounds[i + 1], price});
+    }
+    return found;
+}
+
+PriceList::Cost PriceList::costOf(const QDate& from, const QDate& to, qint64 amount) const {
+    Cost cost;
+    const qint64 days = from.daysTo(to);
+    if (days <= 0)
+        return cost;
+    double pricedDays = 0; // sum of price x days
+    for (const Stretch& stretch : stretches(from, to)) {
+        const qint64 length = stretch.from.daysTo(stretch.to);
+        if (stretch.price > 0)
+            pricedDays += stretch.price * static_cast<double>(length);
+        else
+            cost.unpricedDays += static_cast<int>(length);
     }
     cost.averagePrice = pricedDays / static_cast<double>(days);
     cost.total = cost.averagePrice * static_cast<double>(amount);

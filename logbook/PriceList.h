@@ -8,7 +8,8 @@
 
 // The prices the user entered, asked for the days of a reckoning. On a day, a price for the point's
 // own package goes before one for every package; among equals the one that started last, then the
-// one entered last.
+// one entered last. A price of 0 or below (the editor refuses one; a file may hold one all the
+// same) is no price at all, everywhere: it prices no day and hides no other price.
 class PriceList {
 public:
     struct Cost {
@@ -16,14 +17,24 @@ public:
         double total = 0;        // euros
         int unpricedDays = 0;
     };
+    // Days in a row that have one price.
+    struct Stretch {
+        QDate from;       // the first day
+        QDate to;         // the day after the last
+        double price = 0; // euros per kWh; 0 when these days have none
+        bool operator==(const Stretch&) const = default;
+    };
 
     PriceList() = default;
     explicit PriceList(std::vector<TariffPeriod> tariffs);
 
-    // The prices that apply to a display of that kind at a point with that
-    // energy package: chosen once per display, asked for each of its pairs.
+    // The prices that apply to a display counted as that kind at a point with
+    // that energy package: chosen once per display, asked for each of its pairs.
     PriceList applying(const QString& package, EnergyKind kind) const;
 
+    // The days from `from` up to, not including, `to`, oldest first, in
+    // stretches of one price each.
+    std::vector<Stretch> stretches(const QDate& from, const QDate& to) const;
     // The amount spread evenly over the days from `from` up to, not
     // including, `to`, each day at its own price.
     Cost costOf(const QDate& from, const QDate& to, qint64 amount) const;

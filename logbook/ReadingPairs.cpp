@@ -1,5 +1,6 @@
 #include "ReadingPairs.h"
 
+#include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReckoningRemarks.h"
 
@@ -20,23 +21,84 @@ qint64 powerOfTen(int digits) {
     return result;
 }
 
-Step stepBetween(const ReadingNumber& previous, const ReadingNumber& next) {
+Step stepBetween(const ReadingNumber& previous, const ReadingNumber& next, int digits) {
     Step step;
     if (next.value >= previous.value) {
         step.amount = next.value - previous.value;
-    } else if (next.digits == previous.digits) {
-        const qint64 range = powerOfTen(next.digits);
+    } else {
+        // A register never shows fewer wheels than a reading of it does.
+        const int wheels = std::max({digits, previous.digits, next.digits});
+        const qint64 range = powerOfTen(wheels);
         const qint64 overZero = next.value + range - previous.value;
         if (overZero <= range / 2)
-            step = {overZero, ReckoningRemarks::rollover(next.digits)};
+            step = {overZero, ReckoningRemarks::rollover(wheels)};
         else
             step.remark = ReckoningRemarks::exchange();
-    } else {
-        step.remark = ReckoningRemarks::exchange();
     }
     if (step.amount > std::numeric_limits<qint32>::max())
         step = {0, ReckoningRemarks::implausible()};
     return step;
+}
+
+QDate dayOrToday(const QDate& today) {
+    return today.isValid() ? today : QDate::currentDate();
+}
+
+// The readings without a day, which cannot be placed between others, and
+// those of days no reading can have are taken out; the second are returned.
+std::vector<DatedReading> takeOutImplausible(std::vector<DatedReading>& readings,
+                                             const QDate& today) {
+    std::erase_if(readings, [](const DatedReading& reading) { return !reading.date.isValid(); });
+    const auto implausible =
+        std::stable_partition(readings.begin(), readings.end(), [&](const DatedReading& reading) {
+            return ReadingDays::plausible(reading.date, today);
+        });
+    std::vector<DatedReading> outside(implausible, readings.end());
+    readings.erase(implausible, readings.end());
+    return outside;
+}
+
+// The pairs of readings sorted by day; `pending` holds remarks for the first pair.
+std::vector<ReadingPair> pairsOf(const std::vector<DatedReading>& readings, int digits,
+                                 QStringList pending) {
+    std::vector<std::optional<ReadingNumber>> numbers;
+    numbers.reserve(readings.size());
+    for (const DatedReading& reading : readings)
+        numbers.push_back(ReadingNumber::parse(reading.reading));
+
+    std::vector<ReadingPair> pairs;
+    std::optional<size_t> previous;
+    for (size_t first = 0; first < readings.size();) {
+        size_t end = first;
+        while (end < readings.size() && readings[end].date == readings[first].date)
+            ++end;
+        std::optional<size_t> counting; // the day's last stored number
+        for (size_t i = end; i-- > first && !counting;) {
+            if (numbers[i])
+                counting = i;
+        }
+        for (size_t i = first; i < end; ++i) {
+            if (i == counting)
+                continue;
+            const DatedReading& other = readings[i];
+            pending << (numbers[i] ? ReckoningRemarks::replacedSameDay(other.reading, other.date)
+                                   : ReckoningRemarks::notANumber(other.reading, other.date));
+        }
+        if (counting) {
+            if (previous) {
+                const Step step = stepBetween(*numbers[*previous], *numbers[*counting], digits);
+                if (!step.remark.isEmpty())
+                    pending << step.remark;
+                pairs.push_back({readings[*previous].date, readings[*previous].reading,
+                                 readings[*counting].date, readings[*counting].reading, step.amount,
+                                 pending.join(ReckoningRemarks::separator())});
+                pending.clear();
+            }
+            previous = counting;
+        }
+        first = end;
+    }
+    return pairs;
 }
 
 } // namespace
@@ -49,49 +111,54 @@ void sortByDay(std::vector<DatedReading>& readings) {
     });
 }
 
-std::vector<DatedReading> fromDay(const std::vector<DatedReading>& readings, const QDate& day) {
-    auto first = std::find_if(readings.begin(), readings.end(),
-                              [&](const DatedReading& reading) { return reading.date >= day; });
-    // Of that day only the last stored counts; the others belong to the
-    // unchanged pair that ends there.
-    while (first != readings.end() && first + 1 != readings.end() && first->date == day &&
-           (first + 1)->date == day)
-        ++first;
-    return {first, readings.end()};
+int digitsShown(const std::vector<DatedReading>& readings, const QDate& today) {
+    const QDate reference = dayOrToday(today);
+    int digits = 0;
+    for (const DatedReading& reading : readings) {
+        if (!ReadingDays::plausible(reading.date, reference))
+            continue;
+        if (const std::optional<ReadingNumber> number = ReadingNumber::parse(reading.reading))
+            digits = std::max(digits, number->digits);
+    }
+    return digits;
 }
 
-std::vector<ReadingPair> of(std::vector<DatedReading> readings) {
-    // A reading without a day cannot be placed between others.
-    std::erase_if(readings, [](const DatedReading& reading) { return !reading.date.isValid(); });
+std::vector<ReadingPair> of(std::vector<DatedReading> readings, const Rules& rules) {
+    const QDate today = dayOrToday(rules.today);
+    std::vector<DatedReading> outside = takeOutImplausible(readings, today);
     sortByDay(readings);
+    sortByDay(outside);
+    QStringList pending;
+    for (const DatedReading& reading : outside)
+        pending << ReckoningRemarks::implausibleDate(reading.reading, reading.date);
+    const int digits = rules.digits > 0 ? rules.digits : digitsShown(readings, today);
+    return pairsOf(readings, digits, pending);
+}
 
-    std::vector<ReadingPair> pairs;
-    QStringList pending; // remarks for the next pair
-    const DatedReading* previous = nullptr;
-    std::optional<ReadingNumber> previousNumber;
-    for (size_t i = 0; i < readings.size(); ++i) {
-        const DatedReading& reading = readings[i];
-        if (i + 1 < readings.size() && readings[i + 1].date == reading.date) {
-            pending << ReckoningRemarks::replacedSameDay(reading.reading, reading.date);
-            continue;
-        }
-        const std::optional<ReadingNumber> number = ReadingNumber::parse(reading.reading);
-        if (!number) {
-            pending << ReckoningRemarks::notANumber(reading.reading, reading.date);
-            continue;
-        }
-        if (previous) {
-            const Step step = stepBetween(*previousNumber, *number);
-            if (!step.remark.isEmpty())
-                pending << step.remark;
-            pairs.push_back({previous->date, previous->reading, reading.date, reading.reading,
-                             step.amount, pending.join(ReckoningRemarks::separator())});
-            pending.clear();
-        }
-        previous = &reading;
-        previousNumber = number;
-    }
-    return pairs;
+std::vector<ReadingPair> from(std::vector<DatedReading> readings, const QDate& day,
+                              const Rules& rules) {
+    const QDate today = dayOrToday(rules.today);
+    // Named in the first pair, which is not among these.
+    takeOutImplausible(readings, today);
+    sortByDay(readings);
+    const auto dayStart =
+        std::find_if(readings.begin(), readings.end(),
+                     [&](const DatedReading& reading) { return reading.date >= day; });
+    const auto dayEnd = std::find_if(
+        dayStart, readings.end(), [&](const DatedReading& reading) { return reading.date > day; });
+    // Of that day only the number that counts: the others belong to the
+    // unchanged pair that ends there.
+    auto counting = dayEnd;
+    while (counting != dayStart && !ReadingNumber::parse((counting - 1)->reading))
+        --counting;
+    std::vector<DatedReading> window;
+    if (counting != dayStart)
+        window.push_back(*(counting - 1));
+    else
+        window.assign(dayStart, dayEnd);
+    window.insert(window.end(), dayEnd, readings.end());
+    const int digits = rules.digits > 0 ? rules.digits : digitsShown(window, today);
+    return pairsOf(window, digits, {});
 }
 
 } // namespace ReadingPairs

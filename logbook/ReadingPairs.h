@@ -4,28 +4,47 @@
 
 #include <vector>
 
-// The reckoning rules of one display's readings, without the database.
+// The reckoning rules of one register's readings, without the database.
 //
-// Readings are taken by day, oldest first; of two readings of one day the
-// later stored one counts. Consecutive readings that are numbers make a pair.
-// A reading that is not a number takes part in no pair and is named in the
-// remarks of the pair that steps over it (one before the first number, in the
-// first pair's); so is a reading replaced by a later one of its day.
+// Readings are taken by day, oldest first. Of the readings of one day the
+// last stored number counts; the day's other readings (texts that are not
+// numbers, numbers stored before it) are named in the remarks of the pair
+// that ends on that day, or of the next pair when no number counts that day.
+// A reading that is not a number takes part in no pair (one before the first
+// number is named in the first pair). A reading dated before 01.01.1990 or
+// more than a year after today takes part in no pair either and is named in
+// the register's first pair.
 //
-// A new reading below the previous one is a rollover when both show the same
-// number of digits and going over zero explains the step with at most half
-// of the meter's range (new + 10^digits - previous); otherwise it is a meter
-// exchange or a correction and counts 0. A step that does not fit a whole
+// A new reading below the previous one is a rollover when going over zero
+// explains the step with at most half of the register's range
+// (new + 10^digits - previous); otherwise it is a meter exchange or a
+// correction and counts 0. The register's digits are the meter's when set,
+// else the most any of its readings shows, so that a reading whose leading
+// zeros the portal dropped still rolls over. A step that does not fit a whole
 // 32-bit amount counts 0 too.
 namespace ReadingPairs {
 
-std::vector<ReadingPair> of(std::vector<DatedReading> readings);
+struct Rules {
+    // The register's digits: the meter's when set, else 0 for the most its
+    // readings show.
+    int digits = 0;
+    // The day plausible dates are measured from.
+    QDate today;
+};
+
+// Every pair of the register's readings.
+std::vector<ReadingPair> of(std::vector<DatedReading> readings, const Rules& rules);
+
+// The pairs from the reading that counts on `day` on: those after an
+// unchanged pair that ends that day. The rules' digits must be the
+// register's over all its readings, not only those given.
+std::vector<ReadingPair> from(std::vector<DatedReading> readings, const QDate& day,
+                              const Rules& rules);
+
+// The most digits the register's plausible numbers show.
+int digitsShown(const std::vector<DatedReading>& readings, const QDate& today);
 
 // Oldest day first, and within a day in the order stored.
 void sortByDay(std::vector<DatedReading>& readings);
-
-// The readings, sorted by day, from the one that counts on that day on:
-// what the pairs after an unchanged pair ending that day are made of.
-std::vector<DatedReading> fromDay(const std::vector<DatedReading>& readings, const QDate& day);
 
 } // namespace ReadingPairs

@@ -3,6 +3,7 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
+#include "ReadingDays.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
 #include "readers/MeterBlock.h"
@@ -22,6 +23,17 @@ namespace {
 
 qint32 displayKey(const DisplayLine& display) {
     return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
+}
+
+QString dayText(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// Like a value too long for its column: the field, the value, what is allowed.
+QString implausibleDate(const QString& written, const QDate& today) {
+    return QStringLiteral("väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3")
+        .arg(trimBlanks(written), dayText(ReadingDays::earliest()),
+             dayText(ReadingDays::latest(today)));
 }
 
 } // namespace
@@ -49,22 +61,27 @@ bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
 // Every history row gives a reading to each display line, in order, at the
 // row's own date; reading cells beyond the display lines are dropped. A row
 // whose date does not parse (an empty one included) gives none: that is no
-// failure. Readings are stored without the blanks around them.
-std::vector<ReadingsLog::Reading> ReadingsLog::readingsOf(const MeterBlock& block) {
-    std::vector<Reading> readings;
+// failure. A row whose date no reading can have gives none and fails.
+// Readings are stored without the blanks around them.
+ReadingsLog::BlockReadings ReadingsLog::readingsOf(const MeterBlock& block, const QDate& today) {
+    BlockReadings found;
     for (const HistoryRow& row : block.history) {
         QDateTime date;
         if (!parseReadingDate(row.date, date))
             continue;
+        if (!ReadingDays::plausible(date.date(), today)) {
+            found.failures << implausibleDate(row.date, today);
+            continue;
+        }
         const size_t count =
             std::min(block.displays.size(), static_cast<size_t>(row.readings.size()));
         for (size_t display = 0; display < count; ++display) {
             const QString text = trimBlanks(row.readings[static_cast<qsizetype>(display)]);
             ColumnCheck::requireFits(text, Columns::Length::reading);
-            readings.push_back({display, date.date(), text});
+            found.readings.push_back({display, date.date(), text});
         }
     }
-    return readings;
+    return found;
 }
 
 // A table in which nothing was recognised is no meter block.
@@ -108,20 +125,30 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     if (isEmpty(block))
         return;
     checkLengths(block);
-    const std::vector<Reading> readings = readingsOf(block);
+    const BlockReadings found = readingsOf(block, QDate::currentDate());
+    for (const QString& failure : found.failures)
+        result.noteFailure(failure);
+    const std::vector<Reading>& readings = found.readings;
     if (isStored(block, readings))
         return;
 
     TransactionGuard transaction(m_database.connection());
     const int consumptionPointId = findOrAddConsumptionPoint(block, result);
+    const bool meterKnown =
+        m_rows.findMeter(consumptionPointId, trimBlanks(block.meterNumber)).has_value();
     const int meterId = findOrAddMeter(consumptionPointId, block, result);
     std::vector<int> displayIds;
+    bool displayAdded = false;
     for (const DisplayLine& display : block.displays)
-        displayIds.push_back(findOrAddDisplay(meterId, display));
-    const std::vector<ReckoningLog::NewReading> newReadings =
-        addReadings(block, displayIds, readings, result);
-    // Reckonings and consumption follow the new readings in the same transaction.
-    ReckoningLog(m_database.connection()).refreshDisplays(newReadings);
+        displayIds.push_back(findOrAddDisplay(meterId, display, displayAdded));
+    const std::vector<NewReading> newReadings = addReadings(block, displayIds, readings, result);
+    // Reckonings and consumption follow the new readings in the same
+    // transaction; a display more on a known meter may change what the
+    // others count as.
+    std::vector<int> changedMeters;
+    if (meterKnown && displayAdded)
+        changedMeters.push_back(meterId);
+    ReckoningLog(m_database.connection()).refreshDisplays(newReadings, changedMeters);
     transaction.commit();
 }
 
@@ -164,11 +191,12 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
 
 // A new display alone is not counted as an added row: it shows in no grid
 // until a reading of it is stored.
-int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display) {
+int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display, bool& added) {
     namespace Column = Columns::Display;
     const qint32 key = displayKey(display);
     if (const std::optional<int> id = m_rows.findDisplay(meterId, key))
         return *id;
+    added = true;
     const int id = nextId(Columns::Generator::display);
     m_database.connection().execute(Statements::displayInsert(),
                                     {{Column::id, id},
@@ -183,10 +211,10 @@ int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display) {
 // Each display's days are read once, the ids of the new readings taken at
 // once, and the rows sent several at a time: a block costs the same per
 // reading whether it holds three or a hundred thousand.
-std::vector<ReckoningLog::NewReading> ReadingsLog::addReadings(const MeterBlock& block,
-                                                               const std::vector<int>& displayIds,
-                                                               const std::vector<Reading>& readings,
-                                                               StoreResult& result) {
+std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
+                                                 const std::vector<int>& displayIds,
+                                                 const std::vector<Reading>& readings,
+                                                 StoreResult& result) {
     namespace Column = Columns::Reading;
     std::vector<std::pair<QDate, QDate>> days(displayIds.size());
     for (const Reading& reading : readings) {
@@ -224,13 +252,13 @@ std::vector<ReckoningLog::NewReading> ReadingsLog::addReadings(const MeterBlock&
                            {Column::readingType, QStringLiteral("VARCHAR(15)")},
                            {Column::date, QStringLiteral("TIMESTAMP")},
                            {Column::reading, QStringLiteral("VARCHAR(20)")}});
-    std::vector<ReckoningLog::NewReading> added;
+    std::vector<NewReading> added;
     for (const Reading* reading : fresh) {
         const int displayId = displayIds[reading->display];
         insert.add({id, displayId, trimBlanks(block.displays[reading->display].displayType),
                     QDateTime(reading->day, QTime(0, 0)), reading->text});
         m_rows.addedReading(displayId, reading->day, reading->text, id);
-        added.push_back({displayId, reading->day});
+        added.push_back({displayId, reading->day, id});
         ++id;
     }
     insert.finish();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReckoningLog.h"
+#include "NewReading.h"
 #include "StoreResult.h"
 #include "StoredRows.h"
 
@@ -18,7 +18,9 @@ struct MeterBlock;
 // each reading (by display, day and reading text, blanks around it aside).
 // A block whose rows are all stored already writes nothing; any other block
 // is stored in one transaction, all of it or nothing. A block that fails is
-// reported, and the blocks after it are stored all the same.
+// reported, and the blocks after it are stored all the same. A history row
+// dated before 01.01.1990 or more than a year after today fails alone: it is
+// reported, and the rest of its block is stored.
 class ReadingsLog {
 public:
     explicit ReadingsLog(Database& database);
@@ -35,7 +37,11 @@ private:
         QDate day;
         QString text;
     };
-    static std::vector<Reading> readingsOf(const MeterBlock& block);
+    struct BlockReadings {
+        std::vector<Reading> readings;
+        QStringList failures; // of the rows whose date no reading can have
+    };
+    static BlockReadings readingsOf(const MeterBlock& block, const QDate& today);
     static bool isEmpty(const MeterBlock& block);
     static void checkLengths(const MeterBlock& block);
 
@@ -43,12 +49,11 @@ private:
     void storeBlock(const MeterBlock& block, StoreResult& result);
     int findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result);
     int findOrAddMeter(int consumptionPointId, const MeterBlock& block, StoreResult& result);
-    int findOrAddDisplay(int meterId, const DisplayLine& display);
+    // The display's id; `added` is set when it was added.
+    int findOrAddDisplay(int meterId, const DisplayLine& display, bool& added);
     // Adds the readings not stored yet, as many at a time as the engine takes.
-    std::vector<ReckoningLog::NewReading> addReadings(const MeterBlock& block,
-                                                      const std::vector<int>& displayIds,
-                                                      const std::vector<Reading>& readings,
-                                                      StoreResult& result);
+    std::vector<NewReading> addReadings(const MeterBlock& block, const std::vector<int>& displayIds,
+                                        const std::vector<Reading>& readings, StoreResult& result);
     int nextId(QLatin1String generator);
 
     Database& m_database;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NewReading.h"
 #include "ReckoningSource.h"
 
 #include <QDate>
@@ -10,16 +11,10 @@
 class DatabaseConnection;
 
 // Keeps SIMRECKONING and CP_CONSUMPTION in step with the stored readings and
-// prices, with bound statements on the connection.
-//
-// A reckoning row is found again by its display (RESERVED1 holds the display's
-// id, since two displays of a meter may share a number), its display number
-// and its two dates; rows are added or updated, never duplicated, and a row
-// whose pair no longer exists (a reading came in between) is set VALID=0, to
-// come back should the pair return. A row is written only when a value
-// differs. CP_CONSUMPTION holds one row per consumption point: the kWh of the
-// last 365 days before today by kind (24h, day, night), each reckoning's
-// amount taken pro rata by days.
+// prices: computes the reckonings (ReckoningSource), matches the stored rows
+// with them (ReckoningRows), writes the consumption of the points and the
+// mark of the readings reckoned (PointConsumption), and at start finds what
+// an earlier version left undone (ReckoningStartCheck).
 class ReckoningLog {
 public:
     // What a refresh wrote.
@@ -29,43 +24,40 @@ public:
         int retired = 0;
         int points = 0; // CP_CONSUMPTION rows written
     };
-
-    // A reading just stored: its display and its day.
-    struct NewReading {
-        int displayId = 0;
-        QDate day;
-    };
+    using NewReading = ::NewReading;
 
     explicit ReckoningLog(DatabaseConnection& connection) : m_connection(connection) {}
 
     // Inside the caller's transaction, after it stored these readings: the
-    // reckonings of their displays and the consumption of their points. A
-    // display's pairs that end before the earliest new reading cannot have
+    // reckonings of their displays and the consumption of their points,
+    // together with any reading an earlier version stored meanwhile. A
+    // display's pairs that end before its earliest new reading cannot have
     // changed, so only those after the last of them are read and compared
-    // (all of them for a display that has none), display by display along
-    // its index; this relies on the stored reckonings having been in step
-    // before, which this class keeps. Meant for a page's readings: their
-    // displays' ids go into one IN list (at most 1500).
-    Written refreshDisplays(const std::vector<NewReading>& added);
+    // (all of them for a display that has none, whose register shows more
+    // digits than before, or that has a reading of an implausible day),
+    // display by display along its index; this relies on the stored
+    // reckonings having been in step before, which this class keeps. The
+    // displays of the meters given, which have a display more than before,
+    // are reckoned whole: what each counts as may have changed. Meant for a
+    // page's readings; more displays than an IN list holds reckon everything.
+    Written refreshDisplays(const std::vector<NewReading>& added,
+                            const std::vector<int>& metersWithNewDisplays = {});
     // Inside the caller's transaction: every reckoning and every point.
     Written refreshAll();
 
     // At start, in a transaction of its own, and only when something is out
-    // of step: everything, when readings were stored after the newest
-    // calculation or none was ever made (by an earlier version); otherwise
-    // only the consumption of points that have no row yet or were last
-    // calculated before today. Returns whether anything was written.
+    // of step: the readings stored above the mark (everything, for a file an
+    // earlier version filled), and the consumption of points that have no
+    // row yet or were last calculated on another day. Returns whether
+    // anything was written.
     bool completeAtStart();
 
 private:
+    // The mark of the points written is raised to the highest reading id
+    // read, or `readingsReckoned` when that is higher.
     Written refresh(const std::optional<std::vector<int>>& displayIds,
-                    const QHash<int, QDate>& from);
-    QHash<int, QDate> lastPairEnds(const std::vector<int>& displayIds, const QDate& before);
-    void storeReckonings(const ReckoningSource::Result& computed, bool everything,
-                         const QHash<int, QDate>& from, Written& written);
-    int storeConsumption(const std::optional<std::vector<int>>& pointIds);
-    bool readingsOutOfStep();
-    std::vector<int> pointsOutOfDate();
+                    const QHash<int, ReckoningSource::Reckoned>& from, int readingsReckoned);
+    std::vector<int> displaysOfMeters(const std::vector<int>& meterIds);
 
     DatabaseConnection& m_connection;
 };

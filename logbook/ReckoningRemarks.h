@@ -27,8 +27,25 @@ inline QString exchange() {
 inline QString implausible() {
     return QStringLiteral("ebausutav kogus, arvestatud 0");
 }
+inline QString implausibleDate(const QString& reading, const QDate& date) {
+    return QStringLiteral("näit \"%1\" ebausutava kuupäevaga %2 jäeti välja")
+        .arg(reading.simplified(), day(date));
+}
+// No day of the pair has a price.
+inline QString noPrice() {
+    return QStringLiteral("hind puudub");
+}
 inline QString unpricedDays(int days) {
     return QStringLiteral("hind puudub %1 päeval").arg(days);
+}
+// A register reckoned for the record only: a total register beside the day
+// and night registers it sums, or a control register.
+inline QString checkRegister() {
+    return QStringLiteral("kontrollnäidik, kokkuvõtetesse ei arvata");
+}
+inline QString unknownKind(const QString& displayType) {
+    return QStringLiteral("näidiku tüüp \"%1\" on tundmatu, kokkuvõtetesse ei arvata")
+        .arg(displayType.simplified());
 }
 inline QString separator() {
     return QStringLiteral("; ");

@@ -1,21 +1,31 @@
 #include "ReckoningSource.h"
 
-#include "PriceList.h"
+#include "MeterRegisters.h"
+#include "NamedColumns.h"
 #include "ReadingPairs.h"
 #include "ReckoningRemarks.h"
 #include "SqlValues.h"
 #include "TariffLog.h"
-#include "store/DatabaseConnection.h"
 #include "store/PreparedStatement.h"
 
 #include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // COMMENTS holds 200 characters.
 constexpr qsizetype kCommentsLength = 200;
+
+const QString kDisplaySelect =
+    QStringLiteral("select d.ID, d.METER_ID, d.DISPLAYNR, d.MRTYPE, m.CP_ID, m.DIGITS, c.ENPACKAGE "
+                   "from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and m.VALID = 1 "
+                   "left join CP c on c.ID = m.CP_ID and c.VALID = 1 where d.VALID = 1");
+
+const QString kReadingSelect =
+    QStringLiteral("select MDISPLAY_ID, ID, cast(RDDATE as date) as READING_DAY, READING "
+                   "from READINGS where VALID = 1");
 
 QString fitted(const QString& comments) {
     return comments.size() <= kCommentsLength ? comments
@@ -26,90 +36,188 @@ double roundedTo4(double value) {
     return std::round(value * 10000.0) / 10000.0;
 }
 
+QVariantList valuesOf(const std::vector<int>& ids) {
+    QVariantList values;
+    for (const int id : ids)
+        values << id;
+    return values;
+}
+
+void addRemark(QString& comments, const QString& remark) {
+    if (remark.isEmpty())
+        return;
+    comments += (comments.isEmpty() ? QString() : ReckoningRemarks::separator()) + remark;
+}
+
+// The remark on the price of a pair of a display that counts.
+QString priceRemark(const PriceList::Cost& cost, int days) {
+    if (cost.unpricedDays >= days)
+        return ReckoningRemarks::noPrice();
+    return cost.unpricedDays > 0 ? ReckoningRemarks::unpricedDays(cost.unpricedDays) : QString();
+}
+
 } // namespace
 
-std::vector<ReckoningSource::Display>
+// The displays asked for (every display without a list). What a display
+// counts as depends on the other displays of its meter: those are read only
+// for a meter whose total register is asked for without its day and night
+// registers, as when a page lists the total register alone.
+ReckoningSource::Displays
 ReckoningSource::loadDisplays(const std::optional<std::vector<int>>& displayIds) {
-    QVariantMap parameters;
-    QString sql =
-        QStringLiteral("select d.ID, d.METER_ID, d.DISPLAYNR, d.MRTYPE, m.CP_ID, c.ENPACKAGE "
-                       "from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and m.VALID = 1 "
-                       "left join CP c on c.ID = m.CP_ID and c.VALID = 1 where d.VALID = 1");
-    if (displayIds)
-        sql += QStringLiteral(" and d.ID in (") +
-               SqlValues::boundList(QStringLiteral("D"), *displayIds, parameters) +
-               QLatin1Char(')');
+    QString sql = kDisplaySelect;
+    QVariantList values;
+    if (displayIds) {
+        sql += QStringLiteral(" and d.ID in (%1)").arg(SqlValues::placeholders(displayIds->size()));
+        values = valuesOf(*displayIds);
+    }
     sql += QStringLiteral(" order by m.CP_ID, d.METER_ID, d.ID");
-    QSqlQuery query = m_connection.execute(sql, parameters);
-    std::vector<Display> displays;
+    PreparedStatement select(m_connection, sql);
+    QSqlQuery& query = select.run(values);
+    const NamedColumns column(query);
+    const int id = column["ID"];
+    const int meter = column["METER_ID"];
+    const int number = column["DISPLAYNR"];
+    const int type = column["MRTYPE"];
+    const int point = column["CP_ID"];
+    const int digits = column["DIGITS"];
+    const int package = column["ENPACKAGE"];
+    Displays loaded;
+    QHash<int, QStringList> meterTypes;
     while (query.next()) {
         Display display;
-        display.displayId = query.value(0).toInt();
-        display.meterId = query.value(1).toInt();
-        display.pointId = query.value(4).toInt();
-        display.displayNumber = query.value(2).toString();
-        display.displayType = query.value(3).toString();
-        display.package = query.value(5).toString();
-        displays.push_back(std::move(display));
+        display.displayId = query.value(id).toInt();
+        display.meterId = query.value(meter).toInt();
+        display.pointId = query.value(point).toInt();
+        display.displayNumber = query.value(number).toString();
+        display.displayType = query.value(type).toString();
+        display.package = query.value(package).toString();
+        meterTypes[display.meterId] << display.displayType;
+        if (const int set = query.value(digits).toInt(); set > 0)
+            loaded.meterDigits.insert(display.meterId, set);
+        loaded.asked.push_back(std::move(display));
     }
-    return displays;
+    if (displayIds)
+        addOtherTypes(meterTypes);
+    for (Display& display : loaded.asked) {
+        display.countsAs =
+            MeterRegisters(meterTypes.value(display.meterId)).countsAs(display.displayType);
+    }
+    return loaded;
+}
+
+// The types of every display of the meters whose asked displays do not
+// settle what each counts as.
+void ReckoningSource::addOtherTypes(QHash<int, QStringList>& meterTypes) {
+    QVariantList unsettled;
+    for (auto it = meterTypes.cbegin(); it != meterTypes.cend(); ++it) {
+        const bool total = std::ranges::any_of(
+            *it, [](const QString& type) { return EnergyKinds::of(type) == EnergyKind::AllDay; });
+        if (total && !MeterRegisters(*it).hasDayAndNight())
+            unsettled << it.key();
+    }
+    if (unsettled.isEmpty())
+        return;
+    PreparedStatement select(
+        m_connection, QStringLiteral("select METER_ID, MRTYPE from MDISPLAY where VALID = 1 and "
+                                     "METER_ID in (%1)")
+                          .arg(SqlValues::placeholders(static_cast<size_t>(unsettled.size()))));
+    QSqlQuery& query = select.run(unsettled);
+    const NamedColumns column(query);
+    const int meter = column["METER_ID"];
+    const int type = column["MRTYPE"];
+    for (const QVariant& id : std::as_const(unsettled))
+        meterTypes[id.toInt()].clear();
+    while (query.next())
+        meterTypes[query.value(meter).toInt()] << query.value(type).toString();
+}
+
+void ReckoningSource::readReadings(const std::optional<std::vector<int>>& displayIds,
+                                   const QHash<int, Reckoned>& from, const Displays& displays,
+                                   Result& result) {
+    const auto take = [&result](QSqlQuery& query) {
+        const NamedColumns queryColumns(query);
+        const int display = queryColumns["MDISPLAY_ID"];
+        const int id = queryColumns["ID"];
+        const int day = queryColumns["READING_DAY"];
+        const int reading = queryColumns["READING"];
+        while (query.next()) {
+            const DatedReading read{query.value(id).toInt(), query.value(day).toDate(),
+                                    query.value(reading).toString()};
+            result.highestReadingId = std::max(result.highestReadingId, read.id);
+            result.readings[query.value(display).toInt()].push_back(read);
+        }
+    };
+    if (!displayIds) {
+        PreparedStatement all(m_connection, kReadingSelect);
+        take(all.run({}));
+        return;
+    }
+    // Display by display, so that each reads only its readings from its
+    // day on along the index, however long its history.
+    PreparedStatement after(
+        m_connection, kReadingSelect + QStringLiteral(" and MDISPLAY_ID = ? and RDDATE >= ?"));
+    PreparedStatement whole(m_connection, kReadingSelect + QStringLiteral(" and MDISPLAY_ID = ?"));
+    const QDate today = QDate::currentDate();
+    for (const Display& display : displays.asked) {
+        const int id = display.displayId;
+        const auto start = from.constFind(id);
+        if (start != from.constEnd()) {
+            take(after.run({id, SqlValues::midnight(start->day)}));
+            const int digits = displays.meterDigits.value(
+                display.meterId, std::max(start->digits, ReadingPairs::digitsShown(
+                                                             result.readings.value(id), today)));
+            if (digits == start->digits) {
+                result.from.insert(id, start->day);
+                continue;
+            }
+            // A reading shows more digits than the pairs were reckoned
+            // with: each of them may come out otherwise.
+            result.readings.remove(id);
+        }
+        take(whole.run({id}));
+    }
+}
+
+void ReckoningSource::reckon(const Display& display, int meterDigits,
+                             const QHash<int, Reckoned>& from, Result& result) {
+    const auto found = result.readings.constFind(display.displayId);
+    if (found == result.readings.constEnd())
+        return;
+    const QDate today = QDate::currentDate();
+    const auto start = result.from.constFind(display.displayId);
+    ReadingPairs::Rules rules{meterDigits, today};
+    if (rules.digits == 0) {
+        rules.digits = start != result.from.constEnd() ? from.value(display.displayId).digits
+                                                       : ReadingPairs::digitsShown(*found, today);
+    }
+    std::vector<ReadingPair> pairs = start != result.from.constEnd()
+                                         ? ReadingPairs::from(*found, *start, rules)
+                                         : ReadingPairs::of(*found, rules);
+    const PriceList displayPrices = result.prices.applying(display.package, display.countsAs);
+    const QString roleRemark = MeterRegisters::remarkFor(display.displayType, display.countsAs);
+    for (ReadingPair& pair : pairs) {
+        const PriceList::Cost cost =
+            displayPrices.costOf(pair.previousDate, pair.newDate, pair.amount);
+        addRemark(pair.comments,
+                  roleRemark.isEmpty() ? priceRemark(cost, pair.days()) : roleRemark);
+        pair.comments = fitted(pair.comments);
+        result.reckonings.push_back({display, std::move(pair), roundedTo4(cost.averagePrice),
+                                     roundedTo4(cost.total), rules.digits});
+    }
 }
 
 ReckoningSource::Result ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds,
-                                                 const QHash<int, QDate>& from) {
+                                                 const QHash<int, Reckoned>& from) {
     Result result;
     if (displayIds && displayIds->empty())
         return result;
-    result.displays = loadDisplays(displayIds);
-
-    const QString select = QStringLiteral(
-        "select MDISPLAY_ID, ID, cast(RDDATE as date), READING from READINGS where VALID = 1");
-    const auto take = [&result](QSqlQuery& query) {
-        while (query.next()) {
-            result.readings[query.value(0).toInt()].push_back(
-                {query.value(1).toInt(), query.value(2).toDate(), query.value(3).toString()});
-        }
-    };
-    if (displayIds) {
-        // Display by display, so that each reads only its readings from its
-        // day on along the index, however long its history.
-        PreparedStatement after(m_connection,
-                                select + QStringLiteral(" and MDISPLAY_ID = ? and RDDATE >= ?"));
-        PreparedStatement whole(m_connection, select + QStringLiteral(" and MDISPLAY_ID = ?"));
-        for (const int display : *displayIds) {
-            const auto start = from.constFind(display);
-            take(start != from.constEnd() ? after.run({display, SqlValues::midnight(*start)})
-                                          : whole.run({display}));
-        }
-    } else {
-        QSqlQuery all = m_connection.execute(select);
-        take(all);
-    }
+    const Displays displays = loadDisplays(displayIds);
+    result.displays = displays.asked;
+    readReadings(displayIds, from, displays, result);
     for (std::vector<DatedReading>& readings : result.readings)
         ReadingPairs::sortByDay(readings);
-
-    const PriceList prices(TariffLog::load(m_connection));
-    for (const Display& display : result.displays) {
-        const auto found = result.readings.constFind(display.displayId);
-        if (found == result.readings.constEnd())
-            continue;
-        const PriceList displayPrices =
-            prices.applying(display.package, EnergyKinds::of(display.displayType));
-        const auto start = from.constFind(display.displayId);
-        for (ReadingPair& pair : ReadingPairs::of(
-                 start == from.constEnd() ? *found : ReadingPairs::fromDay(*found, *start))) {
-            const PriceList::Cost cost =
-                displayPrices.costOf(pair.previousDate, pair.newDate, pair.amount);
-            // Wholly unpriced is said by the price itself; a gap is worth a remark.
-            if (cost.unpricedDays > 0 && cost.unpricedDays < pair.days()) {
-                pair.comments +=
-                    (pair.comments.isEmpty() ? QString() : ReckoningRemarks::separator()) +
-                    ReckoningRemarks::unpricedDays(cost.unpricedDays);
-            }
-            pair.comments = fitted(pair.comments);
-            result.reckonings.push_back(
-                {display, std::move(pair), roundedTo4(cost.averagePrice), roundedTo4(cost.total)});
-        }
-    }
+    result.prices = PriceList(TariffLog::load(m_connection));
+    for (const Display& display : result.displays)
+        reckon(display, displays.meterDigits.value(display.meterId), from, result);
     return result;
 }

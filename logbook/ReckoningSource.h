@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PriceList.h"
 #include "Reckoning.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -15,26 +17,46 @@ class DatabaseConnection;
 // without touching the file.
 class ReckoningSource {
 public:
-    struct Display : DisplayPlace {
-        QString package; // the consumption point's energy package
+    using Display = DisplayPlace;
+    // How far a display's stored reckonings stand and need not be computed
+    // again: up to the end of its last unchanged pair, reckoned with the
+    // register's digits as they were then.
+    struct Reckoned {
+        QDate day;
+        int digits = 0;
     };
     struct Result {
         // Every display asked for, with pairs or not, by point, meter and id.
         std::vector<Display> displays;
         QHash<int, std::vector<DatedReading>> readings; // by display, oldest first
         std::vector<Reckoning> reckonings;              // in the order of the displays
+        // The displays whose pairs were taken from a day on, the pairs ending
+        // on or before it left out: those of `from` whose register still has
+        // the digits it was reckoned with.
+        QHash<int, QDate> from;
+        PriceList prices;         // every price the user entered
+        int highestReadingId = 0; // of the readings read
     };
 
     explicit ReckoningSource(DatabaseConnection& connection) : m_connection(connection) {}
 
     // Of the given displays; of every display when there is no list. A
     // display found in `from` has its pairs taken from the reading that counts
-    // on that day on, and the pairs before are left out.
+    // on that day on, unless its register's digits have changed since.
     Result compute(const std::optional<std::vector<int>>& displayIds,
-                   const QHash<int, QDate>& from = {});
+                   const QHash<int, Reckoned>& from = {});
 
 private:
-    std::vector<Display> loadDisplays(const std::optional<std::vector<int>>& displayIds);
+    struct Displays {
+        std::vector<Display> asked;
+        QHash<int, int> meterDigits; // by meter, where set
+    };
+    Displays loadDisplays(const std::optional<std::vector<int>>& displayIds);
+    void addOtherTypes(QHash<int, QStringList>& meterTypes);
+    void readReadings(const std::optional<std::vector<int>>& displayIds,
+                      const QHash<int, Reckoned>& from, const Displays& displays, Result& result);
+    void reckon(const Display& display, int meterDigits, const QHash<int, Reckoned>& from,
+                Result& result);
 
     DatabaseConnection& m_connection;
 };

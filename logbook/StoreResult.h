@@ -7,8 +7,9 @@
 // stored, how many rows they added or changed, and why the first failing
 // item failed. Each item is stored in a transaction of its own: a failed item
 // stores nothing, the items before it stay committed, and the items after it
-// are stored all the same. An item that finds everything stored writes
-// nothing. The caller decides what the user is told.
+// are stored all the same. A history row whose date no reading can have fails
+// as an item of its own: the rest of its block is stored. An item that finds
+// everything stored writes nothing. The caller decides what the user is told.
 struct StoreResult {
     int committedItems = 0; // stored, or found stored already
     int addedRows = 0;      // consumption points, meters and readings added

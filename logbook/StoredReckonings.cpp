@@ -1,33 +1,90 @@
 #include "StoredReckonings.h"
 
-#include "store/DatabaseConnection.h"
+#include "Columns.h"
+#include "MeterRegisters.h"
+#include "NamedColumns.h"
+#include "SqlValues.h"
+#include "store/PreparedStatement.h"
 
 #include <QSqlQuery>
 
 namespace StoredReckonings {
 
+namespace {
+
+struct Meter {
+    QString package;
+    MeterRegisters registers{QStringList()};
+};
+
+Meter meterOf(DatabaseConnection& connection, int meterId) {
+    PreparedStatement packageOf(connection,
+                                QStringLiteral("select c.ENPACKAGE from CP_METERS m join CP c on "
+                                               "c.ID = m.CP_ID and c.VALID = 1 where m.ID = ?"));
+    Meter meter;
+    QSqlQuery& package = packageOf.run({meterId});
+    if (package.next())
+        meter.package = package.value(NamedColumns(package)["ENPACKAGE"]).toString();
+    PreparedStatement typesOf(
+        connection, QStringLiteral("select MRTYPE from MDISPLAY where METER_ID = ? and VALID = 1"));
+    QSqlQuery& types = typesOf.run({meterId});
+    const NamedColumns typesColumns(types);
+    const int type = typesColumns["MRTYPE"];
+    QStringList all;
+    while (types.next())
+        all << types.value(type).toString();
+    meter.registers = MeterRegisters(all);
+    return meter;
+}
+
+} // namespace
+
 std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
-    QSqlQuery query = connection.execute(
-        QStringLiteral("select s.CP_ID, s.RESERVED1, s.DISPLAYNR, d.MRTYPE, "
-                       "cast(s.PRVDATE as date), s.PRVREADING, cast(s.NEWDATE as date), "
-                       "s.NEWREADING, s.AMOUNT, s.COMMENTS, s.TARIFF, s.TOTALSUM "
-                       "from SIMRECKONING s left join MDISPLAY d on d.ID = s.RESERVED1 "
-                       "where s.METER_ID = :METER and s.VALID = 1 "
-                       "order by s.NEWDATE desc, s.DISPLAYNR, s.RESERVED1"),
-        {{QStringLiteral("METER"), meterId}});
+    const Meter meter = meterOf(connection, meterId);
+    PreparedStatement select(
+        connection,
+        QStringLiteral("select s.CP_ID, s.%1 as DISPLAY_ID, s.DISPLAYNR, d.MRTYPE, "
+                       "cast(s.PRVDATE as date) as PRV_DAY, s.PRVREADING, "
+                       "cast(s.NEWDATE as date) as NEW_DAY, s.NEWREADING, s.AMOUNT, s.COMMENTS, "
+                       "cast(s.TARIFF as double precision) as TARIFF, "
+                       "cast(s.TOTALSUM as double precision) as TOTALSUM, s.%2 as DIGITS "
+                       "from SIMRECKONING s left join MDISPLAY d on d.ID = s.%1 "
+                       "where s.METER_ID = ? and s.VALID = 1 "
+                       "order by s.NEWDATE desc, s.DISPLAYNR, s.%1")
+            .arg(Columns::Reckoning::displayId, Columns::Reckoning::registerDigits));
+    QSqlQuery& query = select.run({meterId});
+    const NamedColumns column(query);
+    const int point = column["CP_ID"];
+    const int display = column["DISPLAY_ID"];
+    const int number = column["DISPLAYNR"];
+    const int type = column["MRTYPE"];
+    const int previousDay = column["PRV_DAY"];
+    const int previousReading = column["PRVREADING"];
+    const int newDay = column["NEW_DAY"];
+    const int newReading = column["NEWREADING"];
+    const int amount = column["AMOUNT"];
+    const int comments = column["COMMENTS"];
+    const int price = column["TARIFF"];
+    const int totalSum = column["TOTALSUM"];
+    const int digits = column["DIGITS"];
     std::vector<Reckoning> reckonings;
     while (query.next()) {
         Reckoning reckoning;
-        reckoning.display.pointId = query.value(0).toInt();
-        reckoning.display.meterId = meterId;
-        reckoning.display.displayId = query.value(1).toInt();
-        reckoning.display.displayNumber = query.value(2).toString();
-        reckoning.display.displayType = query.value(3).toString();
-        reckoning.pair = {query.value(4).toDate(),     query.value(5).toString(),
-                          query.value(6).toDate(),     query.value(7).toString(),
-                          query.value(8).toLongLong(), query.value(9).toString()};
-        reckoning.price = query.value(10).toDouble();
-        reckoning.totalSum = query.value(11).toDouble();
+        DisplayPlace& place = reckoning.display;
+        place.pointId = query.value(point).toInt();
+        place.meterId = meterId;
+        place.displayId = query.value(display).toInt();
+        place.displayNumber = query.value(number).toString();
+        place.displayType = query.value(type).toString();
+        place.package = meter.package;
+        place.countsAs = meter.registers.countsAs(place.displayType);
+        reckoning.pair = {
+            query.value(previousDay).toDate(), query.value(previousReading).toString(),
+            query.value(newDay).toDate(),      query.value(newReading).toString(),
+            query.value(amount).toLongLong(),  query.value(comments).toString()};
+        reckoning.price = query.value(price).toDouble();
+        reckoning.totalSum = query.value(totalSum).toDouble();
+        reckoning.digits = query.value(digits).toInt();
         reckonings.push_back(std::move(reckoning));
     }
     return reckonings;

@@ -7,8 +7,9 @@
 class DatabaseConnection;
 
 // The reckonings of one meter as SIMRECKONING holds them, newest first (by
-// their new reading's day, then display number), each with the display type
-// of its display.
+// their new reading's day, then display number), each with its display's
+// type, its point's energy package and what the display counts as among the
+// meter's displays.
 namespace StoredReckonings {
 
 std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId);

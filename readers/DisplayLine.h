@@ -5,7 +5,9 @@
 // One display (register) of a meter, as the header row of its table names it.
 struct DisplayLine {
     QString displayNumber; // display number, trimmed and lower-cased; may be empty
-    QString displayType;   // "24h", "öö", "päev", "üld" or "contr"
+    // "24h", "öö", "päev", "üld", "contr", or a kind the program does not
+    // know, lower-cased as the header writes it ("tagastus")
+    QString displayType;
 
     bool operator==(const DisplayLine&) const = default;
 };

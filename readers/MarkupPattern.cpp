@@ -17,6 +17,11 @@ const MarkupPattern& MarkupPattern::cell() {
     return pattern;
 }
 
+const MarkupPattern& MarkupPattern::headerCell() {
+    static const MarkupPattern pattern(kHeaderCell);
+    return pattern;
+}
+
 const MarkupPattern& MarkupPattern::span() {
     static const MarkupPattern pattern(kSpan);
     return pattern;

@@ -18,12 +18,15 @@ public:
     static constexpr const char* kTable = "<table.*?>(.*?)</table>";
     static constexpr const char* kRow = "<tr.*?>(.*?)</tr>";
     static constexpr const char* kCell = "<td.*?>(.*?)</td>";
+    // A cell of a header row: a heading cell or a plain one.
+    static constexpr const char* kHeaderCell = "<t[dh].*?>(.*?)</t[dh]>";
     static constexpr const char* kSpan = "<span.*?>(.*?)</span>";
 
     // The shared patterns, compiled at first use.
     static const MarkupPattern& table();
     static const MarkupPattern& row();
     static const MarkupPattern& cell();
+    static const MarkupPattern& headerCell();
     static const MarkupPattern& span();
 
     explicit MarkupPattern(const char* pattern,

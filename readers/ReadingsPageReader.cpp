@@ -5,6 +5,7 @@
 #include "MarkupWalker.h"
 #include "PageText.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -41,6 +42,18 @@ void readRow(QByteArrayView row, MeterBlock& block, MarkupSearch& search) {
     }
     if (date)
         block.history.push_back({*date, readings});
+}
+
+// The texts of the spans in the markup, trimmed and lower-cased; empty ones left out.
+QStringList spanTexts(QByteArrayView markup, MarkupSearch& search) {
+    QStringList texts;
+    MarkupWalker spanWalk(MarkupPattern::span(), markup, search);
+    while (const std::optional<QByteArrayView> span = spanWalk.next()) {
+        const QString text = trimBlanks(decodeCharacterReferences(stripTags(*span))).toLower();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
 }
 
 void removeFirst(QString& text, const QString& part) {
@@ -81,17 +94,27 @@ void ReadingsPageReader::readMeterTable(QByteArrayView tableText, std::vector<Me
 void ReadingsPageReader::collectDisplayLines(QByteArrayView rowText,
                                              std::vector<DisplayLine>& displays,
                                              MarkupSearch& search) {
+    std::vector<QStringList> cells;
+    MarkupWalker cellWalk(MarkupPattern::headerCell(), rowText, search);
+    while (const std::optional<QByteArrayView> cell = cellWalk.next())
+        cells.push_back(spanTexts(*cell, search));
+    if (cells.empty())
+        cells.push_back(spanTexts(rowText, search));
+
     std::optional<size_t> current;
-    MarkupWalker spanWalk(MarkupPattern::span(), rowText, search);
-    while (const std::optional<QByteArrayView> span = spanWalk.next()) {
-        const QString text = trimBlanks(decodeCharacterReferences(stripTags(*span))).toLower();
-        if (text.isEmpty())
-            continue;
-        if (isDisplayType(text)) {
-            displays.push_back(DisplayLine{QString(), text});
+    for (const QStringList& texts : cells) {
+        if (std::ranges::none_of(texts, isDisplayType) && texts.size() >= 2) {
+            displays.push_back(DisplayLine{texts.last(), texts.first()});
             current = displays.size() - 1;
-        } else if (current) {
-            displays[*current].displayNumber = text;
+            continue;
+        }
+        for (const QString& text : texts) {
+            if (isDisplayType(text)) {
+                displays.push_back(DisplayLine{QString(), text});
+                current = displays.size() - 1;
+            } else if (current) {
+                displays[*current].displayNumber = text;
+            }
         }
     }
 }

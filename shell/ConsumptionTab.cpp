@@ -5,6 +5,7 @@
 #include "TariffEditor.h"
 #include "logbook/CsvExport.h"
 #include "logbook/Logbook.h"
+#include "logbook/YearComparison.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -262,19 +263,18 @@ void ConsumptionTab::reload() {
     if (m_meterId > 0)
         m_logbook->readConsumption(m_meterId);
     else
-        showReckonings(0, {});
+        showReckonings(0, {}, {});
 }
 
-void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& reckonings) {
+void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
+                                    const std::vector<PricedDays>& counted) {
     if (meterId != m_meterId)
         return;
     m_reckonings = reckonings;
+    m_counted = counted;
     m_totals = MonthlyTotals();
-    for (const Reckoning& reckoning : m_reckonings) {
-        m_totals.add(EnergyKinds::of(reckoning.display.displayType), reckoning.pair.previousDate,
-                     reckoning.pair.newDate, static_cast<double>(reckoning.pair.amount),
-                     reckoning.totalSum);
-    }
+    for (const PricedDays& days : m_counted)
+        m_totals.add(days);
     const std::vector<MonthlyTotals::Year> years = m_totals.years();
     const QVariant chosen = m_period->currentData();
     {
@@ -340,27 +340,33 @@ void ConsumptionTab::showPeriod() {
         std::any_of(m_reckonings.begin(), m_reckonings.end(), [&](const Reckoning& r) {
             const bool inPeriod =
                 year == 0 || r.pair.previousDate.year() == year || r.pair.newDate.year() == year;
-            return inPeriod && r.pair.amount > 0 && !r.priced() &&
-                   EnergyKinds::indexOf(EnergyKinds::of(r.display.displayType)) >= 0;
+            return inPeriod && r.pair.amount > 0 && !r.priced() && r.counted();
         });
     m_costNote->setText(unpriced ? ScreenTexts::costWithoutSomePrices() : QString());
 }
 
+// A whole year against a whole year, a year so far against the same days of
+// the year before; a year without such a year before gets no change.
 void ConsumptionTab::fillYearTotals() {
-    const std::vector<MonthlyTotals::Year> years = m_totals.years();
+    const std::vector<YearComparison::Year> years = YearComparison::of(m_counted);
     m_yearTotals->setRowCount(0);
     m_yearTotals->setRowCount(static_cast<int>(years.size()));
     for (size_t i = 0; i < years.size(); ++i) {
-        const MonthlyTotals::Year& year = years[i];
-        const MonthlyTotals::Year* before = i > 0 ? &years[i - 1] : nullptr;
+        const YearComparison::Year& year = years[i];
         const int row = static_cast<int>(years.size() - 1 - i); // newest first
-        m_yearTotals->setItem(row, 0, cell(QString::number(year.year), year.year));
+        const QString name = year.whole() ? QString::number(year.year)
+                             : year.before
+                                 ? ScreenTexts::yearSoFar(year.year, year.first, year.last)
+                                 : ScreenTexts::yearPart(year.year, year.first, year.last);
+        m_yearTotals->setItem(row, 0, cell(name, year.year));
         m_yearTotals->setItem(row, 1, cell(decimal(year.kwh, 0), year.kwh, true));
         m_yearTotals->setItem(
-            row, 2, changeCell(year.kwh, before ? std::optional(before->kwh) : std::nullopt));
+            row, 2,
+            changeCell(year.kwh, year.before ? std::optional(year.before->kwh) : std::nullopt));
         m_yearTotals->setItem(row, 3, cell(decimal(year.cost, 2), year.cost, true));
         m_yearTotals->setItem(
-            row, 4, changeCell(year.cost, before ? std::optional(before->cost) : std::nullopt));
+            row, 4,
+            changeCell(year.cost, year.before ? std::optional(year.before->cost) : std::nullopt));
     }
     m_yearTotals->resizeColumnsToContents();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logbook/MonthlyTotals.h"
+#include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"
 
 #include <QWidget>
@@ -19,10 +20,11 @@ class TariffEditor;
 // The third tab: what the readings of the meter selected on the stored-data
 // tab mean. A chart of kWh per month stacked by kind and one of euros per
 // month, for a chosen year or all of them; each year's totals with the change
-// against the year before; the meter's reckonings; the price editor; and the
-// export to spreadsheet files. Months take each reckoning's kWh and euros pro
-// rata by days. A chart with nothing to show says so instead of drawing its
-// axes. The tab reads again when it is shown after the selection or the
+// against the same days of the year before (YearComparison); the meter's
+// reckonings; the price editor; and the export to spreadsheet files. Months
+// take each counted reckoning's kWh pro rata by days and each day's share at
+// that day's price. A chart with nothing to show says so instead of drawing
+// its axes. The tab reads again when it is shown after the selection or the
 // reckonings changed; the reckonings are read on the logbook's worker.
 class ConsumptionTab : public QWidget {
     Q_OBJECT
@@ -41,7 +43,8 @@ protected:
 private:
     void buildLayout();
     void reload();
-    void showReckonings(int meterId, const std::vector<Reckoning>& reckonings);
+    void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
+                        const std::vector<PricedDays>& counted);
     void showPeriod();
     void fillYearTotals();
     void fillReckonings();
@@ -51,6 +54,7 @@ private:
     int m_meterId = 0;
     bool m_stale = true;
     std::vector<Reckoning> m_reckonings;
+    std::vector<PricedDays> m_counted; // the reckonings that count, at their days' prices
     MonthlyTotals m_totals;
 
     QLabel* m_hint = nullptr;

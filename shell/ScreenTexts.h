@@ -4,6 +4,7 @@
 #include "logbook/Logbook.h"
 #include "logbook/TariffLog.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -187,6 +188,19 @@ inline QString costWithoutSomePrices() {
 }
 inline QString noChange() {
     return QStringLiteral("–");
+}
+// A year counted over some of its days only (the history began or ends
+// within it); when it is compared, it is with the same days of the year before.
+inline QString yearPart(int year, const QDate& first, const QDate& last) {
+    return QStringLiteral("%1 (%2–%3)")
+        .arg(year)
+        .arg(first.toString(QStringLiteral("dd.MM.")), last.toString(QStringLiteral("dd.MM.")));
+}
+inline QString yearSoFar(int year, const QDate& first, const QDate& last) {
+    return QStringLiteral("%1 (%2–%3, võrreldud %4 samade päevadega)")
+        .arg(year)
+        .arg(first.toString(QStringLiteral("dd.MM.")), last.toString(QStringLiteral("dd.MM.")))
+        .arg(year - 1);
 }
 inline QStringList yearTotalsTitles() {
     return {QStringLiteral("Aasta"), QStringLiteral("kWh"), QStringLiteral("Muutus"),

@@ -38,9 +38,8 @@ void SchemaUpgrade::apply(DatabaseConnection& connection) {
     applyOnce(connection, hasIndex(connection, QStringLiteral("READINGS_DISPLAY_DAY_IDX")),
               QStringLiteral("create index READINGS_DISPLAY_DAY_IDX on readings(mdisplay_id, "
                              "rddate)"));
-    // Every start asks when the newest reading was stored, to tell whether
-    // an earlier version stored readings the reckonings do not know yet:
-    // with this index the answer is one step instead of a walk over all.
+    // The newest stored reading in one step: what the start asked before it
+    // went by reading ids. Files hold the index; it stays.
     applyOnce(connection, hasIndex(connection, QStringLiteral("READINGS_CREATED_DESC_IDX")),
               QStringLiteral("create descending index READINGS_CREATED_DESC_IDX on "
                              "readings(created)"));

@@ -44,8 +44,9 @@ QString table(int meter, const QDate& day) {
     return text + QStringLiteral("</tr></table>");
 }
 
+// Thousands of rounds stay among the days a reading can have.
 QDate dayOf(int round) {
-    return QDate(2020, 1, 1).addDays(round);
+    return QDate(2000, 1, 1).addDays(round);
 }
 
 QString page(int round) {

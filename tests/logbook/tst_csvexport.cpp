@@ -189,9 +189,9 @@ void CsvExportTest::writtenAndReadBack() {
         (QStringList{address, "M-10", "1.8.1", "päev", "2024-01-21", "2024-02-10", "20", "001000",
                      "001200", "200", number("10.00"), number("0.1500"), number("30.00"),
                      ReckoningRemarks::notANumber("vale\nnäit", QDate(2024, 2, 1))}));
-    QCOMPARE(reckonings[2],
-             (QStringList{address, "M-10", "1.8.2", "öö", "2024-01-21", "2024-02-10", "20",
-                          "000500", "000540", "40", number("2.00"), "", "", ""}));
+    QCOMPARE(reckonings[2], (QStringList{address, "M-10", "1.8.2", "öö", "2024-01-21", "2024-02-10",
+                                         "20", "000500", "000540", "40", number("2.00"), "", "",
+                                         ReckoningRemarks::noPrice()}));
 
     // January has 11 of the 20 days, February 9.
     const QList<QStringList> months = exported("months.csv", format);

@@ -34,7 +34,8 @@ private slots:
     void letterCaseDuplicatesAreTheSame();
     void blanksAroundAReadingMakeNoOtherReading();
     void displayNamedTwiceInOneHeaderIsStoredOnce();
-    void twoDigitYearIsFoundAgain();
+    void implausibleDateFailsItsRowAlone_data();
+    void implausibleDateFailsItsRowAlone();
     void emptyAddress();
     void readingDateNotStored_data();
     void readingDateNotStored();
@@ -407,21 +408,47 @@ void ReadingsLogTest::displayNamedTwiceInOneHeaderIsStoredOnce() {
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 1);
 }
 
-// A page that writes two-digit years gives readings of the year 11; the
-// database writes their day as 05.12.11, and that is how they are looked up.
-void ReadingsLogTest::twoDigitYearIsFoundAgain() {
-    const std::vector<MeterBlock> blocks{
-        block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("5.12.11"),
-              {display(kDay, "1", "10"), display(kNight, "2", "5")})};
-    store(blocks);
-    QCOMPARE(databaseRows(m_database->connection(),
-                          QStringLiteral("select RDDATE, READING from readings order by id")),
-             (QStringList{QStringLiteral("0011-12-05 00:00:00|10"),
-                          QStringLiteral("0011-12-05 00:00:00|5")}));
+void ReadingsLogTest::implausibleDateFailsItsRowAlone_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("stored");
+    const QDate today = QDate::currentDate();
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    QTest::newRow("the year 9999") << QStringLiteral("31.12.9999") << false;
+    QTest::newRow("the year 1") << QStringLiteral("01.01.0001") << false;
+    QTest::newRow("a two-digit year is the year 11") << QStringLiteral("5.12.11") << false;
+    QTest::newRow("the day before 1990") << QStringLiteral("31.12.1989") << false;
+    QTest::newRow("the first day of 1990") << QStringLiteral("01.01.1990") << true;
+    QTest::newRow("a year after today") << today.addYears(1).toString(format) << true;
+    QTest::newRow("a year and a day after today")
+        << today.addYears(1).addDays(1).toString(format) << false;
+}
+
+// The row fails with a message naming the field and the value; the other
+// rows of its block are stored, and so are the blocks after it.
+void ReadingsLogTest::implausibleDateFailsItsRowAlone() {
+    QFETCH(QString, date);
+    QFETCH(bool, stored);
+    const QString page =
+        historyTable(historyRow("05.12.2023", {"300", "150"}) + historyRow(date, {"7", "8"}) +
+                     historyRow("05.11.2023", {"200", "100"})) +
+        historyTable(historyRow("05.12.2023", {"301", "151"}))
+            .replace("Aia 1", "Aia 2")
+            .replace("M1", "M2");
+    const StoreResult result = storePage(page);
+    QCOMPARE(result.committedItems, 2);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), stored ? 8 : 6);
+    QCOMPARE(result.addedReadings, stored ? 8 : 6);
+    if (stored) {
+        QVERIFY(!result.failed());
+        return;
+    }
+    QCOMPARE(result.failedItems, 1);
+    QCOMPARE(*result.failure,
+             QStringLiteral("väli „näidu kuupäev“ on ebausutav: %1, lubatud 01.01.1990 kuni %2")
+                 .arg(date, QDate::currentDate().addYears(1).toString("dd.MM.yyyy")));
+    // Read again: the same failure, nothing stored twice, no transaction.
     const quint64 transactions = m_database->connection().transactionsStarted();
-    QCOMPARE(store(blocks).addedRows, 0);
-    QCOMPARE(store(blocks).addedRows, 0);
-    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 2);
+    QCOMPARE(*storePage(page).failure, *result.failure);
     QCOMPARE(m_database->connection().transactionsStarted(), transactions);
 }
 

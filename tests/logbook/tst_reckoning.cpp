@@ -1,11 +1,14 @@
 // The reckoning rules without a database: reading sequences into pairs,
-// amounts and remarks; days into months; prices into costs.
+// amounts and remarks; what a meter's registers count as; days into months
+// and years; prices into costs.
 #include "logbook/DayShares.h"
+#include "logbook/MeterRegisters.h"
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PriceList.h"
 #include "logbook/ReadingPairs.h"
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
+#include "logbook/YearComparison.h"
 
 #include <QtTest>
 
@@ -14,6 +17,9 @@ namespace {
 QDate day(const char* iso) {
     return QDate::fromString(QLatin1String(iso), Qt::ISODate);
 }
+
+// The day the sequences are reckoned on: plausible days end a year after it.
+const QDate kToday(2024, 12, 31);
 
 // Readings written "yyyy-MM-dd reading", stored in the order listed.
 std::vector<DatedReading> readings(const QStringList& lines) {
@@ -55,15 +61,29 @@ TariffPeriod tariff(const QString& package, const QString& type, const QDate& fr
     return {0, package, QStringLiteral("hind"), type, from, until, price};
 }
 
+// kWh spread over the days from `from` up to `to`, priced by the list.
+PricedDays spread(EnergyKind kind, const char* from, const char* to, double kwh,
+                  const PriceList& prices = {}) {
+    return {kind, day(from), day(to), kwh, prices.stretches(day(from), day(to))};
+}
+
+PriceList everyDayAt(double euros) {
+    return PriceList({price(1, "", "24h", "1990-01-01", nullptr, euros)})
+        .applying(QString(), EnergyKind::AllDay);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TariffLog::Problem)
+Q_DECLARE_METATYPE(EnergyKind)
 
 class ReckoningTest : public QObject {
     Q_OBJECT
 private slots:
     void readingSequences_data();
     void readingSequences();
+    void meterRegisters_data();
+    void meterRegisters();
     void monthShares_data();
     void monthShares();
     void windowShares_data();
@@ -71,6 +91,9 @@ private slots:
     void pricePeriods_data();
     void pricePeriods();
     void yearsAddUpTheirMonthsByKind();
+    void monthsTakeEachDayAtItsPrice();
+    void yearsComparedOverTheSameDays_data();
+    void yearsComparedOverTheSameDays();
     void invalidPricesAreRefused_data();
     void invalidPricesAreRefused();
 };
@@ -78,86 +101,193 @@ private slots:
 void ReckoningTest::readingSequences_data() {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("pairs");
+    QTest::addColumn<int>("meterDigits"); // 0: not set
 
     QTest::newRow("plain") << QStringList{"2024-01-01 100", "2024-02-01 250", "2024-03-01 400"}
                            << QStringList{"2024-01-01 100 -> 2024-02-01 250 = 150 []",
-                                          "2024-02-01 250 -> 2024-03-01 400 = 150 []"};
-    QTest::newRow("one reading only") << QStringList{"2024-01-01 100"} << QStringList{};
-    QTest::newRow("no readings") << QStringList{} << QStringList{};
+                                          "2024-02-01 250 -> 2024-03-01 400 = 150 []"}
+                           << 0;
+    QTest::newRow("one reading only") << QStringList{"2024-01-01 100"} << QStringList{} << 0;
+    QTest::newRow("no readings") << QStringList{} << QStringList{} << 0;
     QTest::newRow("listed out of order")
         << QStringList{"2024-03-01 400", "2024-01-01 100", "2024-02-01 250"}
         << QStringList{"2024-01-01 100 -> 2024-02-01 250 = 150 []",
-                       "2024-02-01 250 -> 2024-03-01 400 = 150 []"};
+                       "2024-02-01 250 -> 2024-03-01 400 = 150 []"}
+        << 0;
     QTest::newRow("rollover over zero")
         << QStringList{"2024-01-01 999950", "2024-02-01 000120"}
         << QStringList{"2024-01-01 999950 -> 2024-02-01 000120 = 170 [" +
-                       ReckoningRemarks::rollover(6) + "]"};
+                       ReckoningRemarks::rollover(6) + "]"}
+        << 0;
     QTest::newRow("drop past half the range is an exchange")
         << QStringList{"2024-01-01 045123", "2024-02-01 000012"}
         << QStringList{"2024-01-01 045123 -> 2024-02-01 000012 = 0 [" +
-                       ReckoningRemarks::exchange() + "]"};
+                       ReckoningRemarks::exchange() + "]"}
+        << 0;
     QTest::newRow("small drop is a correction")
         << QStringList{"2024-01-01 004512", "2024-02-01 004500", "2024-03-01 004600"}
         << QStringList{"2024-01-01 004512 -> 2024-02-01 004500 = 0 [" +
                            ReckoningRemarks::exchange() + "]",
-                       "2024-02-01 004500 -> 2024-03-01 004600 = 100 []"};
-    QTest::newRow("drop with other digits is an exchange")
+                       "2024-02-01 004500 -> 2024-03-01 004600 = 100 []"}
+        << 0;
+    QTest::newRow("a rollover whose leading zeros the portal dropped")
+        << QStringList{"2024-01-01 99980", "2024-02-01 220"}
+        << QStringList{"2024-01-01 99980 -> 2024-02-01 220 = 240 [" +
+                       ReckoningRemarks::rollover(5) + "]"}
+        << 0;
+    QTest::newRow("a rollover with some leading zeros left")
         << QStringList{"2024-01-01 99950", "2024-02-01 0120"}
-        << QStringList{"2024-01-01 99950 -> 2024-02-01 0120 = 0 [" + ReckoningRemarks::exchange() +
-                       "]"};
+        << QStringList{"2024-01-01 99950 -> 2024-02-01 0120 = 170 [" +
+                       ReckoningRemarks::rollover(5) + "]"}
+        << 0;
+    QTest::newRow("the register's digits are the most any reading shows")
+        << QStringList{"2023-12-01 09000", "2024-01-01 9980", "2024-02-01 220"}
+        << QStringList{"2023-12-01 09000 -> 2024-01-01 9980 = 980 []",
+                       "2024-01-01 9980 -> 2024-02-01 220 = 0 [" + ReckoningRemarks::exchange() +
+                           "]"}
+        << 0;
+    QTest::newRow("the meter's digits when set")
+        << QStringList{"2024-01-01 99980", "2024-02-01 220"}
+        << QStringList{"2024-01-01 99980 -> 2024-02-01 220 = 0 [" + ReckoningRemarks::exchange() +
+                       "]"}
+        << 6;
     QTest::newRow("rise with other digits counts")
         << QStringList{"2024-01-01 4512", "2024-02-01 004600"}
-        << QStringList{"2024-01-01 4512 -> 2024-02-01 004600 = 88 []"};
+        << QStringList{"2024-01-01 4512 -> 2024-02-01 004600 = 88 []"} << 0;
     QTest::newRow("not a number in between")
         << QStringList{"2024-01-01 100", "2024-02-01 x12", "2024-03-01 300"}
         << QStringList{"2024-01-01 100 -> 2024-03-01 300 = 200 [" +
-                       ReckoningRemarks::notANumber("x12", day("2024-02-01")) + "]"};
+                       ReckoningRemarks::notANumber("x12", day("2024-02-01")) + "]"}
+        << 0;
     QTest::newRow("not a number first goes to the first pair")
         << QStringList{"2023-12-01 -", "2024-01-01 100", "2024-02-01 150", "2024-03-01 170"}
         << QStringList{"2024-01-01 100 -> 2024-02-01 150 = 50 [" +
                            ReckoningRemarks::notANumber("-", day("2023-12-01")) + "]",
-                       "2024-02-01 150 -> 2024-03-01 170 = 20 []"};
+                       "2024-02-01 150 -> 2024-03-01 170 = 20 []"}
+        << 0;
     QTest::newRow("not a number last is in no pair")
         << QStringList{"2024-01-01 100", "2024-02-01 150", "2024-03-01 abc"}
-        << QStringList{"2024-01-01 100 -> 2024-02-01 150 = 50 []"};
+        << QStringList{"2024-01-01 100 -> 2024-02-01 150 = 50 []"} << 0;
     QTest::newRow("two not numbers and a rollover in one pair")
         << QStringList{"2024-01-01 9990", "2024-02-01 ?", "2024-03-01 1.2.3", "2024-04-01 0010"}
         << QStringList{"2024-01-01 9990 -> 2024-04-01 0010 = 20 [" +
                        joined({ReckoningRemarks::notANumber("?", day("2024-02-01")),
                                ReckoningRemarks::notANumber("1.2.3", day("2024-03-01")),
                                ReckoningRemarks::rollover(4)}) +
-                       "]"};
+                       "]"}
+        << 0;
     QTest::newRow("same day: the later stored counts")
         << QStringList{"2024-01-01 100", "2024-02-01 200", "2024-02-01 210"}
         << QStringList{"2024-01-01 100 -> 2024-02-01 210 = 110 [" +
-                       ReckoningRemarks::replacedSameDay("200", day("2024-02-01")) + "]"};
+                       ReckoningRemarks::replacedSameDay("200", day("2024-02-01")) + "]"}
+        << 0;
     QTest::newRow("same day: stored order, not value order")
         << QStringList{"2024-01-01 100", "2024-02-01 210", "2024-02-01 200", "2024-03-01 300"}
         << QStringList{"2024-01-01 100 -> 2024-02-01 200 = 100 [" +
                            ReckoningRemarks::replacedSameDay("210", day("2024-02-01")) + "]",
-                       "2024-02-01 200 -> 2024-03-01 300 = 100 []"};
-    QTest::newRow("same day: a later text replaces a number")
-        << QStringList{"2024-01-01 100", "2024-02-01 200", "2024-02-01 n/a", "2024-03-01 300"}
+                       "2024-02-01 200 -> 2024-03-01 300 = 100 []"}
+        << 0;
+    QTest::newRow("same day: a number counts, a text stored after it is named")
+        << QStringList{"2024-01-01 100", "2024-02-01 01100", "2024-02-01 viga", "2024-03-01 1300"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 01100 = 1000 [" +
+                           ReckoningRemarks::notANumber("viga", day("2024-02-01")) + "]",
+                       "2024-02-01 01100 -> 2024-03-01 1300 = 200 []"}
+        << 0;
+    QTest::newRow("same day: a number counts, a text stored before it is named")
+        << QStringList{"2024-01-01 100", "2024-02-01 n/a", "2024-02-01 200", "2024-03-01 300"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 200 = 100 [" +
+                           ReckoningRemarks::notANumber("n/a", day("2024-02-01")) + "]",
+                       "2024-02-01 200 -> 2024-03-01 300 = 100 []"}
+        << 0;
+    QTest::newRow("same day: texts only go to the next pair")
+        << QStringList{"2024-01-01 100", "2024-02-01 a", "2024-02-01 b", "2024-03-01 300"}
         << QStringList{"2024-01-01 100 -> 2024-03-01 300 = 200 [" +
-                       joined({ReckoningRemarks::replacedSameDay("200", day("2024-02-01")),
-                               ReckoningRemarks::notANumber("n/a", day("2024-02-01"))}) +
-                       "]"};
+                       joined({ReckoningRemarks::notANumber("a", day("2024-02-01")),
+                               ReckoningRemarks::notANumber("b", day("2024-02-01"))}) +
+                       "]"}
+        << 0;
+    QTest::newRow("days no reading can have are in no pair, named in the first")
+        << QStringList{"2024-01-01 100", "9999-12-31 5",   "2024-02-01 150", "0001-01-01 7",
+                       "1989-12-31 3",   "2024-03-01 170", "2025-12-31 180", "2026-01-01 190"}
+        << QStringList{"2024-01-01 100 -> 2024-02-01 150 = 50 [" +
+                           joined({ReckoningRemarks::implausibleDate("7", day("0001-01-01")),
+                                   ReckoningRemarks::implausibleDate("3", day("1989-12-31")),
+                                   ReckoningRemarks::implausibleDate("190", day("2026-01-01")),
+                                   ReckoningRemarks::implausibleDate("5", day("9999-12-31"))}) +
+                           "]",
+                       "2024-02-01 150 -> 2024-03-01 170 = 20 []",
+                       "2024-03-01 170 -> 2025-12-31 180 = 10 []"}
+        << 0;
+    QTest::newRow("the first plausible day")
+        << QStringList{"1990-01-01 100", "1990-02-01 150"}
+        << QStringList{"1990-01-01 100 -> 1990-02-01 150 = 50 []"} << 0;
     QTest::newRow("blanks are removed")
         << QStringList{"2024-01-01  4 512 ", QStringLiteral("2024-02-01 4\u00a0612")}
-        << QStringList{"2024-01-01  4 512  -> 2024-02-01 4\u00a0612 = 100 []"};
+        << QStringList{"2024-01-01  4 512  -> 2024-02-01 4\u00a0612 = 100 []"} << 0;
     QTest::newRow("decimals are dropped")
         << QStringList{"2024-01-01 4512,7", "2024-02-01 4612.2"}
-        << QStringList{"2024-01-01 4512,7 -> 2024-02-01 4612.2 = 100 []"};
+        << QStringList{"2024-01-01 4512,7 -> 2024-02-01 4612.2 = 100 []"} << 0;
     QTest::newRow("a step no amount can hold")
         << QStringList{"2024-01-01 0", "2024-02-01 99999999999"}
         << QStringList{"2024-01-01 0 -> 2024-02-01 99999999999 = 0 [" +
-                       ReckoningRemarks::implausible() + "]"};
+                       ReckoningRemarks::implausible() + "]"}
+        << 0;
 }
 
 void ReckoningTest::readingSequences() {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, pairs);
-    QCOMPARE(describe(ReadingPairs::of(readings(stored))), pairs);
+    QFETCH(int, meterDigits);
+    const std::vector<ReadingPair> all = ReadingPairs::of(readings(stored), {meterDigits, kToday});
+    QCOMPARE(describe(all), pairs);
+
+    // Reckoned again from any pair's end on, with the register's digits, the
+    // pairs after it come out the same: what keeping in step relies on.
+    const int digits =
+        meterDigits > 0 ? meterDigits : ReadingPairs::digitsShown(readings(stored), kToday);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const std::vector<ReadingPair> after =
+            ReadingPairs::from(readings(stored), all[i].newDate, {digits, kToday});
+        QCOMPARE(describe(after),
+                 describe({all.begin() + static_cast<qsizetype>(i) + 1, all.end()}));
+    }
+}
+
+void ReckoningTest::meterRegisters_data() {
+    QTest::addColumn<QStringList>("meter");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<EnergyKind>("countsAs");
+    QTest::addColumn<QString>("remark");
+    const QStringList dayNightTotal{"päev", "öö", "üld"};
+    const QString check = ReckoningRemarks::checkRegister();
+
+    QTest::newRow("total register alone counts")
+        << QStringList{"24h"} << "24h" << EnergyKind::AllDay << QString();
+    QTest::newRow("day beside night counts")
+        << dayNightTotal << "päev" << EnergyKind::Day << QString();
+    QTest::newRow("night beside day counts")
+        << dayNightTotal << "öö" << EnergyKind::Night << QString();
+    QTest::newRow("total beside day and night checks")
+        << dayNightTotal << "üld" << EnergyKind::Other << check;
+    QTest::newRow("24h beside day and night checks")
+        << QStringList{"24h", "Päev", "ÖÖ"} << "24h" << EnergyKind::Other << check;
+    QTest::newRow("total beside day alone counts")
+        << QStringList{"päev", "24h"} << "24h" << EnergyKind::AllDay << QString();
+    QTest::newRow("control register")
+        << QStringList{"24h", "contr"} << "contr" << EnergyKind::Other << check;
+    QTest::newRow("a kind the program does not know")
+        << QStringList{"päev", "tagastus", "öö"} << "tagastus" << EnergyKind::Other
+        << ReckoningRemarks::unknownKind("tagastus");
+}
+
+void ReckoningTest::meterRegisters() {
+    QFETCH(QStringList, meter);
+    QFETCH(QString, type);
+    QFETCH(EnergyKind, countsAs);
+    QFETCH(QString, remark);
+    const EnergyKind kind = MeterRegisters(meter).countsAs(type);
+    QCOMPARE(kind, countsAs);
+    QCOMPARE(MeterRegisters::remarkFor(type, kind), remark);
 }
 
 void ReckoningTest::monthShares_data() {
@@ -255,6 +385,13 @@ void ReckoningTest::pricePeriods_data() {
     QTest::newRow("control register has no price")
         << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.15)} << ""
         << "contr" << 0.0 << 0.0 << 31;
+    QTest::newRow("a price of 0 is no price and hides none")
+        << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.15),
+                       price(2, "", "24h", "2024-01-17", nullptr, 0.0)}
+        << "" << day24 << 0.15 << 46.5 << 0;
+    QTest::newRow("a price below 0 is no price")
+        << std::vector{price(1, "", "24h", "2023-01-01", nullptr, -0.15)} << "" << day24 << 0.0
+        << 0.0 << 31;
     QTest::newRow("later start wins where prices overlap")
         << std::vector{price(1, "", "24h", "2023-01-01", nullptr, 0.10),
                        price(2, "", "24h", "2024-01-17", nullptr, 0.20)}
@@ -277,9 +414,9 @@ void ReckoningTest::pricePeriods() {
 
 void ReckoningTest::yearsAddUpTheirMonthsByKind() {
     MonthlyTotals totals;
-    totals.add(EnergyKind::Day, day("2023-12-17"), day("2024-01-06"), 40, 8);
-    totals.add(EnergyKind::Night, day("2024-01-01"), day("2024-02-01"), 31, 3.1);
-    totals.add(EnergyKind::Other, day("2024-01-01"), day("2024-02-01"), 1000, 0);
+    totals.add(spread(EnergyKind::Day, "2023-12-17", "2024-01-06", 40, everyDayAt(0.2)));
+    totals.add(spread(EnergyKind::Night, "2024-01-01", "2024-02-01", 31, everyDayAt(0.1)));
+    totals.add(spread(EnergyKind::Other, "2024-01-01", "2024-02-01", 1000, everyDayAt(0.1)));
     const std::vector<MonthlyTotals::Month> months = totals.months();
     QCOMPARE(months.size(), size_t(2));
     QCOMPARE(months[0].month, day("2023-12-01"));
@@ -294,6 +431,67 @@ void ReckoningTest::yearsAddUpTheirMonthsByKind() {
     QCOMPARE(years[0].kwh, 30.0);
     QCOMPARE(years[1].kwh, 41.0);
     QCOMPARE(years[1].cost, 5.1);
+}
+
+// 10 kWh a day from 15 May to 14 June 2023; the price doubles on 1 June.
+// Spread evenly, each month would get the pair's average price (24.68 and
+// 20.32 euros); by the day, May has 17 days at 0.10 and June 14 at 0.20.
+void ReckoningTest::monthsTakeEachDayAtItsPrice() {
+    const PriceList prices = PriceList({price(1, "", "päev", "2023-01-01", "2023-05-31", 0.10),
+                                        price(2, "", "päev", "2023-06-01", nullptr, 0.20)})
+                                 .applying(QString(), EnergyKind::Day);
+    QCOMPARE(prices.costOf(day("2023-05-15"), day("2023-06-15"), 310).total, 45.0);
+    MonthlyTotals totals;
+    totals.add(spread(EnergyKind::Day, "2023-05-15", "2023-06-15", 310, prices));
+    const std::vector<MonthlyTotals::Month> months = totals.months();
+    QCOMPARE(months.size(), size_t(2));
+    QCOMPARE(months[0].kwh[1], 170.0);
+    QCOMPARE(months[0].cost, 17.0);
+    QCOMPARE(months[1].kwh[1], 140.0);
+    QCOMPARE(months[1].cost, 28.0);
+}
+
+void ReckoningTest::yearsComparedOverTheSameDays_data() {
+    QTest::addColumn<std::vector<PricedDays>>("counted");
+    QTest::addColumn<QStringList>("years"); // "year first..last kWh [| first..last kWh before]"
+
+    // 1 kWh a day.
+    QTest::newRow("a year so far against the same days of the year before")
+        << std::vector{spread(EnergyKind::AllDay, "2022-01-01", "2023-01-01", 365),
+                       spread(EnergyKind::AllDay, "2023-01-01", "2024-03-05", 429)}
+        << QStringList{"2022 01-01..12-31 365", "2023 01-01..12-31 365 | 01-01..12-31 365",
+                       "2024 01-01..03-04 64 | 01-01..03-04 63"};
+    QTest::newRow("a history begun within a year: that year and the next compare with nothing")
+        << std::vector{spread(EnergyKind::AllDay, "2022-06-01", "2024-01-01", 579)}
+        << QStringList{"2022 06-01..12-31 214", "2023 01-01..12-31 365"};
+    QTest::newRow("day and night together; a check register counts in none")
+        << std::vector{spread(EnergyKind::Day, "2023-01-01", "2024-02-01", 396),
+                       spread(EnergyKind::Night, "2023-01-01", "2024-02-01", 396),
+                       spread(EnergyKind::Other, "2020-01-01", "2025-01-01", 1827)}
+        << QStringList{"2023 01-01..12-31 730", "2024 01-01..01-31 62 | 01-01..01-31 62"};
+    QTest::newRow("a year ending on 29 February against 28 February")
+        << std::vector{spread(EnergyKind::AllDay, "2023-01-01", "2024-03-01", 425)}
+        << QStringList{"2023 01-01..12-31 365", "2024 01-01..02-29 60 | 01-01..02-28 59"};
+}
+
+void ReckoningTest::yearsComparedOverTheSameDays() {
+    QFETCH(std::vector<PricedDays>, counted);
+    QFETCH(QStringList, years);
+    QStringList found;
+    const QString days = QStringLiteral("MM-dd");
+    for (const YearComparison::Year& year : YearComparison::of(counted)) {
+        QString line = QStringLiteral("%1 %2..%3 %4")
+                           .arg(year.year)
+                           .arg(year.first.toString(days), year.last.toString(days))
+                           .arg(year.kwh);
+        if (year.before) {
+            line += QStringLiteral(" | %1..%2 %3")
+                        .arg(year.beforeFirst.toString(days), year.beforeLast.toString(days))
+                        .arg(year.before->kwh);
+        }
+        found << line;
+    }
+    QCOMPARE(found, years);
 }
 
 void ReckoningTest::invalidPricesAreRefused_data() {

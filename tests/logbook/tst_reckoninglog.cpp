@@ -3,6 +3,7 @@
 // filled, and when the user's prices change.
 #include "ReaderTestSupport.h"
 #include "TempHome.h"
+#include "logbook/CsvExport.h"
 #include "logbook/ReadingsLog.h"
 #include "logbook/ReckoningLog.h"
 #include "logbook/ReckoningRemarks.h"
@@ -11,6 +12,7 @@
 #include "store/Database.h"
 #include "store/TransactionGuard.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -27,6 +29,28 @@ QString countPage(const QString& date, const QString& reading) {
     return fixture("count-one-meter.html")
         .replace("05.03.2024", date)
         .replace(">012345<", ">" + reading + "<");
+}
+
+// Meter 66600022 of the solar fixture page with only the registers given
+// ("Üld 1.8.0") and a history row a day ("01.04.2024 004000").
+QString solarMeterPage(const QStringList& registers, const QStringList& days) {
+    QString page = "<table class=\"readingsTable\"><tr><td class=\"meters-meter_address\">"
+                   "Tarbimiskoht nr 6200, Päikese 4, Tartu</td><td class=\"meters-meter_"
+                   "agreementNumber\">Leping: EL-300042&nbsp;Arvesti: 66600022</td></tr>"
+                   "<tr class=\"ba header\"><th><span>Kuupäev</span></th>";
+    for (const QString& shown : registers) {
+        const QStringList parts = shown.split(' ');
+        page += "<th><span>" + parts[0] + "</span><span>" + parts[1] + "</span></th>";
+    }
+    page += "</tr>";
+    for (const QString& day : days) {
+        const QStringList parts = day.split(' ');
+        page += "<tr><td class=\"meters-historyDateTime\">" + parts[0] + "</td>";
+        for (const QString& reading : parts.mid(1))
+            page += "<td class=\"meters-historyRead\">" + reading + "</td>";
+        page += "</tr>";
+    }
+    return page + "</table>";
 }
 
 QString isoDaysAgo(int days) {
@@ -50,10 +74,14 @@ private slots:
     void displaysSharingANumberStayApart();
     void keepingInStepAgreesWithReckoningEverything();
     void consumptionOfTheLast365DaysByKind();
+    void totalRegisterOfADayNightMeterIsACheck();
+    void aDisplayMoreChangesWhatTheOthersCountAs();
     void startCompletesAFileOfAnEarlierVersion();
+    void startFindsReadingsByWhatIsStoredNotByClocks();
     void startRecalculatesOnlyConsumptionOfNewPointsAndOnANewDay();
     void priceChangesRepriceEveryReckoning();
     void refusedPriceWritesNothing();
+    void priceOfZeroOrBelowIsNoPriceAnywhere();
 
 private:
     StoreResult storePage(const QString& markup);
@@ -116,8 +144,11 @@ void ReckoningLogTest::readingsPageKeepsReckoningsInStep() {
              QStringList{"1|0|0|0"});
 
     QVERIFY(!storePage(countPage("05.04.2024", "012545")).failed());
+    // No day of it has a price, and the pair says so.
+    const QString noPrice = ReckoningRemarks::noPrice();
     QCOMPARE(rows(kReckoningRows),
-             QStringList{"1.8.0|2024-03-05 00:00:00|012345|2024-04-05 00:00:00|012545|200|0|0|"});
+             QStringList{"1.8.0|2024-03-05 00:00:00|012345|2024-04-05 00:00:00|012545|200|0|0|" +
+                         noPrice});
     const QStringList ids = rows("select ID from SIMRECKONING");
 
     // The same page again writes nothing.
@@ -126,18 +157,27 @@ void ReckoningLogTest::readingsPageKeepsReckoningsInStep() {
 
     // A reading in between splits the pair; the old row stays, no longer valid.
     QVERIFY(!storePage(countPage("20.03.2024", "012400")).failed());
-    QCOMPARE(rows(kReckoningRows),
-             (QStringList{"1.8.0|2024-03-05 00:00:00|012345|2024-03-20 00:00:00|012400|55|0|0|",
-                          "1.8.0|2024-03-20 00:00:00|012400|2024-04-05 00:00:00|012545|145|0|0|"}));
+    QCOMPARE(
+        rows(kReckoningRows),
+        (QStringList{
+            "1.8.0|2024-03-05 00:00:00|012345|2024-03-20 00:00:00|012400|55|0|0|" + noPrice,
+            "1.8.0|2024-03-20 00:00:00|012400|2024-04-05 00:00:00|012545|145|0|0|" + noPrice}));
     QCOMPARE(rows("select VALID from SIMRECKONING where ID = " + ids.first()), QStringList{"0"});
 
     // A lower reading later: a correction, counted 0 and said so.
     QVERIFY(!storePage(countPage("05.05.2024", "012500")).failed());
     QCOMPARE(rows(kReckoningRows).last(),
              "1.8.0|2024-04-05 00:00:00|012545|2024-05-05 00:00:00|012500|0|0|0|" +
-                 ReckoningRemarks::exchange());
+                 ReckoningRemarks::exchange() + ReckoningRemarks::separator() + noPrice);
+
+    // A rollover whose leading zeros the portal dropped: 240 kWh, not 0.
+    QVERIFY(!storePage(countPage("05.06.2024", "999980")).failed());
+    QVERIFY(!storePage(countPage("05.07.2024", "220")).failed());
+    QCOMPARE(rows(kReckoningRows).last(),
+             "1.8.0|2024-06-05 00:00:00|999980|2024-07-05 00:00:00|220|240|0|0|" +
+                 ReckoningRemarks::rollover(6) + ReckoningRemarks::separator() + noPrice);
     QCOMPARE(rows("select CP_ID, METER_ID, AUTOMADDED from SIMRECKONING where VALID = 1"),
-             (QStringList{"1|1|1", "1|1|1", "1|1|1"}));
+             (QStringList{"1|1|1", "1|1|1", "1|1|1", "1|1|1", "1|1|1"}));
 }
 
 void ReckoningLogTest::displaysSharingANumberStayApart() {
@@ -173,6 +213,11 @@ void ReckoningLogTest::keepingInStepAgreesWithReckoningEverything() {
         {{100, "2023-12-01", "090"}},                             // before every pair
         {{100, "2024-02-15", "170"}, {101, "2024-03-15", "80"}},  // between pairs
         {{101, "2024-06-01", "0001"}},                            // other digits
+        {{101, "2024-04-01", "viga"}}, // a text after the number of a pair's end
+        {{100, "2024-07-01", "9980"}}, // four digits at most so far ...
+        {{100, "2024-08-01", "220"}, {101, "2024-08-01", "120"}}, // ... so this is a rollover
+        {{100, "2024-09-01", "00300"}}, // five: the step before is a correction after all
+        {{100, "9999-12-31", "5"}},     // no reading can have that day
     };
     for (const auto& step : steps) {
         TransactionGuard transaction(m_database->connection());
@@ -181,18 +226,31 @@ void ReckoningLogTest::keepingInStepAgreesWithReckoningEverything() {
             addReading(display, day, reading);
             added.push_back({display, QDate::fromString(day, Qt::ISODate)});
         }
+        // A reading an earlier version stored meanwhile goes along.
+        if (added.front().day == QDate(2024, 8, 1))
+            added.erase(added.begin());
         ReckoningLog(m_database->connection()).refreshDisplays(added);
         transaction.commit();
         const ReckoningLog::Written again = refreshAll();
-        QCOMPARE(again.added + again.updated + again.retired, 0);
+        QVERIFY2(again.added + again.updated + again.retired == 0,
+                 qPrintable(added.back().day.toString(Qt::ISODate)));
     }
+    QCOMPARE(rows("select AMOUNT, COMMENTS from SIMRECKONING where VALID = 1 and RESERVED1 = 100 "
+                  "and PRVDATE >= '2024-07-01' order by PRVDATE"),
+             (QStringList{"0|" + ReckoningRemarks::exchange() + ReckoningRemarks::separator() +
+                              ReckoningRemarks::noPrice(),
+                          "80|" + ReckoningRemarks::noPrice()}));
+    QCOMPARE(
+        rows("select distinct RESERVED2 from SIMRECKONING where VALID = 1 and RESERVED1 = 100"),
+        QStringList{"5"});
     QCOMPARE(rows("select RESERVED1, PRVDATE, NEWDATE, AMOUNT from SIMRECKONING where VALID = 1 "
                   "order by RESERVED1, PRVDATE")
                  .size(),
-             10);
+             14);
 }
 
-// Days from 365 days ago up to today; each reckoning's part by its days.
+// Days from 365 days ago up to today; each reckoning's part by its days. The
+// total register beside day and night, and the control register, count in none.
 void ReckoningLogTest::consumptionOfTheLast365DaysByKind() {
     addMeter(QString(), {"päev", "öö", "üld", "contr"});
     addReading(100, isoDaysAgo(465), "0");
@@ -207,7 +265,61 @@ void ReckoningLogTest::consumptionOfTheLast365DaysByKind() {
     refreshAll();
     QCOMPARE(rows("select CP_ID, CM_24, CM_DAY, CM_NIGHT, cast(LASTTIMECALC as date) "
                   "from CP_CONSUMPTION where VALID = 1"),
-             QStringList{"1|10|300|50|" + QDate::currentDate().toString(Qt::ISODate)});
+             QStringList{"1|0|300|50|" + QDate::currentDate().toString(Qt::ISODate)});
+
+    // A meter with only a total register is counted by it.
+    execute("update MDISPLAY set VALID = 0 where ID in (100, 101)");
+    refreshAll();
+    QCOMPARE(rows("select CM_24, CM_DAY, CM_NIGHT from CP_CONSUMPTION where VALID = 1"),
+             QStringList{"10|0|0"});
+}
+
+// A month of 400 kWh by day at 0.15 and 100 kWh by night at 0.05 is 500 kWh
+// and 65 euros, however the total register (500 kWh) beside them is priced.
+// The return register, of a kind the program does not know, is reckoned and
+// counted nowhere.
+void ReckoningLogTest::totalRegisterOfADayNightMeterIsACheck() {
+    TariffLog prices(m_database->connection());
+    for (const auto& [type, euros] :
+         {std::pair("päev", 0.15), std::pair("öö", 0.05), std::pair("24h", 0.13)})
+        QCOMPARE(prices.add(tariff("", type, QDate(2024, 1, 1), QDate(), euros)),
+                 TariffLog::Problem::None);
+    QVERIFY(!storePage(fixture("count-solar-meter.html")).failed());
+    QCOMPARE(rows("select d.MRTYPE, s.DISPLAYNR, s.AMOUNT, s.TARIFF, s.TOTALSUM, s.COMMENTS from "
+                  "SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 order by d.ID"),
+             (QStringList{"päev|1.8.1|400|0.15|60|",
+                          "tagastus|2.8.0|400|0|0|" + ReckoningRemarks::unknownKind("tagastus"),
+                          "öö|1.8.2|100|0.05|5|",
+                          "üld|1.8.0|500|0|0|" + ReckoningRemarks::checkRegister()}));
+
+    QTemporaryDir folder;
+    CsvExport(m_database->connection(), CsvFormat(';', '.')).writeTo(folder.path());
+    QFile months(folder.filePath("months.csv"));
+    QVERIFY(months.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(months.readAll()).split("\r\n").value(1),
+             "Päikese 4, Tartu;66600022;2024-05;0.00;400.00;100.00;500.00;65.00");
+}
+
+// A meter known with its total register alone gets day and night registers:
+// the total register's pairs become checks, its older ones too.
+void ReckoningLogTest::aDisplayMoreChangesWhatTheOthersCountAs() {
+    TariffLog(m_database->connection()).add(tariff("", "24h", QDate(2024, 1, 1), QDate(), 0.1));
+    QVERIFY(!storePage(solarMeterPage({"Üld 1.8.0"}, {"01.05.2024 004500", "01.04.2024 004000"}))
+                 .failed());
+    const QString totals = "select s.AMOUNT, s.TARIFF, s.TOTALSUM, s.COMMENTS from SIMRECKONING s "
+                           "join MDISPLAY d on d.ID = s.RESERVED1 where s.VALID = 1 and "
+                           "d.MRTYPE = 'üld' order by s.PRVDATE";
+    QCOMPARE(rows(totals), QStringList{"500|0.1|50|"});
+
+    QVERIFY(!storePage(fixture("count-solar-meter.html")).failed());
+    const QString check = ReckoningRemarks::checkRegister();
+    QCOMPARE(rows(totals), (QStringList{"500|0|0|" + check, "500|0|0|" + check}));
+
+    // A page that lists the total register alone again does not make it count.
+    QVERIFY(!storePage(solarMeterPage({"Üld 1.8.0"}, {"01.07.2024 005600"})).failed());
+    QCOMPARE(rows(totals).last(), "600|0|0|" + check);
+    const ReckoningLog::Written again = refreshAll();
+    QCOMPARE(again.added + again.updated + again.retired, 0);
 }
 
 void ReckoningLogTest::startCompletesAFileOfAnEarlierVersion() {
@@ -222,12 +334,38 @@ void ReckoningLogTest::startCompletesAFileOfAnEarlierVersion() {
     QVERIFY(!log.completeAtStart());
 
     // A later reading stored by an earlier version again.
-    QTest::qWait(20);
     addReading(100, "2024-03-01", "300");
     QVERIFY(log.completeAtStart());
     QCOMPARE(rows("select AMOUNT from SIMRECKONING order by PRVDATE"), (QStringList{"150", "50"}));
     QVERIFY(!log.completeAtStart());
     QVERIFY(!m_database->connection().inTransaction());
+}
+
+// A clock set back, or a reading without a time: the readings not reckoned
+// yet are found by what is stored, their ids above the mark.
+void ReckoningLogTest::startFindsReadingsByWhatIsStoredNotByClocks() {
+    addMeter(QString(), {"24h"});
+    addReading(100, "2024-01-01", "100");
+    addReading(100, "2024-02-01", "250");
+    ReckoningLog log(m_database->connection());
+    QVERIFY(log.completeAtStart());
+    addReading(100, "2024-03-01", "300");
+    addReading(100, "2024-04-01", "380");
+    execute("update READINGS set CREATED = timestamp '2000-01-01 00:00' "
+            "where RDDATE = timestamp '2024-03-01 00:00'");
+    execute("update READINGS set CREATED = null where RDDATE = timestamp '2024-04-01 00:00'");
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows("select AMOUNT from SIMRECKONING where VALID = 1 order by PRVDATE"),
+             (QStringList{"150", "50", "80"}));
+    QVERIFY(!log.completeAtStart());
+
+    // Reckonings an earlier version kept leave no mark: all are made again.
+    execute("update CP_CONSUMPTION set FLAGS = 0");
+    execute("update SIMRECKONING set COMMENTS = 'vana'");
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows("select distinct COMMENTS from SIMRECKONING where VALID = 1"),
+             QStringList{ReckoningRemarks::noPrice()});
+    QVERIFY(!log.completeAtStart());
 }
 
 void ReckoningLogTest::startRecalculatesOnlyConsumptionOfNewPointsAndOnANewDay() {
@@ -311,6 +449,36 @@ void ReckoningLogTest::refusedPriceWritesNothing() {
     QCOMPARE(rows(stored), before);
     QCOMPARE(rows("select TARIFF, TOTALSUM from SIMRECKONING"), sums);
     QVERIFY(!m_database->connection().inTransaction());
+}
+
+// The editor refuses such a price; one stored by other means prices nothing:
+// not the reckoning, not its months, not the export.
+void ReckoningLogTest::priceOfZeroOrBelowIsNoPriceAnywhere() {
+    addMeter(QString(), {"24h"});
+    addReading(100, "2024-03-05", "100");
+    addReading(100, "2024-04-05", "300");
+    execute("insert into TARIFFS (PACKAGE, TARIFF_CODE, TARIFF_TYPE, VALID_FROM, PRICE) values "
+            "('', 'vale', '24h', timestamp '2024-01-01 00:00', -0.1)");
+    execute("insert into TARIFFS (PACKAGE, TARIFF_CODE, TARIFF_TYPE, VALID_FROM, PRICE) values "
+            "('', 'null', '24h', timestamp '2024-03-20 00:00', 0)");
+    refreshAll();
+    const QString noPrice = ReckoningRemarks::noPrice();
+    QCOMPARE(rows("select TARIFF, TOTALSUM, COMMENTS from SIMRECKONING"),
+             QStringList{"0|0|" + noPrice});
+
+    QTemporaryDir folder;
+    CsvExport(m_database->connection(), CsvFormat(';', '.')).writeTo(folder.path());
+    const auto lines = [&](const char* file) {
+        QFile csv(folder.filePath(file));
+        return csv.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    QCOMPARE(lines("reckonings.csv").value(1).section(';', 11), ";;" + noPrice);
+    const QStringList months = lines("months.csv");
+    QCOMPARE(months.size(), 3);
+    QCOMPARE(months[1].section(';', 7), QString("0.00"));
+    QCOMPARE(months[2].section(';', 7), QString("0.00"));
 }
 
 QTEST_GUILESS_MAIN(ReckoningLogTest)

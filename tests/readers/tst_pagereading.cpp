@@ -157,6 +157,14 @@ void TestPageReading::readingsFixtures_data() {
                QStringLiteral(" Süda tänav 1, Võru| EL-200015| 55500011|01.03.2024|"
                               "päev/1.8.1/000871|öö/1.8.2/000402|üld/1.8.0/001273"),
            };
+    // Each column keeps its own line and readings: the return register, of
+    // a kind the program does not know, between the day and the night one.
+    QTest::newRow("solar meter: a register of an unknown kind among the known ones")
+        << QStringLiteral("count-solar-meter.html")
+        << QStringList{
+               QStringLiteral(" Päikese 4, Tartu| EL-300042| 66600022|01.06.2024;01.05.2024|"
+                              "päev/1.8.1/003500;003100|tagastus/2.8.0/000900;000500|"
+                              "öö/1.8.2/001500;001400|üld/1.8.0/005000;004500")};
     QTest::newRow("the agreement page has no readings table")
         << QStringLiteral("agreement.html") << QStringList{};
 }
@@ -230,6 +238,23 @@ void TestPageReading::meterTables_data() {
                header({QStringLiteral("CONTR"), QStringLiteral("24H"), QStringLiteral("ÜLD"),
                        QStringLiteral("ÖÖ"), QStringLiteral("PÄEV"), QStringLiteral("paev")}))
         << QStringList{QStringLiteral("||||contr//|24h//|üld//|öö//|päev/paev/")};
+    QTest::newRow("a header cell without a type word takes a line of its own kind")
+        << readingsTable(QStringLiteral("<tr class=\"ba header\"><th><span>Kuupäev</span></th>"
+                                        "<th><span>Tagastus</span><span>2.8.0</span></th>"
+                                        "<th><span>Päev</span><span>1.8.1</span></th>"
+                                        "<td><span>Eksport</span><span>x</span><span>2.8.9</span>"
+                                        "</td></tr>") +
+                         history(QStringLiteral("1.1.2024"),
+                                 {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("9")}))
+        << QStringList{QStringLiteral("|||1.1.2024|tagastus/2.8.0/5|päev/1.8.1/7|eksport/2.8.9/9")};
+    QTest::newRow("type and number in cells of their own")
+        << readingsTable(QStringLiteral("<tr class=\"ba header\"><th><span>Päev</span></th>"
+                                        "<th><span>1.8.1</span></th></tr>"))
+        << QStringList{QStringLiteral("||||päev/1.8.1/")};
+    QTest::newRow("a header without cells is one cell")
+        << readingsTable(QStringLiteral("<tr class=\"ba header\"><span>Öö</span><span>2</span>"
+                                        "</tr>"))
+        << QStringList{QStringLiteral("||||öö/2/")};
     QTest::newRow("a second header row gives the first one's lines no number")
         << readingsTable(header({QStringLiteral("24h")}) + header({QStringLiteral("5")}))
         << QStringList{QStringLiteral("||||24h//")};
@@ -298,6 +323,7 @@ void TestPageReading::fixturesReadTheSameWithoutTheBound_data() {
     QTest::newRow("agreement") << QStringLiteral("agreement.html");
     QTest::newRow("one meter") << QStringLiteral("count-one-meter.html");
     QTest::newRow("three meters") << QStringLiteral("count-three-meters.html");
+    QTest::newRow("solar meter") << QStringLiteral("count-solar-meter.html");
 }
 
 void TestPageReading::fixturesReadTheSameWithoutTheBound() {

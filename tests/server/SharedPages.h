@@ -22,9 +22,10 @@ inline QString agreementAddress() {
     return QStringLiteral("https://portal.voltiva.example/et/electricity/agreement");
 }
 
+// Each round a year earlier: a reading may not lie more than a year ahead.
 inline QString ofRound(const QString& fixture, int round) {
     return TestSupport::fixtureText(fixture).replace(QStringLiteral(".2024</td>"),
-                                                     QStringLiteral(".%1</td>").arg(2024 + round));
+                                                     QStringLiteral(".%1</td>").arg(2024 - round));
 }
 
 // The pages of one round, in the order one core stores them.

@@ -32,8 +32,9 @@ namespace {
 // Meter 10 has a day display (1 kWh a day, priced 0.10 in 2023 and 0.20
 // from 2024) and a night display (1 kWh a day, no price); meter 11 a 24h
 // display. The last day reading is stored as an earlier version would, after
-// the reckonings were made: the start completes it.
-void fillFixture(const TempHome& home) {
+// the reckonings were made: the start completes it. With `total`, meter 10
+// also has a total register (2 kWh a day), a check beside day and night.
+void fillFixture(const TempHome& home, bool total = false) {
     Database database(home.settings());
     database.prepare();
     DatabaseConnection& connection = database.connection();
@@ -60,10 +61,18 @@ void fillFixture(const TempHome& home) {
     reading(101, QDate(2024, 3, 1), "000925");
     reading(110, QDate(2024, 1, 1), "100");
     reading(110, QDate(2024, 2, 1), "131");
+    if (total) {
+        connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                           "(102, 10, '1.8.0', 'üld')");
+        reading(102, QDate(2023, 1, 1), "001500");
+        reading(102, QDate(2024, 1, 1), "002230");
+        reading(102, QDate(2024, 3, 1), "002350");
+    }
     TariffLog prices(connection);
     prices.add({0, "", "2023", "päev", QDate(2023, 1, 1), QDate(2023, 12, 31), 0.10});
     prices.add({0, "", "2024", "päev", QDate(2024, 1, 1), QDate(), 0.20});
-    QTest::qWait(20);
+    if (total)
+        prices.add({0, "", "üld", "24h", QDate(2023, 1, 1), QDate(), 0.50});
     reading(100, QDate(2024, 3, 1), "001425");
 }
 
@@ -142,6 +151,7 @@ private slots:
     void cleanup();
 
     void chartsAndTablesOfTheSelectedMeter();
+    void checkRegisterIsShownAndCountedNowhere();
     void yearChoiceChangesTheCharts();
     void emptyChartsSayThereIsNothingToShowYet();
     void axisLabelsTellTheirValuesApart();
@@ -220,11 +230,17 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
              QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
     QCOMPARE(widget<QLabel>("costNote")->text(), ScreenTexts::costWithoutSomePrices());
 
+    // 2024 so far, 1 January to 29 February, against the same days of 2023:
+    // 118 kWh and 5.90 euros then.
     const auto* years = widget<QTableWidget>("yearTotals");
     QCOMPARE(years->rowCount(), 2);
-    QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", "-83.5616", "12.0000", "-67.1233"}));
+    QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", "1.6949", "12.0000", "103.3898"}));
+    QCOMPARE(years->item(0, 0)->text(),
+             ScreenTexts::yearSoFar(2024, QDate(2024, 1, 1), QDate(2024, 2, 29)));
+    // A whole year whose year before was not counted is compared with nothing.
     QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", ScreenTexts::noChange(), "36.5000",
                                            ScreenTexts::noChange()}));
+    QCOMPARE(years->item(1, 0)->text(), QString("2023"));
 
     // The pair of 2024-01-01 and 2024-03-01 of the day display was completed at start.
     const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
@@ -233,15 +249,38 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
         rowOf(reckonings, 0),
         (QStringList{"päev (1.8.1)", "2024-01-01", "2024-03-01", "60", "60", "1.0000", "0.2000",
                      "12.0000", ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1))}));
-    QCOMPARE(rowOf(reckonings, 1),
-             (QStringList{"öö (1.8.2)", "2024-01-01", "2024-03-01", "60", "60", "1.0000",
-                          ScreenTexts::noPrice(), ScreenTexts::noPrice(), ""}));
+    QCOMPARE(
+        rowOf(reckonings, 1),
+        (QStringList{"öö (1.8.2)", "2024-01-01", "2024-03-01", "60", "60", "1.0000",
+                     ScreenTexts::noPrice(), ScreenTexts::noPrice(), ReckoningRemarks::noPrice()}));
     QCOMPARE(rowOf(reckonings, 2), (QStringList{"päev (1.8.1)", "2023-07-01", "2024-01-01", "184",
                                                 "184", "1.0000", "0.1000", "18.4000", ""}));
     QCOMPARE(rowOf(reckonings, 4), (QStringList{"päev (1.8.1)", "2023-01-01", "2023-07-01", "181",
                                                 "181", "1.0000", "0.1000", "18.1000", ""}));
     QCOMPARE(widget<QLabel>("consumptionHint")->text(), QString());
     QCOMPARE(chartsShown(), (QList<bool>{true, true}));
+}
+
+// The total register beside day and night is in the reckonings, with a
+// remark and no price, though there is a 24h price; the charts and the
+// years are those of day and night.
+void ConsumptionTabTest::checkRegisterIsShownAndCountedNowhere() {
+    fillFixture(m_program->home, true);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
+             (QStringList{"päev: 31 29 0 0 0 0 0 0 0 0 0 0", "öö: 31 29 0 0 0 0 0 0 0 0 0 0"}));
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
+             QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
+    QCOMPARE(rowOf(widget<QTableWidget>("yearTotals"), 1).mid(0, 2),
+             (QStringList{"2023", "730.0000"}));
+    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
+    QCOMPARE(reckonings->rowCount(), 7);
+    QCOMPARE(rowOf(reckonings, 0),
+             (QStringList{"üld (1.8.0)", "2024-01-01", "2024-03-01", "60", "120", "2.0000",
+                          ScreenTexts::noPrice(), ScreenTexts::noPrice(),
+                          ReckoningRemarks::checkRegister()}));
 }
 
 void ConsumptionTabTest::yearChoiceChangesTheCharts() {
@@ -272,6 +311,7 @@ void ConsumptionTabTest::yearChoiceChangesTheCharts() {
 void ConsumptionTabTest::emptyChartsSayThereIsNothingToShowYet() {
     QVERIFY(m_program->start());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(chartsShown(), (QList<bool>{false, false}));
     QCOMPARE(widget<QComboBox>("consumptionYear")->currentText(), ScreenTexts::allYears());
     QCOMPARE(widget<QLabel>("consumptionHint")->text(), ScreenTexts::noMeterChosen());
@@ -375,6 +415,11 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
              (QStringList{"0.1292", "7.7500",
                           ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1)) +
                               ReckoningRemarks::separator() + ReckoningRemarks::unpricedDays(29)}));
+    // Each day at its own price: the day display's 7.75 euros are all
+    // January's, February's days have none (spread evenly, January would
+    // get 4.00 and February 3.75); the night's 0.08 a day beside them.
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")).first().left(20),
+             QString("€: 10.23 2.32 0 0 0 "));
 }
 
 void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
@@ -431,6 +476,7 @@ void ConsumptionTabTest::exportOntoAFullDiskNamesTheFile() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
+    QVERIFY(m_program->waitUntilIdle());
     SmallDisk disk(256 * 1024);
     QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
     const QString folder = disk.filePath("csv");

@@ -1,0 +1,162 @@
+#include "PointConsumption.h"
+
+#include "Columns.h"
+#include "DayShares.h"
+#include "MeterRegisters.h"
+#include "NamedColumns.h"
+#include "SqlValues.h"
+#include "store/BatchStatement.h"
+#include "store/PreparedStatement.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <array>
+
+namespace {
+
+namespace Column = Columns::Reckoning;
+
+// The days CP_CONSUMPTION looks back over.
+constexpr int kConsumptionDays = 365;
+
+const QString kDisplaySelect =
+    QStringLiteral("select d.ID, d.METER_ID, d.MRTYPE from MDISPLAY d join CP_METERS m on "
+                   "m.ID = d.METER_ID and m.VALID = 1 where d.VALID = 1");
+
+BatchStatement::Parameter kwh(const char* name) {
+    return {QLatin1String(name), QStringLiteral("DECIMAL(18, 4)")};
+}
+BatchStatement::Parameter integer(const char* name) {
+    return {QLatin1String(name), QStringLiteral("INTEGER")};
+}
+
+// What each display counts as, among the other displays of its meter.
+QHash<int, EnergyKind> countedKinds(QSqlQuery& displays) {
+    const NamedColumns displaysColumns(displays);
+    const int id = displaysColumns["ID"];
+    const int meter = displaysColumns["METER_ID"];
+    const int type = displaysColumns["MRTYPE"];
+    struct Display {
+        int id;
+        int meter;
+        QString type;
+    };
+    std::vector<Display> all;
+    QHash<int, QStringList> meterTypes;
+    while (displays.next()) {
+        all.push_back({displays.value(id).toInt(), displays.value(meter).toInt(),
+                       displays.value(type).toString()});
+        meterTypes[all.back().meter] << all.back().type;
+    }
+    QHash<int, EnergyKind> kinds;
+    for (const Display& display : all)
+        kinds.insert(display.id,
+                     MeterRegisters(meterTypes.value(display.meter)).countsAs(display.type));
+    return kinds;
+}
+
+} // namespace
+
+int PointConsumption::store(const std::optional<std::vector<int>>& pointIds, int readingsReckoned) {
+    if (pointIds && pointIds->empty())
+        return 0;
+    const QDate today = QDate::currentDate();
+    const QDate windowStart = today.addDays(-kConsumptionDays);
+
+    QHash<int, std::array<double, 3>> sums;
+    const auto add = [&](int point, EnergyKind kind, double amount, const QDate& previous,
+                         const QDate& next) {
+        const int index = EnergyKinds::indexOf(kind);
+        if (index >= 0)
+            sums[point][static_cast<size_t>(index)] +=
+                DayShares::within(previous, next, amount, windowStart, today);
+    };
+    const QString lastYear =
+        QStringLiteral("select CP_ID, %1 as DISPLAY_ID, AMOUNT, cast(PRVDATE as date) as PRV_DAY, "
+                       "cast(NEWDATE as date) as NEW_DAY from SIMRECKONING where VALID = 1 and "
+                       "NEWDATE > ?")
+            .arg(Column::displayId);
+    const auto addRows = [&](QSqlQuery& rows, const QHash<int, EnergyKind>& kinds,
+                             std::optional<int> point) {
+        const NamedColumns rowsColumns(rows);
+        const int pointColumn = rowsColumns["CP_ID"];
+        const int display = rowsColumns["DISPLAY_ID"];
+        const int amount = rowsColumns["AMOUNT"];
+        const int previous = rowsColumns["PRV_DAY"];
+        const int next = rowsColumns["NEW_DAY"];
+        while (rows.next()) {
+            add(point.value_or(rows.value(pointColumn).toInt()),
+                kinds.value(rows.value(display).toInt(), EnergyKind::Other),
+                rows.value(amount).toDouble(), rows.value(previous).toDate(),
+                rows.value(next).toDate());
+        }
+    };
+    if (pointIds) {
+        // The point's displays first, then each display's last year along
+        // its index, however long its history: a join of the three tables
+        // may lead the engine through every reckoning instead.
+        PreparedStatement displaysOf(m_connection,
+                                     kDisplaySelect + QStringLiteral(" and m.CP_ID = ?"));
+        PreparedStatement lastYearOf(
+            m_connection, lastYear + QStringLiteral(" and %1 = ?").arg(Column::displayId));
+        for (const int point : *pointIds) {
+            const QHash<int, EnergyKind> kinds = countedKinds(displaysOf.run({point}));
+            for (auto display = kinds.cbegin(); display != kinds.cend(); ++display) {
+                if (display.value() == EnergyKind::Other)
+                    continue;
+                addRows(lastYearOf.run({SqlValues::midnight(windowStart), display.key()}), kinds,
+                        point);
+            }
+        }
+    } else {
+        PreparedStatement displays(m_connection, kDisplaySelect);
+        const QHash<int, EnergyKind> kinds = countedKinds(displays.run({}));
+        PreparedStatement rows(m_connection, lastYear);
+        addRows(rows.run({SqlValues::midnight(windowStart)}), kinds, std::nullopt);
+    }
+
+    std::vector<std::pair<int, int>> points; // each point and its CP_CONSUMPTION row, 0 if none
+    QVariantList values;
+    QString sql = QStringLiteral("select c.ID as POINT_ID, k.ID as ROW_ID from CP c left join "
+                                 "CP_CONSUMPTION k on k.CP_ID = c.ID and k.VALID = 1 "
+                                 "where c.VALID = 1");
+    if (pointIds) {
+        sql += QStringLiteral(" and c.ID in (%1)").arg(SqlValues::placeholders(pointIds->size()));
+        for (const int point : *pointIds)
+            values << point;
+    }
+    PreparedStatement select(m_connection, sql);
+    QSqlQuery& query = select.run(values);
+    const NamedColumns queryColumns(query);
+    const int point = queryColumns["POINT_ID"];
+    const int row = queryColumns["ROW_ID"];
+    while (query.next())
+        points.emplace_back(query.value(point).toInt(), query.value(row).toInt());
+
+    const QLatin1String mark = Columns::Consumption::readingsReckoned;
+    BatchStatement updates(
+        m_connection,
+        QStringLiteral("UPDATE CP_CONSUMPTION SET CM_24 = :CM_24, CM_DAY = :CM_DAY, "
+                       "CM_NIGHT = :CM_NIGHT, %1 = maxvalue(%1, :MARK), "
+                       "LASTTIMECALC = CURRENT_TIMESTAMP WHERE ID = :ID")
+            .arg(mark),
+        {kwh("CM_24"), kwh("CM_DAY"), kwh("CM_NIGHT"), integer("MARK"), integer("ID")});
+    BatchStatement inserts(
+        m_connection,
+        QStringLiteral("INSERT INTO CP_CONSUMPTION (CP_ID, CM_24, CM_DAY, CM_NIGHT, %1, "
+                       "LASTTIMECALC) VALUES (:CP_ID, :CM_24, :CM_DAY, :CM_NIGHT, :MARK, "
+                       "CURRENT_TIMESTAMP)")
+            .arg(mark),
+        {integer("CP_ID"), kwh("CM_24"), kwh("CM_DAY"), kwh("CM_NIGHT"), integer("MARK")});
+    for (const auto& [id, rowId] : points) {
+        const std::array<double, 3> sum = sums.value(id);
+        if (rowId != 0)
+            updates.add({sum[0], sum[1], sum[2], readingsReckoned, rowId});
+        else
+            inserts.add({id, sum[0], sum[1], sum[2], readingsReckoned});
+    }
+    updates.finish();
+    inserts.finish();
+    return static_cast<int>(points.size());
+}

@@ -1,0 +1,228 @@
+#include "ReckoningRows.h"
+
+#include "Columns.h"
+#include "NamedColumns.h"
+#include "SqlValues.h"
+#include "store/BatchStatement.h"
+#include "store/PreparedStatement.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+
+using SqlValues::text;
+namespace Column = Columns::Reckoning;
+
+const QString kStoredSelect =
+    QStringLiteral("select ID, %1 as DISPLAY_ID, DISPLAYNR, cast(PRVDATE as date) as PRV_DAY, "
+                   "cast(NEWDATE as date) as NEW_DAY, CP_ID, PRVREADING, NEWREADING, AMOUNT, "
+                   "cast(TARIFF as double precision) as TARIFF, "
+                   "cast(TOTALSUM as double precision) as TOTALSUM, COMMENTS, %2 as DIGITS, "
+                   "VALID from SIMRECKONING")
+        .arg(Column::displayId, Column::registerDigits);
+
+const QString kInsert =
+    QStringLiteral("INSERT INTO SIMRECKONING (CP_ID, METER_ID, DISPLAYNR, PRVREADING, PRVDATE, "
+                   "NEWREADING, NEWDATE, AMOUNT, TARIFF, TOTALSUM, COMMENTS, AUTOMADDED, %1, %2) "
+                   "VALUES (:CP_ID, :METER_ID, :DISPLAYNR, :PRVREADING, :PRVDATE, :NEWREADING, "
+                   ":NEWDATE, :AMOUNT, :TARIFF, :TOTALSUM, :COMMENTS, 1, :DISPLAY_ID, :DIGITS)")
+        .arg(Column::displayId, Column::registerDigits);
+
+const QString kUpdate =
+    QStringLiteral("UPDATE SIMRECKONING SET CP_ID = :CP_ID, PRVREADING = :PRVREADING, "
+                   "NEWREADING = :NEWREADING, AMOUNT = :AMOUNT, TARIFF = :TARIFF, "
+                   "TOTALSUM = :TOTALSUM, COMMENTS = :COMMENTS, %1 = :DIGITS, VALID = 1 "
+                   "WHERE ID = :ID")
+        .arg(Column::registerDigits);
+
+const QString kRetire = QStringLiteral("UPDATE SIMRECKONING SET VALID = 0 WHERE ID = :ID");
+
+// The parameters of the statements, with the types of the columns they write.
+BatchStatement::Parameter integer(const char* name) {
+    return {QLatin1String(name), QStringLiteral("INTEGER")};
+}
+BatchStatement::Parameter money(const char* name) {
+    return {QLatin1String(name), QStringLiteral("DECIMAL(18, 4)")};
+}
+BatchStatement::Parameter textOf(const char* name, int length) {
+    return {QLatin1String(name), QStringLiteral("VARCHAR(%1)").arg(length)};
+}
+// Days travel as dates: the column takes them at midnight, and a date is
+// bound and traced for a fraction of what a timestamp costs.
+BatchStatement::Parameter day(const char* name) {
+    return {QLatin1String(name), QStringLiteral("DATE")};
+}
+
+struct StoredRow {
+    int id = 0;
+    int pointId = 0;
+    QString previousReading;
+    QString newReading;
+    qint64 amount = 0;
+    double price = 0;
+    double totalSum = 0;
+    QString comments;
+    int digits = 0;
+    bool valid = false;
+};
+
+// What finds a reckoning row again; read for every stored row, so kept apart
+// rather than written out as one text.
+struct RowKey {
+    int displayId = 0;
+    QString displayNumber;
+    qint64 previousDay = 0; // Julian days
+    qint64 newDay = 0;
+    bool operator==(const RowKey&) const = default;
+};
+
+size_t qHash(const RowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.displayId, key.displayNumber, key.previousDay, key.newDay);
+}
+
+RowKey keyOf(int displayId, const QString& displayNumber, const QDate& previous,
+             const QDate& next) {
+    return {displayId, displayNumber, previous.toJulianDay(), next.toJulianDay()};
+}
+
+// DECIMAL(18, 4) keeps four decimals; the values compared were rounded to them.
+bool sameMoney(double a, double b) {
+    return std::abs(a - b) < 0.00005;
+}
+
+bool differs(const StoredRow& stored, const Reckoning& computed) {
+    return !stored.valid || stored.pointId != computed.display.pointId ||
+           stored.previousReading != computed.pair.previousReading ||
+           stored.newReading != computed.pair.newReading || stored.amount != computed.pair.amount ||
+           !sameMoney(stored.price, computed.price) ||
+           !sameMoney(stored.totalSum, computed.totalSum) ||
+           stored.comments != computed.pair.comments || stored.digits != computed.digits;
+}
+
+// The stored rows read, by their key; a valid row found twice is retired.
+struct StoredByKey {
+    QHash<RowKey, StoredRow> rows;
+    std::vector<int> retired;
+
+    void take(QSqlQuery& query) {
+        const NamedColumns column(query);
+        const int id = column["ID"];
+        const int display = column["DISPLAY_ID"];
+        const int number = column["DISPLAYNR"];
+        const int previousDay = column["PRV_DAY"];
+        const int newDay = column["NEW_DAY"];
+        const int point = column["CP_ID"];
+        const int previousReading = column["PRVREADING"];
+        const int newReading = column["NEWREADING"];
+        const int amount = column["AMOUNT"];
+        const int price = column["TARIFF"];
+        const int totalSum = column["TOTALSUM"];
+        const int comments = column["COMMENTS"];
+        const int digits = column["DIGITS"];
+        const int valid = column["VALID"];
+        while (query.next()) {
+            const StoredRow row{query.value(id).toInt(),
+                                query.value(point).toInt(),
+                                query.value(previousReading).toString(),
+                                query.value(newReading).toString(),
+                                query.value(amount).toLongLong(),
+                                query.value(price).toDouble(),
+                                query.value(totalSum).toDouble(),
+                                query.value(comments).toString(),
+                                query.value(digits).toInt(),
+                                query.value(valid).toInt() == 1};
+            const RowKey key =
+                keyOf(query.value(display).toInt(), query.value(number).toString(),
+                      query.value(previousDay).toDate(), query.value(newDay).toDate());
+            if (!rows.contains(key))
+                rows.insert(key, row);
+            else if (row.valid)
+                retired.push_back(row.id);
+        }
+    }
+};
+
+} // namespace
+
+QHash<int, ReckoningSource::Reckoned> ReckoningRows::reckonedBefore(const QHash<int, QDate>& days) {
+    PreparedStatement lastPair(
+        m_connection,
+        QStringLiteral("select first 1 cast(NEWDATE as date) as NEW_DAY, %2 as DIGITS from "
+                       "SIMRECKONING where %1 = ? and NEWDATE < ? and VALID = 1 "
+                       "order by %1 desc, NEWDATE desc")
+            .arg(Column::displayId, Column::registerDigits));
+    QHash<int, ReckoningSource::Reckoned> reckoned;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        QSqlQuery& found = lastPair.run({it.key(), SqlValues::midnight(it.value())});
+        if (found.next()) {
+            const NamedColumns foundColumns(found);
+            reckoned.insert(it.key(), {found.value(foundColumns["NEW_DAY"]).toDate(),
+                                       found.value(foundColumns["DIGITS"]).toInt()});
+        }
+    }
+    return reckoned;
+}
+
+ReckoningRows::Written ReckoningRows::match(const ReckoningSource::Result& computed,
+                                            bool everything) {
+    StoredByKey stored;
+    if (everything) {
+        PreparedStatement all(m_connection, kStoredSelect);
+        stored.take(all.run({}));
+    } else {
+        // Display by display, so that each reads only its rows after its day
+        // along the index, however long its history.
+        PreparedStatement after(
+            m_connection,
+            kStoredSelect + QStringLiteral(" where %1 = ? and NEWDATE > ?").arg(Column::displayId));
+        PreparedStatement whole(
+            m_connection, kStoredSelect + QStringLiteral(" where %1 = ?").arg(Column::displayId));
+        for (const ReckoningSource::Display& display : computed.displays) {
+            const auto start = computed.from.constFind(display.displayId);
+            stored.take(start != computed.from.constEnd()
+                            ? after.run({display.displayId, SqlValues::midnight(*start)})
+                            : whole.run({display.displayId}));
+        }
+    }
+
+    BatchStatement inserts(m_connection, kInsert,
+                           {integer("CP_ID"), integer("METER_ID"), textOf("DISPLAYNR", 10),
+                            textOf("PRVREADING", 20), day("PRVDATE"), textOf("NEWREADING", 20),
+                            day("NEWDATE"), integer("AMOUNT"), money("TARIFF"), money("TOTALSUM"),
+                            textOf("COMMENTS", 200), integer("DISPLAY_ID"), integer("DIGITS")});
+    BatchStatement updates(m_connection, kUpdate,
+                           {integer("CP_ID"), textOf("PRVREADING", 20), textOf("NEWREADING", 20),
+                            integer("AMOUNT"), money("TARIFF"), money("TOTALSUM"),
+                            textOf("COMMENTS", 200), integer("DIGITS"), integer("ID")});
+    for (const Reckoning& reckoning : computed.reckonings) {
+        const ReadingPair& pair = reckoning.pair;
+        const DisplayPlace& display = reckoning.display;
+        const auto found = stored.rows.constFind(
+            keyOf(display.displayId, display.displayNumber, pair.previousDate, pair.newDate));
+        if (found == stored.rows.constEnd()) {
+            inserts.add({display.pointId, display.meterId, text(display.displayNumber),
+                         text(pair.previousReading), pair.previousDate, text(pair.newReading),
+                         pair.newDate, pair.amount, reckoning.price, reckoning.totalSum,
+                         text(pair.comments), display.displayId, reckoning.digits});
+            continue;
+        }
+        if (differs(*found, reckoning)) {
+            updates.add({display.pointId, text(pair.previousReading), text(pair.newReading),
+                         pair.amount, reckoning.price, reckoning.totalSum, text(pair.comments),
+                         reckoning.digits, found->id});
+        }
+        stored.rows.erase(found);
+    }
+    for (const StoredRow& row : std::as_const(stored.rows)) {
+        if (row.valid)
+            stored.retired.push_back(row.id);
+    }
+    BatchStatement retirements(m_connection, kRetire, {integer("ID")});
+    for (const int id : stored.retired)
+        retirements.add({id});
+    for (BatchStatement* batch : {&inserts, &updates, &retirements})
+        batch->finish();
+    return {inserts.rows(), updates.rows(), retirements.rows()};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "NewReading.h"
+
+#include <optional>
+#include <vector>
+
+class DatabaseConnection;
+
+// What a start finds out of step, by what is stored and not by clocks.
+//
+// Every transaction that stores readings in this version reckons them and
+// raises the mark in CP_CONSUMPTION (Columns::Consumption::readingsReckoned)
+// of the points it reckoned to the highest reading id it reckoned; a reading
+// whose id is above the highest mark was stored by a version that keeps no
+// reckonings (a file that an earlier version filled has no mark at all).
+// Reading ids come from the generator, so the readings above the mark are
+// one step along the primary key, however many readings the file holds.
+class ReckoningStartCheck {
+public:
+    explicit ReckoningStartCheck(DatabaseConnection& connection) : m_connection(connection) {}
+
+    // The readings stored above the highest mark, by id; nothing when there
+    // are more than `most` of them.
+    std::optional<std::vector<NewReading>> unreckonedReadings(int most);
+    // Points added since (by the agreement page) and points whose 365 days
+    // were last calculated on another day than today.
+    std::vector<int> pointsOutOfDate();
+
+private:
+    DatabaseConnection& m_connection;
+};
