@@ -10,7 +10,8 @@
 
 // The pages that the program cores of the shared-database tests store, round
 // after round: both readings pages, with the round's readings (their dates a
-// year on per round), and the agreement page, which rewrites the consumption
+// year on per round from 1995, so that thirty rounds stay among the days a
+// reading can have), and the agreement page, which rewrites the consumption
 // points that the readings pages add.
 namespace SharedPages {
 
@@ -24,7 +25,7 @@ inline QString agreementAddress() {
 
 inline QString ofRound(const QString& fixture, int round) {
     return TestSupport::fixtureText(fixture).replace(QStringLiteral(".2024</td>"),
-                                                     QStringLiteral(".%1</td>").arg(2024 + round));
+                                                     QStringLiteral(".%1</td>").arg(1995 + round));
 }
 
 // The pages of one round, in the order one core stores them.
