@@ -10,7 +10,8 @@
 
 // The pages that the program cores of the shared-database tests store, round
 // after round: both readings pages, with the round's readings (their dates a
-// year on per round), and the agreement page, which rewrites the consumption
+// year on per round from 1995, so that thirty rounds stay among the days a
+// reading can have), and the agreement page, which rewrites the consumption
 // points that the readings pages add.
 namespace SharedPages {
 
@@ -22,10 +23,9 @@ inline QString agreementAddress() {
     return QStringLiteral("https://portal.voltiva.example/et/electricity/agreement");
 }
 
-// Each round a year earlier: a reading may not lie more than a year ahead.
 inline QString ofRound(const QString& fixture, int round) {
     return TestSupport::fixtureText(fixture).replace(QStringLiteral(".2024</td>"),
-                                                     QStringLiteral(".%1</td>").arg(2024 - round));
+                                                     QStringLiteral(".%1</td>").arg(1995 + round));
 }
 
 // The pages of one round, in the order one core stores them.
