@@ -419,8 +419,9 @@ void MainWindowTest::dispatchFollowsTheAddress() {
              agreementRead);
 }
 
-// A page of many meter blocks is stored a few blocks per turn of the event
-// loop; the capture, and so any other capture, waits until it is stored.
+// A page of many meter blocks is stored on the logbook's worker while the
+// event loop turns; the capture, and so any other capture, waits until it is
+// stored.
 void MainWindowTest::largePageIsStoredWithoutFreezingTheWindow() {
     ProgramUnderTest program;
     program.writeSetting(QStringLiteral("haslogpermission"), 1);
