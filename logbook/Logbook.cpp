@@ -11,7 +11,7 @@
 #include <QMetaObject>
 
 Logbook::Logbook(const Settings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_workerContext(std::make_unique<QObject>()),
+    : QObject(parent), m_workerContext(std::make_unique<QObject>()),
       m_writer(std::make_unique<Database>(settings)),
       m_reader(std::make_unique<Database>(settings)) {
     m_worker.setObjectName(QStringLiteral("database worker"));

@@ -151,7 +151,6 @@ private:
     bool loseWriterUnlessItAnswers(Database& database);
     void storeOnWorker(Database& database, const QString& address, const QString& markup);
 
-    const Settings& m_settings;
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;
     QThread m_worker;
