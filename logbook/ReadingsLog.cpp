@@ -233,9 +233,7 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
     QSet<QString> seen;
     for (const Reading& reading : readings) {
         const int displayId = displayIds[reading.display];
-        const QString key = QString::number(displayId) + QLatin1Char(' ') +
-                            QString::number(reading.day.toJulianDay()) + QLatin1Char(' ') +
-                            reading.text.toCaseFolded();
+        const QString key = StoredRows::readingKeyOf(displayId, reading.day, reading.text);
         if (!m_rows.findReading(displayId, reading.day, reading.text) && !seen.contains(key)) {
             seen.insert(key);
             fresh.push_back(&reading);

@@ -42,6 +42,10 @@ QString readingKey(int displayId, const QDate& day, const QString& reading) {
 
 } // namespace
 
+QString StoredRows::readingKeyOf(int displayId, const QDate& day, const QString& reading) {
+    return readingKey(displayId, day, reading);
+}
+
 StoredRows::StoredRows(DatabaseConnection& connection) : m_connection(connection) {
     connect(&m_connection, &DatabaseConnection::rolledBack, this, &StoredRows::forget);
 }

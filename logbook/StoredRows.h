@@ -43,6 +43,10 @@ public:
     void confirmReadingsBetween(int displayId, const QDate& first, const QDate& last);
     std::optional<QVariantMap> findPointValues(const QString& addressHash);
 
+    // What tells two readings apart, as storing compares them: a reading is
+    // the same with or without blanks around it or references undecoded.
+    static QString readingKeyOf(int displayId, const QDate& day, const QString& reading);
+
     // Remembers a row just added, or a point's values just written.
     void addedPoint(const QString& addressHash, int id);
     void addedMeter(int pointId, const QString& meterNumber, int id);
