@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QtGlobal>
 
 // The column names that storing reads and writes, named once. They are the
 // database's own names: stored files depend on them.
@@ -66,22 +67,29 @@ constexpr QLatin1String readingsReckoned{"FLAGS"};
 } // namespace Consumption
 
 // How many characters the text columns that storing fills can hold, and the
-// name of each as the user reads it in a message.
+// name of each as the user reads it in a message (translated in the context
+// "Columns" where the message is made).
 struct TextColumn {
     QLatin1String name;
     int length;
     const char* userName;
 };
 namespace Length {
-constexpr TextColumn address{ConsumptionPoint::address, 255, "aadress"};
-constexpr TextColumn contractNumber{ConsumptionPoint::contractNumber, 50, "lepingu number"};
-constexpr TextColumn energyPackage{ConsumptionPoint::energyPackage, 25, "pakett"};
+constexpr TextColumn address{ConsumptionPoint::address, 255,
+                             QT_TRANSLATE_NOOP("Columns", "aadress")};
+constexpr TextColumn contractNumber{ConsumptionPoint::contractNumber, 50,
+                                    QT_TRANSLATE_NOOP("Columns", "lepingu number")};
+constexpr TextColumn energyPackage{ConsumptionPoint::energyPackage, 25,
+                                   QT_TRANSLATE_NOOP("Columns", "pakett")};
 constexpr TextColumn nextReadingDate{ConsumptionPoint::nextReadingDate, 25,
-                                     "järgmise näidu kuupäev"};
-constexpr TextColumn meterNumber{Meter::meterNumber, 255, "arvesti number"};
-constexpr TextColumn displayNumber{Display::displayNumber, 10, "näidiku number"};
-constexpr TextColumn displayType{Display::displayType, 15, "näidiku tüüp"};
-constexpr TextColumn reading{Reading::reading, 20, "näit"};
+                                     QT_TRANSLATE_NOOP("Columns", "järgmise näidu kuupäev")};
+constexpr TextColumn meterNumber{Meter::meterNumber, 255,
+                                 QT_TRANSLATE_NOOP("Columns", "arvesti number")};
+constexpr TextColumn displayNumber{Display::displayNumber, 10,
+                                   QT_TRANSLATE_NOOP("Columns", "näidiku number")};
+constexpr TextColumn displayType{Display::displayType, 15,
+                                 QT_TRANSLATE_NOOP("Columns", "näidiku tüüp")};
+constexpr TextColumn reading{Reading::reading, 20, QT_TRANSLATE_NOOP("Columns", "näit")};
 } // namespace Length
 
 // The generators that give new rows their ids.

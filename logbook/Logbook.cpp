@@ -2,6 +2,7 @@
 
 #include "PriceList.h"
 #include "ReckoningLog.h"
+#include "StoreFailure.h"
 #include "StoredReckonings.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
@@ -160,7 +161,8 @@ void Logbook::storePage(const QString& address, const QString& markup) {
         [this, address, markup](Database& database) { storeOnWorker(database, address, markup); },
         [this, page](const QString& failure) {
             StoreResult result;
-            result.noteFailure(failure);
+            const StoreFailure::Failure said = StoreFailure::ofEngineText(failure);
+            result.noteFailure(said.message, said.details);
             emit pageStored({*page, result});
         });
 }

@@ -16,6 +16,7 @@
 #include "store/Statements.h"
 #include "store/TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -31,7 +32,8 @@ QString dayText(const QDate& day) {
 
 // Like a value too long for its column: the field, the value, what is allowed.
 QString implausibleDate(const QString& written, const QDate& today) {
-    return QStringLiteral("väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3")
+    return QCoreApplication::translate("ReadingsLog",
+                                       "väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3")
         .arg(trimBlanks(written), dayText(ReadingDays::earliest()),
              dayText(ReadingDays::latest(today)));
 }

@@ -2,16 +2,23 @@
 
 #include "store/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <exception>
 
-QString StoreFailure::messageOfCurrentException() {
+StoreFailure::Failure StoreFailure::ofCurrentException() {
     try {
         throw;
     } catch (const DatabaseError& error) {
-        return error.message();
+        if (error.isRefusal())
+            return {error.message(), QString()};
+        return ofEngineText(error.message());
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return ofEngineText(QString::fromUtf8(error.what()));
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return ofEngineText(QStringLiteral("Unknown error"));
     }
+}
+
+StoreFailure::Failure StoreFailure::ofEngineText(const QString& engineText) {
+    return {QCoreApplication::translate("StoreFailure", "andmebaasi viga"), engineText};
 }

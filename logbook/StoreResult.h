@@ -17,13 +17,16 @@ struct StoreResult {
     int updatedRows = 0;    // consumption points whose values changed
     int metersWithNewReadings = 0;
     int failedItems = 0;
-    std::optional<QString> failure; // the first item's that failed
+    std::optional<QString> failure; // the first failing item's, in the user's words
+    QString failureDetails;         // the engine's own words on it, if it said any
 
     bool failed() const { return failure.has_value(); }
     // Counts an item that failed; the first failure's message is kept.
-    void noteFailure(const QString& message) {
-        if (!failure)
+    void noteFailure(const QString& message, const QString& details = {}) {
+        if (!failure) {
             failure = message;
+            failureDetails = details;
+        }
         ++failedItems;
     }
     // Whether the grids have something new to show.

@@ -1,28 +1,32 @@
 #include "CommandLine.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include "Translators.h"
+#include "store/Settings.h"
 
-CommandLine::CommandLine()
-    : m_help(m_parser.addHelpOption()), m_version(m_parser.addVersionOption()) {
-    m_parser.setApplicationDescription(
-        QStringLiteral("Voltiva keeps a private history of a household's electricity: it reads\n"
-                       "the agreement page and the meter-reading page of the supplier's portal,\n"
-                       "opened in its own browser, and stores them in a local database."));
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+void CommandLine::describe(QCommandLineParser& parser) {
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.setApplicationDescription(
+        tr("Voltiva hoiab kodu elektritarbimise ajalugu: see loeb elektrimüüja iseteeninduse\n"
+           "lepingute ja näitude lehekülge, mis on avatud Voltiva enda brauseris, ja salvestab\n"
+           "need kohalikku andmebaasi."));
     // Answered by the export before there is a window; named here for the help.
-    m_parser.addOption(QCommandLineOption(
+    parser.addOption(QCommandLineOption(
         QStringLiteral("export-csv"),
-        QStringLiteral("Writes readings.csv, reckonings.csv and months.csv into <folder> and "
-                       "ends, without a window. The database is only read."),
-        QStringLiteral("folder")));
-    m_parser.addOption(QCommandLineOption(
+        tr("Kirjutab kausta <kaust> failid readings.csv, reckonings.csv ja months.csv ning "
+           "lõpetab, ilma aknata. Andmebaasi ainult loetakse."),
+        tr("kaust")));
+    parser.addOption(QCommandLineOption(
         QStringLiteral("csv-separator"),
-        QStringLiteral("With --export-csv: the field separator, one character or \"tab\" "
-                       "(default: ';' where decimals take a comma, else ',')."),
-        QStringLiteral("separator")));
+        tr("Koos --export-csv: väljade eraldaja, üks märk või \"tab\" (vaikimisi ';', kui "
+           "kümnendmärk on koma, muidu ',')."),
+        tr("eraldaja")));
     // Qt's own options are single-dash words (-platform, -reverse): read as
     // compacted short options, "-reverse" would ask for the version.
-    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
 void CommandLine::answerWithoutWindow(int& argc, char** argv) {
@@ -31,17 +35,27 @@ void CommandLine::answerWithoutWindow(int& argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     // Qt's own options are still among the arguments and count as unknown
     // here; process() judges what is left of them.
-    m_parser.parse(arguments);
-    if (!m_parser.isSet(m_help) && !m_parser.isSet(m_version))
+    QCommandLineParser question;
+    describe(question);
+    question.parse(arguments);
+    const bool help = question.isSet(QStringLiteral("help"));
+    const bool version = question.isSet(QStringLiteral("version"));
+    if (!help && !version)
         return;
     // A core application is enough to answer, and it needs no display; the
     // help text names the program as it was called.
     const QCoreApplication core(argc, argv);
-    if (m_parser.isSet(m_version))
-        m_parser.showVersion();
-    m_parser.showHelp();
+    if (version)
+        question.showVersion();
+    const Translators translators(Translators::chosen(Settings()));
+    QCommandLineParser answer;
+    describe(answer);
+    answer.parse(arguments);
+    answer.showHelp();
 }
 
 void CommandLine::process(const QCoreApplication& application) {
-    m_parser.process(application);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(application);
 }

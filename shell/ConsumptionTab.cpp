@@ -1,7 +1,7 @@
 #include "ConsumptionTab.h"
 
+#include "ExportMessages.h"
 #include "Look.h"
-#include "ScreenTexts.h"
 #include "TariffEditor.h"
 #include "logbook/CsvExport.h"
 #include "logbook/Logbook.h"
@@ -51,8 +51,9 @@ QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxi
     return view;
 }
 
+// Over a chart that has nothing to show: no meter chosen, or no reckoning yet.
 QLabel* emptyNote(const QString& name, QWidget* parent) {
-    auto* note = new QLabel(ScreenTexts::emptyChart(), parent);
+    auto* note = new QLabel(ConsumptionTab::tr("Veel pole midagi näidata"), parent);
     note->setObjectName(name);
     note->setAlignment(Qt::AlignCenter);
     return note;
@@ -76,7 +77,7 @@ QString decimal(double value, int decimals) {
 // The change against the year before, in per cent; a dash without one.
 QTableWidgetItem* changeCell(double value, const std::optional<double>& before) {
     if (!before || *before <= 0)
-        return cell(ScreenTexts::noChange(), {}, true);
+        return cell(QStringLiteral("–"), {}, true);
     const double change = (value - *before) / *before * 100.0;
     return cell((change > 0 ? QStringLiteral("+") : QString()) + decimal(change, 1) +
                     QStringLiteral(" %"),
@@ -157,12 +158,12 @@ void ConsumptionTab::buildLayout() {
     pageLayout->setContentsMargins(3, 16, 2, 2);
     pageLayout->addWidget(panel);
 
-    m_hint = new QLabel(ScreenTexts::noMeterChosen(), panel);
+    m_hint = new QLabel(noMeterChosenText(), panel);
     m_hint->setObjectName(QStringLiteral("consumptionHint"));
     m_period = new QComboBox(panel);
     m_period->setObjectName(QStringLiteral("consumptionYear"));
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showPeriod(); });
-    auto* exportButton = new QPushButton(ScreenTexts::exportButton(), panel);
+    auto* exportButton = new QPushButton(tr("Ekspordi CSV…"), panel);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     connect(exportButton, &QPushButton::clicked, this, &ConsumptionTab::chooseExportFolder);
     m_exportStatus = new QLabel(panel);
@@ -171,11 +172,11 @@ void ConsumptionTab::buildLayout() {
     m_consumptionMonths = new QBarCategoryAxis;
     m_consumptionKwh = new QValueAxis;
     m_consumptionView =
-        chartView(QStringLiteral("consumptionChart"), ScreenTexts::consumptionChartTitle(),
+        chartView(QStringLiteral("consumptionChart"), tr("Tarbimine kuude kaupa, kWh"),
                   m_consumptionMonths, m_consumptionKwh, panel);
     m_costMonths = new QBarCategoryAxis;
     m_costEuros = new QValueAxis;
-    m_costView = chartView(QStringLiteral("costChart"), ScreenTexts::costChartTitle(), m_costMonths,
+    m_costView = chartView(QStringLiteral("costChart"), tr("Kulu kuude kaupa, €"), m_costMonths,
                            m_costEuros, panel);
     m_consumptionEmpty = emptyNote(QStringLiteral("consumptionChartEmpty"), panel);
     m_costEmpty = emptyNote(QStringLiteral("costChartEmpty"), panel);
@@ -183,13 +184,17 @@ void ConsumptionTab::buildLayout() {
     m_costNote->setObjectName(QStringLiteral("costNote"));
 
     m_yearTotals =
-        Look::valueTable(QStringLiteral("yearTotals"), ScreenTexts::yearTotalsTitles(), panel);
+        Look::valueTable(QStringLiteral("yearTotals"),
+                         {tr("Aasta"), tr("kWh"), tr("Muutus"), tr("€"), tr("Muutus")}, panel);
     m_reckoningsGrid =
-        Look::valueTable(QStringLiteral("reckoningsGrid"), ScreenTexts::reckoningsTitles(), panel);
+        Look::valueTable(QStringLiteral("reckoningsGrid"),
+                         {tr("Näidik"), tr("Algus"), tr("Lõpp"), tr("Päevi"), tr("kWh"),
+                          tr("kWh/päev"), tr("Hind €/kWh"), tr("Summa €"), tr("Märkused")},
+                         panel);
     m_tariffs = new TariffEditor(panel);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(ScreenTexts::yearChoice(), panel));
+    top->addWidget(new QLabel(tr("Aasta:"), panel));
     top->addWidget(m_period);
     top->addWidget(m_hint, 1);
     top->addWidget(m_exportStatus);
@@ -230,14 +235,17 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
     });
     connect(&logbook, &Logbook::exported, this,
             [this](const CsvExport::Written& written, const QString& folder) {
-                m_exportStatus->setText(ScreenTexts::exportDone(
-                    written.readings, written.reckonings, written.months, folder));
+                m_exportStatus->setText(ExportMessages::done(written, folder));
+                m_exportStatus->setToolTip(QString());
             });
     connect(&logbook, &Logbook::exportFailed, this, [this](const ExportError& error) {
-        m_exportStatus->setText(ScreenTexts::exportProblem(error));
+        m_exportStatus->setText(ExportMessages::problem(error));
+        m_exportStatus->setToolTip(QString());
     });
+    // The engine's own words are there for whoever points at the line.
     connect(&logbook, &Logbook::exportDatabaseFailed, this, [this](const QString& engineText) {
-        m_exportStatus->setText(ScreenTexts::databaseFailed(engineText));
+        m_exportStatus->setText(ExportMessages::databaseFailed());
+        m_exportStatus->setToolTip(engineText);
     });
 }
 
@@ -257,7 +265,7 @@ void ConsumptionTab::showEvent(QShowEvent* event) {
 // The meter's reckonings are asked for; they are shown when they come.
 void ConsumptionTab::reload() {
     m_stale = false;
-    m_hint->setText(m_meterId > 0 ? QString() : ScreenTexts::noMeterChosen());
+    m_hint->setText(m_meterId > 0 ? QString() : noMeterChosenText());
     if (!m_logbook || !m_logbook->isPrepared())
         return;
     if (m_meterId > 0)
@@ -282,7 +290,7 @@ void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& r
         m_period->clear();
         for (auto year = years.rbegin(); year != years.rend(); ++year)
             m_period->addItem(QString::number(year->year), year->year);
-        m_period->addItem(ScreenTexts::allYears(), 0);
+        m_period->addItem(tr("kõik aastad"), 0);
         const int again = m_period->findData(chosen);
         m_period->setCurrentIndex(again >= 0 ? again : 0);
     }
@@ -315,13 +323,13 @@ void ConsumptionTab::showPeriod() {
                                          [&](const auto& month) { return month.kwh[kind] > 0; });
         if (!counted)
             continue;
-        auto* set = new QBarSet(EnergyKinds::typeName(EnergyKinds::counted[kind]));
+        auto* set = new QBarSet(TariffEditor::kindName(EnergyKinds::counted[kind]));
         for (const MonthlyTotals::Month* month : values)
             *set << (month ? month->kwh[kind] : 0.0);
         energy->append(set);
     }
     auto* money = new QBarSeries;
-    auto* euros = new QBarSet(ScreenTexts::costSeries());
+    auto* euros = new QBarSet(tr("€"));
     double topCost = 0;
     for (const MonthlyTotals::Month* month : values) {
         *euros << (month ? month->cost : 0.0);
@@ -342,7 +350,9 @@ void ConsumptionTab::showPeriod() {
                 year == 0 || r.pair.previousDate.year() == year || r.pair.newDate.year() == year;
             return inPeriod && r.pair.amount > 0 && !r.priced() && r.counted();
         });
-    m_costNote->setText(unpriced ? ScreenTexts::costWithoutSomePrices() : QString());
+    // Shown under the cost chart when a reckoning of the period has no price.
+    m_costNote->setText(unpriced ? tr("Osal arvestustel hind puudub: lisage hind allpool.")
+                                 : QString());
 }
 
 // A whole year against a whole year, a year so far against the same days of
@@ -354,10 +364,9 @@ void ConsumptionTab::fillYearTotals() {
     for (size_t i = 0; i < years.size(); ++i) {
         const YearComparison::Year& year = years[i];
         const int row = static_cast<int>(years.size() - 1 - i); // newest first
-        const QString name = year.whole() ? QString::number(year.year)
-                             : year.before
-                                 ? ScreenTexts::yearSoFar(year.year, year.first, year.last)
-                                 : ScreenTexts::yearPart(year.year, year.first, year.last);
+        const QString name = year.whole()  ? QString::number(year.year)
+                             : year.before ? yearSoFarText(year)
+                                           : yearPartText(year);
         m_yearTotals->setItem(row, 0, cell(name, year.year));
         m_yearTotals->setItem(row, 1, cell(decimal(year.kwh, 0), year.kwh, true));
         m_yearTotals->setItem(
@@ -394,19 +403,18 @@ void ConsumptionTab::fillReckonings() {
         m_reckoningsGrid->setItem(row, 6,
                                   reckoning.priced()
                                       ? cell(decimal(reckoning.price, 4), reckoning.price, true)
-                                      : cell(ScreenTexts::noPrice()));
+                                      : cell(noPriceText()));
         m_reckoningsGrid->setItem(
             row, 7,
             reckoning.priced() ? cell(decimal(reckoning.totalSum, 2), reckoning.totalSum, true)
-                               : cell(ScreenTexts::noPrice()));
+                               : cell(noPriceText()));
         m_reckoningsGrid->setItem(row, 8, cell(pair.comments));
     }
     m_reckoningsGrid->resizeColumnsToContents();
 }
 
 void ConsumptionTab::chooseExportFolder() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, ScreenTexts::exportFolderTitle());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Kaust CSV-failidele"));
     if (!folder.isEmpty())
         exportTo(folder);
 }
@@ -414,4 +422,29 @@ void ConsumptionTab::chooseExportFolder() {
 void ConsumptionTab::exportTo(const QString& folder) {
     if (m_logbook)
         m_logbook->exportTo(folder, CsvFormat::forLocale(QLocale::system()));
+}
+
+QString ConsumptionTab::noMeterChosenText() {
+    return tr("Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.");
+}
+
+QString ConsumptionTab::noPriceText() {
+    return tr("hind puudub");
+}
+
+// A year counted over some of its days only (the history began or ends
+// within it); when it is compared, it is with the same days of the year before.
+QString ConsumptionTab::yearPartText(const YearComparison::Year& year) {
+    return tr("%1 (%2–%3)")
+        .arg(year.year)
+        .arg(year.first.toString(QStringLiteral("dd.MM.")),
+             year.last.toString(QStringLiteral("dd.MM.")));
+}
+
+QString ConsumptionTab::yearSoFarText(const YearComparison::Year& year) {
+    return tr("%1 (%2–%3, võrreldud %4 samade päevadega)")
+        .arg(year.year)
+        .arg(year.first.toString(QStringLiteral("dd.MM.")),
+             year.last.toString(QStringLiteral("dd.MM.")))
+        .arg(year.year - 1);
 }

@@ -3,6 +3,7 @@
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"
+#include "logbook/YearComparison.h"
 
 #include <QWidget>
 #include <vector>
@@ -49,6 +50,10 @@ private:
     void fillYearTotals();
     void fillReckonings();
     void chooseExportFolder();
+    static QString noMeterChosenText();
+    static QString noPriceText();
+    static QString yearPartText(const YearComparison::Year& year);
+    static QString yearSoFarText(const YearComparison::Year& year);
 
     Logbook* m_logbook = nullptr;
     int m_meterId = 0;

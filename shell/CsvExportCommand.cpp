@@ -1,6 +1,7 @@
 #include "CsvExportCommand.h"
 
-#include "ScreenTexts.h"
+#include "ExportMessages.h"
+#include "Translators.h"
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
 #include "logbook/Logbook.h"
@@ -9,7 +10,6 @@
 #include "store/Settings.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstring>
@@ -49,6 +49,8 @@ bool CsvExportCommand::isRequested(int argc, char* argv[]) {
 
 int CsvExportCommand::run(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    const Settings settings;
+    const Translators translators(Translators::chosen(settings));
     QCommandLineParser parser;
     const QCommandLineOption folderOption(QLatin1String(kExportOption), QString(),
                                           QStringLiteral("folder"));
@@ -57,32 +59,34 @@ int CsvExportCommand::run(int argc, char* argv[]) {
     parser.addOptions({folderOption, separatorOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(folderOption) ||
         parser.value(folderOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return fail(ScreenTexts::exportUsage(), WrongCommandLine);
+        return fail(tr("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]"),
+                    WrongCommandLine);
 
     CsvFormat format = CsvFormat::forLocale(QLocale::system());
     if (parser.isSet(separatorOption)) {
         const std::optional<QChar> separator = separatorOf(parser.value(separatorOption));
         if (!separator)
-            return fail(ScreenTexts::exportBadSeparator(), WrongCommandLine);
+            return fail(tr("Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või "
+                           "sõna tab."),
+                        WrongCommandLine);
         format = CsvFormat(*separator, format.decimalMark());
     }
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
-    const Settings settings;
     const QString file = Logbook::localDatabasePath(settings);
     if (!file.isEmpty() && !QFileInfo::exists(file))
-        return fail(ScreenTexts::exportNoDatabase(file), DatabaseFailed);
+        return fail(tr("Andmebaasi ei ole: %1").arg(file), DatabaseFailed);
     const QString folder = parser.value(folderOption);
     try {
         const CsvExport::Written written = Logbook::exportExisting(settings, folder, format);
-        QTextStream(stdout) << ScreenTexts::exportDone(written.readings, written.reckonings,
-                                                       written.months, folder)
-                            << Qt::endl;
+        QTextStream(stdout) << ExportMessages::done(written, folder) << Qt::endl;
         return Written;
     } catch (const ExportError& error) {
-        return fail(ScreenTexts::exportProblem(error), FolderFailed);
+        return fail(ExportMessages::problem(error), FolderFailed);
     } catch (const DatabaseError& error) {
-        return fail(ScreenTexts::databaseFailed(error.message()), DatabaseFailed);
+        // The engine's own words follow on a line of their own.
+        return fail(ExportMessages::databaseFailed() + QLatin1Char('\n') + error.message(),
+                    DatabaseFailed);
     }
 }

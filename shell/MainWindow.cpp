@@ -4,7 +4,6 @@
 #include "Look.h"
 #include "PageMonitor.h"
 #include "PortalTab.h"
-#include "ScreenTexts.h"
 #include "StartupProblem.h"
 #include "StoredDataTab.h"
 #include "logbook/Logbook.h"
@@ -26,7 +25,7 @@
 
 MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings) {
-    setWindowTitle(ScreenTexts::windowTitle());
+    setWindowTitle(QStringLiteral("Voltiva"));
     setWindowIcon(QIcon(QStringLiteral(":/voltiva/voltiva.svg")));
     setFont(Look::tahoma(11));
     resize(748, 548);
@@ -41,11 +40,11 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     layout->addWidget(m_workStatus);
 
     m_portalTab = new PortalTab(m_settings);
-    m_tabs->addTab(m_portalTab, ScreenTexts::portalTab());
+    m_tabs->addTab(m_portalTab, tr("Näidu teatamine"));
     m_storedDataTab = new StoredDataTab;
-    m_tabs->addTab(m_storedDataTab, ScreenTexts::storedDataTab());
+    m_tabs->addTab(m_storedDataTab, tr("Tarbimiskoht / näidud"));
     m_consumptionTab = new ConsumptionTab;
-    m_tabs->addTab(m_consumptionTab, ScreenTexts::consumptionTab());
+    m_tabs->addTab(m_consumptionTab, tr("Tarbimine ja hinnad"));
     connect(m_storedDataTab, &StoredDataTab::selectionChanged, m_consumptionTab,
             [this](int, int meterId) { m_consumptionTab->showMeter(meterId); });
     m_tabs->setCurrentWidget(m_portalTab);
@@ -105,10 +104,10 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::idle, this, &MainWindow::endWork);
     connect(&logbook, &Logbook::failed, this, &MainWindow::showFailure);
     connect(&logbook, &Logbook::lost, this,
-            [this] { showProblem(ScreenTexts::databaseLost(), m_workText->toolTip()); });
+            [this] { showProblem(databaseLostText(), m_workText->toolTip()); });
     connect(&logbook, &Logbook::reachableAgain, this, [this] {
         m_problemShown = false;
-        m_workText->setText(ScreenTexts::databaseBack());
+        m_workText->setText(tr("Ühendus andmebaasiga on taastatud."));
         m_workText->setToolTip(QString());
     });
 }
@@ -130,7 +129,7 @@ void MainWindow::showReady() {
     if (!isVisible())
         showMaximized();
     m_monitor->startTimer().start();
-    m_portalTab->showStatus(ScreenTexts::openingStatus() + m_settings.startAddress());
+    m_portalTab->showStatus(tr("Palun oodake...avan lehekülge %1").arg(m_settings.startAddress()));
     // The built-in start address is no real portal: until the user has
     // given one, the portal is not opened but asked for.
     if (!m_settings.value(Settings::Key::StartAddress).isValid()) {
@@ -159,9 +158,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 QString MainWindow::pageShownStatus() {
     if (m_settingsExposed) {
         m_settingsExposed = false;
-        return ScreenTexts::settingsReadableByOthers(m_settings.fileName());
+        return tr("Seadete fail %1 koos andmebaasi parooliga oli teistele kasutajatele loetav. "
+                  "Hoia see ainult enda loetavana: chmod 600 %1")
+            .arg(m_settings.fileName());
     }
-    return ScreenTexts::choosePageStatus();
+    return tr("Näitude logimiseks valige lehekülg näidud !");
 }
 
 void MainWindow::openSettings(SettingsDialog::Purpose purpose) {
@@ -197,7 +198,7 @@ void MainWindow::showMessage(const QString& text, const QString& details) {
 // A failure of the database is a state: said under the tabs, with the
 // engine's own words for whoever points at it. Storing says its own.
 void MainWindow::showFailure(const QString& engineText) {
-    showProblem(ScreenTexts::databaseFailed(engineText), engineText);
+    showProblem(tr("Andmebaasi viga. Mida andmebaas ütles, näitab kohtspikker."), engineText);
 }
 
 // A problem stays in view until the database answers again.
@@ -210,7 +211,7 @@ void MainWindow::showProblem(const QString& text, const QString& engineText) {
 
 void MainWindow::showWork(Logbook::Work work, int done, int total) {
     if (!m_problemShown)
-        m_workText->setText(ScreenTexts::workName(work));
+        m_workText->setText(workText(work));
     m_workProgress->setRange(0, total);
     m_workProgress->setValue(done);
     if (!m_progressDelay->isActive() && !m_workProgress->isVisible())
@@ -235,7 +236,7 @@ void MainWindow::storePage(const QString& address, const QString& markup) {
     if (!m_logbook || !m_logbook->isPrepared() || m_storing || !PageLog::recognise(address))
         return;
     if (!m_portalTab->loggingAllowed()) {
-        m_portalTab->showStatus(ScreenTexts::loggingOff());
+        m_portalTab->showStatus(tr("Logimine on välja lülitatud"));
         return;
     }
     m_storingAddress = address;
@@ -260,18 +261,48 @@ void MainWindow::finishStoring(const PageLog::Outcome& outcome) {
     if (failure == m_lastFailure)
         return;
     m_lastFailure = failure;
-    showMessage(ScreenTexts::readingFailed(*outcome.result.failure));
+    showMessage(readingFailedText(*outcome.result.failure), outcome.result.failureDetails);
 }
 
 QString MainWindow::statusOf(const PageLog::Outcome& outcome) {
     const StoreResult& result = outcome.result;
     if (result.failure)
-        return ScreenTexts::readingFailed(*result.failure);
+        return readingFailedText(*result.failure);
     if (outcome.page == PageLog::Page::Agreement && result.changedRows())
-        return ScreenTexts::savedContracts(result.addedRows, result.updatedRows);
+        return tr("Salvestatud %1 ja %n muudetud tarbimiskohta", "%1: the new ones",
+                  result.updatedRows)
+            .arg(tr("%n uut", "new consumption points", result.addedRows));
     if (result.addedReadings > 0)
-        return ScreenTexts::savedReadings(result.addedReadings, result.metersWithNewReadings);
+        return tr("Salvestatud %n uut näitu (%1)", "%1: the meters", result.addedReadings)
+            .arg(tr("%n mõõtjat", "", result.metersWithNewReadings));
     if (result.addedRows > 0)
-        return ScreenTexts::savedRows(result.addedRows);
-    return ScreenTexts::nothingNew();
+        return tr("Salvestatud %n uut kirjet", "", result.addedRows);
+    return tr("Uusi andmeid ei leitud");
+}
+
+QString MainWindow::readingFailedText(const QString& reason) {
+    return tr("Lugemine ebaõnnestus: %1").arg(reason);
+}
+
+QString MainWindow::databaseLostText() {
+    return tr("Andmebaasiga ei saa ühendust. Proovin uuesti järgmise lehekülje juures; midagi ei "
+              "lähe kaotsi.");
+}
+
+QString MainWindow::workText(Logbook::Work work) {
+    switch (work) {
+    case Logbook::Work::Preparing:
+        return tr("Avan andmebaasi…");
+    case Logbook::Work::Completing:
+        return tr("Arvutan arvestusi…");
+    case Logbook::Work::Storing:
+        return tr("Salvestan lehekülje andmeid…");
+    case Logbook::Work::Pricing:
+        return tr("Arvutan arvestuste hinnad ümber…");
+    case Logbook::Work::Exporting:
+        return tr("Ekspordin CSV-faile…");
+    case Logbook::Work::Reading:
+        return tr("Loen arvestusi…");
+    }
+    return QString();
 }

@@ -59,6 +59,9 @@ private:
     void showReady();
     void finishStoring(const PageLog::Outcome& outcome);
     static QString statusOf(const PageLog::Outcome& outcome);
+    static QString readingFailedText(const QString& reason);
+    static QString databaseLostText();
+    static QString workText(Logbook::Work work);
     QString pageShownStatus();
     void openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);

@@ -2,7 +2,6 @@
 
 #include "Look.h"
 #include "PortalPage.h"
-#include "ScreenTexts.h"
 #include "store/Settings.h"
 
 #include <QCheckBox>
@@ -64,7 +63,8 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
 
     // The caption's leading blanks leave room for the checkbox, which sits on
     // them, so the caption reads as the checkbox's label.
-    auto* caption = new QLabel(ScreenTexts::consentCaption(), panel);
+    auto* caption =
+        new QLabel(tr("        Luban programmil logida tarbimiskohtade infot !"), panel);
     caption->setObjectName(QStringLiteral("consentCaption"));
     caption->setTextFormat(Qt::PlainText);
     caption->setFont(Look::tahoma(15));
@@ -90,8 +90,9 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     browserLayout->addWidget(buildNavigationBar(browserFrame));
     browserLayout->addWidget(m_browser, 1);
 
-    QLabel* version =
-        Look::smoothLabel(QStringLiteral("AdvSmoothLabel3"), ScreenTexts::versionCaption(), panel);
+    QLabel* version = Look::smoothLabel(
+        QStringLiteral("AdvSmoothLabel3"),
+        tr("Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja"), panel);
     m_link = new QLabel(withoutScheme(m_settings.linkAddress()), panel);
     m_link->setObjectName(QStringLiteral("Label1"));
     m_link->setTextFormat(Qt::PlainText);
@@ -159,16 +160,16 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
         }
         bar->addAction(shown);
     };
-    pageAction(QWebEnginePage::Back, QStringLiteral("backAction"), ScreenTexts::backAction(),
+    pageAction(QWebEnginePage::Back, QStringLiteral("backAction"), tr("Tagasi"),
                QKeySequence(Qt::ALT | Qt::Key_Left));
-    pageAction(QWebEnginePage::Forward, QStringLiteral("forwardAction"),
-               ScreenTexts::forwardAction(), QKeySequence(Qt::ALT | Qt::Key_Right));
-    pageAction(QWebEnginePage::Reload, QStringLiteral("reloadAction"), ScreenTexts::reloadAction(),
+    pageAction(QWebEnginePage::Forward, QStringLiteral("forwardAction"), tr("Edasi"),
+               QKeySequence(Qt::ALT | Qt::Key_Right));
+    pageAction(QWebEnginePage::Reload, QStringLiteral("reloadAction"), tr("Laadi uuesti"),
                QKeySequence(Qt::Key_F5));
-    pageAction(QWebEnginePage::Stop, QStringLiteral("stopAction"), ScreenTexts::stopAction(),
+    pageAction(QWebEnginePage::Stop, QStringLiteral("stopAction"), tr("Peata"),
                QKeySequence(Qt::Key_Escape));
 
-    QAction* home = bar->addAction(ScreenTexts::homeAction());
+    QAction* home = bar->addAction(tr("Algus"));
     home->setObjectName(QStringLiteral("homeAction"));
     connect(home, &QAction::triggered, this,
             [this] { m_browser->load(QUrl(m_settings.startAddress())); });
@@ -188,7 +189,7 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
     });
     addAction(addressKey);
 
-    QAction* settings = bar->addAction(ScreenTexts::settingsAction());
+    QAction* settings = bar->addAction(tr("Seaded"));
     settings->setObjectName(QStringLiteral("settingsAction"));
     connect(settings, &QAction::triggered, this, &PortalTab::settingsRequested);
     return bar;

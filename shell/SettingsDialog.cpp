@@ -1,8 +1,9 @@
 #include "SettingsDialog.h"
 
-#include "ScreenTexts.h"
+#include "Translators.h"
 #include "store/Settings.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -34,10 +36,13 @@ SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
     : QDialog(parent), m_settings(settings) {
     setObjectName(purpose == Purpose::FirstStart ? QStringLiteral("StartAddressDialog")
                                                  : QStringLiteral("SettingsDialog"));
-    setWindowTitle(ScreenTexts::settingsTitle());
+    setWindowTitle(tr("Seaded"));
     auto* layout = new QVBoxLayout(this);
     if (purpose == Purpose::FirstStart) {
-        auto* question = new QLabel(ScreenTexts::startAddressQuestion(), this);
+        auto* question = new QLabel(
+            tr("Sisesta oma elektrimüüja iseteeninduse alguslehekülje aadress. Seda saab "
+               "hiljem muuta nupust „Seaded“."),
+            this);
         question->setWordWrap(true);
         layout->addWidget(question);
     }
@@ -47,12 +52,12 @@ SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
     m_startAddress->setMinimumWidth(420);
     if (m_settings.value(Settings::Key::StartAddress).isValid())
         m_startAddress->setText(m_settings.startAddress());
-    form->addRow(ScreenTexts::startAddressLabel(), m_startAddress);
+    form->addRow(tr("Iseteeninduse algusaadress:"), m_startAddress);
     if (purpose == Purpose::Settings) {
-        form->addRow(ScreenTexts::databaseLabel(),
+        form->addRow(tr("Keel:"), languageChoice());
+        form->addRow(tr("Andmebaas:"),
                      pathLabel(QStringLiteral("databasePathLabel"), databasePath, this));
-        form->addRow(ScreenTexts::traceLabel(),
-                     pathLabel(QStringLiteral("traceFileLabel"), traceFile, this));
+        form->addRow(tr("SQL-logi:"), pathLabel(QStringLiteral("traceFileLabel"), traceFile, this));
     }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -65,9 +70,38 @@ SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
 void SettingsDialog::accept() {
     const QUrl url(m_startAddress->text().trimmed(), QUrl::StrictMode);
     if (!isPortalAddress(url)) {
-        QMessageBox::warning(this, windowTitle(), ScreenTexts::invalidAddress());
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Aadress peab algama http:// või https:// ja nimetama serveri."));
         return;
     }
     m_settings.setValue(Settings::Key::StartAddress, url.toString());
+    storeLanguage();
     QDialog::accept();
+}
+
+// Each language is named in its own words, so that it can be found whatever
+// the program speaks now.
+QWidget* SettingsDialog::languageChoice() {
+    auto* box = new QWidget(this);
+    m_language = new QComboBox(box);
+    m_language->setObjectName(QStringLiteral("languageChoice"));
+    m_language->addItem(tr("süsteemi keel"), QString());
+    m_language->addItem(tr("eesti keel"), Translators::code(Translators::Language::Estonian));
+    m_language->addItem(tr("English"), Translators::code(Translators::Language::English));
+    m_language->addItem(tr("русский"), Translators::code(Translators::Language::Russian));
+    const int stored = m_language->findData(m_settings.text(Settings::Key::Language).trimmed());
+    m_language->setCurrentIndex(std::max(stored, 0));
+    auto* note = new QLabel(tr("Uus keel hakkab kehtima Voltiva järgmisel käivitamisel."), box);
+    note->setObjectName(QStringLiteral("languageNote"));
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_language);
+    layout->addWidget(note);
+    return box;
+}
+
+void SettingsDialog::storeLanguage() const {
+    if (m_language)
+        m_settings.setValue(Settings::Key::Language, m_language->currentData());
 }

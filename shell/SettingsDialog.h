@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLineEdit;
 class Settings;
 
-// The portal's start address, which the user sets, and where the database
-// and the SQL trace live, to read. At the first start it asks for the start
-// address alone, with a word on why.
+// The portal's start address and the program's language, which the user
+// sets, and where the database and the SQL trace live, to read. At the first
+// start it asks for the start address alone, with a word on why. A language
+// chosen here is spoken from the next start on.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,5 +22,9 @@ public:
 
 private:
     const Settings& m_settings;
+    QWidget* languageChoice();
+    void storeLanguage() const;
+
     QLineEdit* m_startAddress = nullptr;
+    QComboBox* m_language = nullptr;
 };

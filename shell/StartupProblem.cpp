@@ -1,7 +1,5 @@
 #include "StartupProblem.h"
 
-#include "ScreenTexts.h"
-
 #include <QStringList>
 
 namespace {
@@ -25,23 +23,30 @@ StartupProblem StartupProblem::fromEngineText(const QString& engineText,
     QString summary;
     if (engineText.contains(QLatin1String("Database already opened")) ||
         engineText.contains(QLatin1String("during \"lock\" operation"))) {
-        summary = ScreenTexts::startAnotherCopy();
+        summary = tr("Voltiva töötab juba: teine avatud Voltiva hoiab andmebaasi enda "
+                     "käes. Sulge see ja käivita Voltiva uuesti.");
     } else if (mentionsAny(engineText, {QStringLiteral("not a valid database"),
                                         QStringLiteral("File size is less than expected"),
                                         QStringLiteral("database file appears corrupt"),
                                         QStringLiteral("wrong page type")})) {
-        summary = ScreenTexts::startDamagedFile(databasePath);
+        summary = tr("Andmebaasi fail %1 on kahjustatud. Taasta see varukoopiast või "
+                     "nimeta see ümber, siis loob Voltiva uue.")
+                      .arg(databasePath);
     } else if (mentionsAny(engineText, {QStringLiteral("Driver not loaded")})) {
-        summary = ScreenTexts::startDriverMissing();
+        summary = tr("Andmebaasi draiver puudub. Paigalda pakett libqt6sql6-ibase ja "
+                     "käivita Voltiva uuesti.");
     } else if (mentionsAny(engineText, {QStringLiteral("Unable to complete network request")})) {
-        summary = ScreenTexts::startEngineMissing();
+        summary = tr("Andmebaasi mootor puudub. Paigalda pakett firebird3.0-server-core "
+                     "ja käivita Voltiva uuesti.");
     } else if (mentionsAny(engineText,
                            {QStringLiteral("Not a directory"), QStringLiteral("Permission denied"),
                             QStringLiteral("No such file or directory"),
                             QStringLiteral("lock folder")})) {
-        summary = ScreenTexts::startFolderUnusable(dataFolder);
+        summary = tr("Kausta %1 ei saa kasutada. Kontrolli, et dokumentide kaust on olemas "
+                     "ja sinu kirjutatav.")
+                      .arg(dataFolder);
     } else {
-        summary = ScreenTexts::startOther();
+        summary = tr("Andmebaasi ei saanud avada.");
     }
     return {summary, engineText};
 }

@@ -2,7 +2,6 @@
 
 #include "DatasetTableModel.h"
 #include "Look.h"
-#include "ScreenTexts.h"
 #include "logbook/Logbook.h"
 
 #include <QFrame>
@@ -76,11 +75,11 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     m_points = dataGrid(QStringLiteral("DBGrid1"), false, panel);
     m_points->setFixedHeight(89);
     QLabel* metersTitle =
-        Look::smoothLabel(QStringLiteral("AdvSmoothLabel1"), ScreenTexts::metersTitle(), panel);
+        Look::smoothLabel(QStringLiteral("AdvSmoothLabel1"), tr("Arvestid"), panel);
     m_meters = dataGrid(QStringLiteral("DBGrid2"), true, panel);
     m_meters->setFixedHeight(63);
     QLabel* readingsTitle =
-        Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), ScreenTexts::readingsTitle(), panel);
+        Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), tr("Näidud"), panel);
     m_readings = dataGrid(QStringLiteral("DBGrid3"), true, panel);
 
     auto* panelLayout = new QVBoxLayout(panel);
@@ -111,20 +110,22 @@ void StoredDataTab::bindGrids() {
                               gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
                                            QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"),
                                            QStringLiteral("VOLTAGE"), QStringLiteral("ENPACKAGE")},
-                                          ScreenTexts::pointsGridTitles(), {220, 70}),
+                                          {tr("Tarbimiskoht"), tr("Lepingu nr."), tr("Kaitse"),
+                                           tr("Faaside arv"), tr("Pinge"), tr("Pakett")},
+                                          {220, 70}),
                               m_points);
     auto* meters =
         new DatasetTableModel(logbook.metersView(),
                               gridColumns({QStringLiteral("METERNR"), QStringLiteral("METERTYPE")},
-                                          ScreenTexts::metersGridTitles(), {200, 135}),
+                                          {tr("Arvesti nr"), tr("Tüüp")}, {200, 135}),
                               m_meters);
     meters->setParentField(QStringLiteral("CP_ID"));
-    auto* readings =
-        new DatasetTableModel(logbook.readingsView(),
-                              gridColumns({QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"),
-                                           QStringLiteral("RDDATE"), QStringLiteral("READING")},
-                                          ScreenTexts::readingsGridTitles(), {65, 65, 80}),
-                              m_readings);
+    auto* readings = new DatasetTableModel(
+        logbook.readingsView(),
+        gridColumns({QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"), QStringLiteral("RDDATE"),
+                     QStringLiteral("READING")},
+                    {tr("Näidiku nr"), tr("Tüüp"), tr("Näidu kuupäev"), tr("Näit")}, {65, 65, 80}),
+        m_readings);
     readings->setParentField(QStringLiteral("METER_ID"));
     for (DatasetTableModel* model : {points, meters, readings})
         model->setFetcher([this](RecordDataset& view) { m_logbook->fetchMore(view); });

@@ -1,7 +1,6 @@
 #include "TariffEditor.h"
 
 #include "Look.h"
-#include "ScreenTexts.h"
 #include "logbook/Logbook.h"
 #include "readers/NumberText.h"
 
@@ -50,25 +49,29 @@ TariffEditor::TariffEditor(QWidget* parent) : QWidget(parent) {
 }
 
 void TariffEditor::buildForm() {
-    m_grid = Look::valueTable(QStringLiteral("tariffGrid"), ScreenTexts::tariffGridTitles(), this);
+    m_grid = Look::valueTable(
+        QStringLiteral("tariffGrid"),
+        {tr("Pakett"), tr("Nimi"), tr("Tüüp"), tr("Hind €/kWh"), tr("Alates"), tr("Kuni")}, this);
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { fillForm(row); });
 
     m_package = new QComboBox(this);
     m_package->setObjectName(QStringLiteral("tariffPackage"));
     m_package->setEditable(true);
-    m_package->lineEdit()->setPlaceholderText(ScreenTexts::everyPackage());
+    m_package->lineEdit()->setPlaceholderText(everyPackageText());
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("tariffName"));
     m_name->setMaxLength(TariffLog::kMaxTextLength);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("tariffType"));
+    // The user reads the type in the user's language; the price stores the
+    // portal's name of it.
     for (const EnergyKind kind : EnergyKinds::counted)
-        m_type->addItem(EnergyKinds::typeName(kind));
+        m_type->addItem(kindName(kind), EnergyKinds::typeName(kind));
     m_price = new QLineEdit(this);
     m_price->setObjectName(QStringLiteral("tariffPrice"));
     m_price->setPlaceholderText(QStringLiteral("0,1543"));
     m_from = dateEdit(QStringLiteral("tariffFrom"), this);
-    m_hasEnd = new QCheckBox(ScreenTexts::tariffUntilLabel(), this);
+    m_hasEnd = new QCheckBox(tr("Kuni:"), this);
     m_hasEnd->setObjectName(QStringLiteral("tariffHasEnd"));
     m_until = dateEdit(QStringLiteral("tariffUntil"), this);
     m_until->setEnabled(false);
@@ -78,25 +81,24 @@ void TariffEditor::buildForm() {
     m_message->setWordWrap(true);
 
     auto* form = new QGridLayout;
-    form->addWidget(new QLabel(ScreenTexts::tariffPackageLabel(), this), 0, 0);
+    form->addWidget(new QLabel(tr("Pakett:"), this), 0, 0);
     form->addWidget(m_package, 0, 1);
-    form->addWidget(new QLabel(ScreenTexts::tariffNameLabel(), this), 0, 2);
+    form->addWidget(new QLabel(tr("Nimi:"), this), 0, 2);
     form->addWidget(m_name, 0, 3);
-    form->addWidget(new QLabel(ScreenTexts::tariffTypeLabel(), this), 1, 0);
+    form->addWidget(new QLabel(tr("Näidik:"), this), 1, 0);
     form->addWidget(m_type, 1, 1);
-    form->addWidget(new QLabel(ScreenTexts::tariffPriceLabel(), this), 1, 2);
+    form->addWidget(new QLabel(tr("Hind:"), this), 1, 2);
     form->addWidget(m_price, 1, 3);
-    form->addWidget(new QLabel(ScreenTexts::tariffFromLabel(), this), 2, 0);
+    form->addWidget(new QLabel(tr("Alates:"), this), 2, 0);
     form->addWidget(m_from, 2, 1);
     form->addWidget(m_hasEnd, 2, 2);
     form->addWidget(m_until, 2, 3);
 
     auto* buttons = new QHBoxLayout;
     for (const auto& [name, text, action] :
-         {std::tuple(QStringLiteral("tariffAdd"), ScreenTexts::addTariff(), &TariffEditor::add),
-          std::tuple(QStringLiteral("tariffChange"), ScreenTexts::changeTariff(),
-                     &TariffEditor::change),
-          std::tuple(QStringLiteral("tariffEnd"), ScreenTexts::endTariff(), &TariffEditor::end)}) {
+         {std::tuple(QStringLiteral("tariffAdd"), tr("Lisa"), &TariffEditor::add),
+          std::tuple(QStringLiteral("tariffChange"), tr("Muuda valitud"), &TariffEditor::change),
+          std::tuple(QStringLiteral("tariffEnd"), tr("Lõpeta valitud"), &TariffEditor::end)}) {
         QPushButton* pushButton = button(name, text, this);
         connect(pushButton, &QPushButton::clicked, this, action);
         buttons->addWidget(pushButton);
@@ -105,7 +107,7 @@ void TariffEditor::buildForm() {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(ScreenTexts::tariffsTitle(), this);
+    auto* title = new QLabel(tr("Hinnad, €/kWh koos käibemaksuga"), this);
     title->setObjectName(QStringLiteral("tariffsTitle"));
     layout->addWidget(title);
     layout->addWidget(m_grid, 1);
@@ -151,9 +153,9 @@ void TariffEditor::reload() {
     for (size_t i = 0; i < m_tariffs.size(); ++i) {
         const TariffPeriod& tariff = m_tariffs[i];
         const QStringList cells{
-            tariff.forEveryPackage() ? ScreenTexts::everyPackage() : tariff.package,
+            tariff.forEveryPackage() ? everyPackageText() : tariff.package,
             tariff.name,
-            tariff.type,
+            tariff.kind() == EnergyKind::Other ? tariff.type : kindName(tariff.kind()),
             QLocale().toString(tariff.price, 'f', 4),
             tariff.validFrom.toString(kDateFormat),
             tariff.validUntil.toString(kDateFormat),
@@ -170,7 +172,7 @@ void TariffEditor::fillForm(int row) {
     const TariffPeriod& tariff = m_tariffs[static_cast<size_t>(row)];
     m_package->setCurrentText(tariff.package);
     m_name->setText(tariff.name);
-    m_type->setCurrentText(EnergyKinds::typeName(tariff.kind()));
+    m_type->setCurrentIndex(m_type->findData(EnergyKinds::typeName(tariff.kind())));
     m_price->setText(QLocale().toString(tariff.price, 'f', 4));
     m_from->setDate(tariff.validFrom);
     m_hasEnd->setChecked(tariff.validUntil.isValid());
@@ -180,13 +182,13 @@ void TariffEditor::fillForm(int row) {
 std::optional<TariffPeriod> TariffEditor::entered() {
     const std::optional<double> price = priceOf(m_price->text());
     if (!price) {
-        say(ScreenTexts::priceNotANumber(), true);
+        say(tr("Hind peab olema arv, näiteks 0,1543."), true);
         return std::nullopt;
     }
     return TariffPeriod{0,
                         m_package->currentText().trimmed(),
                         m_name->text().trimmed(),
-                        m_type->currentText(),
+                        m_type->currentData().toString(),
                         m_from->date(),
                         m_hasEnd->isChecked() ? m_until->date() : QDate(),
                         *price};
@@ -195,7 +197,7 @@ std::optional<TariffPeriod> TariffEditor::entered() {
 const TariffPeriod* TariffEditor::selected() {
     const int row = m_grid->currentRow();
     if (row < 0 || row >= static_cast<int>(m_tariffs.size())) {
-        say(ScreenTexts::chooseTariff(), true);
+        say(tr("Valige tabelist hind, mida muuta või lõpetada."), true);
         return nullptr;
     }
     return &m_tariffs[static_cast<size_t>(row)];
@@ -226,13 +228,58 @@ void TariffEditor::end() {
 
 void TariffEditor::finish(TariffLog::Problem problem) {
     if (problem != TariffLog::Problem::None) {
-        say(ScreenTexts::tariffProblem(problem), true);
+        say(problemText(problem), true);
         return;
     }
-    say(ScreenTexts::tariffSaved(), false);
+    say(tr("Hind salvestatud, arvestused ümber arvutatud."), false);
 }
 
 void TariffEditor::say(const QString& text, bool failure) {
     m_message->setStyleSheet(failure ? QStringLiteral("color: #b00020;") : QString());
     m_message->setText(text);
+}
+
+QString TariffEditor::everyPackageText() {
+    return tr("kõik paketid");
+}
+
+QString TariffEditor::kindName(EnergyKind kind) {
+    switch (kind) {
+    case EnergyKind::AllDay:
+        return tr("24h");
+    case EnergyKind::Day:
+        return tr("päev");
+    case EnergyKind::Night:
+        return tr("öö");
+    case EnergyKind::Other:
+        break;
+    }
+    return EnergyKinds::typeName(kind);
+}
+
+QString TariffEditor::problemText(TariffLog::Problem problem) {
+    switch (problem) {
+    case TariffLog::Problem::None:
+        break;
+    case TariffLog::Problem::NoName:
+        return tr("Sisestage hinnale nimi.");
+    case TariffLog::Problem::NameTooLong:
+        return tr("Nimi on liiga pikk (kuni 25 märki).");
+    case TariffLog::Problem::PackageTooLong:
+        return tr("Paketi nimi on liiga pikk (kuni 25 märki).");
+    case TariffLog::Problem::UnknownType:
+        return tr("Valige näidiku tüüp: 24h, päev või öö.");
+    case TariffLog::Problem::PriceOutOfRange:
+        return tr("Hind peab olema suurem kui 0 ja kuni 10 €/kWh.");
+    case TariffLog::Problem::NoStart:
+        return tr("Sisestage alguskuupäev.");
+    case TariffLog::Problem::EndsBeforeStart:
+        return tr("Lõppkuupäev ei saa olla enne alguskuupäeva.");
+    case TariffLog::Problem::Overlaps:
+        return tr("Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue "
+                  "lisamist.");
+    case TariffLog::Problem::NotFound:
+        return tr("Seda hinda enam ei ole.");
+    }
+    return QString();
 }

@@ -29,10 +29,16 @@ public:
     // Reads the prices and the packages to choose from again.
     void reload();
 
+    // A display type as the user's language names it; the portal's own name
+    // of it is what is stored.
+    static QString kindName(EnergyKind kind);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static QString everyPackageText();
+    static QString problemText(TariffLog::Problem problem);
     void buildForm();
     void readWhenSeen();
     void fillForm(int row);

@@ -3,6 +3,7 @@
 #include "shell/CsvExportCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
+#include "shell/Translators.h"
 #include "store/DatabaseEngine.h"
 #include "store/Settings.h"
 
@@ -27,20 +28,21 @@ void endOnRequest() {
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
-    CommandLine commandLine;
-    commandLine.answerWithoutWindow(argc, argv);
+    CommandLine::answerWithoutWindow(argc, argv);
     // The export only reads: ended from outside, it simply ends.
     if (CsvExportCommand::isRequested(argc, argv))
         return CsvExportCommand::run(argc, argv);
     TerminationSignals::holdUntilHandled();
     QApplication application(argc, argv);
-    commandLine.process(application);
+    const Settings settings;
+    // Chosen once: a language chosen in the settings is spoken from the next start.
+    const Translators translators(Translators::chosen(settings));
+    CommandLine::process(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Voltiva"));
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
-    const Settings settings;
     auto logbook = std::make_unique<Logbook>(settings);
     auto window = std::make_unique<MainWindow>(settings);
     window->setLogbook(*logbook);

@@ -14,9 +14,13 @@
 //
 // A stop is no failure either: the program is ending and asked the work in
 // flight to give up; its transaction is rolled back and done again later.
+//
+// A refusal is the data layer's own: a value it will not store (too long for
+// its column, a date no reading can have). Its message is for the user, in
+// the user's language, and there are no engine words behind it.
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { Failure, Conflict, Stopped };
+    enum class Kind { Failure, Conflict, Stopped, Refused };
 
     explicit DatabaseError(const QString& message, Kind kind = Kind::Failure)
         : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
@@ -25,6 +29,7 @@ public:
     Kind kind() const { return m_kind; }
     bool isConflict() const { return m_kind == Kind::Conflict; }
     bool isStop() const { return m_kind == Kind::Stopped; }
+    bool isRefusal() const { return m_kind == Kind::Refused; }
 
 private:
     QString m_message;

@@ -26,6 +26,7 @@ constexpr std::array kKeys{
     KeyEntry{Settings::Key::DatabaseUser, "database/user", "SYSDBA"},
     KeyEntry{Settings::Key::DatabasePassword, "database/password", "plumtrees"},
     KeyEntry{Settings::Key::TraceFile, "trace/file", ""},
+    KeyEntry{Settings::Key::Language, "ui/language", ""},
 };
 
 const KeyEntry& entry(Settings::Key key) {

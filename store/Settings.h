@@ -21,6 +21,7 @@ public:
         DatabaseUser,     // database/user
         DatabasePassword, // database/password
         TraceFile,        // trace/file; by default derived from the data folder
+        Language,         // ui/language: et, en or ru; empty for the system's language
     };
 
     // The key's name in the store and its built-in default.

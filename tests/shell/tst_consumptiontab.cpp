@@ -7,7 +7,6 @@
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
-#include "shell/ScreenTexts.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -203,7 +202,7 @@ QList<bool> ConsumptionTabTest::chartsShown() {
                                       std::pair("costChart", "costChartEmpty")}) {
         auto* view = widget<QChartView>(chart);
         auto* empty = widget<QLabel>(note);
-        if (!view || !empty || empty->text() != ScreenTexts::emptyChart())
+        if (!view || !empty || empty->text() != QStringLiteral("Veel pole midagi näidata"))
             return {};
         // Either the axes or the note, never both.
         if (axesShown(view) == empty->isVisible())
@@ -216,19 +215,21 @@ QList<bool> ConsumptionTabTest::chartsShown() {
 void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
-    QCOMPARE(widget<QTabWidget>("AdvSmoothTabPager1")->tabText(2), ScreenTexts::consumptionTab());
+    QCOMPARE(widget<QTabWidget>("AdvSmoothTabPager1")->tabText(2),
+             QStringLiteral("Tarbimine ja hinnad"));
     showTab();
     QVERIFY(m_program->waitUntilIdle());
 
     QCOMPARE(items(widget<QComboBox>("consumptionYear")),
-             (QStringList{"2024", "2023", ScreenTexts::allYears()}));
+             (QStringList{"2024", "2023", QStringLiteral("kõik aastad")}));
     QCOMPARE(categoriesOf(widget<QChartView>("consumptionChart")),
              (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
     QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
              (QStringList{"päev: 31 29 0 0 0 0 0 0 0 0 0 0", "öö: 31 29 0 0 0 0 0 0 0 0 0 0"}));
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
              QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
-    QCOMPARE(widget<QLabel>("costNote")->text(), ScreenTexts::costWithoutSomePrices());
+    QCOMPARE(widget<QLabel>("costNote")->text(),
+             QStringLiteral("Osal arvestustel hind puudub: lisage hind allpool."));
 
     // 2024 so far, 1 January to 29 February, against the same days of 2023:
     // 118 kWh and 5.90 euros then.
@@ -236,10 +237,10 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     QCOMPARE(years->rowCount(), 2);
     QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", "1.6949", "12.0000", "103.3898"}));
     QCOMPARE(years->item(0, 0)->text(),
-             ScreenTexts::yearSoFar(2024, QDate(2024, 1, 1), QDate(2024, 2, 29)));
+             QStringLiteral("2024 (01.01.–29.02., võrreldud 2023 samade päevadega)"));
     // A whole year whose year before was not counted is compared with nothing.
-    QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", ScreenTexts::noChange(), "36.5000",
-                                           ScreenTexts::noChange()}));
+    QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", QStringLiteral("–"), "36.5000",
+                                           QStringLiteral("–")}));
     QCOMPARE(years->item(1, 0)->text(), QString("2023"));
 
     // The pair of 2024-01-01 and 2024-03-01 of the day display was completed at start.
@@ -249,10 +250,10 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
         rowOf(reckonings, 0),
         (QStringList{"päev (1.8.1)", "2024-01-01", "2024-03-01", "60", "60", "1.0000", "0.2000",
                      "12.0000", ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1))}));
-    QCOMPARE(
-        rowOf(reckonings, 1),
-        (QStringList{"öö (1.8.2)", "2024-01-01", "2024-03-01", "60", "60", "1.0000",
-                     ScreenTexts::noPrice(), ScreenTexts::noPrice(), ReckoningRemarks::noPrice()}));
+    QCOMPARE(rowOf(reckonings, 1),
+             (QStringList{"öö (1.8.2)", "2024-01-01", "2024-03-01", "60", "60", "1.0000",
+                          QStringLiteral("hind puudub"), QStringLiteral("hind puudub"),
+                          ReckoningRemarks::noPrice()}));
     QCOMPARE(rowOf(reckonings, 2), (QStringList{"päev (1.8.1)", "2023-07-01", "2024-01-01", "184",
                                                 "184", "1.0000", "0.1000", "18.4000", ""}));
     QCOMPARE(rowOf(reckonings, 4), (QStringList{"päev (1.8.1)", "2023-01-01", "2023-07-01", "181",
@@ -279,7 +280,7 @@ void ConsumptionTabTest::checkRegisterIsShownAndCountedNowhere() {
     QCOMPARE(reckonings->rowCount(), 7);
     QCOMPARE(rowOf(reckonings, 0),
              (QStringList{"üld (1.8.0)", "2024-01-01", "2024-03-01", "60", "120", "2.0000",
-                          ScreenTexts::noPrice(), ScreenTexts::noPrice(),
+                          QStringLiteral("hind puudub"), QStringLiteral("hind puudub"),
                           ReckoningRemarks::checkRegister()}));
 }
 
@@ -297,7 +298,7 @@ void ConsumptionTabTest::yearChoiceChangesTheCharts() {
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
              QStringList{"€: 3.1 2.8 3.1 3 3.1 3 3.1 3.1 3 3.1 3 3.1"});
 
-    year->setCurrentText(ScreenTexts::allYears());
+    year->setCurrentText(QStringLiteral("kõik aastad"));
     const QStringList months = categoriesOf(widget<QChartView>("consumptionChart"));
     QCOMPARE(months.size(), 14);
     QCOMPARE(months.first(), QString("01.23"));
@@ -313,8 +314,9 @@ void ConsumptionTabTest::emptyChartsSayThereIsNothingToShowYet() {
     showTab();
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(chartsShown(), (QList<bool>{false, false}));
-    QCOMPARE(widget<QComboBox>("consumptionYear")->currentText(), ScreenTexts::allYears());
-    QCOMPARE(widget<QLabel>("consumptionHint")->text(), ScreenTexts::noMeterChosen());
+    QCOMPARE(widget<QComboBox>("consumptionYear")->currentText(), QStringLiteral("kõik aastad"));
+    QCOMPARE(widget<QLabel>("consumptionHint")->text(),
+             QStringLiteral("Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“."));
 }
 
 // Months of less than a kWh and a few cents: the labels take decimals.
@@ -362,34 +364,37 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     };
     const auto click = [&](const char* name) { widget<QPushButton>(name)->click(); };
     QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(grid->item(0, 0)->text(), ScreenTexts::everyPackage());
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("kõik paketid"));
 
     enter("öö", "öö", "kaheksa senti", QDate(2023, 1, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::priceNotANumber());
+    QCOMPARE(message->text(), QStringLiteral("Hind peab olema arv, näiteks 0,1543."));
     enter("", "öö", "0,08", QDate(2023, 1, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::NoName));
+    QCOMPARE(message->text(), QStringLiteral("Sisestage hinnale nimi."));
     enter("öö", "öö", "0", QDate(2023, 1, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::PriceOutOfRange));
+    QCOMPARE(message->text(), QStringLiteral("Hind peab olema suurem kui 0 ja kuni 10 €/kWh."));
     enter("uus", "päev", "0.3", QDate(2024, 2, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::tariffProblem(TariffLog::Problem::Overlaps));
+    QCOMPARE(
+        message->text(),
+        QStringLiteral(
+            "Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist."));
     QCOMPARE(grid->rowCount(), 2);
     click("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::chooseTariff());
+    QCOMPARE(message->text(), QStringLiteral("Valige tabelist hind, mida muuta või lõpetada."));
 
     // A night price: the night reckonings get their cost.
     enter("öö", "öö", "0,08", QDate(2023, 1, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::tariffSaved());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(grid->rowCount(), 3);
     const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
     QCOMPARE(rowOf(reckonings, 1).mid(6, 2), (QStringList{"0.0800", "4.8000"}));
@@ -403,13 +408,13 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     widget<QLineEdit>("tariffPrice")->setText("0,25");
     click("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::tariffSaved());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(rowOf(reckonings, 0).mid(6, 2), (QStringList{"0.2500", "15.0000"}));
     grid->setCurrentCell(1, 0);
     widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
     click("tariffEnd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), ScreenTexts::tariffSaved());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(grid->item(1, 5)->text(), QString("31.01.2024"));
     QCOMPARE(rowOf(reckonings, 0).mid(6, 3),
              (QStringList{"0.1292", "7.7500",
@@ -444,7 +449,7 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
     QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
              QStringList{"24h: 31 0 0 0 0 0 0 0 0 0 0 0"});
     QCOMPARE(items(widget<QComboBox>("consumptionYear")),
-             (QStringList{"2024", ScreenTexts::allYears()}));
+             (QStringList{"2024", QStringLiteral("kõik aastad")}));
     // No 24h price: nothing to show in the cost chart.
     QCOMPARE(chartsShown(), (QList<bool>{true, false}));
 }
@@ -459,14 +464,16 @@ void ConsumptionTabTest::exportsFromTheTab() {
     tab->exportTo(folder.path());
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(),
-             ScreenTexts::exportDone(10, 6, 15, folder.path()));
+             QStringLiteral("Eksporditud 10 näitu, 6 arvestust ja 15 kuud kausta ") +
+                 folder.path());
     for (const char* file : {"readings.csv", "reckonings.csv", "months.csv"})
         QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
 
     const QString blocked = folder.filePath("readings.csv") + "/below";
     tab->exportTo(blocked);
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(widget<QLabel>("exportStatus")->text(), ScreenTexts::exportFailed(blocked, QString()));
+    QCOMPARE(widget<QLabel>("exportStatus")->text(),
+             QStringLiteral("Kausta ei saa kirjutada: ") + blocked);
 }
 
 // The tab says what the command line says; the folder keeps its earlier
@@ -483,7 +490,8 @@ void ConsumptionTabTest::exportOntoAFullDiskNamesTheFile() {
     auto* tab = widget<ConsumptionTab>("fp3");
     tab->exportTo(folder);
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(widget<QLabel>("exportStatus")->text(), ScreenTexts::exportDone(10, 6, 15, folder));
+    QCOMPARE(widget<QLabel>("exportStatus")->text(),
+             QStringLiteral("Eksporditud 10 näitu, 6 arvestust ja 15 kuud kausta ") + folder);
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QFile readings(folder + "/readings.csv");
     QVERIFY(readings.open(QIODevice::ReadOnly));
@@ -494,7 +502,9 @@ void ConsumptionTabTest::exportOntoAFullDiskNamesTheFile() {
     tab->exportTo(folder);
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(),
-             ScreenTexts::exportDiskFull(folder + "/readings.csv"));
+             QStringLiteral("Kettal pole piisavalt ruumi: faili %1/readings.csv ei saanud lõpuni "
+                            "kirjutada. Kausta varasemaid faile ei muudetud.")
+                 .arg(folder));
     QCOMPARE(QDir(folder).entryList(QDir::Files), files);
     QVERIFY(readings.open(QIODevice::ReadOnly));
     QCOMPARE(readings.readAll(), earlier);

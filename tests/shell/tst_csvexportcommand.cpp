@@ -4,7 +4,6 @@
 #include "SmallDisk.h"
 #include "TempHome.h"
 #include "shell/CsvExportCommand.h"
-#include "shell/ScreenTexts.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
 
@@ -129,7 +128,8 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
     const Run run = voltiva(QStringList{"--export-csv", folder} + options, region);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, int(CsvExportCommand::Written));
-    QCOMPARE(run.out, ScreenTexts::exportDone(2, 1, 1, folder));
+    QCOMPARE(run.out,
+             QStringLiteral("Eksporditud 2 näitu, 1 arvestust ja 1 kuud kausta ") + folder);
     QVERIFY(firstLine(folder + "/months.csv").startsWith(header));
     QFile months(folder + "/months.csv");
     QVERIFY(months.open(QIODevice::ReadOnly));
@@ -151,20 +151,27 @@ void CsvExportCommandTest::failures_data() {
     const int commandLine = CsvExportCommand::WrongCommandLine;
     const int folder = CsvExportCommand::FolderFailed;
     QTest::newRow("no database") << "none" << QStringList{"--export-csv", "OUT"} << database
-                                 << ScreenTexts::exportNoDatabase("DB");
-    QTest::newRow("damaged database") << "damaged" << QStringList{"--export-csv", "OUT"} << database
-                                      << ScreenTexts::databaseFailed("");
+                                 << QStringLiteral("Andmebaasi ei ole: DB");
+    QTest::newRow("damaged database")
+        << "damaged" << QStringList{"--export-csv", "OUT"} << database
+        << QStringLiteral("Andmebaasi viga: andmeid ei saanud lugeda.\n");
     QTest::newRow("no folder") << "fine" << QStringList{"--export-csv"} << commandLine
-                               << ScreenTexts::exportUsage();
-    QTest::newRow("separator alone") << "fine" << QStringList{"--csv-separator", ";"} << commandLine
-                                     << ScreenTexts::exportUsage();
+                               << QStringLiteral(
+                                      "Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]");
+    QTest::newRow("separator alone")
+        << "fine" << QStringList{"--csv-separator", ";"} << commandLine
+        << QStringLiteral("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]");
     QTest::newRow("two characters")
         << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", ";;"} << commandLine
-        << ScreenTexts::exportBadSeparator();
-    QTest::newRow("quote") << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", "\""}
-                           << commandLine << ScreenTexts::exportBadSeparator();
-    QTest::newRow("folder below a file") << "fine" << QStringList{"--export-csv", "FILE/below"}
-                                         << folder << ScreenTexts::exportFailed("FILE/below", "");
+        << QStringLiteral(
+               "Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.");
+    QTest::newRow("quote")
+        << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", "\""} << commandLine
+        << QStringLiteral(
+               "Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.");
+    QTest::newRow("folder below a file")
+        << "fine" << QStringList{"--export-csv", "FILE/below"} << folder
+        << QStringLiteral("Kausta ei saa kirjutada: FILE/below");
 }
 
 void CsvExportCommandTest::failures() {
@@ -217,7 +224,9 @@ void CsvExportCommandTest::fullDiskFailsAndLeavesTheEarlierExport() {
     QVERIFY(disk.leaveRoom(0));
     const Run run = voltiva({"--export-csv", folder});
     QCOMPARE(run.exitCode, int(CsvExportCommand::FolderFailed));
-    QCOMPARE(run.err, ScreenTexts::exportDiskFull(folder + "/readings.csv"));
+    QCOMPARE(run.err, QStringLiteral("Kettal pole piisavalt ruumi: faili %1/readings.csv ei saanud "
+                                     "lõpuni kirjutada. Kausta varasemaid faile ei muudetud.")
+                          .arg(folder));
     QCOMPARE(run.out, QString());
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{"months.csv", "readings.csv", "reckonings.csv"}));

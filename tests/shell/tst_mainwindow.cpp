@@ -1,7 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/PortalTab.h"
-#include "shell/ScreenTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -111,7 +110,7 @@ void MainWindowTest::startOpensThePortalOnce() {
     QVERIFY(program.prepare());
     QVERIFY(program.window->isVisible());
     QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(),
-             ScreenTexts::openingStatus() +
+             QStringLiteral("Palun oodake...avan lehekülge ") +
                  program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)).toString());
 
     // The start timer runs at its own pace here.
@@ -121,7 +120,7 @@ void MainWindowTest::startOpensThePortalOnce() {
     QVERIFY(!child<QTimer>(*program.window, "Timer2")->isActive());
     QCOMPARE(program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath)), 1);
     QCOMPARE(child<QStatusBar>(*program.window, "StatusBar1")->currentMessage(),
-             ScreenTexts::choosePageStatus());
+             QStringLiteral("Näitude logimiseks valige lehekülg näidud !"));
     QVERIFY(child<QTimer>(*program.window, "Timer1")->isActive());
 }
 
@@ -163,7 +162,7 @@ void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
     QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->rowCount(), 3);
     QCOMPARE(
         child<QTableView>(window, "DBGrid1")->model()->headerData(0, Qt::Horizontal).toString(),
-        ScreenTexts::pointsGridTitles().first());
+        QStringLiteral("Tarbimiskoht"));
     const int parnu = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
                                                 QStringLiteral("Pärnu mnt 5"));
     const int tamme = ProgramUnderTest::gridRow(child<QTableView>(window, "DBGrid1"), 0,
@@ -351,7 +350,7 @@ void MainWindowTest::consentOffInspectsButStoresNothing() {
     QCOMPARE(program.count(QStringLiteral("cp")), 0);
     QCOMPARE(program.count(QStringLiteral("readings")), 0);
     QStatusBar* status = child<QStatusBar>(*program.window, "StatusBar1");
-    QCOMPARE(status->currentMessage(), ScreenTexts::loggingOff());
+    QCOMPARE(status->currentMessage(), QStringLiteral("Logimine on välja lülitatud"));
 
     // Ticking the box reads the page shown at once, and the status says what
     // was stored; a click on the caption ticks it as well as one on the box.
@@ -362,12 +361,12 @@ void MainWindowTest::consentOffInspectsButStoresNothing() {
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
     QCOMPARE(program.count(QStringLiteral("readings")), 4);
-    QCOMPARE(status->currentMessage(), ScreenTexts::savedReadings(4, 3));
+    QCOMPARE(status->currentMessage(), QStringLiteral("Salvestatud 4 uut näitu (3 mõõtjat)"));
 
     program.window->pageMonitor().poll();
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
-    QCOMPARE(status->currentMessage(), ScreenTexts::nothingNew());
+    QCOMPARE(status->currentMessage(), QStringLiteral("Uusi andmeid ei leitud"));
     QCOMPARE(program.count(QStringLiteral("readings")), 4);
 }
 
@@ -550,7 +549,7 @@ void MainWindowTest::failedLoadIsNotDispatched() {
     QVERIFY(!ok);
     QVERIFY(!window.pageMonitor().capturing());
     QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
-             ScreenTexts::choosePageStatus());
+             QStringLiteral("Näitude logimiseks valige lehekülg näidud !"));
     window.pageMonitor().poll();
     QVERIFY(!window.pageMonitor().capturing());
     QTest::qWait(200);
@@ -630,8 +629,8 @@ void MainWindowTest::agreementFailureIsShownOnceAndTheRestStored() {
                                                           "</td><td>L3</td></tr></table>"));
     QVERIFY(program.visit(failing));
     QTRY_COMPARE_WITH_TIMEOUT(messages, 1, TestSupport::kHangGuardMs);
-    const QString failure = ScreenTexts::readingFailed(
-        QStringLiteral("väli „aadress“ on liiga pikk: 300 märki, lubatud 255"));
+    const QString failure = QStringLiteral(
+        "Lugemine ebaõnnestus: väli „aadress“ on liiga pikk: 300 märki, lubatud 255");
     QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
     QCOMPARE(program.count(QStringLiteral("cp")), 1);
 
@@ -645,7 +644,7 @@ void MainWindowTest::agreementFailureIsShownOnceAndTheRestStored() {
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
     QCOMPARE(program.count(QStringLiteral("cp")), 4);
     QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(),
-             ScreenTexts::savedContracts(3, 0));
+             QStringLiteral("Salvestatud 3 uut ja 0 muudetud tarbimiskohta"));
     QCOMPARE(messages, 1);
 }
 
@@ -792,15 +791,20 @@ void MainWindowTest::passwordOthersCouldReadIsSaidOnce() {
     ::chmod(QFile::encodeName(file).constData(), mode_t(mode));
     QVERIFY(program.start());
     auto* status = child<QStatusBar>(*program.window, "StatusBar1");
-    QCOMPARE(status->currentMessage(),
-             said ? ScreenTexts::settingsReadableByOthers(file) : ScreenTexts::choosePageStatus());
+    QCOMPARE(
+        status->currentMessage(),
+        said ? QStringLiteral("Seadete fail %1 koos andmebaasi parooliga oli teistele kasutajatele "
+                              "loetav. Hoia see ainult enda loetavana: chmod 600 %1")
+                   .arg(file)
+             : QStringLiteral("Näitude logimiseks valige lehekülg näidud !"));
     struct stat written {};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &written), 0);
     QCOMPARE(QString::number(written.st_mode & 0777, 8), modeAfter);
 
     // Said once: the next page asks for the readings page again.
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kStartPath)));
-    QCOMPARE(status->currentMessage(), ScreenTexts::choosePageStatus());
+    QCOMPARE(status->currentMessage(),
+             QStringLiteral("Näitude logimiseks valige lehekülg näidud !"));
 }
 
 void MainWindowTest::linkLabelOpensOnDoubleClickOnly() {
@@ -838,10 +842,12 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
     };
     const std::vector<Expected> grids = {
         {child<QTableView>(window, "DBGrid1"),
-         ScreenTexts::pointsGridTitles(),
+         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge", "Pakett"},
          {220, 70, 0, 0, 0, 0}},
-        {child<QTableView>(window, "DBGrid2"), ScreenTexts::metersGridTitles(), {200, 135}},
-        {child<QTableView>(window, "DBGrid3"), ScreenTexts::readingsGridTitles(), {65, 65, 80, 0}},
+        {child<QTableView>(window, "DBGrid2"), {"Arvesti nr", "Tüüp"}, {200, 135}},
+        {child<QTableView>(window, "DBGrid3"),
+         {"Näidiku nr", "Tüüp", "Näidu kuupäev", "Näit"},
+         {65, 65, 80, 0}},
     };
     // The widths hold across a reload of the views.
     program.logbook->reloadViews();

@@ -1,5 +1,4 @@
 #include "ProgramUnderTest.h"
-#include "shell/ScreenTexts.h"
 #include "store/DatabaseError.h"
 
 #include <QApplication>
@@ -102,7 +101,7 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QCOMPARE(result, EXIT_FAILURE);
     QVERIFY(!child<QStatusBar>(*program.window, "StatusBar1")
                  ->currentMessage()
-                 .startsWith(ScreenTexts::openingStatus()));
+                 .startsWith(QStringLiteral("Palun oodake...avan lehekülge ")));
     // The damaged file is left as it was.
     QFile file(damaged);
     QVERIFY(file.open(QIODevice::ReadOnly));

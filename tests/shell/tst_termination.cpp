@@ -4,7 +4,6 @@
 #include "FixtureServer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
-#include "shell/ScreenTexts.h"
 #include "store/Database.h"
 
 #include <QCoreApplication>
@@ -59,14 +58,19 @@ private:
 
 void TerminationTest::startProgram(QProcess& program, QProcess::ProcessChannelMode channels) {
     program.setProgram(QStringLiteral(VOLTIVA_PROGRAM_PATH));
-    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // The program speaks Estonian, whatever the machine's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("et_EE.UTF-8"));
+    program.setProcessEnvironment(environment);
     program.setProcessChannelMode(channels);
     program.start();
 }
 
 // Only against a hang: a busy machine never comes near it.
 bool TerminationTest::waitForEnd(QProcess& program) {
-    return program.state() == QProcess::NotRunning || program.waitForFinished(TestSupport::kHangGuardMs);
+    return program.state() == QProcess::NotRunning ||
+           program.waitForFinished(TestSupport::kHangGuardMs);
 }
 
 bool TerminationTest::waitForSaying(QProcess& program, const QString& text) {
@@ -119,7 +123,11 @@ void TerminationTest::endsCleanlyOnSignal() {
                               m_portal.url(startPath).toString());
     QProcess program;
     program.setProgram(QStringLiteral(VOLTIVA_PROGRAM_PATH));
-    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // The program speaks Estonian, whatever the machine's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("et_EE.UTF-8"));
+    program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start();
     QVERIFY(program.waitForStarted(TestSupport::kHangGuardMs));
@@ -177,7 +185,7 @@ void TerminationTest::secondCopySaysSoAndEnds() {
 
     QProcess second;
     startProgram(second, QProcess::SeparateChannels);
-    QVERIFY(waitForSaying(second, ScreenTexts::startAnotherCopy().left(20)));
+    QVERIFY(waitForSaying(second, QStringLiteral("Voltiva töötab juba:")));
     ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
     QVERIFY(waitForEnd(second));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,658 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="et" sourcelanguage="et">
+<context>
+    <name>ColumnCheck</name>
+    <message>
+        <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
+        <translation>väli „%1“ on liiga pikk: %2 märki, lubatud %3</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>aadress</source>
+        <translation>aadress</translation>
+    </message>
+    <message>
+        <source>lepingu number</source>
+        <translation>lepingu number</translation>
+    </message>
+    <message>
+        <source>pakett</source>
+        <translation>pakett</translation>
+    </message>
+    <message>
+        <source>järgmise näidu kuupäev</source>
+        <translation>järgmise näidu kuupäev</translation>
+    </message>
+    <message>
+        <source>arvesti number</source>
+        <translation>arvesti number</translation>
+    </message>
+    <message>
+        <source>näidiku number</source>
+        <translation>näidiku number</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp</source>
+        <translation>näidiku tüüp</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>näit</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Voltiva hoiab kodu elektritarbimise ajalugu: see loeb elektrimüüja iseteeninduse
+lepingute ja näitude lehekülge, mis on avatud Voltiva enda brauseris, ja salvestab
+need kohalikku andmebaasi.</source>
+        <translation>Voltiva hoiab kodu elektritarbimise ajalugu: see loeb elektrimüüja iseteeninduse
+lepingute ja näitude lehekülge, mis on avatud Voltiva enda brauseris, ja salvestab
+need kohalikku andmebaasi.</translation>
+    </message>
+    <message>
+        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv ja months.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
+        <translation>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv ja months.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</translation>
+    </message>
+    <message>
+        <source>kaust</source>
+        <translation>kaust</translation>
+    </message>
+    <message>
+        <source>Koos --export-csv: väljade eraldaja, üks märk või &quot;tab&quot; (vaikimisi &apos;;&apos;, kui kümnendmärk on koma, muidu &apos;,&apos;).</source>
+        <translation>Koos --export-csv: väljade eraldaja, üks märk või &quot;tab&quot; (vaikimisi &apos;;&apos;, kui kümnendmärk on koma, muidu &apos;,&apos;).</translation>
+    </message>
+    <message>
+        <source>eraldaja</source>
+        <translation>eraldaja</translation>
+    </message>
+</context>
+<context>
+    <name>ConsumptionTab</name>
+    <message>
+        <source>Veel pole midagi näidata</source>
+        <translation>Veel pole midagi näidata</translation>
+    </message>
+    <message>
+        <source>Ekspordi CSV…</source>
+        <translation>Ekspordi CSV…</translation>
+    </message>
+    <message>
+        <source>Tarbimine kuude kaupa, kWh</source>
+        <translation>Tarbimine kuude kaupa, kWh</translation>
+    </message>
+    <message>
+        <source>Kulu kuude kaupa, €</source>
+        <translation>Kulu kuude kaupa, €</translation>
+    </message>
+    <message>
+        <source>Aasta</source>
+        <translation>Aasta</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Muutus</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Näidik</translation>
+    </message>
+    <message>
+        <source>Algus</source>
+        <translation>Algus</translation>
+    </message>
+    <message>
+        <source>Lõpp</source>
+        <translation>Lõpp</translation>
+    </message>
+    <message>
+        <source>Päevi</source>
+        <translation>Päevi</translation>
+    </message>
+    <message>
+        <source>kWh/päev</source>
+        <translation>kWh/päev</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Hind €/kWh</translation>
+    </message>
+    <message>
+        <source>Summa €</source>
+        <translation>Summa €</translation>
+    </message>
+    <message>
+        <source>Märkused</source>
+        <translation>Märkused</translation>
+    </message>
+    <message>
+        <source>Aasta:</source>
+        <translation>Aasta:</translation>
+    </message>
+    <message>
+        <source>kõik aastad</source>
+        <translation>kõik aastad</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
+        <translation>Osal arvestustel hind puudub: lisage hind allpool.</translation>
+    </message>
+    <message>
+        <source>Kaust CSV-failidele</source>
+        <translation>Kaust CSV-failidele</translation>
+    </message>
+    <message>
+        <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
+        <translation>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</translation>
+    </message>
+    <message>
+        <source>hind puudub</source>
+        <translation>hind puudub</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
+        <translation>%1 (%2–%3, võrreldud %4 samade päevadega)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExportCommand</name>
+    <message>
+        <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
+        <translation>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</translation>
+    </message>
+    <message>
+        <source>Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.</source>
+        <translation>Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi ei ole: %1</source>
+        <translation>Andmebaasi ei ole: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMessages</name>
+    <message>
+        <source>Eksporditud %1, %2 ja %3 kausta %4</source>
+        <comment>readings, reckonings, months, folder</comment>
+        <translation>Eksporditud %1, %2 ja %3 kausta %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n näit</numerusform>
+            <numerusform>%n näitu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n arvestust</source>
+        <translation>
+            <numerusform>%n arvestus</numerusform>
+            <numerusform>%n arvestust</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kuud</source>
+        <translation>
+            <numerusform>%n kuu</numerusform>
+            <numerusform>%n kuud</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kettal pole piisavalt ruumi: faili %1 ei saanud lõpuni kirjutada. Kausta varasemaid faile ei muudetud.</source>
+        <translation>Kettal pole piisavalt ruumi: faili %1 ei saanud lõpuni kirjutada. Kausta varasemaid faile ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Kausta ei saa kirjutada: %1</source>
+        <translation>Kausta ei saa kirjutada: %1</translation>
+    </message>
+    <message>
+        <source>Faili ei saa kirjutada: %1 (%2)</source>
+        <translation>Faili ei saa kirjutada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
+        <translation>Andmebaasi viga: andmeid ei saanud lugeda.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Näidu teatamine</source>
+        <translation>Näidu teatamine</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht / näidud</source>
+        <translation>Tarbimiskoht / näidud</translation>
+    </message>
+    <message>
+        <source>Tarbimine ja hinnad</source>
+        <translation>Tarbimine ja hinnad</translation>
+    </message>
+    <message>
+        <source>Ühendus andmebaasiga on taastatud.</source>
+        <translation>Ühendus andmebaasiga on taastatud.</translation>
+    </message>
+    <message>
+        <source>Palun oodake...avan lehekülge %1</source>
+        <translation>Palun oodake...avan lehekülge %1</translation>
+    </message>
+    <message>
+        <source>Seadete fail %1 koos andmebaasi parooliga oli teistele kasutajatele loetav. Hoia see ainult enda loetavana: chmod 600 %1</source>
+        <translation>Seadete fail %1 koos andmebaasi parooliga oli teistele kasutajatele loetav. Hoia see ainult enda loetavana: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>Näitude logimiseks valige lehekülg näidud !</source>
+        <translation>Näitude logimiseks valige lehekülg näidud !</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga. Mida andmebaas ütles, näitab kohtspikker.</source>
+        <translation>Andmebaasi viga. Mida andmebaas ütles, näitab kohtspikker.</translation>
+    </message>
+    <message>
+        <source>Logimine on välja lülitatud</source>
+        <translation>Logimine on välja lülitatud</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvestatud %1 ja %n muudetud tarbimiskohta</source>
+        <comment>%1: the new ones</comment>
+        <translation>
+            <numerusform>Salvestatud %1 ja %n muudetud tarbimiskoht</numerusform>
+            <numerusform>Salvestatud %1 ja %n muudetud tarbimiskohta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n uut</source>
+        <comment>new consumption points</comment>
+        <translation>
+            <numerusform>%n uus</numerusform>
+            <numerusform>%n uut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvestatud %n uut näitu (%1)</source>
+        <comment>%1: the meters</comment>
+        <translation>
+            <numerusform>Salvestatud %n uus näit (%1)</numerusform>
+            <numerusform>Salvestatud %n uut näitu (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mõõtjat</source>
+        <translation>
+            <numerusform>%n mõõtja</numerusform>
+            <numerusform>%n mõõtjat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvestatud %n uut kirjet</source>
+        <translation>
+            <numerusform>Salvestatud %n uus kirje</numerusform>
+            <numerusform>Salvestatud %n uut kirjet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uusi andmeid ei leitud</source>
+        <translation>Uusi andmeid ei leitud</translation>
+    </message>
+    <message>
+        <source>Lugemine ebaõnnestus: %1</source>
+        <translation>Lugemine ebaõnnestus: %1</translation>
+    </message>
+    <message>
+        <source>Andmebaasiga ei saa ühendust. Proovin uuesti järgmise lehekülje juures; midagi ei lähe kaotsi.</source>
+        <translation>Andmebaasiga ei saa ühendust. Proovin uuesti järgmise lehekülje juures; midagi ei lähe kaotsi.</translation>
+    </message>
+    <message>
+        <source>Avan andmebaasi…</source>
+        <translation>Avan andmebaasi…</translation>
+    </message>
+    <message>
+        <source>Arvutan arvestusi…</source>
+        <translation>Arvutan arvestusi…</translation>
+    </message>
+    <message>
+        <source>Salvestan lehekülje andmeid…</source>
+        <translation>Salvestan lehekülje andmeid…</translation>
+    </message>
+    <message>
+        <source>Arvutan arvestuste hinnad ümber…</source>
+        <translation>Arvutan arvestuste hinnad ümber…</translation>
+    </message>
+    <message>
+        <source>Ekspordin CSV-faile…</source>
+        <translation>Ekspordin CSV-faile…</translation>
+    </message>
+    <message>
+        <source>Loen arvestusi…</source>
+        <translation>Loen arvestusi…</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTab</name>
+    <message>
+        <source>        Luban programmil logida tarbimiskohtade infot !</source>
+        <translation>        Luban programmil logida tarbimiskohtade infot !</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja</source>
+        <translation>Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja</translation>
+    </message>
+    <message>
+        <source>Tagasi</source>
+        <translation>Tagasi</translation>
+    </message>
+    <message>
+        <source>Edasi</source>
+        <translation>Edasi</translation>
+    </message>
+    <message>
+        <source>Laadi uuesti</source>
+        <translation>Laadi uuesti</translation>
+    </message>
+    <message>
+        <source>Peata</source>
+        <translation>Peata</translation>
+    </message>
+    <message>
+        <source>Algus</source>
+        <translation>Algus</translation>
+    </message>
+    <message>
+        <source>Seaded</source>
+        <translation>Seaded</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsLog</name>
+    <message>
+        <source>väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3</source>
+        <translation>väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Seaded</source>
+        <translation>Seaded</translation>
+    </message>
+    <message>
+        <source>Sisesta oma elektrimüüja iseteeninduse alguslehekülje aadress. Seda saab hiljem muuta nupust „Seaded“.</source>
+        <translation>Sisesta oma elektrimüüja iseteeninduse alguslehekülje aadress. Seda saab hiljem muuta nupust „Seaded“.</translation>
+    </message>
+    <message>
+        <source>Iseteeninduse algusaadress:</source>
+        <translation>Iseteeninduse algusaadress:</translation>
+    </message>
+    <message>
+        <source>Keel:</source>
+        <translation>Keel:</translation>
+    </message>
+    <message>
+        <source>Andmebaas:</source>
+        <translation>Andmebaas:</translation>
+    </message>
+    <message>
+        <source>SQL-logi:</source>
+        <translation>SQL-logi:</translation>
+    </message>
+    <message>
+        <source>Aadress peab algama http:// või https:// ja nimetama serveri.</source>
+        <translation>Aadress peab algama http:// või https:// ja nimetama serveri.</translation>
+    </message>
+    <message>
+        <source>süsteemi keel</source>
+        <translation>süsteemi keel</translation>
+    </message>
+    <message>
+        <source>eesti keel</source>
+        <translation>eesti keel</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <translation>русский</translation>
+    </message>
+    <message>
+        <source>Uus keel hakkab kehtima Voltiva järgmisel käivitamisel.</source>
+        <translation>Uus keel hakkab kehtima Voltiva järgmisel käivitamisel.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupProblem</name>
+    <message>
+        <source>Voltiva töötab juba: teine avatud Voltiva hoiab andmebaasi enda käes. Sulge see ja käivita Voltiva uuesti.</source>
+        <translation>Voltiva töötab juba: teine avatud Voltiva hoiab andmebaasi enda käes. Sulge see ja käivita Voltiva uuesti.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi fail %1 on kahjustatud. Taasta see varukoopiast või nimeta see ümber, siis loob Voltiva uue.</source>
+        <translation>Andmebaasi fail %1 on kahjustatud. Taasta see varukoopiast või nimeta see ümber, siis loob Voltiva uue.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi draiver puudub. Paigalda pakett libqt6sql6-ibase ja käivita Voltiva uuesti.</source>
+        <translation>Andmebaasi draiver puudub. Paigalda pakett libqt6sql6-ibase ja käivita Voltiva uuesti.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi mootor puudub. Paigalda pakett firebird3.0-server-core ja käivita Voltiva uuesti.</source>
+        <translation>Andmebaasi mootor puudub. Paigalda pakett firebird3.0-server-core ja käivita Voltiva uuesti.</translation>
+    </message>
+    <message>
+        <source>Kausta %1 ei saa kasutada. Kontrolli, et dokumentide kaust on olemas ja sinu kirjutatav.</source>
+        <translation>Kausta %1 ei saa kasutada. Kontrolli, et dokumentide kaust on olemas ja sinu kirjutatav.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi ei saanud avada.</source>
+        <translation>Andmebaasi ei saanud avada.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>andmebaasi viga</source>
+        <translation>andmebaasi viga</translation>
+    </message>
+</context>
+<context>
+    <name>StoredDataTab</name>
+    <message>
+        <source>Arvestid</source>
+        <translation>Arvestid</translation>
+    </message>
+    <message>
+        <source>Näidud</source>
+        <translation>Näidud</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>Lepingu nr.</source>
+        <translation>Lepingu nr.</translation>
+    </message>
+    <message>
+        <source>Kaitse</source>
+        <translation>Kaitse</translation>
+    </message>
+    <message>
+        <source>Faaside arv</source>
+        <translation>Faaside arv</translation>
+    </message>
+    <message>
+        <source>Pinge</source>
+        <translation>Pinge</translation>
+    </message>
+    <message>
+        <source>Pakett</source>
+        <translation>Pakett</translation>
+    </message>
+    <message>
+        <source>Arvesti nr</source>
+        <translation>Arvesti nr</translation>
+    </message>
+    <message>
+        <source>Tüüp</source>
+        <translation>Tüüp</translation>
+    </message>
+    <message>
+        <source>Näidiku nr</source>
+        <translation>Näidiku nr</translation>
+    </message>
+    <message>
+        <source>Näidu kuupäev</source>
+        <translation>Näidu kuupäev</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Näit</translation>
+    </message>
+</context>
+<context>
+    <name>TariffEditor</name>
+    <message>
+        <source>Pakett</source>
+        <translation>Pakett</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Tüüp</source>
+        <translation>Tüüp</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Hind €/kWh</translation>
+    </message>
+    <message>
+        <source>Alates</source>
+        <translation>Alates</translation>
+    </message>
+    <message>
+        <source>Kuni</source>
+        <translation>Kuni</translation>
+    </message>
+    <message>
+        <source>Kuni:</source>
+        <translation>Kuni:</translation>
+    </message>
+    <message>
+        <source>Pakett:</source>
+        <translation>Pakett:</translation>
+    </message>
+    <message>
+        <source>Nimi:</source>
+        <translation>Nimi:</translation>
+    </message>
+    <message>
+        <source>Näidik:</source>
+        <translation>Näidik:</translation>
+    </message>
+    <message>
+        <source>Hind:</source>
+        <translation>Hind:</translation>
+    </message>
+    <message>
+        <source>Alates:</source>
+        <translation>Alates:</translation>
+    </message>
+    <message>
+        <source>Lisa</source>
+        <translation>Lisa</translation>
+    </message>
+    <message>
+        <source>Muuda valitud</source>
+        <translation>Muuda valitud</translation>
+    </message>
+    <message>
+        <source>Lõpeta valitud</source>
+        <translation>Lõpeta valitud</translation>
+    </message>
+    <message>
+        <source>Hinnad, €/kWh koos käibemaksuga</source>
+        <translation>Hinnad, €/kWh koos käibemaksuga</translation>
+    </message>
+    <message>
+        <source>Hind peab olema arv, näiteks 0,1543.</source>
+        <translation>Hind peab olema arv, näiteks 0,1543.</translation>
+    </message>
+    <message>
+        <source>Valige tabelist hind, mida muuta või lõpetada.</source>
+        <translation>Valige tabelist hind, mida muuta või lõpetada.</translation>
+    </message>
+    <message>
+        <source>Hind salvestatud, arvestused ümber arvutatud.</source>
+        <translation>Hind salvestatud, arvestused ümber arvutatud.</translation>
+    </message>
+    <message>
+        <source>kõik paketid</source>
+        <translation>kõik paketid</translation>
+    </message>
+    <message>
+        <source>24h</source>
+        <translation>24h</translation>
+    </message>
+    <message>
+        <source>päev</source>
+        <translation>päev</translation>
+    </message>
+    <message>
+        <source>öö</source>
+        <translation>öö</translation>
+    </message>
+    <message>
+        <source>Sisestage hinnale nimi.</source>
+        <translation>Sisestage hinnale nimi.</translation>
+    </message>
+    <message>
+        <source>Nimi on liiga pikk (kuni 25 märki).</source>
+        <translation>Nimi on liiga pikk (kuni 25 märki).</translation>
+    </message>
+    <message>
+        <source>Paketi nimi on liiga pikk (kuni 25 märki).</source>
+        <translation>Paketi nimi on liiga pikk (kuni 25 märki).</translation>
+    </message>
+    <message>
+        <source>Valige näidiku tüüp: 24h, päev või öö.</source>
+        <translation>Valige näidiku tüüp: 24h, päev või öö.</translation>
+    </message>
+    <message>
+        <source>Hind peab olema suurem kui 0 ja kuni 10 €/kWh.</source>
+        <translation>Hind peab olema suurem kui 0 ja kuni 10 €/kWh.</translation>
+    </message>
+    <message>
+        <source>Sisestage alguskuupäev.</source>
+        <translation>Sisestage alguskuupäev.</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev ei saa olla enne alguskuupäeva.</source>
+        <translation>Lõppkuupäev ei saa olla enne alguskuupäeva.</translation>
+    </message>
+    <message>
+        <source>Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.</source>
+        <translation>Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.</translation>
+    </message>
+    <message>
+        <source>Seda hinda enam ei ole.</source>
+        <translation>Seda hinda enam ei ole.</translation>
+    </message>
+</context>
+</TS>
