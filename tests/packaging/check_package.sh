@@ -47,11 +47,11 @@ description=$(field Description)
 [ "$(printf '%s\n' "$description" | wc -l)" -ge 3 ] ||
     fail "Description has no extended text: '$description'"
 # The plugins loaded at run time (Qt's Firebird driver, the embedded engine,
-# the SVG icon engine), the browser's helper process, and what dpkg-shlibdeps
-# finds for the linked libraries.
+# the SVG icon engine), Qt's Russian words, the browser's helper process, and
+# what dpkg-shlibdeps finds for the linked libraries.
 depends=$(field Depends)
-for package in libqt6sql6-ibase firebird3.0-server-core libqt6svg6 libqt6webenginecore6-bin \
-    libqt6webenginewidgets6 libfbclient2 libpcre2-8-0 libc6; do
+for package in libqt6sql6-ibase firebird3.0-server-core libqt6svg6 qt6-translations-l10n \
+    libqt6webenginecore6-bin libqt6webenginewidgets6 libfbclient2 libpcre2-8-0 libc6; do
     printf '%s\n' "$depends" | grep -Eq "(^|, )$package( |,|$)" ||
         fail "Depends lacks $package: $depends"
 done
@@ -64,7 +64,9 @@ for path in /usr/bin/voltiva \
     /usr/share/metainfo/org.example.Voltiva.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/voltiva.svg \
     /usr/share/doc/voltiva/copyright \
-    /usr/share/man/man1/voltiva.1.gz; do
+    /usr/share/man/man1/voltiva.1.gz \
+    /usr/share/man/et/man1/voltiva.1.gz \
+    /usr/share/man/ru/man1/voltiva.1.gz; do
     grep -qxF "$path" "$work/files" || fail "missing $path"
 done
 unwanted=$(grep -E '^/usr/bin/.|\.a$|\.so(\.|$)|^/usr/(lib|include|local)/|tst_|bench|fixture_portal|take_screenshots|hold_database' \
@@ -103,10 +105,12 @@ grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no defau
 newest=$(grep -m1 -oE '<release version="[^"]+"' "$metainfo" | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', expected '$version'"
 
-# The manual page renders without warnings; the licence is machine-readable.
-report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man1/voltiva.1.gz" 2>&1 >/dev/null)
-[ -z "$report" ] || fail "manual page: $report"
+# The manual pages render without warnings; the licence is machine-readable.
+for page in man1 et/man1 ru/man1; do
+    report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/$page/voltiva.1.gz" 2>&1 >/dev/null)
+    [ -z "$report" ] || fail "manual page $page: $report"
+done
 head -n1 "$root/usr/share/doc/voltiva/copyright" |
     grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format"
