@@ -1,0 +1,329 @@
+#include "ProgramUnderTest.h"
+#include "TranslationFile.h"
+#include "shell/SettingsDialog.h"
+#include "shell/Translators.h"
+
+#include <QAbstractBarSeries>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <functional>
+
+// In each language the program speaks, every text it shows is one of that
+// language's translations: the window's tabs with what the portal pages
+// stored, the settings dialog, the question of the first start, the price
+// editor's messages, the message boxes, the folder dialog of the export and
+// the context menus. Qt's own words count when they are what Qt's
+// translation (or, for Estonian, the program's own) makes of them. Portal
+// data, paths, numbers and dates are no texts of the program and are left
+// aside.
+class TranslatedScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyShownTextIsTranslated_data();
+    void everyShownTextIsTranslated();
+};
+
+namespace {
+
+// A text and where it was seen.
+struct Seen {
+    QString text;
+    QString where;
+};
+
+// Widgets that show the user's or the portal's data, not the program's words.
+const QStringList kDataWidgets = {
+    QStringLiteral("Label1"),            // the link address
+    QStringLiteral("databasePathLabel"), // paths
+    QStringLiteral("traceFileLabel"),
+    QStringLiteral("tariffPackage"), // the portal's packages
+    QStringLiteral("lookInCombo"),   // the folder dialog's paths
+};
+
+QString withoutMnemonic(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    return text.simplified();
+}
+
+// Numbers, dates, sums, addresses: data in any language.
+bool isData(const QString& text) {
+    static const QRegularExpression data(
+        QStringLiteral("^([\\d\\s.,:;%+\\-–/()€]*|https?://\\S*|Voltiva|[/~]\\S*)$"));
+    return data.match(text).hasMatch();
+}
+
+// A translation as a pattern: its place markers stand for whatever was put there.
+QRegularExpression patternOf(const QString& translation) {
+    QString pattern = QRegularExpression::escape(withoutMnemonic(translation));
+    pattern.replace(QRegularExpression(QStringLiteral("%(n|\\d)")), QStringLiteral(".*"));
+    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+class ShownTexts {
+public:
+    void collect(const QWidget& top, const QString& where) {
+        add(top.windowTitle(), where + QStringLiteral(" title"));
+        collectWidget(top, where);
+        for (const QWidget* widget : top.findChildren<QWidget*>()) {
+            if (widget->isVisible() && !isData(*widget))
+                collectWidget(*widget, where);
+        }
+    }
+
+    void collectMenu(const QMenu& menu, const QString& where) {
+        for (const QAction* action : menu.actions())
+            add(action->text(), where);
+    }
+
+    void add(const QString& text, const QString& where) {
+        const QString shown = withoutMnemonic(text);
+        if (!shown.isEmpty() && !isData(shown))
+            m_seen.push_back({shown, where});
+    }
+
+    const std::vector<Seen>& seen() const { return m_seen; }
+
+private:
+    static bool isData(const QWidget& widget) {
+        for (const QWidget* up = &widget; up; up = up->parentWidget()) {
+            if (kDataWidgets.contains(up->objectName()))
+                return true;
+        }
+        return false;
+    }
+
+    void collectWidget(const QWidget& widget, const QString& where) {
+        const QString here = where + QLatin1Char('/') + widget.metaObject()->className() +
+                             QLatin1Char(' ') + widget.objectName();
+        add(widget.toolTip(), here + QStringLiteral(" tooltip"));
+        for (const QAction* action : widget.actions())
+            add(action->text(), here + QStringLiteral(" action"));
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            add(label->text(), here);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+            add(button->text(), here);
+        if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+            add(group->title(), here);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+            add(edit->placeholderText(), here + QStringLiteral(" placeholder"));
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i), here + QStringLiteral(" tab"));
+        }
+        if (const auto* box = qobject_cast<const QComboBox*>(&widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                add(box->itemText(i), here + QStringLiteral(" item"));
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget))
+            collectHeaders(*view, here);
+        if (const auto* status = qobject_cast<const QStatusBar*>(&widget))
+            add(status->currentMessage(), here);
+        if (const auto* chart = qobject_cast<const QChartView*>(&widget))
+            collectChart(*chart, here);
+    }
+
+    void collectHeaders(const QAbstractItemView& view, const QString& here) {
+        const QAbstractItemModel* model = view.model();
+        if (!model)
+            return;
+        for (int column = 0; column < model->columnCount(); ++column)
+            add(model->headerData(column, Qt::Horizontal).toString(),
+                here + QStringLiteral(" header"));
+    }
+
+    void collectChart(const QChartView& view, const QString& here) {
+        add(view.chart()->title(), here + QStringLiteral(" title"));
+        for (const QAbstractSeries* series : view.chart()->series()) {
+            if (const auto* bars = qobject_cast<const QAbstractBarSeries*>(series)) {
+                for (const QBarSet* set : bars->barSets())
+                    add(set->label(), here + QStringLiteral(" legend"));
+            }
+        }
+    }
+
+    std::vector<Seen> m_seen;
+};
+
+// The texts the language may show: its translations, and Qt's words as the
+// installed translations give them.
+class LanguageTexts {
+public:
+    explicit LanguageTexts(const QString& code) {
+        const TranslationFile own(
+            QStringLiteral(VOLTIVA_TRANSLATIONS_DIR "/voltiva_%1.ts").arg(code));
+        m_read = own.isRead();
+        for (const QString& text : own.translatedTexts())
+            m_patterns.push_back(patternOf(text));
+        const TranslationFile qt(QStringLiteral(VOLTIVA_TRANSLATIONS_DIR "/qt_et.ts"));
+        m_read = m_read && qt.isRead();
+        for (const TranslationFile::Message& message : qt.messages()) {
+            m_qtWords << withoutMnemonic(QCoreApplication::translate(
+                message.context.toUtf8().constData(), message.source.toUtf8().constData()));
+        }
+    }
+
+    bool isRead() const { return m_read; }
+
+    bool has(const QString& text) const {
+        if (m_qtWords.contains(text))
+            return true;
+        return std::any_of(m_patterns.begin(), m_patterns.end(),
+                           [&](const QRegularExpression& p) { return p.match(text).hasMatch(); });
+    }
+
+private:
+    bool m_read = false;
+    std::vector<QRegularExpression> m_patterns;
+    QStringList m_qtWords;
+};
+
+// Opens a modal dialog and collects its texts while it is open; then closes
+// it. `more` may act on the dialog before it is collected.
+void whileModal(const std::function<void()>& open, ShownTexts& texts, const QString& where,
+                const std::function<void(QWidget&)>& more = {}) {
+    QTimer watch;
+    bool collected = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || collected)
+            return;
+        collected = true;
+        if (more)
+            more(*modal);
+        texts.collect(*modal, where);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    watch.start(50);
+    open();
+    QVERIFY(collected);
+}
+
+} // namespace
+
+void TranslatedScreensTest::everyShownTextIsTranslated_data() {
+    QTest::addColumn<QString>("code");
+    for (const Translators::Language language : Translators::all())
+        QTest::newRow(qPrintable(Translators::code(language))) << Translators::code(language);
+}
+
+void TranslatedScreensTest::everyShownTextIsTranslated() {
+    QFETCH(QString, code);
+    const Translators::Language language = *Translators::fromCode(code);
+    const Translators translators(language);
+    QVERIFY(translators.complete());
+    const LanguageTexts allowed(code);
+    QVERIFY(allowed.isRead());
+    // Qt's own words are really in the language (English is Qt's own).
+    if (language != Translators::Language::English) {
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    }
+
+    ShownTexts texts;
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    program.create();
+    // Before anything is stored: the empty charts and the hint to choose a meter.
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    auto* tabs = child<QTabWidget>(window, "AdvSmoothTabPager1");
+    const auto walkTabs = [&](const QString& when) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QVERIFY(program.waitUntilIdle());
+            QCoreApplication::processEvents();
+            texts.collect(window, when + QStringLiteral(" tab ") + QString::number(tab));
+        }
+        tabs->setCurrentIndex(0);
+    };
+    walkTabs(QStringLiteral("empty"));
+
+    // With what the two portal pages stored, and the price editor's refusal.
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    texts.collect(window, QStringLiteral("stored"));
+    child<QPushButton>(window, "tariffAdd")->click();
+    walkTabs(QStringLiteral("stored"));
+
+    // The settings, the question of the first start, and the refused address.
+    whileModal([&] { child<QAction>(window, "settingsAction")->trigger(); }, texts,
+               QStringLiteral("settings"));
+    const Settings settings;
+    SettingsDialog firstStart(settings, SettingsDialog::Purpose::FirstStart, QString(), QString());
+    firstStart.show();
+    texts.collect(firstStart, QStringLiteral("first start"));
+    child<QLineEdit>(firstStart, "startAddressField")->setText(QStringLiteral("no address"));
+    whileModal([&] { firstStart.accept(); }, texts, QStringLiteral("refused address"));
+    firstStart.reject();
+
+    // A message box with details, as a failed start shows it.
+    QMessageBox box(QMessageBox::NoIcon, window.windowTitle(), QStringLiteral("Voltiva"),
+                    QMessageBox::Ok);
+    box.setDetailedText(QStringLiteral("engine words"));
+    whileModal([&] { box.exec(); }, texts, QStringLiteral("message box"));
+
+    // The export's folder dialog, Qt's own rather than the desktop's.
+    tabs->setCurrentIndex(2);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    whileModal([&] { child<QPushButton>(window, "exportCsv")->click(); }, texts,
+               QStringLiteral("folder dialog"));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    tabs->setCurrentIndex(0);
+
+    // The context menus of an address field and of the browser.
+    const std::unique_ptr<QMenu> fieldMenu(
+        child<QLineEdit>(window, "addressField")->createStandardContextMenu());
+    texts.collectMenu(*fieldMenu, QStringLiteral("address field menu"));
+    QWebEnginePage* page = child<QWebEngineView>(window, "wb")->page();
+    for (const QWebEnginePage::WebAction action :
+         {QWebEnginePage::Back, QWebEnginePage::Forward, QWebEnginePage::Reload,
+          QWebEnginePage::Cut, QWebEnginePage::Copy, QWebEnginePage::Paste, QWebEnginePage::Undo,
+          QWebEnginePage::Redo, QWebEnginePage::SelectAll, QWebEnginePage::PasteAndMatchStyle,
+          QWebEnginePage::CopyLinkToClipboard, QWebEnginePage::CopyImageToClipboard,
+          QWebEnginePage::CopyImageUrlToClipboard}) {
+        texts.add(page->action(action)->text(), QStringLiteral("browser menu"));
+    }
+
+    QStringList untranslated;
+    for (const Seen& seen : texts.seen()) {
+        if (!allowed.has(seen.text))
+            untranslated << seen.where + QStringLiteral(": ") + seen.text;
+    }
+    untranslated.removeDuplicates();
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    // The walk saw the window, each dialog and each menu.
+    for (const char* part :
+         {"empty tab 2", "stored tab 1", "settings", "first start", "refused address",
+          "message box", "folder dialog", "address field menu", "browser menu"}) {
+        const QString where = QString::fromLatin1(part);
+        QVERIFY2(std::any_of(texts.seen().begin(), texts.seen().end(),
+                             [&](const Seen& seen) { return seen.where.startsWith(where); }),
+                 part);
+    }
+}
+
+QTEST_MAIN(TranslatedScreensTest)
+#include "tst_translatedscreens.moc"
