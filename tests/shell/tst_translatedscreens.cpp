@@ -60,9 +60,11 @@ const QStringList kDataWidgets = {
     QStringLiteral("lookInCombo"),   // the folder dialog's paths
 };
 
+// A text as read: without its mnemonic marks, and a menu entry without the
+// shortcut after its tab.
 QString withoutMnemonic(QString text) {
     text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
-    return text.simplified();
+    return text.section(QLatin1Char('\t'), 0, 0).simplified();
 }
 
 // Numbers, dates, sums, addresses: data in any language.
@@ -75,7 +77,7 @@ bool isData(const QString& text) {
 // A translation as a pattern: its place markers stand for whatever was put there.
 QRegularExpression patternOf(const QString& translation) {
     QString pattern = QRegularExpression::escape(withoutMnemonic(translation));
-    pattern.replace(QRegularExpression(QStringLiteral("%(n|\\d)")), QStringLiteral(".*"));
+    pattern.replace(QRegularExpression(QStringLiteral("\\\\%(n|\\d)")), QStringLiteral(".*"));
     return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
                               QRegularExpression::DotMatchesEverythingOption);
 }
@@ -86,7 +88,7 @@ public:
         add(top.windowTitle(), where + QStringLiteral(" title"));
         collectWidget(top, where);
         for (const QWidget* widget : top.findChildren<QWidget*>()) {
-            if (widget->isVisible() && !isData(*widget))
+            if (widget->isVisible() && !showsData(*widget))
                 collectWidget(*widget, where);
         }
     }
@@ -105,7 +107,7 @@ public:
     const std::vector<Seen>& seen() const { return m_seen; }
 
 private:
-    static bool isData(const QWidget& widget) {
+    static bool showsData(const QWidget& widget) {
         for (const QWidget* up = &widget; up; up = up->parentWidget()) {
             if (kDataWidgets.contains(up->objectName()))
                 return true;
@@ -185,9 +187,15 @@ public:
 
     bool isRead() const { return m_read; }
 
+    // Qt makes some texts of two of its words ("Show " and a column's name).
     bool has(const QString& text) const {
         if (m_qtWords.contains(text))
             return true;
+        for (qsizetype space = text.indexOf(QLatin1Char(' ')); space > 0;
+             space = text.indexOf(QLatin1Char(' '), space + 1)) {
+            if (m_qtWords.contains(text.left(space)) && m_qtWords.contains(text.mid(space + 1)))
+                return true;
+        }
         return std::any_of(m_patterns.begin(), m_patterns.end(),
                            [&](const QRegularExpression& p) { return p.match(text).hasMatch(); });
     }
