@@ -128,8 +128,8 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
     const Run run = voltiva(QStringList{"--export-csv", folder} + options, region);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, int(CsvExportCommand::Written));
-    QCOMPARE(run.out,
-             QStringLiteral("Eksporditud 2 näitu, 1 arvestust ja 1 kuud kausta ") + folder);
+    // A count of one is said in the singular.
+    QCOMPARE(run.out, QStringLiteral("Eksporditud 2 näitu, 1 arvestus ja 1 kuu kausta ") + folder);
     QVERIFY(firstLine(folder + "/months.csv").startsWith(header));
     QFile months(folder + "/months.csv");
     QVERIFY(months.open(QIODevice::ReadOnly));
