@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "logbook/TariffLog.h"
+#include "shell/Translators.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,12 +50,28 @@ void addHistory(DatabaseConnection& connection) {
 // temporary home, the fixture portal's agreement and meter-reading pages read,
 // the first tab showing the agreement page; then, with two years of history
 // added before the page's readings, the consumption tab. The folder to write
-// to is the first argument.
+// to is the first argument; the second is the language (et, en or ru; et by
+// default), whose code the pictures of other languages than Estonian carry
+// in their names (tab-portal-en.png).
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList arguments = QCoreApplication::arguments();
     const QDir folder(arguments.value(1, QStringLiteral(".")));
+    const std::optional<Translators::Language> language =
+        Translators::fromCode(arguments.value(2, QStringLiteral("et")));
+    if (!language) {
+        QTextStream(stderr) << "the language is et, en or ru\n";
+        return 1;
+    }
+    const Translators translators(*language);
+    const QString suffix =
+        *language == Translators::Language::Estonian
+            ? QStringLiteral(".png")
+            : QLatin1Char('-') + Translators::code(*language) + QStringLiteral(".png");
+    const auto picture = [&](const char* tab) {
+        return folder.filePath(QString::fromLatin1(tab) + suffix);
+    };
 
     ProgramUnderTest program;
     program.writeSetting(QStringLiteral("haslogpermission"), 1);
@@ -68,11 +85,11 @@ int main(int argc, char* argv[]) {
     // The browser paints the new page a little after its load has finished.
     QTest::qWait(1000);
     MainWindow& window = *program.window;
-    const bool first = window.grab().save(folder.filePath(QStringLiteral("tab-portal.png")));
+    const bool first = window.grab().save(picture("tab-portal"));
     child<QTabWidget>(window, "AdvSmoothTabPager1")
         ->setCurrentWidget(child<QWidget>(window, "fp2"));
     QTest::qWait(200);
-    const bool second = window.grab().save(folder.filePath(QStringLiteral("tab-stored-data.png")));
+    const bool second = window.grab().save(picture("tab-stored-data"));
 
     addHistory(program.database->connection());
     program.logbook->reloadViews();
@@ -82,6 +99,6 @@ int main(int argc, char* argv[]) {
     // A whole year of the history.
     child<QComboBox>(window, "consumptionYear")->setCurrentText(QStringLiteral("2023"));
     QTest::qWait(300);
-    const bool third = window.grab().save(folder.filePath(QStringLiteral("tab-consumption.png")));
+    const bool third = window.grab().save(picture("tab-consumption"));
     return first && second && third ? 0 : 1;
 }
