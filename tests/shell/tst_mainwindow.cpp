@@ -1,10 +1,13 @@
 #include "ProgramUnderTest.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/PortalTab.h"
+#include "shell/Translators.h"
+#include "store/Settings.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
@@ -72,6 +75,8 @@ private slots:
     void contextMenuOffersOnlyWhatWorks();
     void firstStartAsksForTheStartAddress();
     void settingsDialogChangesTheStartAddress();
+    void settingsDialogChoosesTheLanguageOfTheNextStart_data();
+    void settingsDialogChoosesTheLanguageOfTheNextStart();
     void windowOpensMaximised();
     void consentOffInspectsButStoresNothing();
     void dispatchFollowsTheAddress_data();
@@ -329,6 +334,63 @@ void MainWindowTest::settingsDialogChangesTheStartAddress() {
     QCOMPARE(paths,
              (QStringList{program.home.databasePath(),
                           program.home.dataFolder() + QStringLiteral("/debug/voltrace.txt")}));
+}
+
+void MainWindowTest::settingsDialogChoosesTheLanguageOfTheNextStart_data() {
+    QTest::addColumn<QString>("stored"); // ui/language before; none when empty
+    QTest::addColumn<QString>("shown");  // the choice the dialog opens with
+    QTest::addColumn<int>("chosen");     // the choice made; -1: none, the dialog is cancelled
+    QTest::addColumn<QString>("after");  // ui/language after
+    QTest::newRow("Russian chosen") << ""
+                                    << "süsteemi keel" << 3 << "ru";
+    QTest::newRow("back to the system's") << "en"
+                                          << "English" << 0 << "";
+    QTest::newRow("Estonian chosen") << "ru"
+                                     << "русский" << 1 << "et";
+    QTest::newRow("cancelled") << "ru"
+                               << "русский" << -1 << "ru";
+    QTest::newRow("unknown stored") << "fi"
+                                    << "süsteemi keel" << 2 << "en";
+}
+
+// The choice is stored, and the window goes on in the language it started in.
+void MainWindowTest::settingsDialogChoosesTheLanguageOfTheNextStart() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, chosen);
+    QFETCH(QString, after);
+    ProgramUnderTest program;
+    if (!stored.isEmpty())
+        program.writeSetting(QStringLiteral("ui/language"), stored);
+    QVERIFY(program.start());
+    auto* tabs = child<QTabWidget>(*program.window, "AdvSmoothTabPager1");
+    const QString tabBefore = tabs->tabText(0);
+    QString note;
+    QString shownChoice;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SettingsDialog"))
+            return;
+        auto* language = dialog->findChild<QComboBox*>(QStringLiteral("languageChoice"));
+        shownChoice = language->currentText();
+        note = dialog->findChild<QLabel*>(QStringLiteral("languageNote"))->text();
+        if (chosen < 0) {
+            dialog->reject();
+            return;
+        }
+        language->setCurrentIndex(chosen);
+        dialog->accept();
+    });
+    answerer.start(20);
+    child<QAction>(*program.window, "settingsAction")->trigger();
+
+    QCOMPARE(shownChoice, shown);
+    QCOMPARE(note, QStringLiteral("Uus keel hakkab kehtima Voltiva järgmisel käivitamisel."));
+    QCOMPARE(program.storedSetting(QStringLiteral("ui/language")).toString(), after);
+    QCOMPARE(tabs->tabText(0), tabBefore);
+    const Translators::Language next = Translators::chosen(Settings());
+    QCOMPARE(next, Translators::fromCode(after).value_or(Translators::ofLocale(QLocale::system())));
 }
 
 void MainWindowTest::windowOpensMaximised() {
