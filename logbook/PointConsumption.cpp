@@ -3,7 +3,7 @@
 #include "Columns.h"
 #include "DayShares.h"
 #include "MeterRegisters.h"
-#include "NamedColumns.h"
+#include "store/NamedColumns.h"
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
 #include "store/PreparedStatement.h"

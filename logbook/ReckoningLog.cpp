@@ -1,6 +1,6 @@
 #include "ReckoningLog.h"
 
-#include "NamedColumns.h"
+#include "store/NamedColumns.h"
 #include "PointConsumption.h"
 #include "ReadingDays.h"
 #include "ReckoningRows.h"

@@ -1,7 +1,7 @@
 #include "ReckoningRows.h"
 
 #include "Columns.h"
-#include "NamedColumns.h"
+#include "store/NamedColumns.h"
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
 #include "store/PreparedStatement.h"

@@ -1,7 +1,7 @@
 #include "ReckoningSource.h"
 
 #include "MeterRegisters.h"
-#include "NamedColumns.h"
+#include "store/NamedColumns.h"
 #include "ReadingPairs.h"
 #include "ReckoningRemarks.h"
 #include "SqlValues.h"

@@ -2,7 +2,7 @@
 
 #include "Columns.h"
 #include "MeterRegisters.h"
-#include "NamedColumns.h"
+#include "store/NamedColumns.h"
 #include "SqlValues.h"
 #include "store/PreparedStatement.h"
 
