@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+std::vector<TableDescription::Assignment>
+TableDescription::assignments(const QStringList& columns) {
+    return {columns.begin(), columns.end()};
+}
+
 TableDescription::TableDescription(QLatin1String name, std::vector<TableColumn> columns,
                                    std::vector<TableIndex> indexes)
     : m_name(name), m_columns(std::move(columns)), m_indexes(std::move(indexes)) {}

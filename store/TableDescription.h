@@ -29,6 +29,9 @@ public:
         QString value; // the parameter :COLUMN when empty
     };
 
+    // Each column given its parameter.
+    static std::vector<Assignment> assignments(const QStringList& columns);
+
     TableDescription(QLatin1String name, std::vector<TableColumn> columns,
                      std::vector<TableIndex> indexes);
 

@@ -2,6 +2,7 @@
 
 #include "DatabaseConnection.h"
 #include "DatabaseError.h"
+#include "NamedColumns.h"
 
 #include <QSqlQuery>
 
@@ -48,20 +49,22 @@ void UniqueKeys::apply() {
 QStringList UniqueKeys::presentIndexes() {
     QStringList names;
     QSqlQuery query =
-        m_connection.execute(QStringLiteral("select trim(rdb$index_name) from rdb$indices "
-                                            "where rdb$unique_flag = 1 and rdb$system_flag = 0"));
+        m_connection.execute(QStringLiteral("select trim(rdb$index_name) as INDEX_NAME from "
+                                            "rdb$indices where rdb$unique_flag = 1 and "
+                                            "rdb$system_flag = 0"));
+    const int name = NamedColumns(query)["INDEX_NAME"];
     while (query.next())
-        names << query.value(0).toString();
+        names << query.value(name).toString();
     return names;
 }
 
 // The table and expression come from the program, never from a page.
 int UniqueKeys::repeatedKeys(const Key& key) {
     QSqlQuery query = m_connection.execute(
-        QStringLiteral("select count(*) from (select k from (select %1 as k from %2) keyed "
-                       "where k is not null group by k having count(*) > 1) repeated")
+        QStringLiteral("select count(*) as REPEATED from (select k from (select %1 as k from %2) "
+                       "keyed where k is not null group by k having count(*) > 1) repeated")
             .arg(key.expression, key.table));
-    return query.next() ? query.value(0).toInt() : 0;
+    return query.next() ? query.value(NamedColumns(query)["REPEATED"]).toInt() : 0;
 }
 
 void UniqueKeys::add(const Key& key) {
