@@ -3,6 +3,7 @@
 #include "DatabaseConnection.h"
 #include "DatabaseError.h"
 #include "NamedColumns.h"
+#include "Schema.h"
 
 #include <QSqlQuery>
 
@@ -14,13 +15,13 @@ const std::vector<UniqueKeys::Key>& UniqueKeys::keys() {
     // the engine compares texts as if padded with blanks, while the lookups
     // tell "10" from "10 ".
     static const std::vector<Key> all{
-        {QStringLiteral("CP_ADDRESS_UQ"), QStringLiteral("CP"),
+        {QStringLiteral("CP_ADDRESS_UQ"), Schema::consumptionPoints().name(),
          QStringLiteral("iif(valid = 1 and cpshash2 <> '', upper(cpshash2) || '/', null)")},
-        {QStringLiteral("CP_METERS_NUMBER_UQ"), QStringLiteral("CP_METERS"),
+        {QStringLiteral("CP_METERS_NUMBER_UQ"), Schema::meters().name(),
          QStringLiteral("iif(valid = 1, cp_id || '/' || upper(meternr) || '/', null)")},
-        {QStringLiteral("MDISPLAY_KEY_UQ"), QStringLiteral("MDISPLAY"),
+        {QStringLiteral("MDISPLAY_KEY_UQ"), Schema::displays().name(),
          QStringLiteral("iif(valid = 1 and uniqv <> 0, meter_id || '/' || uniqv, null)")},
-        {QStringLiteral("READINGS_DAY_UQ"), QStringLiteral("READINGS"),
+        {QStringLiteral("READINGS_DAY_UQ"), Schema::readings().name(),
          QStringLiteral("iif(valid = 1, mdisplay_id || '/' || cast(rddate as date) || '/' || "
                         "upper(reading) || '/', null)")},
     };
