@@ -6,6 +6,7 @@
 #include "StoreFailure.h"
 #include "readers/AccountRow.h"
 #include "store/Database.h"
+#include "store/Schema.h"
 #include "store/Sequence.h"
 #include "store/TransactionGuard.h"
 

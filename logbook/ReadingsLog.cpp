@@ -12,6 +12,7 @@
 #include "readers/RecordKeys.h"
 #include "store/BatchStatement.h"
 #include "store/Database.h"
+#include "store/Schema.h"
 #include "store/Sequence.h"
 #include "store/TransactionGuard.h"
 

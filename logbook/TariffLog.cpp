@@ -69,9 +69,10 @@ TariffLog::Problem TariffLog::check(const TariffPeriod& tariff,
                                     const std::vector<TariffPeriod>& others) {
     if (tariff.name.trimmed().isEmpty())
         return Problem::NoName;
-    if (tariff.name.trimmed().size() > kMaxTextLength)
+    const TableDescription& table = Schema::tariffs();
+    if (tariff.name.trimmed().size() > table.textLength(Columns::Tariff::name))
         return Problem::NameTooLong;
-    if (tariff.package.trimmed().size() > kMaxTextLength)
+    if (tariff.package.trimmed().size() > table.textLength(Columns::Tariff::package))
         return Problem::PackageTooLong;
     if (tariff.kind() == EnergyKind::Other)
         return Problem::UnknownType;
