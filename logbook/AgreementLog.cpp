@@ -6,8 +6,8 @@
 #include "StoreFailure.h"
 #include "readers/AccountRow.h"
 #include "store/Database.h"
+#include "store/Schema.h"
 #include "store/Sequence.h"
-#include "store/Statements.h"
 #include "store/TransactionGuard.h"
 
 AgreementLog::AgreementLog(Database& database)
@@ -41,13 +41,17 @@ void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {
     if (!stored)
         stored = m_rows.findPointValues(values.addressHash);
     QVariantMap columns = values.columns();
+    const TableDescription& points = Schema::consumptionPoints();
     if (stored) {
+        const QString update = points.updateStatement(TableDescription::assignments(columns.keys()),
+                                                      Columns::ConsumptionPoint::id);
         columns.insert(Columns::ConsumptionPoint::id, stored->value(Columns::ConsumptionPoint::id));
-        connection.execute(Statements::consumptionPointModify(), columns);
+        connection.execute(update, columns);
     } else {
-        const int id = Sequence(connection, Columns::Generator::consumptionPoint).nextValue();
+        const int id = Sequence(connection, points.generator()).nextValue();
         columns.insert(Columns::ConsumptionPoint::id, id);
-        connection.execute(Statements::consumptionPointInsert(), columns);
+        connection.execute(points.insertStatement(TableDescription::assignments(columns.keys())),
+                           columns);
         m_rows.addedPoint(values.addressHash, id);
     }
     m_rows.wrotePointValues(values.addressHash, columns);

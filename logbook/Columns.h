@@ -1,10 +1,13 @@
 #pragma once
 
+#include "store/Schema.h"
+
 #include <QLatin1String>
 #include <QtGlobal>
 
-// The column names that storing reads and writes, named once. They are the
-// database's own names: stored files depend on them.
+// The column names that storing reads and writes, named once by their role.
+// They are the database's own names: stored files depend on them. Their types
+// and lengths are those of the tables' descriptions (store/Schema.h).
 namespace Columns {
 
 namespace ConsumptionPoint {
@@ -49,8 +52,23 @@ constexpr QLatin1String date{"RDDATE"};
 constexpr QLatin1String reading{"READING"};
 } // namespace Reading
 
-// SIMRECKONING has no columns of its own for these; two spare ones hold them.
+// SIMRECKONING: a pair of readings of a display and what it came to.
 namespace Reckoning {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String consumptionPointId{"CP_ID"};
+constexpr QLatin1String meterId{"METER_ID"};
+constexpr QLatin1String displayNumber{"DISPLAYNR"};
+constexpr QLatin1String previousReading{"PRVREADING"};
+constexpr QLatin1String previousDate{"PRVDATE"};
+constexpr QLatin1String newReading{"NEWREADING"};
+constexpr QLatin1String newDate{"NEWDATE"};
+constexpr QLatin1String amount{"AMOUNT"};
+constexpr QLatin1String price{"TARIFF"};
+constexpr QLatin1String totalSum{"TOTALSUM"};
+constexpr QLatin1String comments{"COMMENTS"};
+constexpr QLatin1String addedByProgram{"AUTOMADDED"};
+constexpr QLatin1String valid{"VALID"};
+// The table has no columns of its own for these; two spare ones hold them.
 // The display's id: a display's number alone does not find it, since two
 // displays of a meter may share one.
 constexpr QLatin1String displayId{"RESERVED1"};
@@ -59,45 +77,58 @@ constexpr QLatin1String displayId{"RESERVED1"};
 constexpr QLatin1String registerDigits{"RESERVED2"};
 } // namespace Reckoning
 
+// CP_CONSUMPTION: a point's kWh of the last 365 days.
 namespace Consumption {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String consumptionPointId{"CP_ID"};
+constexpr QLatin1String allDay{"CM_24"};
+constexpr QLatin1String day{"CM_DAY"};
+constexpr QLatin1String night{"CM_NIGHT"};
+constexpr QLatin1String calculated{"LASTTIMECALC"};
 // The highest reading id reckoned when the row was written: every reading
 // up to the highest of these in the table has its reckonings, so a reading
 // above it is one an earlier version stored.
 constexpr QLatin1String readingsReckoned{"FLAGS"};
 } // namespace Consumption
 
-// How many characters the text columns that storing fills can hold, and the
-// name of each as the user reads it in a message (translated in the context
-// "Columns" where the message is made).
+namespace Tariff {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String package{"PACKAGE"};
+constexpr QLatin1String name{"TARIFF_CODE"};
+constexpr QLatin1String type{"TARIFF_TYPE"};
+constexpr QLatin1String validFrom{"VALID_FROM"};
+constexpr QLatin1String validUntil{"VALID_UNTIL"};
+constexpr QLatin1String price{"PRICE"};
+} // namespace Tariff
+
+// The text columns that storing fills and checks first, each with its table
+// and its name as the user reads it in a message (translated in the context
+// "Columns" where the message is made). How many characters each holds is the
+// table's to say.
 struct TextColumn {
+    const TableDescription& (*table)();
     QLatin1String name;
-    int length;
     const char* userName;
+
+    int length() const { return table().textLength(name); }
 };
 namespace Length {
-constexpr TextColumn address{ConsumptionPoint::address, 255,
+constexpr TextColumn address{&Schema::consumptionPoints, ConsumptionPoint::address,
                              QT_TRANSLATE_NOOP("Columns", "aadress")};
-constexpr TextColumn contractNumber{ConsumptionPoint::contractNumber, 50,
+constexpr TextColumn contractNumber{&Schema::consumptionPoints, ConsumptionPoint::contractNumber,
                                     QT_TRANSLATE_NOOP("Columns", "lepingu number")};
-constexpr TextColumn energyPackage{ConsumptionPoint::energyPackage, 25,
+constexpr TextColumn energyPackage{&Schema::consumptionPoints, ConsumptionPoint::energyPackage,
                                    QT_TRANSLATE_NOOP("Columns", "pakett")};
-constexpr TextColumn nextReadingDate{ConsumptionPoint::nextReadingDate, 25,
+constexpr TextColumn nextReadingDate{&Schema::consumptionPoints, ConsumptionPoint::nextReadingDate,
                                      QT_TRANSLATE_NOOP("Columns", "järgmise näidu kuupäev")};
-constexpr TextColumn meterNumber{Meter::meterNumber, 255,
+constexpr TextColumn meterNumber{&Schema::meters, Meter::meterNumber,
                                  QT_TRANSLATE_NOOP("Columns", "arvesti number")};
-constexpr TextColumn displayNumber{Display::displayNumber, 10,
+constexpr TextColumn displayNumber{&Schema::displays, Display::displayNumber,
                                    QT_TRANSLATE_NOOP("Columns", "näidiku number")};
-constexpr TextColumn displayType{Display::displayType, 15,
+constexpr TextColumn displayType{&Schema::displays, Display::displayType,
                                  QT_TRANSLATE_NOOP("Columns", "näidiku tüüp")};
-constexpr TextColumn reading{Reading::reading, 20, QT_TRANSLATE_NOOP("Columns", "näit")};
+constexpr TextColumn reading{&Schema::readings, Reading::reading,
+                             QT_TRANSLATE_NOOP("Columns", "näit")};
 } // namespace Length
-
-// The generators that give new rows their ids.
-namespace Generator {
-constexpr QLatin1String consumptionPoint{"CP_ID_GEN"};
-constexpr QLatin1String meter{"CP_METERS_ID_GEN"};
-constexpr QLatin1String display{"MDISPLAY_ID_GEN"};
-constexpr QLatin1String reading{"READINGS_ID_GEN"};
-} // namespace Generator
 
 } // namespace Columns

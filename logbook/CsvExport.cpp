@@ -6,6 +6,7 @@
 #include "PricedDays.h"
 #include "ReckoningSource.h"
 #include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
 
 #include <QDir>
 #include <QHash>
@@ -39,11 +40,15 @@ QString isoMonth(const QDate& month) {
            QString::number(month.month()).rightJustified(2, QLatin1Char('0'));
 }
 
+// The rows' names by their ids: the statement selects ID and NAME.
 QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) {
     QHash<int, QString> names;
     QSqlQuery query = connection.execute(sql);
+    const NamedColumns column(query);
+    const int id = column["ID"];
+    const int name = column["NAME"];
     while (query.next())
-        names.insert(query.value(0).toInt(), query.value(1).toString());
+        names.insert(query.value(id).toInt(), query.value(name).toString());
     return names;
 }
 
@@ -56,9 +61,9 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
 
     const ReckoningSource::Result source = ReckoningSource(m_connection).compute(std::nullopt);
     const QHash<int, QString> addresses =
-        namesOf(m_connection, QStringLiteral("select ID, ADDR from CP where VALID = 1"));
-    const QHash<int, QString> meterNumbers =
-        namesOf(m_connection, QStringLiteral("select ID, METERNR from CP_METERS where VALID = 1"));
+        namesOf(m_connection, QStringLiteral("select ID, ADDR as NAME from CP where VALID = 1"));
+    const QHash<int, QString> meterNumbers = namesOf(
+        m_connection, QStringLiteral("select ID, METERNR as NAME from CP_METERS where VALID = 1"));
 
     Written written;
     // The same few hundred days recur many thousand times.

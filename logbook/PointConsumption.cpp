@@ -3,10 +3,11 @@
 #include "Columns.h"
 #include "DayShares.h"
 #include "MeterRegisters.h"
-#include "NamedColumns.h"
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
+#include "store/Schema.h"
 
 #include <QDate>
 #include <QHash>
@@ -24,11 +25,32 @@ const QString kDisplaySelect =
     QStringLiteral("select d.ID, d.METER_ID, d.MRTYPE from MDISPLAY d join CP_METERS m on "
                    "m.ID = d.METER_ID and m.VALID = 1 where d.VALID = 1");
 
-BatchStatement::Parameter kwh(const char* name) {
-    return {QLatin1String(name), QStringLiteral("DECIMAL(18, 4)")};
+namespace Written = Columns::Consumption;
+
+// The sums by kind and the mark, which only ever rises.
+QStringList updatedColumns() {
+    return {Written::allDay, Written::day, Written::night, Written::readingsReckoned};
 }
-BatchStatement::Parameter integer(const char* name) {
-    return {QLatin1String(name), QStringLiteral("INTEGER")};
+
+QString updateStatement() {
+    std::vector<TableDescription::Assignment> values =
+        TableDescription::assignments({Written::allDay, Written::day, Written::night});
+    values.emplace_back(Written::readingsReckoned,
+                        QStringLiteral("maxvalue(%1, :%1)").arg(Written::readingsReckoned));
+    values.emplace_back(Written::calculated, QStringLiteral("CURRENT_TIMESTAMP"));
+    return Schema::consumption().updateStatement(values, Written::id);
+}
+
+QStringList insertedColumns() {
+    return {Written::consumptionPointId, Written::allDay, Written::day, Written::night,
+            Written::readingsReckoned};
+}
+
+QString insertStatement() {
+    std::vector<TableDescription::Assignment> values =
+        TableDescription::assignments(insertedColumns());
+    values.emplace_back(Written::calculated, QStringLiteral("CURRENT_TIMESTAMP"));
+    return Schema::consumption().insertStatement(values);
 }
 
 // What each display counts as, among the other displays of its meter.
@@ -134,21 +156,10 @@ int PointConsumption::store(const std::optional<std::vector<int>>& pointIds, int
     while (query.next())
         points.emplace_back(query.value(point).toInt(), query.value(row).toInt());
 
-    const QLatin1String mark = Columns::Consumption::readingsReckoned;
-    BatchStatement updates(
-        m_connection,
-        QStringLiteral("UPDATE CP_CONSUMPTION SET CM_24 = :CM_24, CM_DAY = :CM_DAY, "
-                       "CM_NIGHT = :CM_NIGHT, %1 = maxvalue(%1, :MARK), "
-                       "LASTTIMECALC = CURRENT_TIMESTAMP WHERE ID = :ID")
-            .arg(mark),
-        {kwh("CM_24"), kwh("CM_DAY"), kwh("CM_NIGHT"), integer("MARK"), integer("ID")});
-    BatchStatement inserts(
-        m_connection,
-        QStringLiteral("INSERT INTO CP_CONSUMPTION (CP_ID, CM_24, CM_DAY, CM_NIGHT, %1, "
-                       "LASTTIMECALC) VALUES (:CP_ID, :CM_24, :CM_DAY, :CM_NIGHT, :MARK, "
-                       "CURRENT_TIMESTAMP)")
-            .arg(mark),
-        {integer("CP_ID"), kwh("CM_24"), kwh("CM_DAY"), kwh("CM_NIGHT"), integer("MARK")});
+    const TableDescription& table = Schema::consumption();
+    BatchStatement updates(m_connection, updateStatement(),
+                           table.parameters(updatedColumns() << Written::id));
+    BatchStatement inserts(m_connection, insertStatement(), table.parameters(insertedColumns()));
     for (const auto& [id, rowId] : points) {
         const std::array<double, 3> sum = sums.value(id);
         if (rowId != 0)

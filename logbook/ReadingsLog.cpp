@@ -12,8 +12,8 @@
 #include "readers/RecordKeys.h"
 #include "store/BatchStatement.h"
 #include "store/Database.h"
+#include "store/Schema.h"
 #include "store/Sequence.h"
-#include "store/Statements.h"
 #include "store/TransactionGuard.h"
 
 #include <QCoreApplication>
@@ -154,18 +154,23 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     transaction.commit();
 }
 
-int ReadingsLog::nextId(QLatin1String generator) {
-    return Sequence(m_database.connection(), generator).nextValue();
+int ReadingsLog::nextId(const TableDescription& table) {
+    return Sequence(m_database.connection(), table.generator()).nextValue();
+}
+
+void ReadingsLog::insertRow(const TableDescription& table, const QVariantMap& columns) {
+    m_database.connection().execute(
+        table.insertStatement(TableDescription::assignments(columns.keys())), columns);
 }
 
 int ReadingsLog::findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result) {
     const ConsumptionPointRow values = ConsumptionPointRow::fromMeterBlock(block);
     if (const std::optional<int> id = m_rows.findPoint(values.addressHash))
         return *id;
-    const int id = nextId(Columns::Generator::consumptionPoint);
+    const int id = nextId(Schema::consumptionPoints());
     QVariantMap columns = values.columns();
     columns.insert(Columns::ConsumptionPoint::id, id);
-    m_database.connection().execute(Statements::consumptionPointInsert(), columns);
+    insertRow(Schema::consumptionPoints(), columns);
     m_rows.addedPoint(values.addressHash, id);
     ++result.addedRows;
     return id;
@@ -177,15 +182,14 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
     const QString meterNumber = trimBlanks(block.meterNumber);
     if (const std::optional<int> id = m_rows.findMeter(consumptionPointId, meterNumber))
         return *id;
-    const int id = nextId(Columns::Generator::meter);
-    m_database.connection().execute(Statements::meterInsert(),
-                                    {{Column::id, id},
-                                     {Column::consumptionPointId, consumptionPointId},
-                                     {Column::meterNumber, meterNumber},
-                                     {Column::meterType, QString()},
-                                     {Column::digits, 0},
-                                     {Column::transformerFactor, 0},
-                                     {Column::barcode, QString()}});
+    const int id = nextId(Schema::meters());
+    insertRow(Schema::meters(), {{Column::id, id},
+                                 {Column::consumptionPointId, consumptionPointId},
+                                 {Column::meterNumber, meterNumber},
+                                 {Column::meterType, QString()},
+                                 {Column::digits, 0},
+                                 {Column::transformerFactor, 0},
+                                 {Column::barcode, QString()}});
     m_rows.addedMeter(consumptionPointId, meterNumber, id);
     ++result.addedRows;
     return id;
@@ -199,13 +203,12 @@ int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display, bool&
     if (const std::optional<int> id = m_rows.findDisplay(meterId, key))
         return *id;
     added = true;
-    const int id = nextId(Columns::Generator::display);
-    m_database.connection().execute(Statements::displayInsert(),
-                                    {{Column::id, id},
-                                     {Column::meterId, meterId},
-                                     {Column::displayNumber, trimBlanks(display.displayNumber)},
-                                     {Column::displayType, trimBlanks(display.displayType)},
-                                     {Column::uniqueValue, key}});
+    const int id = nextId(Schema::displays());
+    insertRow(Schema::displays(), {{Column::id, id},
+                                   {Column::meterId, meterId},
+                                   {Column::displayNumber, trimBlanks(display.displayNumber)},
+                                   {Column::displayType, trimBlanks(display.displayType)},
+                                   {Column::uniqueValue, key}});
     m_rows.addedDisplay(meterId, key, id);
     return id;
 }
@@ -244,14 +247,15 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
     if (fresh.empty())
         return {};
 
-    int id = Sequence(m_database.connection(), Columns::Generator::reading)
+    const TableDescription& table = Schema::readings();
+    int id = Sequence(m_database.connection(), table.generator())
                  .reserve(static_cast<int>(fresh.size()));
-    BatchStatement insert(m_database.connection(), Statements::readingInsert(),
-                          {{Column::id, QStringLiteral("INTEGER")},
-                           {Column::displayId, QStringLiteral("INTEGER")},
-                           {Column::readingType, QStringLiteral("VARCHAR(15)")},
-                           {Column::date, QStringLiteral("TIMESTAMP")},
-                           {Column::reading, QStringLiteral("VARCHAR(20)")}});
+    // New readings name the columns they set; CREATED takes its default.
+    const QStringList written{Column::id, Column::displayId, Column::readingType, Column::date,
+                              Column::reading};
+    BatchStatement insert(m_database.connection(),
+                          table.insertStatement(TableDescription::assignments(written)),
+                          table.parameters(written));
     std::vector<NewReading> added;
     for (const Reading* reading : fresh) {
         const int displayId = displayIds[reading->display];

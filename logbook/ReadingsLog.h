@@ -5,10 +5,12 @@
 #include "StoredRows.h"
 
 #include <QDate>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
 class Database;
+class TableDescription;
 struct DisplayLine;
 struct MeterBlock;
 
@@ -54,7 +56,8 @@ private:
     // Adds the readings not stored yet, as many at a time as the engine takes.
     std::vector<NewReading> addReadings(const MeterBlock& block, const std::vector<int>& displayIds,
                                         const std::vector<Reading>& readings, StoreResult& result);
-    int nextId(QLatin1String generator);
+    int nextId(const TableDescription& table);
+    void insertRow(const TableDescription& table, const QVariantMap& columns);
 
     Database& m_database;
     StoredRows m_rows;

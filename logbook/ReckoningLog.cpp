@@ -1,12 +1,12 @@
 #include "ReckoningLog.h"
 
-#include "NamedColumns.h"
 #include "PointConsumption.h"
 #include "ReadingDays.h"
 #include "ReckoningRows.h"
 #include "ReckoningStartCheck.h"
 #include "SqlValues.h"
 #include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 #include "store/TransactionGuard.h"
 

@@ -1,10 +1,11 @@
 #include "ReckoningRows.h"
 
 #include "Columns.h"
-#include "NamedColumns.h"
 #include "SqlValues.h"
 #include "store/BatchStatement.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
+#include "store/Schema.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -23,36 +24,60 @@ const QString kStoredSelect =
                    "VALID from SIMRECKONING")
         .arg(Column::displayId, Column::registerDigits);
 
-const QString kInsert =
-    QStringLiteral("INSERT INTO SIMRECKONING (CP_ID, METER_ID, DISPLAYNR, PRVREADING, PRVDATE, "
-                   "NEWREADING, NEWDATE, AMOUNT, TARIFF, TOTALSUM, COMMENTS, AUTOMADDED, %1, %2) "
-                   "VALUES (:CP_ID, :METER_ID, :DISPLAYNR, :PRVREADING, :PRVDATE, :NEWREADING, "
-                   ":NEWDATE, :AMOUNT, :TARIFF, :TOTALSUM, :COMMENTS, 1, :DISPLAY_ID, :DIGITS)")
-        .arg(Column::displayId, Column::registerDigits);
-
-const QString kUpdate =
-    QStringLiteral("UPDATE SIMRECKONING SET CP_ID = :CP_ID, PRVREADING = :PRVREADING, "
-                   "NEWREADING = :NEWREADING, AMOUNT = :AMOUNT, TARIFF = :TARIFF, "
-                   "TOTALSUM = :TOTALSUM, COMMENTS = :COMMENTS, %1 = :DIGITS, VALID = 1 "
-                   "WHERE ID = :ID")
-        .arg(Column::registerDigits);
-
-const QString kRetire = QStringLiteral("UPDATE SIMRECKONING SET VALID = 0 WHERE ID = :ID");
-
-// The parameters of the statements, with the types of the columns they write.
-BatchStatement::Parameter integer(const char* name) {
-    return {QLatin1String(name), QStringLiteral("INTEGER")};
+// The columns a new reckoning sets; CREATED takes its default.
+QStringList insertedColumns() {
+    return {Column::consumptionPointId,
+            Column::meterId,
+            Column::displayNumber,
+            Column::previousReading,
+            Column::previousDate,
+            Column::newReading,
+            Column::newDate,
+            Column::amount,
+            Column::price,
+            Column::totalSum,
+            Column::comments,
+            Column::displayId,
+            Column::registerDigits};
 }
-BatchStatement::Parameter money(const char* name) {
-    return {QLatin1String(name), QStringLiteral("DECIMAL(18, 4)")};
+// The columns a reckoning found again may differ in.
+QStringList updatedColumns() {
+    return {Column::consumptionPointId,
+            Column::previousReading,
+            Column::newReading,
+            Column::amount,
+            Column::price,
+            Column::totalSum,
+            Column::comments,
+            Column::registerDigits};
 }
-BatchStatement::Parameter textOf(const char* name, int length) {
-    return {QLatin1String(name), QStringLiteral("VARCHAR(%1)").arg(length)};
+
+QString insertStatement() {
+    auto values = TableDescription::assignments(insertedColumns());
+    values.emplace_back(Column::addedByProgram, QStringLiteral("1"));
+    return Schema::reckonings().insertStatement(values);
 }
-// Days travel as dates: the column takes them at midnight, and a date is
-// bound and traced for a fraction of what a timestamp costs.
-BatchStatement::Parameter day(const char* name) {
-    return {QLatin1String(name), QStringLiteral("DATE")};
+
+QString updateStatement() {
+    auto values = TableDescription::assignments(updatedColumns());
+    values.emplace_back(Column::valid, QStringLiteral("1"));
+    return Schema::reckonings().updateStatement(values, Column::id);
+}
+
+QString retireStatement() {
+    return Schema::reckonings().updateStatement({{Column::valid, QStringLiteral("0")}}, Column::id);
+}
+
+// The parameters of the statements, typed as their columns. Days travel as
+// dates: the column takes them at midnight, and a date is bound and traced
+// for a fraction of what a timestamp costs.
+std::vector<BatchStatement::Parameter> parameters(const QStringList& columns) {
+    std::vector<BatchStatement::Parameter> typed = Schema::reckonings().parameters(columns);
+    for (BatchStatement::Parameter& parameter : typed) {
+        if (parameter.type == QLatin1String("TIMESTAMP"))
+            parameter.type = QStringLiteral("DATE");
+    }
+    return typed;
 }
 
 struct StoredRow {
@@ -187,15 +212,9 @@ ReckoningRows::Written ReckoningRows::match(const ReckoningSource::Result& compu
         }
     }
 
-    BatchStatement inserts(m_connection, kInsert,
-                           {integer("CP_ID"), integer("METER_ID"), textOf("DISPLAYNR", 10),
-                            textOf("PRVREADING", 20), day("PRVDATE"), textOf("NEWREADING", 20),
-                            day("NEWDATE"), integer("AMOUNT"), money("TARIFF"), money("TOTALSUM"),
-                            textOf("COMMENTS", 200), integer("DISPLAY_ID"), integer("DIGITS")});
-    BatchStatement updates(m_connection, kUpdate,
-                           {integer("CP_ID"), textOf("PRVREADING", 20), textOf("NEWREADING", 20),
-                            integer("AMOUNT"), money("TARIFF"), money("TOTALSUM"),
-                            textOf("COMMENTS", 200), integer("DIGITS"), integer("ID")});
+    BatchStatement inserts(m_connection, insertStatement(), parameters(insertedColumns()));
+    BatchStatement updates(m_connection, updateStatement(),
+                           parameters(updatedColumns() << Column::id));
     for (const Reckoning& reckoning : computed.reckonings) {
         const ReadingPair& pair = reckoning.pair;
         const DisplayPlace& display = reckoning.display;
@@ -219,7 +238,7 @@ ReckoningRows::Written ReckoningRows::match(const ReckoningSource::Result& compu
         if (row.valid)
             stored.retired.push_back(row.id);
     }
-    BatchStatement retirements(m_connection, kRetire, {integer("ID")});
+    BatchStatement retirements(m_connection, retireStatement(), parameters({Column::id}));
     for (const int id : stored.retired)
         retirements.add({id});
     for (BatchStatement* batch : {&inserts, &updates, &retirements})

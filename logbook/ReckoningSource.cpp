@@ -1,11 +1,11 @@
 #include "ReckoningSource.h"
 
 #include "MeterRegisters.h"
-#include "NamedColumns.h"
 #include "ReadingPairs.h"
 #include "ReckoningRemarks.h"
 #include "SqlValues.h"
 #include "TariffLog.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 
 #include <QHash>

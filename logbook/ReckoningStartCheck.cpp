@@ -1,7 +1,7 @@
 #include "ReckoningStartCheck.h"
 
 #include "Columns.h"
-#include "NamedColumns.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 
 #include <QSqlQuery>

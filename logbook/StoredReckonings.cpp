@@ -2,8 +2,8 @@
 
 #include "Columns.h"
 #include "MeterRegisters.h"
-#include "NamedColumns.h"
 #include "SqlValues.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 
 #include <QSqlQuery>

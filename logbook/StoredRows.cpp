@@ -5,6 +5,7 @@
 #include "readers/PageText.h"
 #include "readers/ReadingDate.h"
 #include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -111,7 +112,8 @@ std::optional<QVariantMap> StoredRows::findPointValues(const QString& addressHas
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         values.insert(record.fieldName(i).toUpper(), query.value(i));
-    m_points.remember(addressHash, values.value(QStringLiteral("ID")).toInt(), transaction());
+    m_points.remember(addressHash, values.value(Columns::ConsumptionPoint::id).toInt(),
+                      transaction());
     m_pointValues.insert(addressHash, values);
     return values;
 }
@@ -152,9 +154,12 @@ void StoredRows::loadMeters(int pointId) {
         QStringLiteral("select ID,METERNR from cp_meters where cp_id = :CP_ID and valid = 1 "
                        "order by id"),
         {{QStringLiteral("CP_ID"), pointId}});
+    const NamedColumns column(query);
+    const int id = column[Columns::Meter::id];
+    const int number = column[Columns::Meter::meterNumber];
     while (query.next())
-        m_meters.remember(meterKey(pointId, query.value(1).toString()), query.value(0).toInt(),
-                          transaction());
+        m_meters.remember(meterKey(pointId, query.value(number).toString()),
+                          query.value(id).toInt(), transaction());
     m_meters.markParentLoaded(pointId);
 }
 
@@ -163,9 +168,12 @@ void StoredRows::loadDisplays(int meterId) {
         QStringLiteral("select ID,UNIQV from mdisplay where meter_id = :METER_ID and valid = 1 "
                        "order by id"),
         {{QStringLiteral("METER_ID"), meterId}});
+    const NamedColumns column(query);
+    const int id = column[Columns::Display::id];
+    const int uniqueValue = column[Columns::Display::uniqueValue];
     while (query.next())
-        m_displays.remember(displayKey(meterId, query.value(1).toInt()), query.value(0).toInt(),
-                            transaction());
+        m_displays.remember(displayKey(meterId, query.value(uniqueValue).toInt()),
+                            query.value(id).toInt(), transaction());
     m_displays.markParentLoaded(meterId);
 }
 
@@ -176,9 +184,12 @@ void StoredRows::loadReadingsOfDay(int displayId, const QDate& day) {
         {{QStringLiteral("MDISPLAY_ID"), displayId},
          {QStringLiteral("DAY"), QDateTime(day, QTime(0, 0))},
          {QStringLiteral("NEXT_DAY"), QDateTime(day.addDays(1), QTime(0, 0))}});
+    const NamedColumns column(query);
+    const int id = column[Columns::Reading::id];
+    const int reading = column[Columns::Reading::reading];
     while (query.next())
-        m_readings.remember(readingKey(displayId, day, query.value(1).toString()),
-                            query.value(0).toInt(), transaction());
+        m_readings.remember(readingKey(displayId, day, query.value(reading).toString()),
+                            query.value(id).toInt(), transaction());
     m_loadedDays.insert(dayKey(displayId, day));
 }
 
@@ -189,10 +200,14 @@ void StoredRows::confirmReadingsBetween(int displayId, const QDate& first, const
         {{QStringLiteral("MDISPLAY_ID"), displayId},
          {QStringLiteral("FIRST"), QDateTime(first, QTime(0, 0))},
          {QStringLiteral("AFTER_LAST"), QDateTime(last.addDays(1), QTime(0, 0))}});
+    const NamedColumns column(query);
+    const int id = column[Columns::Reading::id];
+    const int date = column[Columns::Reading::date];
+    const int reading = column[Columns::Reading::reading];
     while (query.next())
-        m_readings.remember(
-            readingKey(displayId, query.value(1).toDateTime().date(), query.value(2).toString()),
-            query.value(0).toInt(), transaction());
+        m_readings.remember(readingKey(displayId, query.value(date).toDateTime().date(),
+                                       query.value(reading).toString()),
+                            query.value(id).toInt(), transaction());
     std::erase_if(m_confirmedDays,
                   [this](const ConfirmedDays& days) { return days.transaction != transaction(); });
     m_confirmedDays.push_back({displayId, first, last, transaction()});

@@ -1,8 +1,11 @@
 #include "TariffLog.h"
 
+#include "Columns.h"
 #include "ReckoningLog.h"
 #include "SqlValues.h"
 #include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
+#include "store/Schema.h"
 #include "store/TransactionGuard.h"
 
 #include <QDateTime>
@@ -27,16 +30,17 @@ bool samePackage(const TariffPeriod& a, const TariffPeriod& b) {
 // Every column is asked for, so that a file without PRICE reads without
 // asking the system tables first.
 std::vector<TariffPeriod> TariffLog::load(DatabaseConnection& connection) {
+    namespace Column = Columns::Tariff;
     QSqlQuery query =
         connection.execute(QStringLiteral("select * from TARIFFS where VALID = 1 order by ID"));
     const QSqlRecord columns = query.record();
-    const int id = columns.indexOf(QStringLiteral("ID"));
-    const int package = columns.indexOf(QStringLiteral("PACKAGE"));
-    const int code = columns.indexOf(QStringLiteral("TARIFF_CODE"));
-    const int type = columns.indexOf(QStringLiteral("TARIFF_TYPE"));
-    const int from = columns.indexOf(QStringLiteral("VALID_FROM"));
-    const int until = columns.indexOf(QStringLiteral("VALID_UNTIL"));
-    const int price = columns.indexOf(QStringLiteral("PRICE"));
+    const int id = columns.indexOf(Column::id);
+    const int package = columns.indexOf(Column::package);
+    const int code = columns.indexOf(Column::name);
+    const int type = columns.indexOf(Column::type);
+    const int from = columns.indexOf(Column::validFrom);
+    const int until = columns.indexOf(Column::validUntil);
+    const int price = columns.indexOf(Column::price);
     std::vector<TariffPeriod> tariffs;
     while (query.next()) {
         tariffs.push_back(
@@ -54,9 +58,10 @@ QStringList TariffLog::packages(DatabaseConnection& connection) {
     QSqlQuery query = connection.execute(
         QStringLiteral("select distinct ENPACKAGE from CP where VALID = 1 and ENPACKAGE <> '' "
                        "order by 1"));
+    const int package = NamedColumns(query)[Columns::ConsumptionPoint::energyPackage];
     QStringList packages;
     while (query.next())
-        packages << query.value(0).toString();
+        packages << query.value(package).toString();
     return packages;
 }
 
@@ -64,9 +69,10 @@ TariffLog::Problem TariffLog::check(const TariffPeriod& tariff,
                                     const std::vector<TariffPeriod>& others) {
     if (tariff.name.trimmed().isEmpty())
         return Problem::NoName;
-    if (tariff.name.trimmed().size() > kMaxTextLength)
+    const TableDescription& table = Schema::tariffs();
+    if (tariff.name.trimmed().size() > table.textLength(Columns::Tariff::name))
         return Problem::NameTooLong;
-    if (tariff.package.trimmed().size() > kMaxTextLength)
+    if (tariff.package.trimmed().size() > table.textLength(Columns::Tariff::package))
         return Problem::PackageTooLong;
     if (tariff.kind() == EnergyKind::Other)
         return Problem::UnknownType;
@@ -114,29 +120,24 @@ TariffLog::Problem TariffLog::write(const TariffPeriod& tariff, bool added) {
     if (const Problem problem = check(tariff, tariffs); problem != Problem::None)
         return problem;
 
+    namespace Column = Columns::Tariff;
     const QVariantMap values{
-        {QStringLiteral("PACKAGE"), SqlValues::text(tariff.package.trimmed())},
-        {QStringLiteral("CODE"), SqlValues::text(tariff.name.trimmed())},
-        {QStringLiteral("TYPE"), EnergyKinds::typeName(tariff.kind())},
-        {QStringLiteral("VALID_FROM"), dayOrNull(tariff.validFrom)},
-        {QStringLiteral("VALID_UNTIL"), dayOrNull(tariff.validUntil)},
-        {QStringLiteral("PRICE"), tariff.price},
+        {Column::package, SqlValues::text(tariff.package.trimmed())},
+        {Column::name, SqlValues::text(tariff.name.trimmed())},
+        {Column::type, EnergyKinds::typeName(tariff.kind())},
+        {Column::validFrom, dayOrNull(tariff.validFrom)},
+        {Column::validUntil, dayOrNull(tariff.validUntil)},
+        {Column::price, tariff.price},
     };
+    const TableDescription& table = Schema::tariffs();
+    const auto written = TableDescription::assignments(values.keys());
     TransactionGuard transaction(m_connection);
     if (added) {
-        m_connection.execute(
-            QStringLiteral("INSERT INTO TARIFFS (PACKAGE, TARIFF_CODE, TARIFF_TYPE, VALID_FROM, "
-                           "VALID_UNTIL, PRICE) VALUES (:PACKAGE, :CODE, :TYPE, :VALID_FROM, "
-                           ":VALID_UNTIL, :PRICE)"),
-            values);
+        m_connection.execute(table.insertStatement(written), values);
     } else {
         QVariantMap withId = values;
-        withId.insert(QStringLiteral("ID"), tariff.id);
-        m_connection.execute(
-            QStringLiteral("UPDATE TARIFFS SET PACKAGE = :PACKAGE, TARIFF_CODE = :CODE, "
-                           "TARIFF_TYPE = :TYPE, VALID_FROM = :VALID_FROM, "
-                           "VALID_UNTIL = :VALID_UNTIL, PRICE = :PRICE WHERE ID = :ID"),
-            withId);
+        withId.insert(Column::id, tariff.id);
+        m_connection.execute(table.updateStatement(written, Column::id), withId);
     }
     ReckoningLog(m_connection).refreshAll();
     transaction.commit();

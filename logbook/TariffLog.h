@@ -27,7 +27,8 @@ public:
     };
     // Prices are above 0 (0 would read as "no price") and at most this.
     static constexpr double kMaxPrice = 10.0;
-    // PACKAGE and TARIFF_CODE hold 25 characters.
+    // How many characters the editor takes for a name or a package: what
+    // TARIFF_CODE and PACKAGE hold. check() asks the table's description.
     static constexpr qsizetype kMaxTextLength = 25;
 
     explicit TariffLog(DatabaseConnection& connection) : m_connection(connection) {}

@@ -168,12 +168,16 @@ void Database::buildNewDatabase(const QString& path) {
     PrivateFiles::moveIntoPlace(partial, path);
 }
 
+// The indexes and columns added later come after, from SchemaUpgrade, as
+// they come to a file of an earlier version.
 void Database::createSchema() {
-    for (const Schema::Table& table : Schema::tables()) {
-        m_statements.run(table.createStatement);
-        createIdGenerator(table.name, QStringLiteral("id"));
-        for (const QString& index : table.indexes)
-            m_statements.run({index});
+    for (const TableDescription& table : Schema::tables()) {
+        m_statements.run(table.createStatement());
+        createIdGenerator(QString(table.name()).toLower(), QStringLiteral("id"));
+        for (const TableIndex& index : table.indexes()) {
+            if (!index.addedLater)
+                m_statements.run({index.createStatement(table.name())});
+        }
     }
     m_statements.clear();
 }

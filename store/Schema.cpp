@@ -4,176 +4,240 @@ namespace Schema {
 
 namespace {
 
-Table cpTable() {
-    return {QStringLiteral("cp"),
+using Type = TableColumn::Type;
+
+TableColumn key() {
+    return {QLatin1String("ID"), Type::Integer, 0, 0, {}, true, true};
+}
+TableColumn number(const char* name, const char* defaultValue = "0") {
+    return {QLatin1String(name), Type::Integer, 0, 0, QLatin1String(defaultValue), true};
+}
+TableColumn text(const char* name, int length) {
+    return {QLatin1String(name), Type::VarChar, length, 0, QLatin1String("''"), true};
+}
+// Amounts of money, kWh, amperes and volts, with four decimals.
+TableColumn decimal(const char* name) {
+    return {QLatin1String(name), Type::Decimal, 18, 4, QLatin1String("0.00"), true};
+}
+TableColumn flag(const char* name) {
+    return {QLatin1String(name), Type::SmallInt, 0, 0, QLatin1String("1"), true};
+}
+// A moment that is the row's own time unless storing gives another.
+TableColumn moment(const char* name) {
+    return {QLatin1String(name), Type::Timestamp, 0, 0, QLatin1String("CURRENT_TIMESTAMP")};
+}
+TableColumn optionalMoment(const char* name) {
+    return {QLatin1String(name), Type::Timestamp};
+}
+
+TableIndex index(const char* name, QStringList columns) {
+    return {QLatin1String(name), std::move(columns)};
+}
+
+TableDescription cpTable() {
+    return {QLatin1String("CP"),
             {
-                QStringLiteral("CREATE TABLE cp"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  addr      VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  cpshash   VARCHAR(140)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  cpshash2  VARCHAR(140)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  contractnr  VARCHAR(50)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  refnr  VARCHAR(50)   DEFAULT '' NOT NULL,"),
-                QStringLiteral("  owner  VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  contact  VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  cp_fuse  DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  cp_fuse2 DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  phases INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  voltage  DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  nextrdate VARCHAR(25)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  notifseq VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  enpackage VARCHAR(25)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL,"),
-                QStringLiteral("  rcreated TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  rmodified  TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  lasttimechecked TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  userid INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  baserec_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  reserved1 VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  reserved2 VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  reserved3 INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  reserved4 INTEGER  DEFAULT 0 NOT NULL"),
-                QStringLiteral(" )"),
+                key(),
+                text("ADDR", 255),
+                text("CPSHASH", 140),
+                text("CPSHASH2", 140),
+                text("CONTRACTNR", 50),
+                text("REFNR", 50),
+                text("OWNER", 255),
+                text("CONTACT", 255),
+                decimal("CP_FUSE"),
+                decimal("CP_FUSE2"),
+                number("PHASES"),
+                decimal("VOLTAGE"),
+                text("NEXTRDATE", 25),
+                text("NOTIFSEQ", 255),
+                text("ENPACKAGE", 25),
+                flag("VALID"),
+                moment("RCREATED"),
+                moment("RMODIFIED"),
+                moment("LASTTIMECHECKED"),
+                number("USERID"),
+                number("BASEREC_ID"),
+                text("RESERVED1", 255),
+                text("RESERVED2", 255),
+                number("RESERVED3"),
+                number("RESERVED4"),
             },
             {
-                QStringLiteral("create index cpshash_idx on cp(cpshash)"),
-                QStringLiteral("create index cpshash2_idx on cp(cpshash2)"),
-                QStringLiteral("create index contractnr_idx on cp(contractnr)"),
-                QStringLiteral("create index owner_idx on cp(owner)"),
-                QStringLiteral("create index baserec_id_idx on cp(baserec_id)"),
-                QStringLiteral("create index enpackage_idx on cp(enpackage)"),
+                index("cpshash_idx", {QStringLiteral("cpshash")}),
+                index("cpshash2_idx", {QStringLiteral("cpshash2")}),
+                index("contractnr_idx", {QStringLiteral("contractnr")}),
+                index("owner_idx", {QStringLiteral("owner")}),
+                index("baserec_id_idx", {QStringLiteral("baserec_id")}),
+                index("enpackage_idx", {QStringLiteral("enpackage")}),
             }};
 }
 
-Table cpConsumptionTable() {
-    return {QStringLiteral("cp_consumption"),
+TableDescription cpConsumptionTable() {
+    return {QLatin1String("CP_CONSUMPTION"),
             {
-                QStringLiteral("CREATE TABLE cp_consumption"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  cp_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  cm_24 DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  cm_day DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  cm_night DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  lasttimecalc TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  flags INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL"),
-                QStringLiteral(")"),
+                key(),
+                number("CP_ID"),
+                decimal("CM_24"),
+                decimal("CM_DAY"),
+                decimal("CM_NIGHT"),
+                moment("LASTTIMECALC"),
+                number("FLAGS"),
+                flag("VALID"),
             },
-            {QStringLiteral("create index cp_id_idx on cp_consumption(cp_id)")}};
+            {index("cp_id_idx", {QStringLiteral("cp_id")})}};
 }
 
-Table cpMetersTable() {
-    return {QStringLiteral("cp_meters"),
+TableDescription cpMetersTable() {
+    return {QLatin1String("CP_METERS"),
             {
-                QStringLiteral("CREATE TABLE cp_meters"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  cp_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  meternr VARCHAR(255)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  metertype VARCHAR(65)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  digits INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  tfactor  INTEGER  DEFAULT 1 NOT NULL,"),
-                QStringLiteral("  barcode   VARCHAR(65)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  installed TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  removed TIMESTAMP,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL"),
-                QStringLiteral(")"),
+                key(),
+                number("CP_ID"),
+                text("METERNR", 255),
+                text("METERTYPE", 65),
+                number("DIGITS"),
+                number("TFACTOR", "1"),
+                text("BARCODE", 65),
+                moment("INSTALLED"),
+                optionalMoment("REMOVED"),
+                flag("VALID"),
             },
-            {QStringLiteral("create index cp_meters_cpid_idx on cp_meters(cp_id)")}};
+            {index("cp_meters_cpid_idx", {QStringLiteral("cp_id")})}};
 }
 
-Table mdisplayTable() {
-    return {QStringLiteral("mdisplay"),
+TableDescription mdisplayTable() {
+    return {QLatin1String("MDISPLAY"),
             {
-                QStringLiteral("CREATE TABLE mdisplay"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  meter_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  displaynr VARCHAR(10)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  mrtype VARCHAR(15)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  automadded  SMALLINT  DEFAULT 1 NOT NULL,"),
-                QStringLiteral("  created TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  uniqv  INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL"),
-                QStringLiteral(")"),
+                key(),
+                number("METER_ID"),
+                text("DISPLAYNR", 10),
+                text("MRTYPE", 15),
+                flag("AUTOMADDED"),
+                moment("CREATED"),
+                number("UNIQV"),
+                flag("VALID"),
             },
-            {QStringLiteral("create index meter_id_idx on mdisplay(meter_id)")}};
+            {index("meter_id_idx", {QStringLiteral("meter_id")})}};
 }
 
-Table readingsTable() {
-    return {QStringLiteral("readings"),
-            {
-                QStringLiteral("CREATE TABLE readings"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  mdisplay_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  rdtype VARCHAR(15)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  rddate TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  reading VARCHAR(20)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  created TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  reserved1 VARCHAR(125)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL"),
-                QStringLiteral(")"),
-            },
-            {QStringLiteral("create index mdisplay_id_idx on readings(mdisplay_id)")}};
+TableDescription readingsTable() {
+    return {
+        QLatin1String("READINGS"),
+        {
+            key(),
+            number("MDISPLAY_ID"),
+            text("RDTYPE", 15),
+            moment("RDDATE"),
+            text("READING", 20),
+            moment("CREATED"),
+            text("RESERVED1", 125),
+            flag("VALID"),
+        },
+        {
+            index("mdisplay_id_idx", {QStringLiteral("mdisplay_id")}),
+            // A reading is looked up by its display and day: without this
+            // index the engine would visit every reading of the display,
+            // years of them.
+            {QLatin1String("READINGS_DISPLAY_DAY_IDX"),
+             {QStringLiteral("mdisplay_id"), QStringLiteral("rddate")},
+             false,
+             true},
+            // The newest stored reading in one step: what the start asked
+            // before it went by reading ids. Files hold the index; it stays.
+            {QLatin1String("READINGS_CREATED_DESC_IDX"), {QStringLiteral("created")}, true, true},
+        }};
 }
 
-Table simreckoningTable() {
-    return {QStringLiteral("simreckoning"),
+TableDescription simreckoningTable() {
+    return {QLatin1String("SIMRECKONING"),
             {
-                QStringLiteral("CREATE TABLE simreckoning"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  cp_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  meter_id INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  displaynr VARCHAR(10)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  prvreading VARCHAR(20)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  prvdate TIMESTAMP,"),
-                QStringLiteral("  newreading VARCHAR(20)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  newdate TIMESTAMP,"),
-                QStringLiteral("  amount INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  tariff DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  totalsum DECIMAL(18, 4) DEFAULT 0.00 NOT NULL,"),
-                QStringLiteral("  comments VARCHAR(200)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  created TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  reserved1 INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  reserved2 INTEGER  DEFAULT 0 NOT NULL,"),
-                QStringLiteral("  automadded  SMALLINT  DEFAULT 1 NOT NULL,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL"),
-                QStringLiteral(")"),
+                key(),
+                number("CP_ID"),
+                number("METER_ID"),
+                text("DISPLAYNR", 10),
+                text("PRVREADING", 20),
+                optionalMoment("PRVDATE"),
+                text("NEWREADING", 20),
+                optionalMoment("NEWDATE"),
+                number("AMOUNT"),
+                decimal("TARIFF"),
+                decimal("TOTALSUM"),
+                text("COMMENTS", 200),
+                moment("CREATED"),
+                number("RESERVED1"),
+                number("RESERVED2"),
+                flag("AUTOMADDED"),
+                flag("VALID"),
             },
             {
-                QStringLiteral("create index smcp2_id_idx on simreckoning(cp_id)"),
-                QStringLiteral("create index smmeter_id_idx on simreckoning(meter_id)"),
-                QStringLiteral("create index smmeter_displaynr_idx on simreckoning(displaynr)"),
+                index("smcp2_id_idx", {QStringLiteral("cp_id")}),
+                index("smmeter_id_idx", {QStringLiteral("meter_id")}),
+                index("smmeter_displaynr_idx", {QStringLiteral("displaynr")}),
+                // Keeping reckonings in step reads a display's last pairs:
+                // along this index, however long the history.
+                {QLatin1String("SIMRECKONING_DISPLAY_END_IDX"),
+                 {QStringLiteral("reserved1"), QStringLiteral("newdate")},
+                 true,
+                 true},
             }};
 }
 
-Table tariffsTable() {
-    return {QStringLiteral("tariffs"),
+TableDescription tariffsTable() {
+    // The user's prices. Earlier versions never read or write TARIFFS.
+    TableColumn price{QLatin1String("PRICE"), Type::Decimal, 18, 6, QLatin1String("0"), true};
+    price.addedLater = true;
+    return {QLatin1String("TARIFFS"),
             {
-                QStringLiteral("CREATE TABLE tariffs"),
-                QStringLiteral(" (id INTEGER NOT NULL PRIMARY KEY,"),
-                QStringLiteral("  package VARCHAR(25)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  tariff_code VARCHAR(25)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  tariff_type VARCHAR(10)  DEFAULT '' NOT NULL,"),
-                QStringLiteral("  valid_from TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  valid_until TIMESTAMP,"),
-                QStringLiteral("  created TIMESTAMP DEFAULT CURRENT_TIMESTAMP,"),
-                QStringLiteral("  valid  SMALLINT  DEFAULT 1 NOT NULL,"),
-                QStringLiteral("  reserved1 INTEGER  DEFAULT 0 NOT NULL"),
-                QStringLiteral(")"),
+                key(),
+                text("PACKAGE", 25),
+                text("TARIFF_CODE", 25),
+                text("TARIFF_TYPE", 10),
+                moment("VALID_FROM"),
+                optionalMoment("VALID_UNTIL"),
+                moment("CREATED"),
+                flag("VALID"),
+                number("RESERVED1"),
+                price,
             },
             {
-                QStringLiteral("create index tariff_code_idx on tariffs(tariff_code)"),
-                QStringLiteral("create index package_idx on tariffs(package)"),
-                QStringLiteral("create index dt_idx on tariffs(valid_from,valid_until)"),
+                index("tariff_code_idx", {QStringLiteral("tariff_code")}),
+                index("package_idx", {QStringLiteral("package")}),
+                index("dt_idx", {QStringLiteral("valid_from"), QStringLiteral("valid_until")}),
             }};
 }
+
+// The tables in creation order, so that each is found by its place.
+enum Place { kCp, kConsumption, kMeters, kDisplays, kReadings, kReckonings, kTariffs };
 
 } // namespace
 
-const std::vector<Table>& tables() {
-    static const std::vector<Table> all{cpTable(),       cpConsumptionTable(), cpMetersTable(),
-                                        mdisplayTable(), readingsTable(),      simreckoningTable(),
-                                        tariffsTable()};
+const std::vector<TableDescription>& tables() {
+    static const std::vector<TableDescription> all{
+        cpTable(),       cpConsumptionTable(), cpMetersTable(), mdisplayTable(),
+        readingsTable(), simreckoningTable(),  tariffsTable()};
     return all;
+}
+
+const TableDescription& consumptionPoints() {
+    return tables()[kCp];
+}
+const TableDescription& consumption() {
+    return tables()[kConsumption];
+}
+const TableDescription& meters() {
+    return tables()[kMeters];
+}
+const TableDescription& displays() {
+    return tables()[kDisplays];
+}
+const TableDescription& readings() {
+    return tables()[kReadings];
+}
+const TableDescription& reckonings() {
+    return tables()[kReckonings];
+}
+const TableDescription& tariffs() {
+    return tables()[kTariffs];
 }
 
 QStringList generatorStatement(const QString& table) {

@@ -1,25 +1,28 @@
 #pragma once
 
+#include "TableDescription.h"
+
 #include <QStringList>
 #include <vector>
 
-// The database's tables and indexes, each statement as its lines. The texts
-// are kept exactly as they were first written, spacing included, so that every
-// file this program creates has the same schema.
+// The database's tables, each described once, with their indexes. The names
+// never change: stored files depend on them.
 namespace Schema {
 
 // Every new database, a local file or one on a server, gets these.
 constexpr int kPageSize = 16384;
 constexpr char kCharacterSet[] = "UTF8";
 
-struct Table {
-    QString name;
-    QStringList createStatement;
-    QStringList indexes;
-};
-
 // In creation order.
-const std::vector<Table>& tables();
+const std::vector<TableDescription>& tables();
+
+const TableDescription& consumptionPoints(); // CP
+const TableDescription& consumption();       // CP_CONSUMPTION
+const TableDescription& meters();            // CP_METERS
+const TableDescription& displays();          // MDISPLAY
+const TableDescription& readings();          // READINGS
+const TableDescription& reckonings();        // SIMRECKONING
+const TableDescription& tariffs();           // TARIFFS
 
 QStringList generatorStatement(const QString& table);
 QStringList triggerStatement(const QString& table, const QString& column);

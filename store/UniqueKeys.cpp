@@ -2,6 +2,8 @@
 
 #include "DatabaseConnection.h"
 #include "DatabaseError.h"
+#include "NamedColumns.h"
+#include "Schema.h"
 
 #include <QSqlQuery>
 
@@ -13,13 +15,13 @@ const std::vector<UniqueKeys::Key>& UniqueKeys::keys() {
     // the engine compares texts as if padded with blanks, while the lookups
     // tell "10" from "10 ".
     static const std::vector<Key> all{
-        {QStringLiteral("CP_ADDRESS_UQ"), QStringLiteral("CP"),
+        {QStringLiteral("CP_ADDRESS_UQ"), Schema::consumptionPoints().name(),
          QStringLiteral("iif(valid = 1 and cpshash2 <> '', upper(cpshash2) || '/', null)")},
-        {QStringLiteral("CP_METERS_NUMBER_UQ"), QStringLiteral("CP_METERS"),
+        {QStringLiteral("CP_METERS_NUMBER_UQ"), Schema::meters().name(),
          QStringLiteral("iif(valid = 1, cp_id || '/' || upper(meternr) || '/', null)")},
-        {QStringLiteral("MDISPLAY_KEY_UQ"), QStringLiteral("MDISPLAY"),
+        {QStringLiteral("MDISPLAY_KEY_UQ"), Schema::displays().name(),
          QStringLiteral("iif(valid = 1 and uniqv <> 0, meter_id || '/' || uniqv, null)")},
-        {QStringLiteral("READINGS_DAY_UQ"), QStringLiteral("READINGS"),
+        {QStringLiteral("READINGS_DAY_UQ"), Schema::readings().name(),
          QStringLiteral("iif(valid = 1, mdisplay_id || '/' || cast(rddate as date) || '/' || "
                         "upper(reading) || '/', null)")},
     };
@@ -48,20 +50,22 @@ void UniqueKeys::apply() {
 QStringList UniqueKeys::presentIndexes() {
     QStringList names;
     QSqlQuery query =
-        m_connection.execute(QStringLiteral("select trim(rdb$index_name) from rdb$indices "
-                                            "where rdb$unique_flag = 1 and rdb$system_flag = 0"));
+        m_connection.execute(QStringLiteral("select trim(rdb$index_name) as INDEX_NAME from "
+                                            "rdb$indices where rdb$unique_flag = 1 and "
+                                            "rdb$system_flag = 0"));
+    const int name = NamedColumns(query)["INDEX_NAME"];
     while (query.next())
-        names << query.value(0).toString();
+        names << query.value(name).toString();
     return names;
 }
 
 // The table and expression come from the program, never from a page.
 int UniqueKeys::repeatedKeys(const Key& key) {
     QSqlQuery query = m_connection.execute(
-        QStringLiteral("select count(*) from (select k from (select %1 as k from %2) keyed "
-                       "where k is not null group by k having count(*) > 1) repeated")
+        QStringLiteral("select count(*) as REPEATED from (select k from (select %1 as k from %2) "
+                       "keyed where k is not null group by k having count(*) > 1) repeated")
             .arg(key.expression, key.table));
-    return query.next() ? query.value(0).toInt() : 0;
+    return query.next() ? query.value(NamedColumns(query)["REPEATED"]).toInt() : 0;
 }
 
 void UniqueKeys::add(const Key& key) {

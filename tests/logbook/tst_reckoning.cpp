@@ -9,6 +9,7 @@
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "logbook/YearComparison.h"
+#include "store/Schema.h"
 
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private slots:
     void yearsComparedOverTheSameDays();
     void invalidPricesAreRefused_data();
     void invalidPricesAreRefused();
+    void theEditorTakesWhatTheColumnsHold();
 };
 
 void ReckoningTest::readingSequences_data() {
@@ -515,6 +517,10 @@ void ReckoningTest::invalidPricesAreRefused_data() {
     QTest::newRow("name too long")
         << TariffPeriod{0, "", QString(26, 'n'), "24h", QDate(2025, 1, 1), QDate(), 0.2}
         << Problem::NameTooLong;
+    QTest::newRow("longest name and package")
+        << TariffPeriod{0,  QString(25, 'p'), QString(25, 'n'), "24h", QDate(2025, 1, 1), QDate(),
+                        0.2}
+        << Problem::None;
     QTest::newRow("package too long")
         << tariff(QString(26, 'p'), "24h", from, QDate(), 0.2) << Problem::PackageTooLong;
     QTest::newRow("unknown type") << tariff("", "contr", from, QDate(), 0.2)
@@ -540,6 +546,13 @@ void ReckoningTest::invalidPricesAreRefused() {
     entered.id = stored.id;
     QCOMPARE(TariffLog::check(entered, {stored}),
              problem == TariffLog::Problem::Overlaps ? TariffLog::Problem::None : problem);
+}
+
+// A name the editor takes is one the check takes and the column holds.
+void ReckoningTest::theEditorTakesWhatTheColumnsHold() {
+    const TableDescription& tariffs = Schema::tariffs();
+    QCOMPARE(TariffLog::kMaxTextLength, tariffs.textLength("TARIFF_CODE"));
+    QCOMPARE(TariffLog::kMaxTextLength, tariffs.textLength("PACKAGE"));
 }
 
 QTEST_APPLESS_MAIN(ReckoningTest)

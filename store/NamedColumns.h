@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/DatabaseError.h"
+#include "DatabaseError.h"
 
 #include <QLatin1String>
 #include <QSqlQuery>
@@ -17,13 +17,13 @@ public:
         : m_record(query.record()), m_statement(query.lastQuery()) {}
 
     // Raises DatabaseError when the statement has no such column.
-    int operator[](const char* name) const {
-        const int index = m_record.indexOf(QLatin1String(name));
+    int operator[](QLatin1String name) const {
+        const int index = m_record.indexOf(name);
         if (index < 0)
-            throw DatabaseError(
-                QStringLiteral("no column %1 in: %2").arg(QLatin1String(name), m_statement));
+            throw DatabaseError(QStringLiteral("no column %1 in: %2").arg(name, m_statement));
         return index;
     }
+    int operator[](const char* name) const { return (*this)[QLatin1String(name)]; }
 
 private:
     QSqlRecord m_record;
