@@ -138,7 +138,9 @@ TariffLog::Problem TariffLog::write(const TariffPeriod& tariff, bool added) {
                            "VALID_UNTIL = :VALID_UNTIL, PRICE = :PRICE WHERE ID = :ID"),
             withId);
     }
-    ReckoningLog(m_connection).refreshAll();
+    ReckoningLog reckonings(m_connection);
+    reckonings.markAllOutOfStep();
     transaction.commit();
+    reckonings.completeDisplayByDisplay(m_progress);
     return Problem::None;
 }
