@@ -34,8 +34,15 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
                                                     const std::vector<int>& metersWithNewDisplays) {
     if (added.empty() && metersWithNewDisplays.empty())
         return {};
+    // Those just added are not taken for readings an earlier version left:
+    // a long block alone would otherwise reckon everything.
+    int lowestAdded = 0;
+    for (const NewReading& reading : added) {
+        if (reading.readingId > 0 && (lowestAdded == 0 || reading.readingId < lowestAdded))
+            lowestAdded = reading.readingId;
+    }
     const std::optional<std::vector<NewReading>> earlier =
-        ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong);
+        ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong, lowestAdded);
     if (!earlier)
         return refreshAll();
     std::vector<NewReading> readings = added;

@@ -72,6 +72,7 @@ private slots:
     void cleanup();
 
     void readingsPageKeepsReckoningsInStep();
+    void aLongBlockReckonsItsOwnDisplaysOnly();
     void displaysSharingANumberStayApart();
     void keepingInStepAgreesWithReckoningEverything();
     void consumptionOfTheLast365DaysByKind();
@@ -195,6 +196,28 @@ void ReckoningLogTest::readingsPageKeepsReckoningsInStep() {
                  ReckoningRemarks::rollover(6) + ReckoningRemarks::separator() + noPrice);
     QCOMPARE(rows("select CP_ID, METER_ID, AUTOMADDED from SIMRECKONING where VALID = 1"),
              (QStringList{"1|1|1", "1|1|1", "1|1|1", "1|1|1", "1|1|1"}));
+}
+
+// A block of more readings than a page takes along from an earlier version
+// is not taken for such readings: the other points are left as they are.
+void ReckoningLogTest::aLongBlockReckonsItsOwnDisplaysOnly() {
+    addMeter(QString(), {"24h"});
+    addReading(100, isoDaysAgo(40), "100");
+    addReading(100, isoDaysAgo(10), "250");
+    QVERIFY(ReckoningLog(m_database->connection()).completeAtStart());
+    execute("update CP_CONSUMPTION set LASTTIMECALC = timestamp '2000-01-01 00:00'");
+
+    constexpr int kDays = 1200;
+    QStringList days;
+    for (int day = 0; day < kDays; ++day)
+        days << QDate(2020, 1, 1).addDays(day).toString("dd.MM.yyyy") + " " +
+                    QString::number(4000 + day);
+    const StoreResult stored = storePage(solarMeterPage({"Üld 1.8.0"}, days));
+    QCOMPARE(stored.addedReadings, kDays);
+    QCOMPARE(rows("select CP_ID, cast(LASTTIMECALC as date) from CP_CONSUMPTION where CP_ID = 1"),
+             QStringList{"1|2000-01-01"});
+    QCOMPARE(rows("select count(*) from SIMRECKONING where VALID = 1 and CP_ID <> 1"),
+             QStringList{QString::number(kDays - 1)});
 }
 
 void ReckoningLogTest::displaysSharingANumberStayApart() {
