@@ -15,10 +15,12 @@ void KeyTable::remember(const QString& key, int id, quint64 transaction) {
     m_ids.insert(key, id);
     if (transaction == 0)
         return;
-    // Transactions follow one another: one older than this is over, and as
-    // it was not rolled back, its keys stay.
-    std::erase_if(m_added,
-                  [transaction](const Added& added) { return added.transaction != transaction; });
+    // Transactions follow one another, so the keys noted are all of one
+    // transaction: when it is an older one, it is over, and as it was not
+    // rolled back, its keys stay. Looking at the last alone keeps a block of
+    // many readings from costing the square of its rows.
+    if (!m_added.empty() && m_added.back().transaction != transaction)
+        m_added.clear();
     m_added.push_back({transaction, key});
 }
 

@@ -32,5 +32,5 @@ private:
         quint64 transaction;
         QString key;
     };
-    std::vector<Added> m_added; // keys of the transactions not yet known to be over
+    std::vector<Added> m_added; // keys of the one transaction not yet known to be over
 };

@@ -108,6 +108,12 @@ std::optional<QString> Logbook::runOnWorker(Work work, const std::function<void(
     }
 }
 
+std::function<void(int, int)> Logbook::progressOf(Work work) {
+    return [this, work](int done, int total) {
+        toWindow([this, work, done, total] { emit busy(work, done, total); });
+    };
+}
+
 bool Logbook::loseWriterUnlessItAnswers(Database& database) {
     if (database.connection().answers())
         return false;
@@ -133,7 +139,7 @@ void Logbook::prepare() {
         // Reckonings an earlier version left undone are completed while the
         // window already answers.
         toWindow([this] { emit busy(Work::Completing, 0, 0); });
-        if (ReckoningLog(database.connection()).completeAtStart())
+        if (ReckoningLog(database.connection()).completeAtStart(progressOf(Work::Completing)))
             toWindow([this] { emit reckoningsChanged({}); });
     });
 }
@@ -210,7 +216,7 @@ void Logbook::endTariff(int id, const QDate& lastDay) {
 
 void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write) {
     request(Work::Pricing, [this, write](Database& database) {
-        TariffLog log(database.connection());
+        TariffLog log(database.connection(), progressOf(Work::Pricing));
         const TariffLog::Problem problem = write(log);
         toWindow([this, problem] {
             emit tariffWritten(problem);

@@ -142,6 +142,8 @@ private:
     std::optional<QString> runOnWorker(Work work, const std::function<void(Database&)>& job);
     // Runs on the window's thread, unless the logbook has gone by then.
     void toWindow(std::function<void()> call);
+    // For the worker: tells the window how far long work has come.
+    std::function<void(int done, int total)> progressOf(Work work);
     void finishRequest();
     void writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write);
     // Runs a read on the window's thread; false when it failed (announced).

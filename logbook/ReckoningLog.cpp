@@ -1,5 +1,6 @@
 #include "ReckoningLog.h"
 
+#include "Columns.h"
 #include "PointConsumption.h"
 #include "ReadingDays.h"
 #include "ReckoningRows.h"
@@ -33,8 +34,15 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
                                                     const std::vector<int>& metersWithNewDisplays) {
     if (added.empty() && metersWithNewDisplays.empty())
         return {};
+    // Those just added are not taken for readings an earlier version left:
+    // a long block alone would otherwise reckon everything.
+    int lowestAdded = 0;
+    for (const NewReading& reading : added) {
+        if (reading.readingId > 0 && (lowestAdded == 0 || reading.readingId < lowestAdded))
+            lowestAdded = reading.readingId;
+    }
     const std::optional<std::vector<NewReading>> earlier =
-        ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong);
+        ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong, lowestAdded);
     if (!earlier)
         return refreshAll();
     std::vector<NewReading> readings = added;
@@ -91,34 +99,89 @@ std::vector<int> ReckoningLog::displaysOfMeters(const std::vector<int>& meterIds
     return displays;
 }
 
-ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>>& displayIds,
-                                            const QHash<int, ReckoningSource::Reckoned>& from,
-                                            int readingsReckoned) {
+ReckoningLog::Reckoned ReckoningLog::reckon(const std::optional<std::vector<int>>& displayIds,
+                                            const QHash<int, ReckoningSource::Reckoned>& from) {
     const ReckoningSource::Result computed =
         ReckoningSource(m_connection).compute(displayIds, from);
     const ReckoningRows::Written rows = ReckoningRows(m_connection).match(computed, !displayIds);
-    std::optional<std::vector<int>> points;
-    if (displayIds) {
-        points.emplace();
-        for (const ReckoningSource::Display& display : computed.displays)
-            points->push_back(display.pointId);
-        points = unique(std::move(*points));
-    }
-    const int mark = std::max(readingsReckoned, computed.highestReadingId);
-    return {rows.added, rows.updated, rows.retired,
-            PointConsumption(m_connection).store(points, mark)};
+    std::vector<int> points;
+    for (const ReckoningSource::Display& display : computed.displays)
+        points.push_back(display.pointId);
+    return {{rows.added, rows.updated, rows.retired, 0},
+            unique(std::move(points)),
+            computed.highestReadingId};
 }
 
-bool ReckoningLog::completeAtStart() {
+ReckoningLog::Written ReckoningLog::refresh(const std::optional<std::vector<int>>& displayIds,
+                                            const QHash<int, ReckoningSource::Reckoned>& from,
+                                            int readingsReckoned) {
+    Reckoned reckoned = reckon(displayIds, from);
+    const int mark = std::max(readingsReckoned, reckoned.highestReadingId);
+    reckoned.written.points =
+        PointConsumption(m_connection)
+            .store(displayIds ? std::optional(std::move(reckoned.points)) : std::nullopt, mark);
+    return reckoned.written;
+}
+
+std::vector<int> ReckoningLog::reckonedDisplays() {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select d.ID from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and "
+                       "m.VALID = 1 where d.VALID = 1 order by m.CP_ID, d.METER_ID, d.ID"));
+    std::vector<int> displays;
+    while (query.next())
+        displays.push_back(query.value(0).toInt());
+    return displays;
+}
+
+int ReckoningLog::retireRowsWithoutDisplay() {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("update SIMRECKONING s set VALID = 0 where s.VALID = 1 and not exists "
+                       "(select 1 from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and "
+                       "m.VALID = 1 where d.ID = s.%1 and d.VALID = 1)")
+            .arg(Columns::Reckoning::displayId));
+    return std::max(0, query.numRowsAffected());
+}
+
+ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {
+    const std::vector<int> displays = reckonedDisplays();
+    const int total = static_cast<int>(displays.size());
+    Written written;
+    int highest = 0;
+    for (int done = 0; done < total; ++done) {
+        TransactionGuard transaction(m_connection);
+        const Reckoned reckoned = reckon(std::vector<int>{displays[static_cast<size_t>(done)]}, {});
+        transaction.commit();
+        written.added += reckoned.written.added;
+        written.updated += reckoned.written.updated;
+        written.retired += reckoned.written.retired;
+        highest = std::max(highest, reckoned.highestReadingId);
+        if (progress)
+            progress(done + 1, total);
+    }
+    TransactionGuard transaction(m_connection);
+    written.retired += retireRowsWithoutDisplay();
+    written.points = PointConsumption(m_connection).store(std::nullopt, highest);
+    transaction.commit();
+    return written;
+}
+
+void ReckoningLog::markAllOutOfStep() {
+    m_connection.execute(QStringLiteral("update CP_CONSUMPTION set %1 = 0 where %1 <> 0")
+                             .arg(Columns::Consumption::readingsReckoned));
+}
+
+bool ReckoningLog::completeAtStart(const Progress& progress) {
     ReckoningStartCheck check(m_connection);
     const std::optional<std::vector<NewReading>> unreckoned = check.unreckonedReadings(kMostAlong);
-    bool wrote = false;
-    if (!unreckoned || !unreckoned->empty()) {
+    Written written;
+    if (!unreckoned) {
+        written = completeDisplayByDisplay(progress);
+    } else if (!unreckoned->empty()) {
         TransactionGuard transaction(m_connection);
-        const Written written = unreckoned ? refreshDisplays(*unreckoned) : refreshAll();
+        written = refreshDisplays(*unreckoned);
         transaction.commit();
-        wrote = written.added + written.updated + written.retired + written.points > 0;
     }
+    const bool wrote = written.added + written.updated + written.retired + written.points > 0;
     const std::vector<int> points = check.pointsOutOfDate();
     if (points.empty())
         return wrote;

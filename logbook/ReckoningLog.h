@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
         int points = 0; // CP_CONSUMPTION rows written
     };
     using NewReading = ::NewReading;
+    // How far long work has come: units (displays) done of all of them.
+    using Progress = std::function<void(int done, int total)>;
 
     explicit ReckoningLog(DatabaseConnection& connection) : m_connection(connection) {}
 
@@ -45,14 +48,39 @@ public:
     // Inside the caller's transaction: every reckoning and every point.
     Written refreshAll();
 
-    // At start, in a transaction of its own, and only when something is out
-    // of step: the readings stored above the mark (everything, for a file an
-    // earlier version filled), and the consumption of points that have no
-    // row yet or were last calculated on another day. Returns whether
-    // anything was written.
-    bool completeAtStart();
+    // At start, and only when something is out of step: the readings stored
+    // above the mark (everything, for a file an earlier version filled, or
+    // after a price change that was not carried through), and the
+    // consumption of points that have no row yet or were last calculated on
+    // another day. Returns whether anything was written.
+    bool completeAtStart(const Progress& progress = {});
+
+    // Every reckoning and every point, a display per transaction, so that
+    // only one display's readings and rows are held at a time and work that
+    // ends half way keeps the displays done. The marks are raised in the last
+    // transaction only, after every display: until then the start check finds
+    // the work unfinished and has it done again.
+    Written completeDisplayByDisplay(const Progress& progress = {});
+    // Inside the caller's transaction: every mark lowered, so that the start
+    // check takes every reckoning as out of step until completeDisplayByDisplay
+    // has been carried through (after a price change).
+    void markAllOutOfStep();
 
 private:
+    struct Reckoned {
+        Written written;
+        std::vector<int> points; // of the displays reckoned
+        int highestReadingId = 0;
+    };
+    // The reckonings of these displays (of every display, without a list)
+    // brought in step; CP_CONSUMPTION is left as it is.
+    Reckoned reckon(const std::optional<std::vector<int>>& displayIds,
+                    const QHash<int, ReckoningSource::Reckoned>& from);
+    // Every display in use, in the order refreshAll reckons them.
+    std::vector<int> reckonedDisplays();
+    // Rows of displays or meters no longer in use, and rows an earlier
+    // version wrote without a display, retired as refreshAll retires them.
+    int retireRowsWithoutDisplay();
     // The mark of the points written is raised to the highest reading id
     // read, or `readingsReckoned` when that is higher.
     Written refresh(const std::optional<std::vector<int>>& displayIds,

@@ -5,18 +5,20 @@
 #include "store/PreparedStatement.h"
 
 #include <QSqlQuery>
+#include <limits>
 
-std::optional<std::vector<NewReading>> ReckoningStartCheck::unreckonedReadings(int most) {
+std::optional<std::vector<NewReading>> ReckoningStartCheck::unreckonedReadings(int most,
+                                                                               int below) {
     // In the order of the primary key from the mark on, so that the engine
     // walks the key and stops.
     PreparedStatement above(
         m_connection,
         QStringLiteral("select first %1 ID, MDISPLAY_ID, cast(RDDATE as date) as READING_DAY "
                        "from READINGS where ID > (select coalesce(max(%2), 0) from "
-                       "CP_CONSUMPTION where VALID = 1) and VALID = 1 order by ID")
+                       "CP_CONSUMPTION where VALID = 1) and ID < ? and VALID = 1 order by ID")
             .arg(most + 1)
             .arg(Columns::Consumption::readingsReckoned));
-    QSqlQuery& query = above.run({});
+    QSqlQuery& query = above.run({below > 0 ? below : std::numeric_limits<int>::max()});
     const NamedColumns column(query);
     const int id = column["ID"];
     const int display = column["MDISPLAY_ID"];

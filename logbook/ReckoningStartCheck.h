@@ -21,8 +21,9 @@ public:
     explicit ReckoningStartCheck(DatabaseConnection& connection) : m_connection(connection) {}
 
     // The readings stored above the highest mark, by id; nothing when there
-    // are more than `most` of them.
-    std::optional<std::vector<NewReading>> unreckonedReadings(int most);
+    // are more than `most` of them. With `below`, only those of lower ids:
+    // the readings a transaction has just added have higher ones.
+    std::optional<std::vector<NewReading>> unreckonedReadings(int most, int below = 0);
     // Points added since (by the agreement page) and points whose 365 days
     // were last calculated on another day than today.
     std::vector<int> pointsOutOfDate();

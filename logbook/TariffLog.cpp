@@ -139,7 +139,9 @@ TariffLog::Problem TariffLog::write(const TariffPeriod& tariff, bool added) {
         withId.insert(Column::id, tariff.id);
         m_connection.execute(table.updateStatement(written, Column::id), withId);
     }
-    ReckoningLog(m_connection).refreshAll();
+    ReckoningLog reckonings(m_connection);
+    reckonings.markAllOutOfStep();
     transaction.commit();
+    reckonings.completeDisplayByDisplay(m_progress);
     return Problem::None;
 }

@@ -4,13 +4,17 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class DatabaseConnection;
 
 // The user's prices in TARIFFS. Each change is checked first; a change that
-// passes is written together with every reckoning's cost brought in step with
-// it, in one transaction. Rows are never removed: a price ends at a day.
+// passes is written, and every reckoning's cost is then brought in step with
+// it a display at a time (ReckoningLog::completeDisplayByDisplay). The price
+// is committed with every reckoning marked out of step, so that work ended
+// half way is finished at the next start. Rows are never removed: a price
+// ends at a day.
 class TariffLog {
 public:
     enum class Problem {
@@ -31,7 +35,11 @@ public:
     // TARIFF_CODE and PACKAGE hold. check() asks the table's description.
     static constexpr qsizetype kMaxTextLength = 25;
 
-    explicit TariffLog(DatabaseConnection& connection) : m_connection(connection) {}
+    // Told the displays priced anew so far, of all of them.
+    using Progress = std::function<void(int done, int total)>;
+
+    explicit TariffLog(DatabaseConnection& connection, Progress progress = {})
+        : m_connection(connection), m_progress(std::move(progress)) {}
 
     // Every valid row, in the order entered. A file that has no price column
     // (one an earlier version made, opened without completing it) reads as
@@ -54,4 +62,5 @@ private:
     Problem write(const TariffPeriod& tariff, bool added);
 
     DatabaseConnection& m_connection;
+    Progress m_progress;
 };

@@ -34,6 +34,32 @@ QString pageOfMeters(int meters, const QString& date) {
     return page;
 }
 
+// A file as an earlier version leaves it: points of a meter with one display
+// each, a reading a day for years, and no reckonings.
+void fillAsAnEarlierVersion(const TempHome& home, int displays, int days) {
+    Database database(home.settings());
+    database.openExisting();
+    DatabaseConnection& connection = database.connection();
+    for (int id = 1; id <= displays; ++id) {
+        const QVariantMap values{{QStringLiteral("ID"), id}};
+        connection.execute(QStringLiteral("insert into cp (id, addr) values (:ID, 'Kask')"),
+                           values);
+        connection.execute(
+            QStringLiteral("insert into cp_meters (id, cp_id, meternr) values (:ID, :ID, 'M')"),
+            values);
+        connection.execute(QStringLiteral("insert into mdisplay (id, meter_id, displaynr, mrtype) "
+                                          "values (:ID, :ID, '1', '24h')"),
+                           values);
+    }
+    connection.executeDirect(
+        QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into readings (mdisplay_id, rddate, reading) values (1 + mod(:i, "
+                       "%2), dateadd(:i / %2 day to timestamp '2015-01-01 00:00'), :i); "
+                       "i = i + 1; end end")
+            .arg(displays * days)
+            .arg(displays));
+}
+
 int countOf(const TempHome& home, const QString& table) {
     Database database(home.settings());
     database.openExisting();
@@ -56,6 +82,7 @@ private slots:
     void reckoningsOfAMeterAreReadOnTheWorker();
     void exportIsWrittenOnTheWorker();
     void goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent();
+    void goingWhileAFileIsCompletedKeepsTheDisplaysDoneForTheNextStart();
 
 private:
     bool waitUntilIdle() const;
@@ -190,6 +217,54 @@ void LogbookTest::goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent() {
     const int readings = countOf(*m_home, QStringLiteral("readings"));
     QVERIFY2(meters >= 2 && meters < kMeters, qPrintable(QString::number(meters)));
     QCOMPARE(readings, meters);
+}
+
+// The reckonings of a file an earlier version filled are made a display per
+// transaction, and the progress counts them. Ending the program half way
+// keeps every display reckoned whole or not at all, and the next start
+// finishes the rest.
+void LogbookTest::goingWhileAFileIsCompletedKeepsTheDisplaysDoneForTheNextStart() {
+    constexpr int kDisplays = 60;
+    constexpr int kDays = 400;
+    m_logbook.reset();
+    fillAsAnEarlierVersion(*m_home, kDisplays, kDays);
+    const QString pairsByDisplay = QStringLiteral(
+        "select count(*), min(PAIRS), max(PAIRS) from (select RESERVED1, count(*) as PAIRS from "
+        "SIMRECKONING where VALID = 1 group by RESERVED1)");
+
+    m_logbook = std::make_unique<Logbook>(m_home->settings());
+    QSignalSpy busy(m_logbook.get(), &Logbook::busy);
+    m_logbook->prepare();
+    while (busy.isEmpty() || busy.last().at(1).toInt() < 2)
+        QVERIFY(busy.wait(TestSupport::kHangGuardMs));
+    QCOMPARE(busy.last().at(0).value<Logbook::Work>(), Logbook::Work::Completing);
+    QCOMPARE(busy.last().at(2).toInt(), kDisplays);
+    m_logbook.reset();
+
+    {
+        Database database(m_home->settings());
+        database.openExisting();
+        QSqlQuery done = database.connection().execute(pairsByDisplay);
+        QVERIFY(done.next());
+        const int displaysDone = done.value(0).toInt();
+        QVERIFY2(displaysDone >= 2 && displaysDone < kDisplays,
+                 qPrintable(QString::number(displaysDone)));
+        // Every display done holds all its pairs.
+        QCOMPARE(done.value(1).toInt(), kDays - 1);
+        QCOMPARE(done.value(2).toInt(), kDays - 1);
+    }
+    QCOMPARE(countOf(*m_home, QStringLiteral("cp_consumption")), 0);
+
+    m_logbook = std::make_unique<Logbook>(m_home->settings());
+    busy.clear();
+    QSignalSpy changed(m_logbook.get(), &Logbook::reckoningsChanged);
+    QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
+    m_logbook->prepare();
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(countOf(*m_home, QStringLiteral("simreckoning")), kDisplays * (kDays - 1));
+    QCOMPARE(countOf(*m_home, QStringLiteral("cp_consumption")), kDisplays);
 }
 
 QTEST_GUILESS_MAIN(LogbookTest)

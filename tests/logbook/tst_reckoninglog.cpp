@@ -10,6 +10,7 @@
 #include "logbook/TariffLog.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
+#include "store/DatabaseError.h"
 #include "store/TransactionGuard.h"
 
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
 
     void readingsPageKeepsReckoningsInStep();
+    void aLongBlockReckonsItsOwnDisplaysOnly();
     void displaysSharingANumberStayApart();
     void keepingInStepAgreesWithReckoningEverything();
     void consumptionOfTheLast365DaysByKind();
@@ -80,6 +82,8 @@ private slots:
     void startFindsReadingsByWhatIsStoredNotByClocks();
     void startRecalculatesOnlyConsumptionOfNewPointsAndOnANewDay();
     void priceChangesRepriceEveryReckoning();
+    void workEndedHalfWayIsFinishedAtTheNextStart_data();
+    void workEndedHalfWayIsFinishedAtTheNextStart();
     void refusedPriceWritesNothing();
     void priceOfZeroOrBelowIsNoPriceAnywhere();
 
@@ -91,6 +95,9 @@ private:
     void addMeter(const QString& package, const QStringList& types,
                   const QStringList& numbers = {});
     void addReading(int displayId, const QString& isoDay, const QString& reading);
+    // As an earlier version stores them: a reading a day from 2020 on for
+    // each display, without reckonings.
+    void addDailyReadings(const QList<int>& displayIds, int days);
     ReckoningLog::Written refreshAll();
 
     std::unique_ptr<TempHome> m_home;
@@ -128,6 +135,17 @@ void ReckoningLogTest::addMeter(const QString& package, const QStringList& types
 void ReckoningLogTest::addReading(int displayId, const QString& isoDay, const QString& reading) {
     TestSupport::addReading(m_database->connection(), displayId,
                             QDate::fromString(isoDay, Qt::ISODate), reading);
+}
+
+void ReckoningLogTest::addDailyReadings(const QList<int>& displayIds, int days) {
+    for (const int display : displayIds) {
+        execute(QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                        "insert into readings (mdisplay_id, rddate, reading) values (%2, "
+                        "dateadd(:i day to timestamp '2020-01-01 00:00'), 1000 + 3 * :i); "
+                        "i = i + 1; end end")
+                    .arg(days)
+                    .arg(display));
+    }
 }
 
 ReckoningLog::Written ReckoningLogTest::refreshAll() {
@@ -178,6 +196,28 @@ void ReckoningLogTest::readingsPageKeepsReckoningsInStep() {
                  ReckoningRemarks::rollover(6) + ReckoningRemarks::separator() + noPrice);
     QCOMPARE(rows("select CP_ID, METER_ID, AUTOMADDED from SIMRECKONING where VALID = 1"),
              (QStringList{"1|1|1", "1|1|1", "1|1|1", "1|1|1", "1|1|1"}));
+}
+
+// A block of more readings than a page takes along from an earlier version
+// is not taken for such readings: the other points are left as they are.
+void ReckoningLogTest::aLongBlockReckonsItsOwnDisplaysOnly() {
+    addMeter(QString(), {"24h"});
+    addReading(100, isoDaysAgo(40), "100");
+    addReading(100, isoDaysAgo(10), "250");
+    QVERIFY(ReckoningLog(m_database->connection()).completeAtStart());
+    execute("update CP_CONSUMPTION set LASTTIMECALC = timestamp '2000-01-01 00:00'");
+
+    constexpr int kDays = 1200;
+    QStringList days;
+    for (int day = 0; day < kDays; ++day)
+        days << QDate(2020, 1, 1).addDays(day).toString("dd.MM.yyyy") + " " +
+                    QString::number(4000 + day);
+    const StoreResult stored = storePage(solarMeterPage({"Üld 1.8.0"}, days));
+    QCOMPARE(stored.addedReadings, kDays);
+    QCOMPARE(rows("select CP_ID, cast(LASTTIMECALC as date) from CP_CONSUMPTION where CP_ID = 1"),
+             QStringList{"1|2000-01-01"});
+    QCOMPARE(rows("select count(*) from SIMRECKONING where VALID = 1 and CP_ID <> 1"),
+             QStringList{QString::number(kDays - 1)});
 }
 
 void ReckoningLogTest::displaysSharingANumberStayApart() {
@@ -426,6 +466,72 @@ void ReckoningLogTest::priceChangesRepriceEveryReckoning() {
     QCOMPARE(rows(sums), QStringList{"0.1000|20.0000|"});
     QCOMPARE(tariffs.end(12345, QDate(2024, 3, 19)), TariffLog::Problem::NotFound);
     QVERIFY(!m_database->connection().inTransaction());
+}
+
+void ReckoningLogTest::workEndedHalfWayIsFinishedAtTheNextStart_data() {
+    QTest::addColumn<bool>("priceChange");
+    QTest::newRow("a file of an earlier version") << false;
+    QTest::newRow("a price change") << true;
+}
+
+// Long work goes a display per transaction: ended after the first display
+// (the program closed), that display is stored whole, the other not at all,
+// and the next start finds the work unfinished and finishes it.
+void ReckoningLogTest::workEndedHalfWayIsFinishedAtTheNextStart() {
+    QFETCH(bool, priceChange);
+    // More readings than a page takes along, so that the start goes display
+    // by display.
+    constexpr int kDays = 700;
+    addMeter(QString(), {"päev", "öö"});
+    addDailyReadings({100, 101}, kDays);
+    if (priceChange)
+        QVERIFY(ReckoningLog(m_database->connection()).completeAtStart());
+    const QString pricesOf =
+        "select RESERVED1, count(*), sum(TOTALSUM) from SIMRECKONING where VALID = 1 group by 1";
+    const QStringList before = rows(pricesOf);
+
+    QList<int> progress;
+    const auto stopAfterFirst = [&](int done, int total) {
+        progress << done << total;
+        if (done == 1)
+            m_database->connection().requestStop();
+    };
+    try {
+        if (priceChange) {
+            TariffLog(m_database->connection(), stopAfterFirst)
+                .add(tariff("", "päev", QDate(2019, 1, 1), QDate(), 0.5));
+        } else {
+            ReckoningLog(m_database->connection()).completeAtStart(stopAfterFirst);
+        }
+        QFAIL("the work went on after it was asked to stop");
+    } catch (const DatabaseError& error) {
+        QVERIFY(error.isStop());
+    }
+    QCOMPARE(progress, (QList<int>{1, 2}));
+    QVERIFY(!m_database->connection().inTransaction());
+
+    // The next start.
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
+    const QString pairs = QString::number(kDays - 1);
+    if (priceChange) {
+        // The day register is priced anew, the night register as it was.
+        QCOMPARE(rows(pricesOf),
+                 (QStringList{"100|" + pairs + "|" + QString::number(3 * (kDays - 1) * 0.5),
+                              before.value(1)}));
+    } else {
+        QCOMPARE(rows(pricesOf), QStringList{"100|" + pairs + "|0"});
+    }
+    progress.clear();
+    ReckoningLog log(m_database->connection());
+    QVERIFY(log.completeAtStart([&](int done, int total) { progress << done << total; }));
+    QCOMPARE(progress, (QList<int>{1, 2, 2, 2}));
+    QCOMPARE(rows("select RESERVED1, count(*), count(distinct PRVDATE) from SIMRECKONING "
+                  "group by 1"),
+             (QStringList{"100|" + pairs + "|" + pairs, "101|" + pairs + "|" + pairs}));
+    const ReckoningLog::Written again = refreshAll();
+    QCOMPARE(again.added + again.updated + again.retired, 0);
+    QVERIFY(!log.completeAtStart());
 }
 
 void ReckoningLogTest::refusedPriceWritesNothing() {
