@@ -79,6 +79,7 @@ constexpr TextColumn energyPackage{ConsumptionPoint::energyPackage, 25, "pakett"
 constexpr TextColumn nextReadingDate{ConsumptionPoint::nextReadingDate, 25,
                                      "järgmise näidu kuupäev"};
 constexpr TextColumn meterNumber{Meter::meterNumber, 255, "arvesti number"};
+constexpr TextColumn meterType{Meter::meterType, 65, "arvesti tüüp"};
 constexpr TextColumn displayNumber{Display::displayNumber, 10, "näidiku number"};
 constexpr TextColumn displayType{Display::displayType, 15, "näidiku tüüp"};
 constexpr TextColumn reading{Reading::reading, 20, "näit"};

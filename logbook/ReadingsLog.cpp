@@ -94,6 +94,7 @@ void ReadingsLog::checkLengths(const MeterBlock& block) {
     ColumnCheck::requireFits(trimBlanks(block.address), Columns::Length::address);
     ColumnCheck::requireFits(trimBlanks(block.contractNumber), Columns::Length::contractNumber);
     ColumnCheck::requireFits(trimBlanks(block.meterNumber), Columns::Length::meterNumber);
+    ColumnCheck::requireFits(block.meterType, Columns::Length::meterType);
     for (const DisplayLine& display : block.displays) {
         ColumnCheck::requireFits(trimBlanks(display.displayNumber), Columns::Length::displayNumber);
         ColumnCheck::requireFits(trimBlanks(display.displayType), Columns::Length::displayType);
@@ -173,14 +174,21 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
                                 StoreResult& result) {
     namespace Column = Columns::Meter;
     const QString meterNumber = trimBlanks(block.meterNumber);
-    if (const std::optional<int> id = m_rows.findMeter(consumptionPointId, meterNumber))
+    if (const std::optional<int> id = m_rows.findMeter(consumptionPointId, meterNumber)) {
+        // A meter stored before its page named a type gets it with its next
+        // new readings; a page without a type keeps the stored one.
+        if (!block.meterType.isEmpty())
+            m_database.connection().execute(
+                Statements::meterTypeUpdate(),
+                {{Column::id, *id}, {Column::meterType, block.meterType}});
         return *id;
+    }
     const int id = nextId(Columns::Generator::meter);
     m_database.connection().execute(Statements::meterInsert(),
                                     {{Column::id, id},
                                      {Column::consumptionPointId, consumptionPointId},
                                      {Column::meterNumber, meterNumber},
-                                     {Column::meterType, QString()},
+                                     {Column::meterType, block.meterType},
                                      {Column::digits, 0},
                                      {Column::transformerFactor, 0},
                                      {Column::barcode, QString()}});

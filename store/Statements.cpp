@@ -40,6 +40,14 @@ QString Statements::meterInsert() {
     });
 }
 
+QString Statements::meterTypeUpdate() {
+    return joined({
+        QStringLiteral("UPDATE CP_METERS SET METERTYPE=:METERTYPE"),
+        QStringLiteral("WHERE ID=:ID AND METERTYPE<>:METERTYPE"),
+        QString(),
+    });
+}
+
 QString Statements::displayInsert() {
     return joined({
         QStringLiteral("INSERT INTO MDISPLAY (ID,METER_ID,DISPLAYNR,MRTYPE,UNIQV)"),

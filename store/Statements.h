@@ -10,6 +10,8 @@ namespace Statements {
 QString consumptionPointInsert();
 QString consumptionPointModify();
 QString meterInsert();
+// A meter's type, where the page names another than the one stored.
+QString meterTypeUpdate();
 QString displayInsert();
 // New readings name the columns they set; CREATED takes its default.
 QString readingInsert();
