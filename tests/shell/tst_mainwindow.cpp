@@ -199,6 +199,14 @@ void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
     const int second = static_cast<int>(parnuMeters.indexOf(QStringLiteral("998878")));
     const int first = static_cast<int>(parnuMeters.indexOf(QStringLiteral("998877")));
     QVERIFY(first >= 0 && second >= 0);
+    // The page names the type of one meter only, and the agreement page the
+    // day of the next reading of each point.
+    QCOMPARE(child<QTableView>(window, "DBGrid2")->model()->index(first, 1).data().toString(),
+             QStringLiteral("kaugloetav päev/öö"));
+    QCOMPARE(child<QTableView>(window, "DBGrid2")->model()->index(second, 1).data().toString(),
+             QString());
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->index(parnu, 6).data().toString(),
+             QStringLiteral("05.04.2024"));
     clickRow(child<QTableView>(window, "DBGrid2"), first);
     QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 0),
              (QStringList{QStringLiteral("1.8.1"), QStringLiteral("1.8.2")}));
@@ -838,8 +846,8 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
     };
     const std::vector<Expected> grids = {
         {child<QTableView>(window, "DBGrid1"),
-         ScreenTexts::pointsGridTitles(),
-         {220, 70, 0, 0, 0, 0}},
+         ScreenTexts::pointsGridTitles() << QStringLiteral("Järgmine näit"),
+         {220, 70, 0, 0, 0, 0, 0}},
         {child<QTableView>(window, "DBGrid2"), ScreenTexts::metersGridTitles(), {200, 135}},
         {child<QTableView>(window, "DBGrid3"), ScreenTexts::readingsGridTitles(), {65, 65, 80, 0}},
     };
@@ -859,8 +867,8 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
         }
         QVERIFY(expected.grid->editTriggers() == QAbstractItemView::NoEditTriggers);
     }
-    QVERIFY(!child<QTableView>(window, "DBGrid1")->tabKeyNavigation());
-    QVERIFY(child<QTableView>(window, "DBGrid2")->tabKeyNavigation());
+    for (const Expected& expected : grids)
+        QVERIFY(!expected.grid->tabKeyNavigation());
     const auto parentId = [&window](const char* grid) {
         return qobject_cast<DatasetTableModel*>(child<QTableView>(window, grid)->model())
             ->parentId();
