@@ -88,7 +88,9 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     m_readings = dataGrid(QStringLiteral("DBGrid3"), panel);
 
     auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(7, 48 - pointsTitle->sizeHint().height() - 3, 19, 25);
+    // The first heading takes its room from the gap above the first grid.
+    panelLayout->setContentsMargins(7, std::max(0, 48 - pointsTitle->sizeHint().height() - 3), 19,
+                                    25);
     panelLayout->setSpacing(3);
     panelLayout->addWidget(pointsTitle);
     panelLayout->addWidget(m_points);
