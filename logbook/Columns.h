@@ -123,6 +123,8 @@ constexpr TextColumn nextReadingDate{&Schema::consumptionPoints, ConsumptionPoin
                                      QT_TRANSLATE_NOOP("Columns", "järgmise näidu kuupäev")};
 constexpr TextColumn meterNumber{&Schema::meters, Meter::meterNumber,
                                  QT_TRANSLATE_NOOP("Columns", "arvesti number")};
+constexpr TextColumn meterType{&Schema::meters, Meter::meterType,
+                               QT_TRANSLATE_NOOP("Columns", "arvesti tüüp")};
 constexpr TextColumn displayNumber{&Schema::displays, Display::displayNumber,
                                    QT_TRANSLATE_NOOP("Columns", "näidiku number")};
 constexpr TextColumn displayType{&Schema::displays, Display::displayType,

@@ -22,6 +22,13 @@
 
 namespace {
 
+// Only a type other than the stored one is written, so that a visit that
+// brings nothing new writes nothing.
+QString meterTypeUpdate() {
+    return Schema::meters().updateStatement({Columns::Meter::meterType}, Columns::Meter::id) +
+           QStringLiteral(" AND METERTYPE <> :METERTYPE");
+}
+
 qint32 displayKey(const DisplayLine& display) {
     return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
 }
@@ -96,6 +103,7 @@ void ReadingsLog::checkLengths(const MeterBlock& block) {
     ColumnCheck::requireFits(trimBlanks(block.address), Columns::Length::address);
     ColumnCheck::requireFits(trimBlanks(block.contractNumber), Columns::Length::contractNumber);
     ColumnCheck::requireFits(trimBlanks(block.meterNumber), Columns::Length::meterNumber);
+    ColumnCheck::requireFits(block.meterType, Columns::Length::meterType);
     for (const DisplayLine& display : block.displays) {
         ColumnCheck::requireFits(trimBlanks(display.displayNumber), Columns::Length::displayNumber);
         ColumnCheck::requireFits(trimBlanks(display.displayType), Columns::Length::displayType);
@@ -180,13 +188,19 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
                                 StoreResult& result) {
     namespace Column = Columns::Meter;
     const QString meterNumber = trimBlanks(block.meterNumber);
-    if (const std::optional<int> id = m_rows.findMeter(consumptionPointId, meterNumber))
+    if (const std::optional<int> id = m_rows.findMeter(consumptionPointId, meterNumber)) {
+        // A meter stored before its page named a type gets it with its next
+        // new readings; a page without a type keeps the stored one.
+        if (!block.meterType.isEmpty())
+            m_database.connection().execute(
+                meterTypeUpdate(), {{Column::id, *id}, {Column::meterType, block.meterType}});
         return *id;
+    }
     const int id = nextId(Schema::meters());
     insertRow(Schema::meters(), {{Column::id, id},
                                  {Column::consumptionPointId, consumptionPointId},
                                  {Column::meterNumber, meterNumber},
-                                 {Column::meterType, QString()},
+                                 {Column::meterType, block.meterType},
                                  {Column::digits, 0},
                                  {Column::transformerFactor, 0},
                                  {Column::barcode, QString()}});

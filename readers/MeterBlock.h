@@ -14,6 +14,7 @@ struct MeterBlock {
     QString meterNumber;    // meter number (the agreement cell until refined)
     QString address;        // consumption point address
     QString contractNumber; // contract number, set when the block is refined
+    QString meterType;      // the meter's type where the block names one, without its label
     std::vector<DisplayLine> displays;
     // The rows that hold a date cell, in page order (the newest first, as
     // the portal lists them).

@@ -35,6 +35,8 @@ void readRow(QByteArrayView row, MeterBlock& block, MarkupSearch& search) {
             block.address = text(*cell);
         else if (containsAsciiCaseless(*cell, "meters-meter_agreementnumber"))
             block.meterNumber = stripTags(*cell);
+        else if (containsAsciiCaseless(*cell, "meters-meter_type"))
+            block.meterType = text(*cell);
         else if (containsAsciiCaseless(*cell, "meters-historydatetime"))
             date = text(*cell);
         else if (containsAsciiCaseless(*cell, "meters-historyread"))
@@ -136,6 +138,11 @@ void ReadingsPageReader::refineMeterBlock(MeterBlock& block) {
     if (meter >= 0)
         block.meterNumber.remove(0, meter);
     removeFirst(block.meterNumber, QStringLiteral("Arvesti:"));
+
+    // The type cell reads "Tüüp: <type>"; blanks around the type, no-break
+    // spaces included, are no part of it.
+    removeFirst(block.meterType, QStringLiteral("Tüüp:"));
+    block.meterType = block.meterType.trimmed();
 
     block.contractNumber = decodeCharacterReferences(block.contractNumber);
     block.meterNumber = decodeCharacterReferences(block.meterNumber);

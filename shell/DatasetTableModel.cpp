@@ -88,6 +88,8 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return displayText(value);
     case Qt::TextAlignmentRole:
+        if (const Qt::Alignment fixed = m_columns[static_cast<size_t>(index.column())].alignment)
+            return QVariant(fixed | Qt::AlignVCenter);
         return isNumber(value) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:

@@ -9,13 +9,18 @@
 #include "logbook/Logbook.h"
 #include "store/Settings.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -28,7 +33,6 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     setWindowTitle(QStringLiteral("Voltiva"));
     setWindowIcon(QIcon(QStringLiteral(":/voltiva/voltiva.svg")));
     setFont(Look::tahoma(11));
-    resize(748, 548);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("AdvSmoothTabPager1"));
@@ -46,7 +50,10 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     m_consumptionTab = new ConsumptionTab;
     m_tabs->addTab(m_consumptionTab, tr("Tarbimine ja hinnad"));
     connect(m_storedDataTab, &StoredDataTab::selectionChanged, m_consumptionTab,
-            [this](int, int meterId) { m_consumptionTab->showMeter(meterId); });
+            [this](int pointId, int meterId) {
+                m_selection = {pointId, meterId};
+                m_consumptionTab->showMeter(meterId);
+            });
     m_tabs->setCurrentWidget(m_portalTab);
     setStyleSheet(Look::styleSheet());
 
@@ -54,8 +61,13 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this] { m_monitor->setPollingAllowed(m_tabs->currentWidget() == m_portalTab); });
     connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::storePage);
-    connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this,
-            [this] { m_portalTab->showStatus(pageShownStatus()); });
+    connect(&m_portalTab->page(), &QWebEnginePage::loadFinished, this, [this] {
+        if (m_portalTab->showsLocalStartPage() && !m_settingsExposed)
+            m_portalTab->showStatus(
+                tr("Portaali aadress on andmata: sisesta see nupust „Seaded“."));
+        else
+            m_portalTab->showStatus(pageShownStatus());
+    });
     // Ticking the box reads the page shown at once.
     connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
         if (allowed && m_logbook && m_logbook->isPrepared())
@@ -63,9 +75,38 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     });
     connect(m_portalTab, &PortalTab::settingsRequested, this,
             [this] { openSettings(SettingsDialog::Purpose::Settings); });
+    addAction(m_portalTab->settingsAction());
+    addTabKeys();
+    letTabLeaveEveryGrid();
 }
 
 MainWindow::~MainWindow() = default;
+
+// The tab keys of a browser and of a desktop's tabbed windows work on every
+// tab, in the page and in the grids alike.
+void MainWindow::addTabKeys() {
+    const auto addKey = [this](const QKeySequence& key, int step) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void MainWindow::switchTab(int step) {
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+}
+
+// Tab leaves a grid, as it leaves any other field; the arrow keys move
+// between its cells.
+void MainWindow::letTabLeaveEveryGrid() {
+    for (QAbstractItemView* grid : findChildren<QAbstractItemView*>())
+        grid->setTabKeyNavigation(false);
+}
 
 // A line under the tabs that shows only while there is something to say: long
 // work and how far it got, or a database that cannot be reached.
@@ -122,23 +163,53 @@ void MainWindow::start() {
     // the user from then on.
     m_settingsExposed = m_settings.passwordReadableByOthers();
     m_portalTab->loadConsent();
+    restoreChoices();
     m_logbook->prepare();
 }
 
 void MainWindow::showReady() {
     if (!isVisible())
-        showMaximized();
-    m_monitor->startTimer().start();
-    m_portalTab->showStatus(tr("Palun oodake...avan lehekülge %1").arg(m_settings.startAddress()));
+        showAtStart();
     // The built-in start address is no real portal: until the user has
     // given one, the portal is not opened but asked for.
     if (!m_settings.value(Settings::Key::StartAddress).isValid()) {
-        m_monitor->startTimer().stop();
-        QTimer::singleShot(0, this, [this] {
-            openSettings(SettingsDialog::Purpose::FirstStart);
-            m_monitor->startTimer().start();
-        });
+        m_portalTab->showStatus(tr("Ootan portaali aadressi: sisesta see avanenud aknasse."));
+        QTimer::singleShot(0, this, &MainWindow::askForStartAddress);
+        return;
     }
+    m_monitor->startTimer().start();
+    m_portalTab->showStatus(tr("Palun oodake...avan lehekülge %1").arg(m_settings.startAddress()));
+}
+
+// Without an address the program's own start page says where to give one
+// later; the placeholder address is never opened.
+void MainWindow::askForStartAddress() {
+    if (openSettings(SettingsDialog::Purpose::FirstStart) != QDialog::Accepted) {
+        m_portalTab->openStartPage();
+        return;
+    }
+    m_portalTab->showStatus(tr("Palun oodake...avan lehekülge %1").arg(m_settings.startAddress()));
+    m_monitor->startTimer().start();
+}
+
+// The window comes back as the user left it; at the very first start it is
+// as large as the consumption tab needs, or as the screen, where that is
+// smaller.
+void MainWindow::showAtStart() {
+    const QByteArray geometry = m_settings.value(Settings::Key::WindowGeometry).toByteArray();
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        show();
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    const QSize wanted = sizeHint().expandedTo(kFirstSize);
+    if (wanted.width() > available.width() || wanted.height() > available.height()) {
+        showMaximized();
+        return;
+    }
+    resize(wanted);
+    move(available.center() - QPoint(wanted.width() / 2, wanted.height() / 2));
+    show();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -165,11 +236,16 @@ QString MainWindow::pageShownStatus() {
     return tr("Näitude logimiseks valige lehekülg näidud !");
 }
 
-void MainWindow::openSettings(SettingsDialog::Purpose purpose) {
+// An address given while the program's own start page shows opens at once.
+int MainWindow::openSettings(SettingsDialog::Purpose purpose) {
     const QString folder = m_logbook ? m_logbook->dataFolder() : QString();
     SettingsDialog dialog(m_settings, purpose, m_logbook ? m_logbook->databasePath() : QString(),
                           m_settings.traceFile(folder), this);
-    dialog.exec();
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted && purpose == SettingsDialog::Purpose::Settings &&
+        m_portalTab->showsLocalStartPage())
+        m_portalTab->openStartPage();
+    return result;
 }
 
 // After a failed start nothing else runs: the portal is not opened, no page
@@ -227,7 +303,37 @@ void MainWindow::endWork() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_portalTab->allowBrowserClose();
+    if (m_shown)
+        keepWindowState();
     QWidget::closeEvent(event);
+}
+
+// What showAtStart and restoreChoices bring back at the next start. A
+// setting that cannot be written only costs the user the layout.
+void MainWindow::keepWindowState() const {
+    m_settings.setValue(Settings::Key::WindowGeometry, saveGeometry());
+    QVariantMap splitters;
+    for (const QSplitter* splitter : findChildren<QSplitter*>()) {
+        if (!splitter->objectName().isEmpty())
+            splitters.insert(splitter->objectName(), splitter->saveState());
+    }
+    m_settings.setValue(Settings::Key::WindowSplitters, splitters);
+    m_settings.setValue(Settings::Key::WindowTab, m_tabs->currentIndex());
+    m_settings.setValue(Settings::Key::SelectedPoint, m_selection.first);
+    m_settings.setValue(Settings::Key::SelectedMeter, m_selection.second);
+}
+
+void MainWindow::restoreChoices() {
+    const QVariantMap splitters = m_settings.value(Settings::Key::WindowSplitters).toMap();
+    for (QSplitter* splitter : findChildren<QSplitter*>()) {
+        if (splitters.contains(splitter->objectName()))
+            splitter->restoreState(splitters.value(splitter->objectName()).toByteArray());
+    }
+    m_storedDataTab->keepSelection(m_settings.value(Settings::Key::SelectedPoint).toLongLong(),
+                                   m_settings.value(Settings::Key::SelectedMeter).toLongLong());
+    const QVariant tab = m_settings.value(Settings::Key::WindowTab);
+    if (tab.isValid() && tab.toInt() >= 0 && tab.toInt() < m_tabs->count())
+        m_tabs->setCurrentIndex(tab.toInt());
 }
 
 // Stores the page if the user allows it. The capture stays in flight until

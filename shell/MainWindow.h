@@ -4,8 +4,10 @@
 #include "logbook/Logbook.h"
 #include "logbook/PageLog.h"
 
+#include <QSize>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 class ConsumptionTab;
 class PageMonitor;
@@ -28,6 +30,9 @@ class MainWindow : public QWidget {
 public:
     // Work shorter than this shows no progress.
     static constexpr int kProgressDelayMs = 1000;
+    // At the first start the window is at least this large, so that the
+    // consumption tab's month labels have room.
+    static constexpr QSize kFirstSize{1280, 860};
 
     explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -37,7 +42,8 @@ public:
     // From now on the grids show the logbook's views and captured pages are
     // stored through it.
     void setLogbook(Logbook& logbook);
-    // Prepares the database and shows the window, maximised, once it is ready.
+    // Prepares the database and shows the window once it is ready: as the
+    // user left it, or at the first start as large as its tabs need.
     void start();
 
     // Stores the page if the user allows logging at this moment and its
@@ -56,14 +62,21 @@ protected:
 
 private:
     void buildWorkStatus();
+    void addTabKeys();
+    void switchTab(int step);
+    void letTabLeaveEveryGrid();
     void showReady();
+    void showAtStart();
+    void askForStartAddress();
+    void keepWindowState() const;
+    void restoreChoices();
     void finishStoring(const PageLog::Outcome& outcome);
     static QString statusOf(const PageLog::Outcome& outcome);
     static QString readingFailedText(const QString& reason);
     static QString databaseLostText();
     static QString workText(Logbook::Work work);
     QString pageShownStatus();
-    void openSettings(SettingsDialog::Purpose purpose);
+    int openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);
     void showFailure(const QString& engineText);
     void showProblem(const QString& text, const QString& engineText);
@@ -88,5 +101,6 @@ private:
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last
     bool m_shown = false;
-    bool m_settingsExposed = false; // others could read the password at the start
+    bool m_settingsExposed = false;        // others could read the password at the start
+    std::pair<int, int> m_selection{0, 0}; // the consumption point and meter selected
 };

@@ -37,6 +37,11 @@ void makePrivateFolder(const QString& path) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The program's own start page stands at an address no network answers.
+QUrl localStartAddress() {
+    return QUrl(QStringLiteral("about:blank"));
+}
+
 std::unique_ptr<QWebEngineProfile> makeBrowserProfile() {
     auto profile = std::make_unique<QWebEngineProfile>(QStringLiteral("voltiva"));
     makePrivateFolder(profile->persistentStoragePath());
@@ -87,8 +92,10 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     auto* browserLayout = new QVBoxLayout(browserFrame);
     browserLayout->setContentsMargins(0, 0, 0, 0);
     browserLayout->setSpacing(2);
-    browserLayout->addWidget(buildNavigationBar(browserFrame));
+    QToolBar* bar = buildNavigationBar(browserFrame);
+    browserLayout->addWidget(bar);
     browserLayout->addWidget(m_browser, 1);
+    followLayoutInTabOrder(bar);
 
     QLabel* version = Look::smoothLabel(
         QStringLiteral("AdvSmoothLabel3"),
@@ -144,7 +151,7 @@ void PortalTab::buildBrowser(QWidget* parent) {
     });
 }
 
-QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
+QToolBar* PortalTab::buildNavigationBar(QWidget* parent) {
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("navigationBar"));
     bar->setIconSize(QSize(16, 16));
@@ -153,12 +160,11 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
         QAction* shown = m_browser->pageAction(action);
         shown->setObjectName(name);
         shown->setText(text);
-        if (!key.isEmpty()) {
-            shown->setShortcut(key);
-            shown->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(shown);
-        }
+        shown->setShortcut(key);
+        shown->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(shown);
         bar->addAction(shown);
+        makeReachableByTab(bar, shown);
     };
     pageAction(QWebEnginePage::Back, QStringLiteral("backAction"), tr("Tagasi"),
                QKeySequence(Qt::ALT | Qt::Key_Left));
@@ -171,15 +177,19 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
 
     QAction* home = bar->addAction(tr("Algus"));
     home->setObjectName(QStringLiteral("homeAction"));
-    connect(home, &QAction::triggered, this,
-            [this] { m_browser->load(QUrl(m_settings.startAddress())); });
+    home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    home->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(home);
+    makeReachableByTab(bar, home);
+    connect(home, &QAction::triggered, this, &PortalTab::openStartPage);
 
     m_address = new QLineEdit(bar);
     m_address->setObjectName(QStringLiteral("addressField"));
     bar->addWidget(m_address);
     connect(m_address, &QLineEdit::returnPressed, this, &PortalTab::openTypedAddress);
-    connect(m_browser, &QWebEngineView::urlChanged, m_address,
-            [this](const QUrl& url) { m_address->setText(url.toString()); });
+    connect(m_browser, &QWebEngineView::urlChanged, m_address, [this](const QUrl& url) {
+        m_address->setText(showsLocalStartPage() ? QString() : url.toString());
+    });
     auto* addressKey = new QAction(this);
     addressKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     addressKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -188,11 +198,39 @@ QWidget* PortalTab::buildNavigationBar(QWidget* parent) {
         m_address->selectAll();
     });
     addAction(addressKey);
+    m_address->setToolTip(addressKey->shortcut().toString(QKeySequence::NativeText));
 
-    QAction* settings = bar->addAction(tr("Seaded"));
-    settings->setObjectName(QStringLiteral("settingsAction"));
-    connect(settings, &QAction::triggered, this, &PortalTab::settingsRequested);
+    // The window offers the settings on every tab, so their key is the window's.
+    m_settingsAction = bar->addAction(tr("Seaded"));
+    m_settingsAction->setObjectName(QStringLiteral("settingsAction"));
+    m_settingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settingsAction->setShortcutContext(Qt::WindowShortcut);
+    makeReachableByTab(bar, m_settingsAction);
+    connect(m_settingsAction, &QAction::triggered, this, &PortalTab::settingsRequested);
     return bar;
+}
+
+// A tool bar's buttons take no focus of their own: here they are the only way
+// to some of the browser's commands, so Tab must reach them, and their
+// tooltips name the key that does the same.
+void PortalTab::makeReachableByTab(QToolBar* bar, QAction* action) {
+    bar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(
+        action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+}
+
+// The browser is made before the bar above it; Tab goes down the tab as it is
+// laid out: the box, the bar from left to right, then the page.
+void PortalTab::followLayoutInTabOrder(QToolBar* bar) {
+    QWidget* previous = m_consent;
+    for (QAction* action : bar->actions()) {
+        QWidget* next = bar->widgetForAction(action);
+        if (!next || next->focusPolicy() == Qt::NoFocus)
+            continue;
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, m_browser);
 }
 
 void PortalTab::openTypedAddress() {
@@ -245,6 +283,36 @@ void PortalTab::storeConsent() {
 
 void PortalTab::showStatus(const QString& text) {
     m_status->showMessage(text);
+}
+
+void PortalTab::openStartPage() {
+    if (m_settings.value(Settings::Key::StartAddress).isValid())
+        m_browser->load(QUrl(m_settings.startAddress()));
+    else
+        showLocalStartPage();
+}
+
+// Built into the program: until the user has given the portal's address
+// there is nothing to open, and the placeholder address would only end in
+// the browser's error page.
+void PortalTab::showLocalStartPage() {
+    const QString page =
+        QStringLiteral("<!DOCTYPE html><html lang=\"et\"><head><meta charset=\"utf-8\">"
+                       "<title>%1</title></head><body style=\"font-family: sans-serif; "
+                       "margin: 2em;\"><h1>%1</h1><p>%2</p><p>%3</p></body></html>")
+            .arg(tr("Portaali aadress on andmata").toHtmlEscaped(),
+                 tr("Voltiva avab siin sinu elektrimüüja iseteeninduse, kui tead selle "
+                    "alguslehekülje aadressi.")
+                     .toHtmlEscaped(),
+                 tr("Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks "
+                    "portaal.example.ee. Sama leht avaneb siis nupust „Algus“.")
+                     .arg(m_settingsAction->shortcut().toString(QKeySequence::NativeText))
+                     .toHtmlEscaped());
+    m_browser->setHtml(page, localStartAddress());
+}
+
+bool PortalTab::showsLocalStartPage() const {
+    return m_browser->url() == localStartAddress();
 }
 
 void PortalTab::openLinkAddress() {

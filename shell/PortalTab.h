@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
+class QToolBar;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -34,6 +36,13 @@ public:
     // leaves logging off for this run.
     void loadConsent();
     void showStatus(const QString& text);
+    // The settings, which the window offers by its key on every tab.
+    QAction* settingsAction() const { return m_settingsAction; }
+    // Opens the start address, or, while the user has given none, the
+    // program's own page that says how to give one.
+    void openStartPage();
+    // Whether the browser shows the program's own start page.
+    bool showsLocalStartPage() const;
     // From now on a page's request to close the browser is granted.
     void allowBrowserClose() { m_browserMayClose = true; }
     // Takes out of a browser context menu what leads nowhere here: the page
@@ -51,10 +60,13 @@ protected:
 
 private:
     void buildBrowser(QWidget* parent);
-    QWidget* buildNavigationBar(QWidget* parent);
+    QToolBar* buildNavigationBar(QWidget* parent);
     void openTypedAddress();
     void storeConsent();
     void openLinkAddress();
+    void showLocalStartPage();
+    void followLayoutInTabOrder(QToolBar* bar);
+    static void makeReachableByTab(QToolBar* bar, QAction* action);
 
     const Settings& m_settings;
     std::unique_ptr<QWebEngineProfile> m_profile;
@@ -64,5 +76,6 @@ private:
     QLabel* m_caption = nullptr;
     QLineEdit* m_address = nullptr;
     QStatusBar* m_status = nullptr;
+    QAction* m_settingsAction = nullptr;
     bool m_browserMayClose = false;
 };

@@ -28,6 +28,14 @@ bool isPortalAddress(const QUrl& url) {
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
+// What people type, and what an address bar accepts: a portal's address
+// without its scheme is a secure web address.
+QString withScheme(const QString& typed) {
+    if (typed.isEmpty() || typed.contains(QStringLiteral("://")))
+        return typed;
+    return QStringLiteral("https://") + typed;
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
@@ -68,7 +76,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
 
 // An address that is no web address is refused, and the dialog stays.
 void SettingsDialog::accept() {
-    const QUrl url(m_startAddress->text().trimmed(), QUrl::StrictMode);
+    const QUrl url(withScheme(m_startAddress->text().trimmed()), QUrl::StrictMode);
     if (!isPortalAddress(url)) {
         QMessageBox::warning(this, windowTitle(),
                              tr("Aadress peab algama http:// või https:// ja nimetama serveri."));

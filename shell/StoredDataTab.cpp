@@ -14,13 +14,15 @@
 
 namespace {
 
-QTableView* dataGrid(const QString& name, bool tabMovesBetweenColumns, QWidget* parent) {
+// Tab leaves the grid, as it leaves any other field; the arrow keys move
+// between its cells.
+QTableView* dataGrid(const QString& name, QWidget* parent) {
     auto* grid = new QTableView(parent);
     grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setTabKeyNavigation(tabMovesBetweenColumns);
+    grid->setTabKeyNavigation(false);
     grid->setShowGrid(true);
     grid->setSortingEnabled(false);
     grid->horizontalHeader()->setFont(Look::tahoma(11));
@@ -72,24 +74,36 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     pageLayout->setContentsMargins(3, 16, 2, 2);
     pageLayout->addWidget(panel);
 
-    m_points = dataGrid(QStringLiteral("DBGrid1"), false, panel);
+    QLabel* pointsTitle =
+        Look::smoothLabel(QStringLiteral("pointsTitle"), tr("Tarbimiskohad"), panel);
+    m_points = dataGrid(QStringLiteral("DBGrid1"), panel);
     m_points->setFixedHeight(89);
     QLabel* metersTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel1"), tr("Arvestid"), panel);
-    m_meters = dataGrid(QStringLiteral("DBGrid2"), true, panel);
+    m_meters = dataGrid(QStringLiteral("DBGrid2"), panel);
     m_meters->setFixedHeight(63);
     QLabel* readingsTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), tr("Näidud"), panel);
-    m_readings = dataGrid(QStringLiteral("DBGrid3"), true, panel);
+    m_readings = dataGrid(QStringLiteral("DBGrid3"), panel);
 
     auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(7, 48, 19, 25);
+    // The first heading takes its room from the gap above the first grid.
+    panelLayout->setContentsMargins(7, std::max(0, 48 - pointsTitle->sizeHint().height() - 3), 19,
+                                    25);
     panelLayout->setSpacing(3);
+    panelLayout->addWidget(pointsTitle);
     panelLayout->addWidget(m_points);
     panelLayout->addWidget(metersTitle);
     panelLayout->addWidget(m_meters);
     panelLayout->addWidget(readingsTitle);
     panelLayout->addWidget(m_readings, 1);
+}
+
+void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
+    m_keptIds[m_points] = pointId;
+    m_keptIds[m_meters] = meterId;
+    if (m_points->model())
+        selectRow(m_points, pointId);
 }
 
 void StoredDataTab::showLogbook(Logbook& logbook) {
@@ -105,27 +119,30 @@ void StoredDataTab::showEvent(QShowEvent* event) {
 
 void StoredDataTab::bindGrids() {
     Logbook& logbook = *m_logbook;
-    auto* points =
-        new DatasetTableModel(logbook.pointsView(),
-                              gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
-                                           QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"),
-                                           QStringLiteral("VOLTAGE"), QStringLiteral("ENPACKAGE")},
-                                          {tr("Tarbimiskoht"), tr("Lepingu nr."), tr("Kaitse"),
-                                           tr("Faaside arv"), tr("Pinge"), tr("Pakett")},
-                                          {220, 70}),
-                              m_points);
+    // The portal says when it next expects a reading; it is kept as the
+    // portal wrote it.
+    auto* points = new DatasetTableModel(
+        logbook.pointsView(),
+        gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
+                     QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"), QStringLiteral("VOLTAGE"),
+                     QStringLiteral("ENPACKAGE"), QStringLiteral("NEXTRDATE")},
+                    {tr("Tarbimiskoht"), tr("Lepingu nr."), tr("Kaitse"), tr("Faaside arv"),
+                     tr("Pinge"), tr("Pakett"), tr("Järgmine näit")},
+                    {220, 70}),
+        m_points);
     auto* meters =
         new DatasetTableModel(logbook.metersView(),
                               gridColumns({QStringLiteral("METERNR"), QStringLiteral("METERTYPE")},
                                           {tr("Arvesti nr"), tr("Tüüp")}, {200, 135}),
                               m_meters);
     meters->setParentField(QStringLiteral("CP_ID"));
-    auto* readings = new DatasetTableModel(
-        logbook.readingsView(),
+    std::vector<GridColumn> readingColumns =
         gridColumns({QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"), QStringLiteral("RDDATE"),
                      QStringLiteral("READING")},
-                    {tr("Näidiku nr"), tr("Tüüp"), tr("Näidu kuupäev"), tr("Näit")}, {65, 65, 80}),
-        m_readings);
+                    {tr("Näidiku nr"), tr("Tüüp"), tr("Näidu kuupäev"), tr("Näit")}, {65, 65, 80});
+    // A reading is stored as the portal's text, yet read as a number.
+    readingColumns.back().alignment = Qt::AlignRight;
+    auto* readings = new DatasetTableModel(logbook.readingsView(), readingColumns, m_readings);
     readings->setParentField(QStringLiteral("METER_ID"));
     for (DatasetTableModel* model : {points, meters, readings})
         model->setFetcher([this](RecordDataset& view) { m_logbook->fetchMore(view); });

@@ -21,6 +21,9 @@ public:
 
     // From now on the grids show the logbook's views.
     void showLogbook(Logbook& logbook);
+    // Selects that consumption point and meter once their rows are read, as
+    // the user selected them before (0: the first).
+    void keepSelection(qlonglong pointId, qlonglong meterId);
 
 signals:
     // The consumption point and meter now selected (0: none), after every

@@ -27,6 +27,11 @@ constexpr std::array kKeys{
     KeyEntry{Settings::Key::DatabasePassword, "database/password", "plumtrees"},
     KeyEntry{Settings::Key::TraceFile, "trace/file", ""},
     KeyEntry{Settings::Key::Language, "ui/language", ""},
+    KeyEntry{Settings::Key::WindowGeometry, "window/geometry", ""},
+    KeyEntry{Settings::Key::WindowSplitters, "window/splitters", ""},
+    KeyEntry{Settings::Key::WindowTab, "window/tab", ""},
+    KeyEntry{Settings::Key::SelectedPoint, "window/point", ""},
+    KeyEntry{Settings::Key::SelectedMeter, "window/meter", ""},
 };
 
 const KeyEntry& entry(Settings::Key key) {

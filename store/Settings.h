@@ -22,6 +22,12 @@ public:
         DatabasePassword, // database/password
         TraceFile,        // trace/file; by default derived from the data folder
         Language,         // ui/language: et, en or ru; empty for the system's language
+        // How the user left the window, restored at the next start:
+        WindowGeometry,  // window/geometry: size, place and state, as Qt saves them
+        WindowSplitters, // window/splitters: each splitter's sizes, by its object name
+        WindowTab,       // window/tab: the index of the tab shown last
+        SelectedPoint,   // window/point: the id of the consumption point selected last
+        SelectedMeter,   // window/meter: the id of the meter selected last
     };
 
     // The key's name in the store and its built-in default.

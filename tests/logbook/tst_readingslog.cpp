@@ -40,6 +40,7 @@ private slots:
     void readingDateNotStored_data();
     void readingDateNotStored();
     void blockWithoutDisplays();
+    void meterTypeIsStoredAndKeptUpToDate();
     void agreementPageFindsTheConsumptionPoints();
 
 private:
@@ -500,6 +501,40 @@ void ReadingsLogTest::agreementPageFindsTheConsumptionPoints() {
              (QStringList{QStringLiteral("Pärnu mnt 12-3, Tallinn|EL-100234|Kindel Pluss"),
                           QStringLiteral("Õismäe tee 7-15, Tallinn|EL-100877|Börsipakett"),
                           QStringLiteral("Süda tänav 1, Võru|EL-200015|Universaal")}));
+}
+
+void ReadingsLogTest::meterTypeIsStoredAndKeptUpToDate() {
+    const auto storedType = [this] {
+        return databaseRows(m_database->connection(),
+                            QStringLiteral("select METERTYPE from cp_meters where METERNR = 'M1'"));
+    };
+    MeterBlock typed = block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                             QStringLiteral("01.03.2024"), {display(kDay, "1", "10")});
+    typed.meterType = QStringLiteral("kaugloetav päev/öö");
+    store({typed});
+    QCOMPARE(storedType(), QStringList{QStringLiteral("kaugloetav päev/öö")});
+
+    // A page that names no type keeps the stored one.
+    store({block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("02.03.2024"),
+                 {display(kDay, "1", "11")})});
+    QCOMPARE(storedType(), QStringList{QStringLiteral("kaugloetav päev/öö")});
+
+    // A meter stored without its type gets it with its next new readings.
+    m_database->connection().execute(QStringLiteral("update cp_meters set METERTYPE = ''"));
+    MeterBlock later = block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                             QStringLiteral("03.03.2024"), {display(kDay, "1", "12")});
+    later.meterType = QStringLiteral("AB-3");
+    const StoreResult result = store({later});
+    QVERIFY(!result.failure);
+    QCOMPARE(storedType(), QStringList{QStringLiteral("AB-3")});
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
+
+    // A type longer than its column fails its block, as any other field.
+    MeterBlock tooLong = block(QStringLiteral("Aia 2"), QStringLiteral("M2"),
+                               QStringLiteral("01.03.2024"), {display(kDay, "1", "10")});
+    tooLong.meterType = QString(66, QLatin1Char('x'));
+    QVERIFY(store({tooLong}).failure);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
 }
 
 QTEST_GUILESS_MAIN(ReadingsLogTest)

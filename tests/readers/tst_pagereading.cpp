@@ -19,6 +19,8 @@ private slots:
     void meterTables_data();
     void meterTables();
     void personCellKeepsItsMarkup();
+    void meterTypeIsReadFromItsCell_data();
+    void meterTypeIsReadFromItsCell();
     void fixturesReadTheSameWithoutTheBound_data();
     void fixturesReadTheSameWithoutTheBound();
 };
@@ -175,6 +177,42 @@ void TestPageReading::readingsFixtures() {
     const QString markup = fixture(page);
     QVERIFY(!markup.isEmpty());
     QCOMPARE(describe(ReadingsPageReader::readMeterBlocks(markup)), blocks);
+}
+
+void TestPageReading::meterTypeIsReadFromItsCell_data() {
+    QTest::addColumn<QString>("typeCell"); // empty: the block has none
+    QTest::addColumn<QString>("meterType");
+    QTest::newRow("labelled") << cell(QStringLiteral("meters-meter_type"),
+                                      QStringLiteral("Tüüp: kaugloetav päev/öö"))
+                              << QStringLiteral("kaugloetav päev/öö");
+    QTest::newRow("without its label")
+        << cell(QStringLiteral("meters-meter_type"), QStringLiteral("AB-3 &amp; C"))
+        << QStringLiteral("AB-3 & C");
+    QTest::newRow("blanks and tags around")
+        << cell(QStringLiteral("meters-meter_type"),
+                QStringLiteral("&nbsp;<b>Tüüp:</b>&nbsp; 3F kaugloetav "))
+        << QStringLiteral("3F kaugloetav");
+    QTest::newRow("marker in any letter case")
+        << cell(QStringLiteral("METERS-METER_TYPE"), QStringLiteral("X1")) << QStringLiteral("X1");
+    QTest::newRow("no type cell") << QString() << QString();
+}
+
+// The type cell stands beside the agreement cell and changes nothing else
+// of the block.
+void TestPageReading::meterTypeIsReadFromItsCell() {
+    QFETCH(QString, typeCell);
+    QFETCH(QString, meterType);
+    const QString markup = readingsTable(
+        QStringLiteral("<tr>") +
+        cell(QStringLiteral("meters-meter_address"), QStringLiteral("Koht 7, Aia 1, Tartu")) +
+        cell(QStringLiteral("meters-meter_agreementNumber"),
+             QStringLiteral("Leping: L1&nbsp;Arvesti: M1")) +
+        typeCell + QStringLiteral("</tr>") + header({QStringLiteral("24h")}) +
+        history(QStringLiteral("05.03.2024"), {QStringLiteral("12")}));
+    const std::vector<MeterBlock> blocks = ReadingsPageReader::readMeterBlocks(markup);
+    QCOMPARE(blocks.size(), size_t(1));
+    QCOMPARE(blocks[0].meterType, meterType);
+    QCOMPARE(describe(blocks[0]), QStringLiteral(" Aia 1, Tartu| L1| M1|05.03.2024|24h//12"));
 }
 
 void TestPageReading::meterTables_data() {

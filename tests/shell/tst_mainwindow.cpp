@@ -1,6 +1,7 @@
 #include "ProgramUnderTest.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/PortalTab.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Translators.h"
 #include "store/Settings.h"
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -25,9 +27,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -60,6 +65,45 @@ public:
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
+};
+
+// The window shown and active, so that keys reach the widget with the focus.
+bool showActive(MainWindow& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, TestSupport::kHangGuardMs);
+}
+
+// Presses the key where the focus is, as the keyboard would.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QTabWidget* tabs(const MainWindow& window) {
+    return child<QTabWidget>(window, "AdvSmoothTabPager1");
+}
+
+// Answers the first modal dialog of that object name with answer(dialog),
+// as the user would, from the dialog's own event loop.
+class DialogAnswerer : public QObject {
+public:
+    DialogAnswerer(const QString& name, std::function<void(QDialog&)> answer)
+        : m_name(name), m_answer(std::move(answer)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != m_name)
+                return;
+            ++answered;
+            m_answer(*dialog);
+        });
+        m_timer.start(20);
+    }
+    int answered = 0;
+
+private:
+    QString m_name;
+    std::function<void(QDialog&)> m_answer;
+    QTimer m_timer;
 };
 
 } // namespace
@@ -100,6 +144,15 @@ private slots:
     void layoutGrowsAsTheWindowGrows();
     void windowShowsTheProgramIcon();
     void browserKeepsItsCookiesAcrossRuns();
+    void tabLeavesEveryGrid();
+    void tabKeysSwitchTabsWherever_data();
+    void tabKeysSwitchTabsWherever();
+    void tabReachesEveryButtonInLayoutOrder();
+    void settingsKeyWorksOnEveryTab_data();
+    void settingsKeyWorksOnEveryTab();
+    void startAddressWithoutSchemeIsSecure_data();
+    void startAddressWithoutSchemeIsSecure();
+    void cancelledFirstStartShowsTheProgramsOwnPage();
 };
 
 void MainWindowTest::initTestCase() {
@@ -203,6 +256,14 @@ void MainWindowTest::agreementAndReadingsPagesEndUpInTheGrids() {
     const int second = static_cast<int>(parnuMeters.indexOf(QStringLiteral("998878")));
     const int first = static_cast<int>(parnuMeters.indexOf(QStringLiteral("998877")));
     QVERIFY(first >= 0 && second >= 0);
+    // The page names the type of one meter only, and the agreement page the
+    // day of the next reading of each point.
+    QCOMPARE(child<QTableView>(window, "DBGrid2")->model()->index(first, 1).data().toString(),
+             QStringLiteral("kaugloetav päev/öö"));
+    QCOMPARE(child<QTableView>(window, "DBGrid2")->model()->index(second, 1).data().toString(),
+             QString());
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->index(parnu, 6).data().toString(),
+             QStringLiteral("05.04.2024"));
     clickRow(child<QTableView>(window, "DBGrid2"), first);
     QCOMPARE(ProgramUnderTest::gridColumn(child<QTableView>(window, "DBGrid3"), 0),
              (QStringList{QStringLiteral("1.8.1"), QStringLiteral("1.8.2")}));
@@ -904,8 +965,9 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
     };
     const std::vector<Expected> grids = {
         {child<QTableView>(window, "DBGrid1"),
-         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge", "Pakett"},
-         {220, 70, 0, 0, 0, 0}},
+         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge", "Pakett",
+          "Järgmine näit"},
+         {220, 70, 0, 0, 0, 0, 0}},
         {child<QTableView>(window, "DBGrid2"), {"Arvesti nr", "Tüüp"}, {200, 135}},
         {child<QTableView>(window, "DBGrid3"),
          {"Näidiku nr", "Tüüp", "Näidu kuupäev", "Näit"},
@@ -927,8 +989,8 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
         }
         QVERIFY(expected.grid->editTriggers() == QAbstractItemView::NoEditTriggers);
     }
-    QVERIFY(!child<QTableView>(window, "DBGrid1")->tabKeyNavigation());
-    QVERIFY(child<QTableView>(window, "DBGrid2")->tabKeyNavigation());
+    for (const Expected& expected : grids)
+        QVERIFY(!expected.grid->tabKeyNavigation());
     const auto parentId = [&window](const char* grid) {
         return qobject_cast<DatasetTableModel*>(child<QTableView>(window, grid)->model())
             ->parentId();
@@ -1027,6 +1089,248 @@ void MainWindowTest::browserKeepsItsCookiesAcrossRuns() {
     });
     QVERIFY(lastStart != requests.rend());
     QCOMPARE(lastStart->headers.value("cookie"), QByteArray("session=abc123"));
+}
+
+void MainWindowTest::tabLeavesEveryGrid() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    QVERIFY(program.start());
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    // The grids of every tab, the consumption tab's and the price list's too.
+    for (const QAbstractItemView* grid : window.findChildren<QAbstractItemView*>())
+        QVERIFY2(!grid->tabKeyNavigation(), qPrintable(grid->objectName()));
+
+    tabs(window)->setCurrentWidget(child<QWidget>(window, "fp2"));
+    auto* points = child<QTableView>(window, "DBGrid1");
+    auto* meters = child<QTableView>(window, "DBGrid2");
+    auto* readings = child<QTableView>(window, "DBGrid3");
+    QVERIFY(meters->model()->rowCount() > 0 && readings->model()->rowCount() > 0);
+    points->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), points, TestSupport::kHangGuardMs);
+    const int selectedMeter = meters->currentIndex().row();
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), meters);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), readings);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), meters);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), points);
+    // Leaving a grid selects nothing else in it.
+    QCOMPARE(meters->currentIndex().row(), selectedMeter);
+}
+
+void MainWindowTest::tabKeysSwitchTabsWherever_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+    const QList<std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers, int>> keys{
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    for (const char* focus : {"wb", "addressField", "DBGrid1", "DBGrid3"}) {
+        for (const auto& [name, key, modifiers, step] : keys)
+            QTest::addRow("%s in %s", name, focus)
+                << QString::fromLatin1(focus) << int(key) << int(modifiers) << step;
+    }
+}
+
+void MainWindowTest::tabKeysSwitchTabsWherever() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    auto* target = window.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    int tab = 0;
+    while (!tabs(window)->widget(tab)->isAncestorOf(target))
+        ++tab;
+    tabs(window)->setCurrentIndex(tab);
+    target->setFocus(Qt::OtherFocusReason);
+    // The browser takes the focus through a widget of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                 (QApplication::focusWidget() == target ||
+                                  target->isAncestorOf(QApplication::focusWidget()) ||
+                                  QApplication::focusWidget() == target->focusProxy()),
+                             TestSupport::kHangGuardMs);
+    const int count = tabs(window)->count();
+    pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs(window)->currentIndex(), (tab + step + count) % count);
+    pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs(window)->currentIndex(), (tab + 2 * step + 2 * count) % count);
+}
+
+void MainWindowTest::tabReachesEveryButtonInLayoutOrder() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    auto* bar = child<QToolBar>(window, "navigationBar");
+    // Every button names the key that does the same, "Seaded" included.
+    QStringList reachable;
+    for (QAction* action : bar->actions()) {
+        QWidget* widget = bar->widgetForAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(widget)) {
+            QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->objectName()));
+            QVERIFY2(
+                button->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText)),
+                qPrintable(button->toolTip()));
+            QVERIFY(button->focusPolicy() & Qt::TabFocus);
+            if (action->isEnabled())
+                reachable << action->objectName();
+        } else {
+            reachable << widget->objectName();
+        }
+    }
+    QCOMPARE(child<QAction>(window, "settingsAction")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QVERIFY(reachable.contains(QStringLiteral("settingsAction")));
+
+    // From the box, down the tab as it is laid out: the bar, then the page.
+    child<QCheckBox>(window, "staton")->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), child<QCheckBox>(window, "staton"),
+                              TestSupport::kHangGuardMs);
+    QStringList reached;
+    for (qsizetype step = 0; step < reachable.size(); ++step) {
+        pressKey(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        auto* button = qobject_cast<QToolButton*>(focused);
+        reached << (button ? button->defaultAction()->objectName() : focused->objectName());
+    }
+    QCOMPARE(reached, reachable);
+    pressKey(Qt::Key_Tab);
+    auto* browser = child<QWebEngineView>(window, "wb");
+    QVERIFY(QApplication::focusWidget() == browser ||
+            browser->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == browser->focusProxy());
+}
+
+void MainWindowTest::settingsKeyWorksOnEveryTab_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("portal page") << QStringLiteral("wb");
+    QTest::newRow("stored data") << QStringLiteral("DBGrid2");
+    QTest::newRow("consumption") << QStringLiteral("fp3");
+}
+
+void MainWindowTest::settingsKeyWorksOnEveryTab() {
+    QFETCH(QString, focus);
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    auto* target = window.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    for (int tab = 0; tab < tabs(window)->count(); ++tab) {
+        if (tabs(window)->widget(tab) == target || tabs(window)->widget(tab)->isAncestorOf(target))
+            tabs(window)->setCurrentIndex(tab);
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    DialogAnswerer answerer(QStringLiteral("SettingsDialog"), [](QDialog& dialog) {
+        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    });
+    pressKey(Qt::Key_Comma, Qt::ControlModifier);
+    QCOMPARE(answerer.answered, 1);
+}
+
+void MainWindowTest::startAddressWithoutSchemeIsSecure_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::newRow("no scheme") << QStringLiteral("portal.example.org/et/home/start")
+                               << QStringLiteral("https://portal.example.org/et/home/start");
+    QTest::newRow("blanks around")
+        << QStringLiteral("  portal.example.org  ") << QStringLiteral("https://portal.example.org");
+    QTest::newRow("with port") << QStringLiteral("portal.example.org:8443/start")
+                               << QStringLiteral("https://portal.example.org:8443/start");
+    QTest::newRow("http kept") << QStringLiteral("http://portal.example.org/start")
+                               << QStringLiteral("http://portal.example.org/start");
+    QTest::newRow("other scheme") << QStringLiteral("ftp://portal.example.org/") << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("no host") << QStringLiteral("/et/home/start") << QString();
+}
+
+void MainWindowTest::startAddressWithoutSchemeIsSecure() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TempHome home;
+    const Settings& settings = home.settings();
+    SettingsDialog dialog(settings, SettingsDialog::Purpose::FirstStart, QString(), QString());
+    dialog.findChild<QLineEdit*>(QStringLiteral("startAddressField"))->setText(typed);
+    int refusals = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++refusals;
+            box->accept();
+        }
+    });
+    answerer.start(20);
+    dialog.accept();
+    QCOMPARE(refusals, stored.isEmpty() ? 1 : 0);
+    QCOMPARE(dialog.result(), stored.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    QCOMPARE(settings.value(Settings::Key::StartAddress).toString(), stored);
+}
+
+void MainWindowTest::cancelledFirstStartShowsTheProgramsOwnPage() {
+    ProgramUnderTest program;
+    QSettings(program.home.configFile(), QSettings::IniFormat).remove(QStringLiteral("portal"));
+    const QString startPath = QString::fromLatin1(ProgramUnderTest::kStartPath);
+    QString statusWhileAsked;
+    program.create();
+    MainWindow& window = *program.window;
+    child<QTimer>(window, "Timer2")->setInterval(10);
+    DialogAnswerer firstStart(QStringLiteral("StartAddressDialog"), [&](QDialog& dialog) {
+        statusWhileAsked = child<QStatusBar>(window, "StatusBar1")->currentMessage();
+        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    });
+    auto* browser = child<QWebEngineView>(window, "wb");
+    QSignalSpy loaded(browser->page(), &QWebEnginePage::loadFinished);
+    QVERIFY(program.prepare());
+    QTRY_COMPARE_WITH_TIMEOUT(firstStart.answered, 1, TestSupport::kHangGuardMs);
+    // While the dialog is open, the status line speaks of it, not of a page.
+    QVERIFY(!statusWhileAsked.isEmpty());
+    QVERIFY2(!statusWhileAsked.startsWith(QStringLiteral("Palun oodake...avan lehekülge")),
+             qPrintable(statusWhileAsked));
+    QVERIFY(!statusWhileAsked.contains(Settings::defaultValue(Settings::Key::StartAddress)));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), TestSupport::kHangGuardMs);
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(browser->url().scheme(), QStringLiteral("about"));
+    const QString shown = runScript(browser, QStringLiteral("document.body.innerText")).toString();
+    QVERIFY2(shown.contains(QStringLiteral("Seaded")), qPrintable(shown));
+    QVERIFY(shown.contains(
+        child<QAction>(window, "settingsAction")->shortcut().toString(QKeySequence::NativeText)));
+    // Nothing was opened and nothing is about to be.
+    QVERIFY(!child<QTimer>(window, "Timer2")->isActive());
+    QCOMPARE(program.portal.hits(startPath), 0);
+    QVERIFY(!program.storedSetting(QStringLiteral("portal/startAddress")).isValid());
+    // "Algus" shows the same page again rather than a placeholder portal.
+    loaded.clear();
+    child<QAction>(window, "homeAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), TestSupport::kHangGuardMs);
+    QCOMPARE(browser->url().scheme(), QStringLiteral("about"));
+    QCOMPARE(child<QLineEdit>(window, "addressField")->text(), QString());
+
+    // An address given later in "Seaded" opens at once.
+    const QUrl start = program.portal.url(startPath);
+    DialogAnswerer settings(QStringLiteral("SettingsDialog"), [&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("startAddressField"))
+            ->setText(start.toString());
+        QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    child<QAction>(window, "settingsAction")->trigger();
+    QVERIFY(program.waitForInspection(start.toString()));
+    QCOMPARE(program.portal.hits(startPath), 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -9,6 +9,8 @@
 #include "store/Database.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -33,6 +35,10 @@ private slots:
     void reloadKeepsTheScrollPosition();
     void selectionOfARowThatWentSelectsTheFirst();
     void failedReloadIsAnnouncedAndLeavesTheGrids();
+    void nextReadingDateAndMeterTypeShow();
+    void readingsStandToTheRight();
+    void everyGridHasAHeading();
+    void keptSelectionIsSelectedOnceTheRowsCome();
 
 private:
     void addCp(int id, const QString& address);
@@ -314,6 +320,80 @@ void StoredDataTabTest::failedReloadIsAnnouncedAndLeavesTheGrids() {
     QVERIFY(!failed.first().first().toString().isEmpty());
     QCOMPARE(model("DBGrid1")->rowCount(), 1);
     QCOMPARE(model("DBGrid2")->parentId(), 1);
+}
+
+void StoredDataTabTest::nextReadingDateAndMeterTypeShow() {
+    addCp(1, "Pärnu mnt 5");
+    m_database->connection().execute("update cp set nextrdate = '05.04.2024' where id = 1");
+    addMeter(10, 1, "A-10");
+    addMeter(11, 1, "A-11");
+    m_database->connection().execute(
+        "update cp_meters set metertype = 'kaugloetav päev/öö' where id = 10");
+    m_logbook->reloadViews();
+    const int nextDate = model("DBGrid1")->columnCount() - 1;
+    QCOMPARE(model("DBGrid1")->columns().back().field, QStringLiteral("NEXTRDATE"));
+    QVERIFY(!model("DBGrid1")->headerData(nextDate, Qt::Horizontal).toString().isEmpty());
+    QCOMPARE(column("DBGrid1", nextDate), QStringList({"05.04.2024"}));
+    QCOMPARE(column("DBGrid2", 1), QStringList({"kaugloetav päev/öö", ""}));
+}
+
+// A reading is text in the database, yet a number to the reader: the digits
+// stand under each other whatever their count.
+void StoredDataTabTest::readingsStandToTheRight() {
+    addCp(1, "Kuuse 1");
+    addMeter(10, 1, "M");
+    addDisplay(100, 10, "1");
+    addReading(100, QDate(2024, 1, 1), "012345");
+    addReading(100, QDate(2024, 2, 1), "7");
+    m_logbook->reloadViews();
+    QCOMPARE(model("DBGrid3")->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const auto alignment =
+            Qt::Alignment(model("DBGrid3")->index(row, 3).data(Qt::TextAlignmentRole).toInt());
+        QVERIFY(alignment & Qt::AlignRight);
+    }
+    // The display number, also text, stays where text stands.
+    const auto displayAlignment =
+        Qt::Alignment(model("DBGrid3")->index(0, 0).data(Qt::TextAlignmentRole).toInt());
+    QVERIFY(displayAlignment & Qt::AlignLeft);
+}
+
+// Each grid has a title of its own right above it, the first one too.
+void StoredDataTabTest::everyGridHasAHeading() {
+    m_tab->resize(900, 600);
+    QApplication::processEvents();
+    const QList<QLabel*> labels = m_tab->findChildren<QLabel*>();
+    int above = 0;
+    for (const char* name : {"DBGrid1", "DBGrid2", "DBGrid3"}) {
+        const QRect gridRect(grid(name)->mapTo(m_tab.get(), QPoint(0, 0)), grid(name)->size());
+        const QLabel* heading = nullptr;
+        for (const QLabel* label : labels) {
+            const QRect labelRect(label->mapTo(m_tab.get(), QPoint(0, 0)), label->size());
+            if (label->isVisible() && !label->text().isEmpty() && labelRect.top() >= above &&
+                labelRect.bottom() < gridRect.top())
+                heading = label;
+        }
+        QVERIFY2(heading, name);
+        above = gridRect.bottom();
+    }
+}
+
+// The window hands over the point and meter selected at the last run before
+// the rows are read.
+void StoredDataTabTest::keptSelectionIsSelectedOnceTheRowsCome() {
+    addCp(1, "Pärnu mnt 5");
+    addCp(2, "Õie 7");
+    addMeter(10, 1, "A-10");
+    addMeter(20, 2, "B-20");
+    addMeter(21, 2, "B-21");
+    QSignalSpy announced(m_tab.get(), &StoredDataTab::selectionChanged);
+    m_tab->keepSelection(2, 21);
+    m_logbook->reloadViews();
+    QCOMPARE(grid("DBGrid1")->currentIndex().row(), 1);
+    QCOMPARE(column("DBGrid2", 0).value(grid("DBGrid2")->currentIndex().row()),
+             QStringLiteral("B-21"));
+    QVERIFY(!announced.isEmpty());
+    QCOMPARE(announced.last(), (QVariantList{2, 21}));
 }
 
 QTEST_MAIN(StoredDataTabTest)
