@@ -48,6 +48,8 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     m_tabs->addTab(m_consumptionTab, ScreenTexts::consumptionTab());
     connect(m_storedDataTab, &StoredDataTab::selectionChanged, m_consumptionTab,
             [this](int, int meterId) { m_consumptionTab->showMeter(meterId); });
+    connect(m_consumptionTab, &ConsumptionTab::meterChosen, m_storedDataTab,
+            &StoredDataTab::selectMeter);
     m_tabs->setCurrentWidget(m_portalTab);
     setStyleSheet(Look::styleSheet());
 

@@ -315,6 +315,7 @@ inline QString priceNotANumber() {
 inline QString tariffProblem(TariffLog::Problem problem) {
     switch (problem) {
     case TariffLog::Problem::None:
+    case TariffLog::Problem::ChangedMeanwhile: // the price editor says this one
         break;
     case TariffLog::Problem::NoName:
         return QStringLiteral("Sisestage hinnale nimi.");

@@ -21,6 +21,8 @@ public:
 
     // From now on the grids show the logbook's views.
     void showLogbook(Logbook& logbook);
+    // Selects the meter of that point, as if the user had chosen both.
+    void selectMeter(int pointId, int meterId);
 
 signals:
     // The consumption point and meter now selected (0: none), after every
