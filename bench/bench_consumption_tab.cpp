@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -74,7 +74,7 @@ void BM_ConsumptionTabOpened_TenYearsMonthly(benchmark::State& state) {
         tab.showMeter(10);
         read.wait(60000);
         tab.repaint();
-        rows = tab.findChild<QTableWidget*>(QStringLiteral("reckoningsGrid"))->rowCount();
+        rows = tab.findChild<QTableView*>(QStringLiteral("reckoningsGrid"))->model()->rowCount();
     }
     state.counters["reckonings"] = rows;
     if (rows != 240)

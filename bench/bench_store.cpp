@@ -5,6 +5,7 @@
 #include "BenchPages.h"
 #include "HistoryDatabase.h"
 #include "TempHome.h"
+#include "logbook/GridViews.h"
 #include "logbook/ReadingsLog.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
@@ -42,9 +43,9 @@ void storePage(ReadingsLog& log, const QString& page, benchmark::State& state) {
 }
 
 // The window shows the readings of the first meter, as after a start.
-void showFirstMeter(Database& database) {
-    RecordDataset& meters = database.metersView();
-    database.showReadingsOfMeter(
+void showFirstMeter(GridViews& views) {
+    RecordDataset& meters = views.meters();
+    views.showReadingsOfMeter(
         meters.valueAt(0, meters.fieldIndex(QStringLiteral("ID"))).toLongLong());
 }
 
@@ -52,7 +53,9 @@ void BM_FirstVisit(benchmark::State& state) {
     HistoryDatabase history(static_cast<int>(state.range(0)));
     Database database(history.home().settings());
     database.prepare();
-    showFirstMeter(database);
+    GridViews views(database.connection());
+    views.reload();
+    showFirstMeter(views);
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -61,7 +64,7 @@ void BM_FirstVisit(benchmark::State& state) {
         ReadingsLog fresh(database);
         state.ResumeTiming();
         storePage(fresh, page, state);
-        database.reloadViews();
+        views.reload();
     }
     reportReadings(state);
 }
@@ -90,10 +93,10 @@ void BM_LaterStart(benchmark::State& state) {
     for (auto _ : state) {
         Database database(history.home().settings());
         database.prepare();
-        RecordDataset& meters = database.metersView();
-        database.showReadingsOfMeter(
-            meters.valueAt(0, meters.fieldIndex(QStringLiteral("ID"))).toLongLong());
-        benchmark::DoNotOptimize(database.readingsView().recordCount());
+        GridViews views(database.connection());
+        views.reload();
+        showFirstMeter(views);
+        benchmark::DoNotOptimize(views.readings().recordCount());
         rssAfterStart = procValue("/proc/self/status", "VmRSS");
     }
     state.counters["rss_MB"] = static_cast<double>(rssAfterStart) / 1024.0;
@@ -121,7 +124,9 @@ void BM_BigPageFirstVisit(benchmark::State& state) {
     HistoryDatabase history(14'000);
     Database database(history.home().settings());
     database.prepare();
-    showFirstMeter(database);
+    GridViews views(database.connection());
+    views.reload();
+    showFirstMeter(views);
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -14,7 +14,7 @@
 Logbook::Logbook(const Settings& settings, QObject* parent)
     : QObject(parent), m_workerContext(std::make_unique<QObject>()),
       m_writer(std::make_unique<Database>(settings)),
-      m_reader(std::make_unique<Database>(settings)) {
+      m_reader(std::make_unique<Database>(settings)), m_views(m_reader->connection()) {
     m_worker.setObjectName(QStringLiteral("database worker"));
     m_workerContext->moveToThread(&m_worker);
     m_worker.start();
@@ -147,7 +147,7 @@ void Logbook::prepare() {
 void Logbook::openReader() {
     try {
         m_reader->openExisting();
-        m_reader->reloadViews();
+        m_views.reload();
     } catch (const DatabaseError& error) {
         emit startFailed(error.message());
         return;
@@ -206,8 +206,12 @@ void Logbook::addTariff(const TariffPeriod& tariff) {
     writeTariff([tariff](TariffLog& log) { return log.add(tariff); });
 }
 
-void Logbook::changeTariff(const TariffPeriod& tariff) {
-    writeTariff([tariff](TariffLog& log) { return log.change(tariff); });
+void Logbook::changeTariff(const TariffPeriod& was, const TariffPeriod& becomes) {
+    writeTariff([was, becomes](TariffLog& log) { return log.change(was, becomes); });
+}
+
+void Logbook::startTariffFrom(const TariffPeriod& tariff) {
+    writeTariff([tariff](TariffLog& log) { return log.startFrom(tariff); });
 }
 
 void Logbook::endTariff(int id, const QDate& lastDay) {
@@ -246,7 +250,8 @@ void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
 void Logbook::readConsumption(int meterId) {
     request(Work::Reading, [this, meterId](Database& database) {
         std::vector<Reckoning> reckonings =
-            StoredReckonings::ofMeter(database.connection(), meterId);
+            meterId == kWholeHousehold ? StoredReckonings::ofHousehold(database.connection())
+                                       : StoredReckonings::ofMeter(database.connection(), meterId);
         std::vector<PricedDays> counted =
             PricedDays::ofCounted(reckonings, PriceList(TariffLog::load(database.connection())));
         toWindow([this, meterId, reckonings = std::move(reckonings), counted = std::move(counted)] {
@@ -256,15 +261,15 @@ void Logbook::readConsumption(int meterId) {
 }
 
 RecordDataset& Logbook::pointsView() {
-    return m_reader->pointsView();
+    return m_views.points();
 }
 
 RecordDataset& Logbook::metersView() {
-    return m_reader->metersView();
+    return m_views.meters();
 }
 
 RecordDataset& Logbook::readingsView() {
-    return m_reader->readingsView();
+    return m_views.readings();
 }
 
 bool Logbook::readOnWindow(const std::function<void()>& read) {
@@ -292,11 +297,11 @@ bool Logbook::readOnWindow(const std::function<void()>& read) {
 }
 
 void Logbook::reloadViews() {
-    readOnWindow([this] { m_reader->reloadViews(); });
+    readOnWindow([this] { m_views.reload(); });
 }
 
 void Logbook::showReadingsOfMeter(qlonglong meterId) {
-    readOnWindow([this, meterId] { m_reader->showReadingsOfMeter(meterId); });
+    readOnWindow([this, meterId] { m_views.showReadingsOfMeter(meterId); });
 }
 
 void Logbook::fetchMore(RecordDataset& view) {
@@ -313,4 +318,10 @@ QStringList Logbook::packages() {
     QStringList packages;
     readOnWindow([this, &packages] { packages = TariffLog::packages(m_reader->connection()); });
     return packages;
+}
+
+std::vector<MeterPlace> Logbook::meterPlaces() {
+    std::vector<MeterPlace> places;
+    readOnWindow([this, &places] { places = MeterPlace::allStored(m_reader->connection()); });
+    return places;
 }

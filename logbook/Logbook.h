@@ -3,6 +3,8 @@
 #include "CsvExport.h"
 #include "CsvFormat.h"
 #include "ExportError.h"
+#include "GridViews.h"
+#include "MeterPlace.h"
 #include "PageLog.h"
 #include "PricedDays.h"
 #include "Reckoning.h"
@@ -78,11 +80,17 @@ public:
     // A price added, changed or ended, with every reckoning's cost brought in
     // step: tariffWritten() with the problem found, or none.
     void addTariff(const TariffPeriod& tariff);
-    void changeTariff(const TariffPeriod& tariff);
+    // Only while the row still holds what `was` holds (ChangedMeanwhile otherwise).
+    void changeTariff(const TariffPeriod& was, const TariffPeriod& becomes);
     void endTariff(int id, const QDate& lastDay);
+    // The price of the tariff's package and type that covers its first day
+    // ends the day before, and the tariff is added, both or neither.
+    void startTariffFrom(const TariffPeriod& tariff);
     // The three spreadsheet files into the folder: exported() or exportFailed().
     void exportTo(const QString& folder, const CsvFormat& format);
-    // The reckonings of one meter: consumptionRead().
+    // The reckonings of one meter, or with kWholeHousehold those of every
+    // meter together: consumptionRead().
+    static constexpr int kWholeHousehold = -1;
     void readConsumption(int meterId);
 
     // The grids' views, on the window's thread. Reading them again raises
@@ -99,6 +107,9 @@ public:
     // on the window's thread; empty after a failure, which failed() announces.
     std::vector<TariffPeriod> tariffs();
     QStringList packages();
+    // The stored meters with their points, for choosing one; empty after a
+    // failure, which failed() announces.
+    std::vector<MeterPlace> meterPlaces();
 
 signals:
     void prepared();
@@ -162,6 +173,7 @@ private:
     bool m_writerLost = false;
     // Used on the window's thread only.
     std::unique_ptr<Database> m_reader;
+    GridViews m_views;
     bool m_readerLost = false;
     bool m_prepared = false;
     int m_pendingRequests = 0;

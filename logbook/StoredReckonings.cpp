@@ -4,9 +4,12 @@
 #include "MeterRegisters.h"
 #include "SqlValues.h"
 #include "store/NamedColumns.h"
+#include "store/DatabaseConnection.h"
 #include "store/PreparedStatement.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+#include <iterator>
 
 namespace StoredReckonings {
 
@@ -87,6 +90,25 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
         reckoning.digits = query.value(digits).toInt();
         reckonings.push_back(std::move(reckoning));
     }
+    return reckonings;
+}
+
+std::vector<Reckoning> ofHousehold(DatabaseConnection& connection) {
+    QSqlQuery meters = connection.execute(
+        QStringLiteral("select m.ID from CP_METERS m join CP c on c.ID = m.CP_ID and c.VALID = 1 "
+                       "where m.VALID = 1 order by m.ID"));
+    std::vector<int> meterIds;
+    while (meters.next())
+        meterIds.push_back(meters.value(0).toInt());
+    std::vector<Reckoning> reckonings;
+    for (const int meterId : meterIds) {
+        std::vector<Reckoning> ofOne = ofMeter(connection, meterId);
+        reckonings.insert(reckonings.end(), std::make_move_iterator(ofOne.begin()),
+                          std::make_move_iterator(ofOne.end()));
+    }
+    std::stable_sort(
+        reckonings.begin(), reckonings.end(),
+        [](const Reckoning& a, const Reckoning& b) { return a.pair.newDate > b.pair.newDate; });
     return reckonings;
 }
 

@@ -13,5 +13,8 @@ class DatabaseConnection;
 namespace StoredReckonings {
 
 std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId);
+// The reckonings of every valid meter of every valid consumption point,
+// newest first.
+std::vector<Reckoning> ofHousehold(DatabaseConnection& connection);
 
 } // namespace StoredReckonings

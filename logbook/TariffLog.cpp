@@ -92,36 +92,114 @@ TariffLog::Problem TariffLog::check(const TariffPeriod& tariff,
 TariffLog::Problem TariffLog::add(const TariffPeriod& tariff) {
     TariffPeriod added = tariff;
     added.id = 0;
-    return write(added, true);
+    return inTransaction([&] { return write({}, added); });
 }
 
 TariffLog::Problem TariffLog::change(const TariffPeriod& tariff) {
-    return write(tariff, false);
+    return inTransaction([&] { return write({tariff}, std::nullopt); });
+}
+
+// The row is compared in the transaction that writes it, so that a writer
+// that got there first is noticed, not overwritten.
+TariffLog::Problem TariffLog::change(const TariffPeriod& was, const TariffPeriod& becomes) {
+    return inTransaction([&] {
+        const std::vector<TariffPeriod> tariffs = load(m_connection);
+        const auto stored = std::find_if(tariffs.begin(), tariffs.end(),
+                                         [&](const TariffPeriod& t) { return t.id == was.id; });
+        if (stored == tariffs.end())
+            return Problem::NotFound;
+        if (!sameValues(*stored, was))
+            return Problem::ChangedMeanwhile;
+        TariffPeriod changed = becomes;
+        changed.id = was.id;
+        return write({changed}, std::nullopt);
+    });
 }
 
 TariffLog::Problem TariffLog::end(int id, const QDate& lastDay) {
-    const std::vector<TariffPeriod> tariffs = load(m_connection);
-    const auto found = std::find_if(tariffs.begin(), tariffs.end(),
-                                    [id](const TariffPeriod& tariff) { return tariff.id == id; });
-    if (found == tariffs.end())
-        return Problem::NotFound;
-    TariffPeriod ended = *found;
-    ended.validUntil = lastDay;
-    if (!lastDay.isValid())
-        return Problem::EndsBeforeStart;
-    return write(ended, false);
+    return inTransaction([&] {
+        const std::vector<TariffPeriod> tariffs = load(m_connection);
+        const auto found = std::find_if(tariffs.begin(), tariffs.end(),
+                                        [id](const TariffPeriod& t) { return t.id == id; });
+        if (found == tariffs.end())
+            return Problem::NotFound;
+        if (!lastDay.isValid())
+            return Problem::EndsBeforeStart;
+        TariffPeriod ended = *found;
+        ended.validUntil = lastDay;
+        return write({ended}, std::nullopt);
+    });
 }
 
-TariffLog::Problem TariffLog::write(const TariffPeriod& tariff, bool added) {
-    const std::vector<TariffPeriod> tariffs = load(m_connection);
-    if (!added && std::none_of(tariffs.begin(), tariffs.end(),
-                               [&](const TariffPeriod& other) { return other.id == tariff.id; }))
-        return Problem::NotFound;
-    if (const Problem problem = check(tariff, tariffs); problem != Problem::None)
-        return problem;
+TariffLog::Problem TariffLog::startFrom(const TariffPeriod& tariff) {
+    TariffPeriod added = tariff;
+    added.id = 0;
+    if (!added.validFrom.isValid())
+        return Problem::NoStart;
+    return inTransaction([&] {
+        const std::vector<TariffPeriod> tariffs = load(m_connection);
+        const auto current =
+            std::find_if(tariffs.begin(), tariffs.end(), [&](const TariffPeriod& t) {
+                return t.kind() == added.kind() && samePackage(t, added) &&
+                       t.covers(added.validFrom);
+            });
+        if (current == tariffs.end())
+            return write({}, added);
+        TariffPeriod ended = *current;
+        ended.validUntil = added.validFrom.addDays(-1);
+        return write({ended}, added);
+    });
+}
 
+bool TariffLog::sameValues(const TariffPeriod& a, const TariffPeriod& b) {
+    return a.id == b.id && a.package.trimmed() == b.package.trimmed() &&
+           a.name.trimmed() == b.name.trimmed() && a.kind() == b.kind() &&
+           a.validFrom == b.validFrom && a.validUntil == b.validUntil &&
+           std::abs(a.price - b.price) < 5e-7;
+}
+
+TariffLog::Problem TariffLog::write(const std::vector<TariffPeriod>& changed,
+                                    const std::optional<TariffPeriod>& added) {
+    std::vector<TariffPeriod> tariffs = load(m_connection);
+    for (const TariffPeriod& tariff : changed) {
+        const auto found =
+            std::find_if(tariffs.begin(), tariffs.end(),
+                         [&](const TariffPeriod& other) { return other.id == tariff.id; });
+        if (found == tariffs.end())
+            return Problem::NotFound;
+        *found = tariff;
+    }
+    std::vector<TariffPeriod> written = changed;
+    if (added)
+        written.push_back(*added);
+    for (const TariffPeriod& tariff : written) {
+        if (const Problem problem = check(tariff, tariffs); problem != Problem::None)
+            return problem;
+    }
+
+    for (const TariffPeriod& tariff : changed)
+        update(tariff);
+    if (added)
+        insert(*added);
+    ReckoningLog(m_connection).markAllOutOfStep();
+    return Problem::None;
+}
+
+// What a change finds wrong leaves the database as it was. Once the prices
+// are committed, the reckonings are priced anew a display at a time.
+TariffLog::Problem TariffLog::inTransaction(const std::function<Problem()>& work) {
+    TransactionGuard transaction(m_connection);
+    const Problem problem = work();
+    if (problem != Problem::None)
+        return problem;
+    transaction.commit();
+    ReckoningLog(m_connection).completeDisplayByDisplay(m_progress);
+    return Problem::None;
+}
+
+QVariantMap TariffLog::valuesOf(const TariffPeriod& tariff) {
     namespace Column = Columns::Tariff;
-    const QVariantMap values{
+    return {
         {Column::package, SqlValues::text(tariff.package.trimmed())},
         {Column::name, SqlValues::text(tariff.name.trimmed())},
         {Column::type, EnergyKinds::typeName(tariff.kind())},
@@ -129,19 +207,20 @@ TariffLog::Problem TariffLog::write(const TariffPeriod& tariff, bool added) {
         {Column::validUntil, dayOrNull(tariff.validUntil)},
         {Column::price, tariff.price},
     };
-    const TableDescription& table = Schema::tariffs();
-    const auto written = TableDescription::assignments(values.keys());
-    TransactionGuard transaction(m_connection);
-    if (added) {
-        m_connection.execute(table.insertStatement(written), values);
-    } else {
-        QVariantMap withId = values;
-        withId.insert(Column::id, tariff.id);
-        m_connection.execute(table.updateStatement(written, Column::id), withId);
-    }
-    ReckoningLog reckonings(m_connection);
-    reckonings.markAllOutOfStep();
-    transaction.commit();
-    reckonings.completeDisplayByDisplay(m_progress);
-    return Problem::None;
+}
+
+void TariffLog::insert(const TariffPeriod& tariff) {
+    const QVariantMap values = valuesOf(tariff);
+    m_connection.execute(
+        Schema::tariffs().insertStatement(TableDescription::assignments(values.keys())), values);
+}
+
+void TariffLog::update(const TariffPeriod& tariff) {
+    const QVariantMap values = valuesOf(tariff);
+    QVariantMap withId = values;
+    withId.insert(Columns::Tariff::id, tariff.id);
+    m_connection.execute(Schema::tariffs().updateStatement(
+                             TableDescription::assignments(values.keys()), Columns::Tariff::id),
+                         withId);
+}
 }

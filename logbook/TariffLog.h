@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DatabaseConnection;
@@ -28,6 +30,9 @@ public:
         EndsBeforeStart,
         Overlaps,
         NotFound,
+        // The row is no longer what the change was made from: someone else
+        // wrote it in the meantime.
+        ChangedMeanwhile,
     };
     // Prices are above 0 (0 would read as "no price") and at most this.
     static constexpr double kMaxPrice = 10.0;
@@ -55,11 +60,29 @@ public:
     Problem add(const TariffPeriod& tariff);
     // Writes every value of the tariff into its row (found by id).
     Problem change(const TariffPeriod& tariff);
+    // The same, only while the row still holds what `was` holds.
+    Problem change(const TariffPeriod& was, const TariffPeriod& becomes);
     // The price of that row ends with the given day.
     Problem end(int id, const QDate& lastDay);
+    // The tariff replaces the price of its package and type that covers its
+    // first day: that one ends the day before, and both are written at once
+    // or neither. Without such a price the tariff is only added.
+    Problem startFrom(const TariffPeriod& tariff);
+
+    // Whether the two hold the same row with the same values, as far as
+    // they are stored.
+    static bool sameValues(const TariffPeriod& a, const TariffPeriod& b);
 
 private:
-    Problem write(const TariffPeriod& tariff, bool added);
+    // Runs the work in a transaction that is committed when it finds no problem.
+    Problem inTransaction(const std::function<Problem()>& work);
+    // The rows changed and the row added (id 0), checked against the others
+    // as they will be, and written with the reckonings' costs.
+    Problem write(const std::vector<TariffPeriod>& changed,
+                  const std::optional<TariffPeriod>& added);
+    void update(const TariffPeriod& tariff);
+    void insert(const TariffPeriod& tariff);
+    static QVariantMap valuesOf(const TariffPeriod& tariff);
 
     DatabaseConnection& m_connection;
     Progress m_progress;

@@ -2,7 +2,9 @@
 
 #include "ExportMessages.h"
 #include "Look.h"
+#include "ReckoningsModel.h"
 #include "TariffEditor.h"
+#include "YearTotalsModel.h"
 #include "logbook/CsvExport.h"
 #include "logbook/Logbook.h"
 #include "logbook/YearComparison.h"
@@ -21,7 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedBarSeries>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -29,7 +31,8 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+// The item role of the meter choice holding the meter's point.
+constexpr int kPointRole = Qt::UserRole + 1;
 
 QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxis* months,
                       QValueAxis* values, QWidget* parent) {
@@ -51,37 +54,11 @@ QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxi
     return view;
 }
 
-// Over a chart that has nothing to show: no meter chosen, or no reckoning yet.
 QLabel* emptyNote(const QString& name, QWidget* parent) {
     auto* note = new QLabel(ConsumptionTab::tr("Veel pole midagi näidata"), parent);
     note->setObjectName(name);
     note->setAlignment(Qt::AlignCenter);
     return note;
-}
-
-// A cell showing the text and holding, as Qt::UserRole, the value behind it,
-// which the text rounds.
-QTableWidgetItem* cell(const QString& text, const QVariant& value = {}, bool number = false) {
-    auto* item = new QTableWidgetItem(text);
-    if (value.isValid())
-        item->setData(Qt::UserRole, value);
-    if (number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-QString decimal(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
-}
-
-// The change against the year before, in per cent; a dash without one.
-QTableWidgetItem* changeCell(double value, const std::optional<double>& before) {
-    if (!before || *before <= 0)
-        return cell(QStringLiteral("–"), {}, true);
-    const double change = (value - *before) / *before * 100.0;
-    return cell((change > 0 ? QStringLiteral("+") : QString()) + decimal(change, 1) +
-                    QStringLiteral(" %"),
-                change, true);
 }
 
 // The months the charts show: January to December of a year, or every month
@@ -160,6 +137,17 @@ void ConsumptionTab::buildLayout() {
 
     m_hint = new QLabel(noMeterChosenText(), panel);
     m_hint->setObjectName(QStringLiteral("consumptionHint"));
+    m_place = new QLabel(panel);
+    m_place->setObjectName(QStringLiteral("consumptionPlace"));
+    QFont placeFont = m_place->font();
+    placeFont.setBold(true);
+    m_place->setFont(placeFont);
+    m_meterChoice = new QComboBox(panel);
+    m_meterChoice->setObjectName(QStringLiteral("consumptionMeter"));
+    m_meterChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Only the user's choice is passed on: a choice made from the other tab
+    // is already shown there.
+    connect(m_meterChoice, &QComboBox::activated, this, &ConsumptionTab::chooseMeter);
     m_period = new QComboBox(panel);
     m_period->setObjectName(QStringLiteral("consumptionYear"));
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showPeriod(); });
@@ -183,15 +171,16 @@ void ConsumptionTab::buildLayout() {
     m_costNote = new QLabel(panel);
     m_costNote->setObjectName(QStringLiteral("costNote"));
 
-    m_yearTotals =
-        Look::valueTable(QStringLiteral("yearTotals"),
-                         {tr("Aasta"), tr("kWh"), tr("Muutus"), tr("€"), tr("Muutus")}, panel);
-    m_reckoningsGrid =
-        Look::valueTable(QStringLiteral("reckoningsGrid"),
-                         {tr("Näidik"), tr("Algus"), tr("Lõpp"), tr("Päevi"), tr("kWh"),
-                          tr("kWh/päev"), tr("Hind €/kWh"), tr("Summa €"), tr("Märkused")},
-                         panel);
+    m_yearTotalsModel = new YearTotalsModel(this);
+    m_yearTotals = Look::valueTable(QStringLiteral("yearTotals"), m_yearTotalsModel, panel);
+    m_reckoningsModel = new ReckoningsModel(this);
+    m_reckoningsGrid = Look::valueTable(QStringLiteral("reckoningsGrid"), m_reckoningsModel, panel);
     m_tariffs = new TariffEditor(panel);
+
+    auto* place = new QHBoxLayout;
+    place->addWidget(new QLabel(tr("Tarbimiskoht ja arvesti:"), panel));
+    place->addWidget(m_meterChoice);
+    place->addWidget(m_place, 1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Aasta:"), panel));
@@ -218,6 +207,7 @@ void ConsumptionTab::buildLayout() {
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(7, 12, 12, 12);
+    layout->addLayout(place);
     layout->addLayout(top);
     layout->addLayout(charts, 1);
     layout->addLayout(tables, 1);
@@ -228,6 +218,14 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
     m_tariffs->showLogbook(logbook);
     m_stale = true;
     connect(&logbook, &Logbook::consumptionRead, this, &ConsumptionTab::showReckonings);
+    // New points and meters are offered once they are stored.
+    const auto placesChanged = [this] {
+        m_placesStale = true;
+        if (isVisible())
+            fillMeterChoice();
+    };
+    connect(&logbook, &Logbook::prepared, this, placesChanged);
+    connect(&logbook, &Logbook::rowsChanged, this, placesChanged);
     connect(&logbook, &Logbook::reckoningsChanged, this, [this] {
         m_stale = true;
         if (isVisible())
@@ -250,25 +248,67 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
 }
 
 void ConsumptionTab::showMeter(int meterId) {
+    if (meterId == m_meterId && !m_stale)
+        return;
     m_meterId = meterId;
     m_stale = true;
+    showPlace();
     if (isVisible())
         reload();
 }
 
 void ConsumptionTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (m_placesStale)
+        fillMeterChoice();
     if (m_stale)
         reload();
+}
+
+// The whole household first, then every meter by its point's address.
+void ConsumptionTab::fillMeterChoice() {
+    if (!m_logbook || !m_logbook->isPrepared())
+        return;
+    m_placesStale = false;
+    const QSignalBlocker quiet(m_meterChoice);
+    m_meterChoice->clear();
+    m_meterChoice->addItem(tr("kogu majapidamine"), Logbook::kWholeHousehold);
+    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+        m_meterChoice->addItem(tr("%1 – arvesti %2").arg(place.address, place.meterNumber),
+                               place.meterId);
+        m_meterChoice->setItemData(m_meterChoice->count() - 1, place.pointId, kPointRole);
+    }
+    showPlace();
+}
+
+void ConsumptionTab::chooseMeter(int index) {
+    const int meterId = m_meterChoice->itemData(index).toInt();
+    showMeter(meterId);
+    if (meterId != Logbook::kWholeHousehold)
+        emit meterChosen(m_meterChoice->itemData(index, kPointRole).toInt(), meterId);
+}
+
+// The header names what the charts show; the choice shows the same.
+void ConsumptionTab::showPlace() {
+    const int index = m_meterChoice->findData(m_meterId);
+    {
+        const QSignalBlocker quiet(m_meterChoice);
+        m_meterChoice->setCurrentIndex(index);
+    }
+    if (m_meterId == Logbook::kWholeHousehold)
+        m_place->setText(tr("Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku"));
+    else
+        m_place->setText(index >= 0 ? m_meterChoice->itemText(index) : QString());
 }
 
 // The meter's reckonings are asked for; they are shown when they come.
 void ConsumptionTab::reload() {
     m_stale = false;
-    m_hint->setText(m_meterId > 0 ? QString() : noMeterChosenText());
+    const bool chosen = m_meterId != 0;
+    m_hint->setText(chosen ? QString() : noMeterChosenText());
     if (!m_logbook || !m_logbook->isPrepared())
         return;
-    if (m_meterId > 0)
+    if (chosen)
         m_logbook->readConsumption(m_meterId);
     else
         showReckonings(0, {}, {});
@@ -295,8 +335,12 @@ void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& r
         m_period->setCurrentIndex(again >= 0 ? again : 0);
     }
     showPeriod();
-    fillYearTotals();
-    fillReckonings();
+    // A whole year against a whole year, a year so far against the same days
+    // of the year before; a year without such a year before gets no change.
+    m_yearTotalsModel->showYears(YearComparison::of(m_counted));
+    m_yearTotals->resizeColumnsToContents();
+    m_reckoningsModel->setRows(m_reckonings);
+    m_reckoningsGrid->resizeColumnsToContents();
 }
 
 void ConsumptionTab::showPeriod() {
@@ -350,67 +394,8 @@ void ConsumptionTab::showPeriod() {
                 year == 0 || r.pair.previousDate.year() == year || r.pair.newDate.year() == year;
             return inPeriod && r.pair.amount > 0 && !r.priced() && r.counted();
         });
-    // Shown under the cost chart when a reckoning of the period has no price.
     m_costNote->setText(unpriced ? tr("Osal arvestustel hind puudub: lisage hind allpool.")
                                  : QString());
-}
-
-// A whole year against a whole year, a year so far against the same days of
-// the year before; a year without such a year before gets no change.
-void ConsumptionTab::fillYearTotals() {
-    const std::vector<YearComparison::Year> years = YearComparison::of(m_counted);
-    m_yearTotals->setRowCount(0);
-    m_yearTotals->setRowCount(static_cast<int>(years.size()));
-    for (size_t i = 0; i < years.size(); ++i) {
-        const YearComparison::Year& year = years[i];
-        const int row = static_cast<int>(years.size() - 1 - i); // newest first
-        const QString name = year.whole()  ? QString::number(year.year)
-                             : year.before ? yearSoFarText(year)
-                                           : yearPartText(year);
-        m_yearTotals->setItem(row, 0, cell(name, year.year));
-        m_yearTotals->setItem(row, 1, cell(decimal(year.kwh, 0), year.kwh, true));
-        m_yearTotals->setItem(
-            row, 2,
-            changeCell(year.kwh, year.before ? std::optional(year.before->kwh) : std::nullopt));
-        m_yearTotals->setItem(row, 3, cell(decimal(year.cost, 2), year.cost, true));
-        m_yearTotals->setItem(
-            row, 4,
-            changeCell(year.cost, year.before ? std::optional(year.before->cost) : std::nullopt));
-    }
-    m_yearTotals->resizeColumnsToContents();
-}
-
-void ConsumptionTab::fillReckonings() {
-    m_reckoningsGrid->setRowCount(0);
-    m_reckoningsGrid->setRowCount(static_cast<int>(m_reckonings.size()));
-    for (size_t i = 0; i < m_reckonings.size(); ++i) {
-        const Reckoning& reckoning = m_reckonings[i];
-        const ReadingPair& pair = reckoning.pair;
-        const int days = pair.days();
-        const double perDay = days > 0 ? static_cast<double>(pair.amount) / days : 0.0;
-        const QString display = reckoning.display.displayNumber.isEmpty()
-                                    ? reckoning.display.displayType
-                                    : reckoning.display.displayType + QStringLiteral(" (") +
-                                          reckoning.display.displayNumber + QLatin1Char(')');
-        const int row = static_cast<int>(i);
-        m_reckoningsGrid->setItem(row, 0, cell(display));
-        m_reckoningsGrid->setItem(row, 1,
-                                  cell(pair.previousDate.toString(kDateFormat), pair.previousDate));
-        m_reckoningsGrid->setItem(row, 2, cell(pair.newDate.toString(kDateFormat), pair.newDate));
-        m_reckoningsGrid->setItem(row, 3, cell(QString::number(days), days, true));
-        m_reckoningsGrid->setItem(row, 4, cell(QString::number(pair.amount), pair.amount, true));
-        m_reckoningsGrid->setItem(row, 5, cell(decimal(perDay, 2), perDay, true));
-        m_reckoningsGrid->setItem(row, 6,
-                                  reckoning.priced()
-                                      ? cell(decimal(reckoning.price, 4), reckoning.price, true)
-                                      : cell(noPriceText()));
-        m_reckoningsGrid->setItem(
-            row, 7,
-            reckoning.priced() ? cell(decimal(reckoning.totalSum, 2), reckoning.totalSum, true)
-                               : cell(noPriceText()));
-        m_reckoningsGrid->setItem(row, 8, cell(pair.comments));
-    }
-    m_reckoningsGrid->resizeColumnsToContents();
 }
 
 void ConsumptionTab::chooseExportFolder() {
@@ -426,25 +411,4 @@ void ConsumptionTab::exportTo(const QString& folder) {
 
 QString ConsumptionTab::noMeterChosenText() {
     return tr("Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.");
-}
-
-QString ConsumptionTab::noPriceText() {
-    return tr("hind puudub");
-}
-
-// A year counted over some of its days only (the history began or ends
-// within it); when it is compared, it is with the same days of the year before.
-QString ConsumptionTab::yearPartText(const YearComparison::Year& year) {
-    return tr("%1 (%2–%3)")
-        .arg(year.year)
-        .arg(year.first.toString(QStringLiteral("dd.MM.")),
-             year.last.toString(QStringLiteral("dd.MM.")));
-}
-
-QString ConsumptionTab::yearSoFarText(const YearComparison::Year& year) {
-    return tr("%1 (%2–%3, võrreldud %4 samade päevadega)")
-        .arg(year.year)
-        .arg(year.first.toString(QStringLiteral("dd.MM.")),
-             year.last.toString(QStringLiteral("dd.MM.")))
-        .arg(year.year - 1);
 }

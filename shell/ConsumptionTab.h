@@ -3,7 +3,6 @@
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"
-#include "logbook/YearComparison.h"
 
 #include <QWidget>
 #include <vector>
@@ -14,29 +13,39 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
+class ReckoningsModel;
 class QValueAxis;
 class TariffEditor;
+class YearTotalsModel;
 
-// The third tab: what the readings of the meter selected on the stored-data
-// tab mean. A chart of kWh per month stacked by kind and one of euros per
-// month, for a chosen year or all of them; each year's totals with the change
-// against the same days of the year before (YearComparison); the meter's
-// reckonings; the price editor; and the export to spreadsheet files. Months
-// take each counted reckoning's kWh pro rata by days and each day's share at
-// that day's price. A chart with nothing to show says so instead of drawing
-// its axes. The tab reads again when it is shown after the selection or the
-// reckonings changed; the reckonings are read on the logbook's worker.
+// The third tab: what the readings of a meter mean, or of the whole
+// household's meters together. The meter is chosen on the tab or on the
+// stored-data tab, and both show the same one; the tab names the point's
+// address and the meter's number above the charts. A chart of kWh per month
+// stacked by kind and one of euros per month, for a chosen year or all of
+// them; each year's totals with the change against the same days of the
+// year before (YearComparison); the reckonings; the price editor; and the
+// export to spreadsheet files. Months take each counted reckoning's kWh pro
+// rata by days and each day's share at that day's price. A chart with
+// nothing to show says so instead of drawing its axes. The tab reads again
+// when it is shown after the selection or the reckonings changed; the
+// reckonings are read on the logbook's worker.
 class ConsumptionTab : public QWidget {
     Q_OBJECT
 public:
     explicit ConsumptionTab(QWidget* parent = nullptr);
 
     void showLogbook(Logbook& logbook);
-    // The meter to show (0: none).
+    // The meter to show (0: none; Logbook::kWholeHousehold: every meter).
     void showMeter(int meterId);
+
     // Writes the three files into the folder and says how it went.
     void exportTo(const QString& folder);
+
+signals:
+    // The user chose this meter of this point on the tab.
+    void meterChosen(int pointId, int meterId);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,16 +53,14 @@ protected:
 private:
     void buildLayout();
     void reload();
+    void fillMeterChoice();
+    void chooseMeter(int index);
+    void showPlace();
     void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
                         const std::vector<PricedDays>& counted);
     void showPeriod();
-    void fillYearTotals();
-    void fillReckonings();
     void chooseExportFolder();
     static QString noMeterChosenText();
-    static QString noPriceText();
-    static QString yearPartText(const YearComparison::Year& year);
-    static QString yearSoFarText(const YearComparison::Year& year);
 
     Logbook* m_logbook = nullptr;
     int m_meterId = 0;
@@ -62,7 +69,10 @@ private:
     std::vector<PricedDays> m_counted; // the reckonings that count, at their days' prices
     MonthlyTotals m_totals;
 
+    bool m_placesStale = true;
     QLabel* m_hint = nullptr;
+    QLabel* m_place = nullptr;
+    QComboBox* m_meterChoice = nullptr;
     QComboBox* m_period = nullptr;
     QChartView* m_consumptionView = nullptr;
     QChartView* m_costView = nullptr;
@@ -73,8 +83,10 @@ private:
     QLabel* m_consumptionEmpty = nullptr;
     QLabel* m_costEmpty = nullptr;
     QLabel* m_costNote = nullptr;
-    QTableWidget* m_yearTotals = nullptr;
-    QTableWidget* m_reckoningsGrid = nullptr;
+    YearTotalsModel* m_yearTotalsModel = nullptr;
+    ReckoningsModel* m_reckoningsModel = nullptr;
+    QTableView* m_yearTotals = nullptr;
+    QTableView* m_reckoningsGrid = nullptr;
     QLabel* m_exportStatus = nullptr;
     TariffEditor* m_tariffs = nullptr;
 };

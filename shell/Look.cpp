@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 QFont Look::tahoma(int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
@@ -24,10 +24,10 @@ QLabel* Look::smoothLabel(const QString& name, const QString& text, QWidget* par
     return label;
 }
 
-QTableWidget* Look::valueTable(const QString& name, const QStringList& titles, QWidget* parent) {
-    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
+QTableView* Look::valueTable(const QString& name, QAbstractItemModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
     table->setObjectName(name);
-    table->setHorizontalHeaderLabels(titles);
+    table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,7 +6,8 @@
 
 class QFrame;
 class QLabel;
-class QTableWidget;
+class QAbstractItemModel;
+class QTableView;
 class QWidget;
 
 // The window's look: its fonts, its gradient panels and the style sheet
@@ -16,8 +17,8 @@ namespace Look {
 QFont tahoma(int pixelSize);
 QFrame* gradientPanel(const QString& name, QWidget* parent);
 QLabel* smoothLabel(const QString& name, const QString& text, QWidget* parent);
-// A read-only table of whole rows with tight rows and these column titles.
-QTableWidget* valueTable(const QString& name, const QStringList& titles, QWidget* parent);
+// A read-only view of whole rows of the model, with tight rows.
+QTableView* valueTable(const QString& name, QAbstractItemModel* model, QWidget* parent);
 QString styleSheet();
 
 } // namespace Look

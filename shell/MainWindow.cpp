@@ -54,6 +54,8 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
                 m_selection = {pointId, meterId};
                 m_consumptionTab->showMeter(meterId);
             });
+    connect(m_consumptionTab, &ConsumptionTab::meterChosen, m_storedDataTab,
+            &StoredDataTab::selectMeter);
     m_tabs->setCurrentWidget(m_portalTab);
     setStyleSheet(Look::styleSheet());
 

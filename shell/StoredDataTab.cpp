@@ -163,6 +163,21 @@ void StoredDataTab::bindGrids() {
         announceSelection(0, 0);
 }
 
+// The meters grid selects the meter once it shows the point's meters: its
+// rows are read again when the point changes, and keep the row kept for it.
+void StoredDataTab::selectMeter(int pointId, int meterId) {
+    if (!m_logbook)
+        return;
+    m_keptIds[m_meters] = meterId;
+    const auto* points = static_cast<DatasetTableModel*>(m_points->model());
+    const qlonglong shownPoint =
+        points->fieldValue(m_points->currentIndex().row(), QStringLiteral("ID")).toLongLong();
+    if (shownPoint == pointId)
+        selectRow(m_meters, meterId);
+    else
+        selectRow(m_points, pointId);
+}
+
 // The grid's selected row is the current one: it is marked in the row header
 // and its id is the detail grid's parent id (0 while none is selected).
 void StoredDataTab::followSelection(QTableView* grid, DatasetTableModel* model,

@@ -24,6 +24,8 @@ public:
     // Selects that consumption point and meter once their rows are read, as
     // the user selected them before (0: the first).
     void keepSelection(qlonglong pointId, qlonglong meterId);
+    // Selects the meter of that point, as if the user had chosen both.
+    void selectMeter(int pointId, int meterId);
 
 signals:
     // The consumption point and meter now selected (0: none), after every

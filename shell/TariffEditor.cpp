@@ -1,28 +1,30 @@
 #include "TariffEditor.h"
 
+#include "DayDialog.h"
 #include "Look.h"
+#include "TariffTableModel.h"
 #include "logbook/Logbook.h"
 #include "readers/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataWidgetMapper>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-
 QDateEdit* dateEdit(const QString& name, QWidget* parent) {
     auto* edit = new QDateEdit(QDate::currentDate(), parent);
     edit->setObjectName(name);
-    edit->setDisplayFormat(kDateFormat);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
     return edit;
 }
@@ -49,22 +51,21 @@ TariffEditor::TariffEditor(QWidget* parent) : QWidget(parent) {
 }
 
 void TariffEditor::buildForm() {
-    m_grid = Look::valueTable(
-        QStringLiteral("tariffGrid"),
-        {tr("Pakett"), tr("Nimi"), tr("Tüüp"), tr("Hind €/kWh"), tr("Alates"), tr("Kuni")}, this);
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { fillForm(row); });
+    m_model = new TariffTableModel(this);
+    m_grid = Look::valueTable(QStringLiteral("tariffGrid"), m_model, this);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { load(current.row()); });
+    // A click on the row already chosen loads it again: the way back from
+    // edits the user does not want.
+    connect(m_grid, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { load(index.row()); });
 
-    m_package = new QComboBox(this);
-    m_package->setObjectName(QStringLiteral("tariffPackage"));
-    m_package->setEditable(true);
-    m_package->lineEdit()->setPlaceholderText(everyPackageText());
+    buildPackageBox();
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("tariffName"));
     m_name->setMaxLength(TariffLog::kMaxTextLength);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("tariffType"));
-    // The user reads the type in the user's language; the price stores the
-    // portal's name of it.
     for (const EnergyKind kind : EnergyKinds::counted)
         m_type->addItem(kindName(kind), EnergyKinds::typeName(kind));
     m_price = new QLineEdit(this);
@@ -80,23 +81,36 @@ void TariffEditor::buildForm() {
     m_message->setObjectName(QStringLiteral("tariffMessage"));
     m_message->setWordWrap(true);
 
+    // The form only shows a row: what it holds is written by the buttons.
+    m_mapper = new QDataWidgetMapper(this);
+    m_mapper->setModel(m_model);
+    m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    m_mapper->addMapping(m_package, TariffTableModel::Package, "currentText");
+    m_mapper->addMapping(m_name, TariffTableModel::Name, "text");
+    m_mapper->addMapping(m_type, TariffTableModel::Type, "currentText");
+    m_mapper->addMapping(m_price, TariffTableModel::Price, "text");
+    m_mapper->addMapping(m_from, TariffTableModel::From, "date");
+    m_mapper->addMapping(m_until, TariffTableModel::Until, "date");
+
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(tr("Pakett:"), this), 0, 0);
-    form->addWidget(m_package, 0, 1);
-    form->addWidget(new QLabel(tr("Nimi:"), this), 0, 2);
-    form->addWidget(m_name, 0, 3);
-    form->addWidget(new QLabel(tr("Näidik:"), this), 1, 0);
-    form->addWidget(m_type, 1, 1);
-    form->addWidget(new QLabel(tr("Hind:"), this), 1, 2);
-    form->addWidget(m_price, 1, 3);
-    form->addWidget(new QLabel(tr("Alates:"), this), 2, 0);
-    form->addWidget(m_from, 2, 1);
-    form->addWidget(m_hasEnd, 2, 2);
-    form->addWidget(m_until, 2, 3);
+    form->addWidget(m_package, 0, 1, 1, 3);
+    form->addWidget(new QLabel(tr("Nimi:"), this), 1, 0);
+    form->addWidget(m_name, 1, 1);
+    form->addWidget(new QLabel(tr("Näidik:"), this), 1, 2);
+    form->addWidget(m_type, 1, 3);
+    form->addWidget(new QLabel(tr("Hind:"), this), 2, 0);
+    form->addWidget(m_price, 2, 1);
+    form->addWidget(new QLabel(tr("Alates:"), this), 2, 2);
+    form->addWidget(m_from, 2, 3);
+    form->addWidget(m_hasEnd, 3, 2);
+    form->addWidget(m_until, 3, 3);
 
     auto* buttons = new QHBoxLayout;
     for (const auto& [name, text, action] :
          {std::tuple(QStringLiteral("tariffAdd"), tr("Lisa"), &TariffEditor::add),
+          std::tuple(QStringLiteral("tariffNewFrom"), tr("Uus hind alates…"),
+                     &TariffEditor::startNewPrice),
           std::tuple(QStringLiteral("tariffChange"), tr("Muuda valitud"), &TariffEditor::change),
           std::tuple(QStringLiteral("tariffEnd"), tr("Lõpeta valitud"), &TariffEditor::end)}) {
         QPushButton* pushButton = button(name, text, this);
@@ -114,6 +128,31 @@ void TariffEditor::buildForm() {
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->addWidget(m_message);
+}
+
+// Package names are long ("Universaalteenus, fikseeritud hind"): the box is
+// as wide as its longest entry, so that none is cut, and takes the form's
+// whole row.
+void TariffEditor::buildPackageBox() {
+    m_package = new QComboBox(this);
+    m_package->setObjectName(QStringLiteral("tariffPackage"));
+    m_package->setEditable(true);
+    m_package->setInsertPolicy(QComboBox::NoInsert);
+    m_package->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_package->lineEdit()->setPlaceholderText(everyPackageText());
+    fillPackages();
+}
+
+// The first entry stands for every package: its package is empty.
+void TariffEditor::fillPackages() {
+    const QString shown = m_package->currentText();
+    m_package->clear();
+    m_package->addItem(everyPackageText(), QString());
+    if (m_logbook && m_logbook->isPrepared()) {
+        for (const QString& package : m_logbook->packages())
+            m_package->addItem(package, package);
+    }
+    m_package->setCurrentText(shown);
 }
 
 void TariffEditor::showLogbook(Logbook& logbook) {
@@ -142,41 +181,31 @@ void TariffEditor::reload() {
     if (!m_logbook || !m_logbook->isPrepared())
         return;
     m_stale = false;
-    m_tariffs = m_logbook->tariffs();
-    const QString package = m_package->currentText();
-    m_package->clear();
-    m_package->addItems(m_logbook->packages());
-    m_package->setCurrentText(package);
-
-    m_grid->setRowCount(0);
-    m_grid->setRowCount(static_cast<int>(m_tariffs.size()));
-    for (size_t i = 0; i < m_tariffs.size(); ++i) {
-        const TariffPeriod& tariff = m_tariffs[i];
-        const QStringList cells{
-            tariff.forEveryPackage() ? everyPackageText() : tariff.package,
-            tariff.name,
-            tariff.kind() == EnergyKind::Other ? tariff.type : kindName(tariff.kind()),
-            QLocale().toString(tariff.price, 'f', 4),
-            tariff.validFrom.toString(kDateFormat),
-            tariff.validUntil.toString(kDateFormat),
-        };
-        for (int column = 0; column < cells.size(); ++column)
-            m_grid->setItem(static_cast<int>(i), column, new QTableWidgetItem(cells[column]));
-    }
+    const TariffPeriod* before = m_model->rowAt(m_grid->currentIndex().row());
+    const int selectedId = before ? before->id : 0;
+    fillPackages();
+    m_model->setRows(m_logbook->tariffs());
     m_grid->resizeColumnsToContents();
+    keepSelection(selectedId);
 }
 
-void TariffEditor::fillForm(int row) {
-    if (row < 0 || row >= static_cast<int>(m_tariffs.size()))
+void TariffEditor::keepSelection(int tariffId) {
+    const int row = m_model->rowOfId(tariffId);
+    if (row < 0)
         return;
-    const TariffPeriod& tariff = m_tariffs[static_cast<size_t>(row)];
-    m_package->setCurrentText(tariff.package);
-    m_name->setText(tariff.name);
-    m_type->setCurrentIndex(m_type->findData(EnergyKinds::typeName(tariff.kind())));
-    m_price->setText(QLocale().toString(tariff.price, 'f', 4));
-    m_from->setDate(tariff.validFrom);
-    m_hasEnd->setChecked(tariff.validUntil.isValid());
-    m_until->setDate(tariff.validUntil.isValid() ? tariff.validUntil : QDate::currentDate());
+    const QSignalBlocker quiet(m_grid->selectionModel());
+    m_grid->selectionModel()->setCurrentIndex(
+        m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->viewport()->update();
+}
+
+void TariffEditor::load(int row) {
+    const TariffPeriod* tariff = m_model->rowAt(row);
+    if (!tariff)
+        return;
+    m_mapper->setCurrentIndex(row);
+    m_hasEnd->setChecked(tariff->validUntil.isValid());
+    m_loaded = *tariff;
 }
 
 std::optional<TariffPeriod> TariffEditor::entered() {
@@ -185,8 +214,10 @@ std::optional<TariffPeriod> TariffEditor::entered() {
         say(tr("Hind peab olema arv, näiteks 0,1543."), true);
         return std::nullopt;
     }
+    const QString packageText = m_package->currentText().trimmed();
+    const int entry = m_package->findText(packageText, Qt::MatchFixedString);
     return TariffPeriod{0,
-                        m_package->currentText().trimmed(),
+                        entry >= 0 ? m_package->itemData(entry).toString() : packageText,
                         m_name->text().trimmed(),
                         m_type->currentData().toString(),
                         m_from->date(),
@@ -194,13 +225,13 @@ std::optional<TariffPeriod> TariffEditor::entered() {
                         *price};
 }
 
-const TariffPeriod* TariffEditor::selected() {
-    const int row = m_grid->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_tariffs.size())) {
+std::optional<TariffPeriod> TariffEditor::selected() {
+    const TariffPeriod* tariff = m_model->rowAt(m_grid->currentIndex().row());
+    if (!tariff) {
         say(tr("Valige tabelist hind, mida muuta või lõpetada."), true);
-        return nullptr;
+        return std::nullopt;
     }
-    return &m_tariffs[static_cast<size_t>(row)];
+    return *tariff;
 }
 
 void TariffEditor::add() {
@@ -209,29 +240,76 @@ void TariffEditor::add() {
         m_logbook->addTariff(*tariff);
 }
 
+// The form must hold the selected row as it is now, with the user's edits:
+// a form loaded from another row, or from this row before it was written
+// again, would put back what is no longer there.
 void TariffEditor::change() {
-    const TariffPeriod* current = selected();
-    std::optional<TariffPeriod> tariff = current ? entered() : std::nullopt;
-    if (!tariff)
+    const std::optional<TariffPeriod> current = selected();
+    if (!current)
+        return;
+    if (!m_loaded || !TariffLog::sameValues(*m_loaded, *current)) {
+        sayStale();
+        return;
+    }
+    std::optional<TariffPeriod> tariff = entered();
+    if (!tariff || !m_logbook)
         return;
     tariff->id = current->id;
-    if (m_logbook)
-        m_logbook->changeTariff(*tariff);
+    if (TariffLog::sameValues(*tariff, *current)) {
+        say(tr("Vormis pole midagi muudetud: hind jäi samaks."), false);
+        return;
+    }
+    m_logbook->changeTariff(*current, *tariff);
 }
 
-// The selected price ends on the day the "until" field shows.
+// The selected price ends on the day "Kuni" shows; without one the user is
+// asked for the day, today offered.
 void TariffEditor::end() {
-    const TariffPeriod* current = selected();
-    if (current && m_logbook)
+    const std::optional<TariffPeriod> current = selected();
+    if (!current || !m_logbook)
+        return;
+    if (m_hasEnd->isChecked()) {
         m_logbook->endTariff(current->id, m_until->date());
+        return;
+    }
+    DayDialog::ask(
+        tr("Mis päevaga hind „%1” lõpeb?").arg(current->name), QDate::currentDate(),
+        [this, id = current->id](const QDate& lastDay) { m_logbook->endTariff(id, lastDay); },
+        this);
+}
+
+// The form's price from a day the user chooses (the form's "Alates"
+// offered); the price it replaces ends the day before.
+void TariffEditor::startNewPrice() {
+    const std::optional<TariffPeriod> tariff = entered();
+    if (!tariff || !m_logbook)
+        return;
+    DayDialog::ask(
+        tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."), tariff->validFrom,
+        [this, tariff = *tariff](const QDate& firstDay) {
+            TariffPeriod started = tariff;
+            started.validFrom = firstDay;
+            m_logbook->startTariffFrom(started);
+        },
+        this);
 }
 
 void TariffEditor::finish(TariffLog::Problem problem) {
+    if (problem == TariffLog::Problem::ChangedMeanwhile) {
+        sayStale();
+        return;
+    }
     if (problem != TariffLog::Problem::None) {
         say(problemText(problem), true);
         return;
     }
     say(tr("Hind salvestatud, arvestused ümber arvutatud."), false);
+}
+
+void TariffEditor::sayStale() {
+    say(tr("Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei "
+           "muudetud. Klõpsake real, et see uuesti vormi laadida."),
+        true);
 }
 
 void TariffEditor::say(const QString& text, bool failure) {
@@ -260,6 +338,7 @@ QString TariffEditor::kindName(EnergyKind kind) {
 QString TariffEditor::problemText(TariffLog::Problem problem) {
     switch (problem) {
     case TariffLog::Problem::None:
+    case TariffLog::Problem::ChangedMeanwhile: // said by sayStale
         break;
     case TariffLog::Problem::NoName:
         return tr("Sisestage hinnale nimi.");

@@ -5,18 +5,23 @@
 
 #include <QWidget>
 #include <optional>
-#include <vector>
 
 class Logbook;
 class QCheckBox;
 class QComboBox;
+class QDataWidgetMapper;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
+class TariffTableModel;
 
 // The user's prices: a table of those stored and a form to add a price,
-// change the selected one or end it on a day. Input that cannot be stored is
+// change the selected one, end it on a day or replace the current price of
+// a package from a day on. Choosing a row, also the one already chosen,
+// loads it into the form. A change is written only from a form loaded from
+// the row it changes, and only while that row is as it was loaded; a form
+// that matches its row writes nothing. Input that cannot be stored is
 // refused with a sentence saying why; nothing is written then. A change is
 // written on the logbook's worker together with every reckoning's cost
 // brought in step; the editor says how it went when that is done.
@@ -32,29 +37,41 @@ public:
     // A display type as the user's language names it; the portal's own name
     // of it is what is stored.
     static QString kindName(EnergyKind kind);
+    // The package box's entry for a price of every package.
+    static QString everyPackageText();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static QString everyPackageText();
     static QString problemText(TariffLog::Problem problem);
     void buildForm();
+    void buildPackageBox();
     void readWhenSeen();
-    void fillForm(int row);
+    void fillPackages();
+    // Selects the row of the price that was selected before the prices were
+    // read again, without loading it into the form.
+    void keepSelection(int tariffId);
+    void load(int row);
     void add();
     void change();
     void end();
+    void startNewPrice();
     // The form's price, or nothing (and the reason shown) when it is no number.
     std::optional<TariffPeriod> entered();
-    const TariffPeriod* selected();
+    // The selected price, or nothing (and the user asked to choose one).
+    std::optional<TariffPeriod> selected();
     void finish(TariffLog::Problem problem);
+    void sayStale();
     void say(const QString& text, bool failure);
 
     Logbook* m_logbook = nullptr;
     bool m_stale = true;
-    std::vector<TariffPeriod> m_tariffs;
-    QTableWidget* m_grid = nullptr;
+    // The price the form was loaded from, as it was then.
+    std::optional<TariffPeriod> m_loaded;
+    TariffTableModel* m_model = nullptr;
+    QDataWidgetMapper* m_mapper = nullptr;
+    QTableView* m_grid = nullptr;
     QComboBox* m_package = nullptr;
     QLineEdit* m_name = nullptr;
     QComboBox* m_type = nullptr;

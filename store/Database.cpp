@@ -14,33 +14,6 @@
 
 namespace {
 
-const QStringList kCpSelect{
-    QStringLiteral(" select"),       QStringLiteral("ID,"),
-    QStringLiteral("ADDR,"),         QStringLiteral("CPSHASH,"),
-    QStringLiteral("CPSHASH2,"),     QStringLiteral("CONTRACTNR,"),
-    QStringLiteral("REFNR,"),        QStringLiteral("OWNER,"),
-    QStringLiteral("CONTACT,"),      QStringLiteral("CP_FUSE,"),
-    QStringLiteral("PHASES,"),       QStringLiteral("VOLTAGE,"),
-    QStringLiteral("NEXTRDATE,"),    QStringLiteral("NOTIFSEQ,"),
-    QStringLiteral("ENPACKAGE,"),    QStringLiteral("BASEREC_ID,"),
-    QStringLiteral("ADDR AS DUMMY"), QStringLiteral("from cp where valid=1"),
-};
-
-const QStringList kCpMetersSelect{QStringLiteral("select * from cp_meters where valid=1")};
-
-const QStringList kUIReadingsSelect{
-    QStringLiteral(
-        "SELECT M.ID,M.METER_ID,R.RDDATE,R.READING,M.DISPLAYNR,R.RDTYPE,R.RDTYPE as DUMMY,"),
-    // The reading's own id: a row the user selected is found again by it.
-    QStringLiteral("R.ID as READING_ID"),
-    QStringLiteral("FROM MDISPLAY M"),
-    QStringLiteral("INNER JOIN READINGS R ON"),
-    QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
-    QStringLiteral("WHERE M.VALID=1"),
-    QStringLiteral("AND M.METER_ID=:METER_ID"),
-    QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR,R.ID"),
-};
-
 QString documentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -52,17 +25,7 @@ QString withTrailingSeparator(const QString& folder) {
 } // namespace
 
 Database::Database(const Settings& settings)
-    : m_settings(settings), m_connection(m_trace), m_statements(m_connection),
-      m_pointsView(QStringLiteral("pointsView"), m_connection),
-      m_metersView(QStringLiteral("metersView"), m_connection),
-      m_readingsView(QStringLiteral("readingsView"), m_connection) {
-    m_pointsView.setSql(kCpSelect);
-    m_metersView.setSql(kCpMetersSelect);
-    m_readingsView.setSql(kUIReadingsSelect);
-    m_readingsView.setParameters({{QStringLiteral("METER_ID"), qlonglong(0)}});
-    // Years of readings are read a page at a time, as the grid scrolls to them.
-    m_readingsView.setPageSize(kReadingsPageSize);
-}
+    : m_settings(settings), m_connection(m_trace), m_statements(m_connection) {}
 
 Database::~Database() = default;
 
@@ -94,7 +57,6 @@ void Database::prepare() {
         m_connection.open();
     SchemaUpgrade::apply(m_connection);
     UniqueKeys(m_connection).apply();
-    reloadViews();
 }
 
 void Database::findOrCreateFile() {
@@ -203,21 +165,4 @@ void Database::writeRetryingConflicts(const std::function<void()>& write) {
                        QStringLiteral("another writer stored the same rows first; "
                                       "reading them and trying again"));
     }
-}
-
-// The database layer hands over the stored text itself, so the DUMMY columns
-// show ADDR and RDTYPE as they are and need no re-decoding after an opening.
-void Database::reloadViews() {
-    for (RecordDataset* view : {&m_pointsView, &m_metersView, &m_readingsView})
-        view->reread();
-}
-
-void Database::showReadingsOfMeter(qlonglong meterId) {
-    const QVariantMap parameters{{QStringLiteral("METER_ID"), meterId}};
-    if (m_readingsView.active() && m_readingsView.parameters() == parameters)
-        return;
-    m_readingsView.setParameters(parameters);
-    m_readingsView.close();
-    if (m_connection.isOpen())
-        m_readingsView.open();
 }

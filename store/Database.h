@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DatabaseConnection.h"
-#include "RecordDataset.h"
 #include "Settings.h"
 #include "SqlTrace.h"
 #include "StatementRunner.h"
@@ -9,29 +8,27 @@
 #include <QString>
 #include <functional>
 
-// The database for the whole run: the connection and the three views behind
-// the grids. Nothing else is held in memory: storing looks rows up in the
-// database through its indexes. The database is the file in the documents
-// folder, or one on a server when the settings name its location; then
-// several copies of the program may write to it at once.
+// The database for the whole run: its connection. Nothing is held in
+// memory: storing looks rows up in the database through its indexes. The
+// database is the file in the documents folder, or one on a server when the
+// settings name its location; then several copies of the program may write
+// to it at once.
 class Database {
 public:
-    static constexpr int kReadingsPageSize = 500;
-
     explicit Database(const Settings& settings);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Finds the database, or creates it with its whole schema; connects,
-    // upgrades the schema and opens the views. With a server location the
-    // local file is never touched and the embedded engine never started.
+    // Finds the database, or creates it with its whole schema; connects and
+    // upgrades the schema. With a server location the local file is never
+    // touched and the embedded engine never started.
     // Raises DatabaseError.
     void prepare();
     // Connects to the existing file, or to the server location when one is
-    // set, and does nothing else: no folder or file is made, the schema is neither created nor
-    // completed, no dataset is opened. For work that must leave the file as it is. Raises
-    // DatabaseError, also when the file does not exist.
+    // set, and does nothing else: no folder or file is made, the schema is
+    // neither created nor completed. For work that must leave the file as it
+    // is. Raises DatabaseError, also when the file does not exist.
     void openExisting();
     // Closes the connection and opens it again, for a database that was lost
     // (a server that went away and came back). Raises DatabaseError.
@@ -40,12 +37,6 @@ public:
     QString databasePath() const;
     // Where a new file is built until its schema is complete.
     QString partialDatabasePath() const;
-
-    // Reads the three views again, so that they show what is committed.
-    void reloadViews();
-    // The readings view holds the readings of this meter only (those of
-    // meter 0 while none is selected); it is read again when the meter changes.
-    void showReadingsOfMeter(qlonglong meterId);
 
     // Runs one write (a transaction of its own, all or nothing) and runs it
     // again when it fails with a conflict: another copy of the program wrote
@@ -56,12 +47,6 @@ public:
 
     DatabaseConnection& connection() { return m_connection; }
     SqlTrace& trace() { return m_trace; }
-
-    // Every valid consumption point; every valid meter (CP_ID its point);
-    // the readings of one meter joined with their displays, newest first.
-    RecordDataset& pointsView() { return m_pointsView; }
-    RecordDataset& metersView() { return m_metersView; }
-    RecordDataset& readingsView() { return m_readingsView; }
 
 private:
     void findOrCreateFile();
@@ -77,8 +62,4 @@ private:
     SqlTrace m_trace;
     DatabaseConnection m_connection;
     StatementRunner m_statements;
-
-    RecordDataset m_pointsView;
-    RecordDataset m_metersView;
-    RecordDataset m_readingsView;
 };

@@ -85,6 +85,8 @@ private slots:
     void workEndedHalfWayIsFinishedAtTheNextStart_data();
     void workEndedHalfWayIsFinishedAtTheNextStart();
     void refusedPriceWritesNothing();
+    void newPriceFromADayEndsOnlyTheCurrentPriceOfItsPackage();
+    void changeFromARowThatWasWrittenSinceWritesNothing();
     void priceOfZeroOrBelowIsNoPriceAnywhere();
 
 private:
@@ -555,6 +557,59 @@ void ReckoningLogTest::refusedPriceWritesNothing() {
     QCOMPARE(rows(stored), before);
     QCOMPARE(rows("select TARIFF, TOTALSUM from SIMRECKONING"), sums);
     QVERIFY(!m_database->connection().inTransaction());
+}
+
+// The price of another package, or of another type, goes on; without a
+// current price the new one is only added.
+void ReckoningLogTest::newPriceFromADayEndsOnlyTheCurrentPriceOfItsPackage() {
+    addMeter("Börsipakett", {"24h"});
+    TariffLog tariffs(m_database->connection());
+    QCOMPARE(tariffs.add(tariff("", "24h", QDate(2024, 1, 1), QDate(), 0.2)),
+             TariffLog::Problem::None);
+    QCOMPARE(tariffs.add(tariff("Börsipakett", "24h", QDate(2024, 1, 1), QDate(), 0.1)),
+             TariffLog::Problem::None);
+    QCOMPARE(tariffs.add(tariff("Börsipakett", "päev", QDate(2024, 1, 1), QDate(), 0.1)),
+             TariffLog::Problem::None);
+    QCOMPARE(tariffs.startFrom(tariff("börsipakett", "24h", QDate(2024, 3, 20), QDate(), 0.3)),
+             TariffLog::Problem::None);
+    QCOMPARE(tariffs.startFrom(tariff("", "öö", QDate(2024, 2, 1), QDate(), 0.05)),
+             TariffLog::Problem::None);
+    const QString stored = "select PACKAGE, TARIFF_TYPE, cast(VALID_FROM as date), "
+                           "cast(VALID_UNTIL as date), cast(PRICE as varchar(24)) from TARIFFS "
+                           "order by ID";
+    QCOMPARE(
+        rows(stored),
+        (QStringList{"|24h|2024-01-01||0.200000", "Börsipakett|24h|2024-01-01|2024-03-19|0.100000",
+                     "Börsipakett|päev|2024-01-01||0.100000",
+                     "börsipakett|24h|2024-03-20||0.300000", "|öö|2024-02-01||0.050000"}));
+
+    // A new price from the current one's first day would end it before it began.
+    const QStringList before = rows(stored);
+    QCOMPARE(tariffs.startFrom(tariff("", "24h", QDate(2024, 1, 1), QDate(), 0.4)),
+             TariffLog::Problem::EndsBeforeStart);
+    QCOMPARE(rows(stored), before);
+    QVERIFY(!m_database->connection().inTransaction());
+}
+
+void ReckoningLogTest::changeFromARowThatWasWrittenSinceWritesNothing() {
+    addMeter(QString(), {"24h"});
+    TariffLog tariffs(m_database->connection());
+    QCOMPARE(tariffs.add(tariff("", "24h", QDate(2024, 1, 1), QDate(), 0.2)),
+             TariffLog::Problem::None);
+    const TariffPeriod loaded = TariffLog::load(m_database->connection()).front();
+    TariffPeriod elsewhere = loaded;
+    elsewhere.validUntil = QDate(2024, 6, 30);
+    QCOMPARE(tariffs.change(elsewhere), TariffLog::Problem::None);
+
+    TariffPeriod edited = loaded;
+    edited.price = 0.3;
+    QCOMPARE(tariffs.change(loaded, edited), TariffLog::Problem::ChangedMeanwhile);
+    QCOMPARE(TariffLog::load(m_database->connection()).front().price, 0.2);
+    QCOMPARE(TariffLog::load(m_database->connection()).front().validUntil, QDate(2024, 6, 30));
+    QVERIFY(!m_database->connection().inTransaction());
+
+    QCOMPARE(tariffs.change(elsewhere, edited), TariffLog::Problem::None);
+    QCOMPARE(TariffLog::load(m_database->connection()).front().price, 0.3);
 }
 
 // The editor refuses such a price; one stored by other means prices nothing:

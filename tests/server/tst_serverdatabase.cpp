@@ -108,7 +108,7 @@ void ServerDatabaseTest::firstStartCreatesTheWholeSchemaOnTheServer() {
              QStringLiteral("16384"));
     QCOMPARE(value(database, QStringLiteral("select mon$sql_dialect from mon$database")),
              QStringLiteral("3"));
-    QCOMPARE(database.pointsView().recordCount(), 0);
+    QCOMPARE(value(database, QStringLiteral("select count(*) from cp")), QStringLiteral("0"));
 }
 
 void ServerDatabaseTest::laterStartFindsTheDatabaseAndItsRows() {
@@ -126,9 +126,8 @@ void ServerDatabaseTest::laterStartFindsTheDatabaseAndItsRows() {
     later.prepare();
     for (const QString& entry : later.trace().entries())
         QVERIFY2(!entry.contains(QLatin1String("create "), Qt::CaseInsensitive), qPrintable(entry));
-    QCOMPARE(later.pointsView().recordCount(), 1);
-    RecordDataset& points = later.pointsView();
-    QCOMPARE(points.valueAt(0, points.fieldIndex(QStringLiteral("ADDR"))).toString(),
+    QCOMPARE(value(later, QStringLiteral("select count(*) from cp")), QStringLiteral("1"));
+    QCOMPARE(value(later, QStringLiteral("select addr from cp")),
              QStringLiteral("Pärnu mnt 5, Tallinn"));
 }
 

@@ -6,6 +6,7 @@
 #include "SharedPages.h"
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/GridViews.h"
 #include "store/Database.h"
 
 #include <QFile>
@@ -134,8 +135,9 @@ void SharedStoringTest::twoCoresInterleavingTheSamePagesStoreEveryRowOnce() {
     // Each core confirms in the database every row it has not seen itself.
     QCOMPARE(storedRows(QStringLiteral("interleaved.fdb")), expected);
     // A copy shows what the other added once it reads its views again.
-    first.database.reloadViews();
-    QCOMPARE(first.database.pointsView().recordCount(),
+    GridViews views(first.database.connection());
+    views.reload();
+    QCOMPARE(views.points().recordCount(),
              static_cast<int>(expected.filter(QRegularExpression("^cp\\|")).size()));
 }
 

@@ -7,6 +7,7 @@
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
+#include "shell/TariffEditor.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -15,13 +16,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -121,20 +123,36 @@ QStringList items(const QComboBox* box) {
     return texts;
 }
 
-// A row of a table: each cell's value where it holds one, else its text.
-QStringList rowOf(const QTableWidget* table, int row) {
+// A row of a grid: each cell's value where it holds one, else its text.
+QStringList rowOf(const QTableView* table, int row) {
     QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        const QTableWidgetItem* item = table->item(row, column);
-        const QVariant value = item ? item->data(Qt::UserRole) : QVariant();
+    const QAbstractItemModel* model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex index = model->index(row, column);
+        const QVariant value = index.data(Qt::UserRole);
         if (value.typeId() == QMetaType::Double)
             cells << QString::number(value.toDouble(), 'f', 4);
         else if (value.typeId() == QMetaType::QDate)
             cells << value.toDate().toString(Qt::ISODate);
         else
-            cells << (value.isValid() ? value.toString() : item ? item->text() : QString());
+            cells << (value.isValid() ? value.toString() : index.data().toString());
     }
     return cells;
+}
+
+QString textAt(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
+int rowsOf(const QTableView* table) {
+    return table->model()->rowCount();
+}
+
+// As the user does it: a click on the row's first cell.
+void clickRow(QTableView* table, int row) {
+    const QModelIndex index = table->model()->index(row, 0);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
 }
 
 } // namespace
@@ -155,13 +173,26 @@ private slots:
     void emptyChartsSayThereIsNothingToShowYet();
     void axisLabelsTellTheirValuesApart();
     void priceEditorRefusesAndStores();
+    void packageBoxListsEveryPackageInFull();
+    void choosingARowLoadsItEvenWhenItIsChosenAlready();
+    void changeWritesOnlyAFormLoadedFromTheRowAsItIs();
+    void endAsksForTheDayWhenTheFormHasNone();
+    void newPriceFromADayEndsTheCurrentOneInTheSameStep();
     void followsTheMeterChosenOnTheStoredDataTab();
+    void namesTheMeterAndChoosesItWithTheStoredDataTab();
+    void wholeHouseholdSumsEveryMeter();
     void exportsFromTheTab();
     void exportOntoAFullDiskNamesTheFile();
     void readingsPageStoredWhileRunningShowsUp();
 
 private:
     template <typename T> T* widget(const char* name) { return child<T>(*m_program->window, name); }
+    // The price editor over the fixture, with the 2024 day price loaded.
+    void loadThe2024DayPrice();
+    // Answers the day dialog the last button opened with that day, or
+    // cancels it when the day is null; false when no dialog was open.
+    bool answerDayDialog(const QDate& day, QDate* offered = nullptr);
+    void clickTariffButton(const char* name);
     void showTab();
     void chooseMeter(int row);
     // Whether each chart is shown, or its note that there is nothing to show.
@@ -233,19 +264,19 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
 
     // 2024 so far, 1 January to 29 February, against the same days of 2023:
     // 118 kWh and 5.90 euros then.
-    const auto* years = widget<QTableWidget>("yearTotals");
-    QCOMPARE(years->rowCount(), 2);
+    const auto* years = widget<QTableView>("yearTotals");
+    QCOMPARE(rowsOf(years), 2);
     QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", "1.6949", "12.0000", "103.3898"}));
-    QCOMPARE(years->item(0, 0)->text(),
+    QCOMPARE(textAt(years, 0, 0),
              QStringLiteral("2024 (01.01.–29.02., võrreldud 2023 samade päevadega)"));
     // A whole year whose year before was not counted is compared with nothing.
     QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", QStringLiteral("–"), "36.5000",
                                            QStringLiteral("–")}));
-    QCOMPARE(years->item(1, 0)->text(), QString("2023"));
+    QCOMPARE(textAt(years, 1, 0), QString("2023"));
 
     // The pair of 2024-01-01 and 2024-03-01 of the day display was completed at start.
-    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
-    QCOMPARE(reckonings->rowCount(), 5);
+    const auto* reckonings = widget<QTableView>("reckoningsGrid");
+    QCOMPARE(rowsOf(reckonings), 5);
     QCOMPARE(
         rowOf(reckonings, 0),
         (QStringList{"päev (1.8.1)", "2024-01-01", "2024-03-01", "60", "60", "1.0000", "0.2000",
@@ -274,10 +305,10 @@ void ConsumptionTabTest::checkRegisterIsShownAndCountedNowhere() {
              (QStringList{"päev: 31 29 0 0 0 0 0 0 0 0 0 0", "öö: 31 29 0 0 0 0 0 0 0 0 0 0"}));
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
              QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
-    QCOMPARE(rowOf(widget<QTableWidget>("yearTotals"), 1).mid(0, 2),
+    QCOMPARE(rowOf(widget<QTableView>("yearTotals"), 1).mid(0, 2),
              (QStringList{"2023", "730.0000"}));
-    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
-    QCOMPARE(reckonings->rowCount(), 7);
+    const auto* reckonings = widget<QTableView>("reckoningsGrid");
+    QCOMPARE(rowsOf(reckonings), 7);
     QCOMPARE(rowOf(reckonings, 0),
              (QStringList{"üld (1.8.0)", "2024-01-01", "2024-03-01", "60", "120", "2.0000",
                           QStringLiteral("hind puudub"), QStringLiteral("hind puudub"),
@@ -353,7 +384,7 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     showTab();
     QVERIFY(m_program->waitUntilIdle());
     auto* message = widget<QLabel>("tariffMessage");
-    auto* grid = widget<QTableWidget>("tariffGrid");
+    auto* grid = widget<QTableView>("tariffGrid");
     const auto enter = [&](const QString& name, const QString& type, const QString& price,
                            const QDate& from) {
         widget<QLineEdit>("tariffName")->setText(name);
@@ -363,8 +394,8 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
         widget<QCheckBox>("tariffHasEnd")->setChecked(false);
     };
     const auto click = [&](const char* name) { widget<QPushButton>(name)->click(); };
-    QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("kõik paketid"));
+    QCOMPARE(rowsOf(grid), 2);
+    QCOMPARE(textAt(grid, 0, 0), QStringLiteral("kõik paketid"));
 
     enter("öö", "öö", "kaheksa senti", QDate(2023, 1, 1));
     click("tariffAdd");
@@ -385,7 +416,7 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
         message->text(),
         QStringLiteral(
             "Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist."));
-    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(rowsOf(grid), 2);
     click("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Valige tabelist hind, mida muuta või lõpetada."));
@@ -395,27 +426,28 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
-    QCOMPARE(grid->rowCount(), 3);
-    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
+    QCOMPARE(rowsOf(grid), 3);
+    const auto* reckonings = widget<QTableView>("reckoningsGrid");
     QCOMPARE(rowOf(reckonings, 1).mid(6, 2), (QStringList{"0.0800", "4.8000"}));
     QCOMPARE(widget<QLabel>("costNote")->text(), QString());
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")).first().left(15),
              QString("€: 8.68 8.12 0 "));
 
     // The 2024 day price changed, then ended after January.
-    grid->setCurrentCell(1, 0);
+    clickRow(grid, 1);
     QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2024"));
     widget<QLineEdit>("tariffPrice")->setText("0,25");
     click("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(rowOf(reckonings, 0).mid(6, 2), (QStringList{"0.2500", "15.0000"}));
-    grid->setCurrentCell(1, 0);
+    clickRow(grid, 1);
+    widget<QCheckBox>("tariffHasEnd")->setChecked(true);
     widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
     click("tariffEnd");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
-    QCOMPARE(grid->item(1, 5)->text(), QString("31.01.2024"));
+    QCOMPARE(textAt(grid, 1, 5), QString("31.01.2024"));
     QCOMPARE(rowOf(reckonings, 0).mid(6, 3),
              (QStringList{"0.1292", "7.7500",
                           ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1)) +
@@ -427,12 +459,207 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
              QString("€: 10.23 2.32 0 0 0 "));
 }
 
+void ConsumptionTabTest::loadThe2024DayPrice() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    clickRow(widget<QTableView>("tariffGrid"), 1);
+    QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2024"));
+}
+
+bool ConsumptionTabTest::answerDayDialog(const QDate& day, QDate* offered) {
+    auto* dialog = widget<QDialog>("dayDialog");
+    if (!dialog || !dialog->isVisible())
+        return false;
+    auto* choice = dialog->findChild<QDateEdit*>("dayChoice");
+    if (offered)
+        *offered = choice->date();
+    if (day.isValid()) {
+        choice->setDate(day);
+        dialog->accept();
+    } else {
+        dialog->reject();
+    }
+    // The dialog is gone before the next one is looked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return widget<QDialog>("dayDialog") == nullptr;
+}
+
+void ConsumptionTabTest::clickTariffButton(const char* name) {
+    widget<QPushButton>(name)->click();
+}
+
+// A package name of 25 characters is shown whole, and prices for every
+// package and for one are entered through their entries.
+void ConsumptionTabTest::packageBoxListsEveryPackageInFull() {
+    fillFixture(m_program->home);
+    const QString longPackage = "Fikseeritud hind Pluss 24";
+    {
+        Database database(m_program->home.settings());
+        database.prepare();
+        database.connection().execute(
+            "insert into cp (id, addr, enpackage) values (2, 'Kase 5, Tartu', :P)",
+            {{"P", longPackage}});
+    }
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    auto* box = widget<QComboBox>("tariffPackage");
+    QCOMPARE(items(box), (QStringList{QStringLiteral("kõik paketid"), "Börsipakett", longPackage}));
+    int widest = 0;
+    for (const QString& item : items(box))
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
+    QVERIFY2(box->width() > widest, qPrintable(QString("%1 <= %2").arg(box->width()).arg(widest)));
+
+    widget<QLineEdit>("tariffName")->setText("pakett");
+    widget<QComboBox>("tariffType")->setCurrentText("öö");
+    widget<QLineEdit>("tariffPrice")->setText("0,07");
+    for (const QString& entry : {QStringLiteral("kõik paketid"), longPackage}) {
+        box->setCurrentText(entry);
+        clickTariffButton("tariffAdd");
+        QVERIFY(m_program->waitUntilIdle());
+    }
+    QCOMPARE(m_program->query("select package from tariffs where tariff_code = 'pakett' "
+                              "order by id"),
+             (QStringList{"", longPackage}));
+}
+
+// Edits the user does not want go by choosing the row again.
+void ConsumptionTabTest::choosingARowLoadsItEvenWhenItIsChosenAlready() {
+    loadThe2024DayPrice();
+    auto* grid = widget<QTableView>("tariffGrid");
+    widget<QLineEdit>("tariffName")->setText("muudetud");
+    widget<QLineEdit>("tariffPrice")->setText("9");
+    widget<QCheckBox>("tariffHasEnd")->setChecked(true);
+    clickRow(grid, 1);
+    QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2024"));
+    QCOMPARE(widget<QLineEdit>("tariffPrice")->text(), QLocale().toString(0.2, 'f', 4));
+    QVERIFY(!widget<QCheckBox>("tariffHasEnd")->isChecked());
+    QCOMPARE(widget<QDateEdit>("tariffFrom")->date(), QDate(2024, 1, 1));
+
+    clickRow(grid, 0);
+    QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2023"));
+    QVERIFY(widget<QCheckBox>("tariffHasEnd")->isChecked());
+    QCOMPARE(widget<QDateEdit>("tariffUntil")->date(), QDate(2023, 12, 31));
+}
+
+// The row is written only from a form loaded from it as it is stored now:
+// a form left as loaded writes nothing; a form loaded before the row was
+// written again, here or by another writer, is refused and the row keeps
+// what that write gave it.
+void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
+    loadThe2024DayPrice();
+    auto* message = widget<QLabel>("tariffMessage");
+    QSignalSpy written(m_program->logbook.get(), &Logbook::tariffWritten);
+    const auto price = [&] {
+        return m_program->query("select price from tariffs where tariff_code = '2024'")
+            .value(0)
+            .toDouble();
+    };
+
+    clickTariffButton("tariffChange");
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(written.count(), 0);
+    QVERIFY(!message->text().isEmpty());
+    QVERIFY(message->text() != QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+
+    // Ended here; the form still holds the open price it was loaded with.
+    widget<QCheckBox>("tariffHasEnd")->setChecked(true);
+    widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
+    clickTariffButton("tariffEnd");
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    widget<QCheckBox>("tariffHasEnd")->setChecked(false);
+    widget<QLineEdit>("tariffPrice")->setText("0,3");
+    clickTariffButton("tariffChange");
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(written.count(), 1);
+    const QString stale = message->text();
+    QVERIFY(stale != QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QCOMPARE(m_program->query("select valid_until from tariffs where tariff_code = '2024'")
+                 .value(0)
+                 .left(10),
+             QString("2024-01-31"));
+
+    // Loaded again, then written by another writer.
+    clickRow(widget<QTableView>("tariffGrid"), 1);
+    m_program->database->connection().execute(
+        "update tariffs set price = 0.22 where tariff_code = '2024'");
+    widget<QLineEdit>("tariffPrice")->setText("0,3");
+    clickTariffButton("tariffChange");
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(written.count(), 2);
+    QCOMPARE(message->text(), stale);
+    QCOMPARE(price(), 0.22);
+
+    // Loaded as it is now, the change is written.
+    widget<TariffEditor>("tariffEditor")->reload();
+    clickRow(widget<QTableView>("tariffGrid"), 1);
+    widget<QLineEdit>("tariffPrice")->setText("0,3");
+    clickTariffButton("tariffChange");
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QCOMPARE(price(), 0.3);
+}
+
+// Without a day in "Kuni" the price is not ended today unasked: the user
+// chooses the day, today offered, or cancels and nothing is written.
+void ConsumptionTabTest::endAsksForTheDayWhenTheFormHasNone() {
+    loadThe2024DayPrice();
+    QSignalSpy written(m_program->logbook.get(), &Logbook::tariffWritten);
+    QVERIFY(!widget<QCheckBox>("tariffHasEnd")->isChecked());
+    clickTariffButton("tariffEnd");
+    QDate offered;
+    QVERIFY(answerDayDialog({}, &offered));
+    QCOMPARE(offered, QDate::currentDate());
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(written.count(), 0);
+
+    clickTariffButton("tariffEnd");
+    QVERIFY(answerDayDialog(QDate(2024, 1, 31)));
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(widget<QLabel>("tariffMessage")->text(),
+             QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QCOMPARE(textAt(widget<QTableView>("tariffGrid"), 1, 5), QString("31.01.2024"));
+}
+
+// The current price of the package and type ends the day before the new
+// one starts; when either cannot be written, neither is.
+void ConsumptionTabTest::newPriceFromADayEndsTheCurrentOneInTheSameStep() {
+    loadThe2024DayPrice();
+    auto* grid = widget<QTableView>("tariffGrid");
+    auto* message = widget<QLabel>("tariffMessage");
+    widget<QLineEdit>("tariffName")->setText("");
+    widget<QLineEdit>("tariffPrice")->setText("0,3");
+    clickTariffButton("tariffNewFrom");
+    QVERIFY(answerDayDialog(QDate(2024, 2, 1)));
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(message->text(), QStringLiteral("Sisestage hinnale nimi."));
+    QCOMPARE(rowsOf(grid), 2);
+    QCOMPARE(textAt(grid, 1, 5), QString());
+
+    widget<QLineEdit>("tariffName")->setText("veebruar");
+    clickTariffButton("tariffNewFrom");
+    QDate offered;
+    QVERIFY(answerDayDialog(QDate(2024, 2, 1), &offered));
+    QCOMPARE(offered, QDate(2024, 1, 1));
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QCOMPARE(rowsOf(grid), 3);
+    QCOMPARE(rowOf(grid, 1).mid(1),
+             (QStringList{"2024", "päev", "0.2000", "2024-01-01", "2024-01-31"}));
+    QCOMPARE(rowOf(grid, 2).mid(1), (QStringList{"veebruar", "päev", "0.3000", "2024-02-01", ""}));
+    // 31 days at 0.20 and 29 at 0.30.
+    QCOMPARE(rowOf(widget<QTableView>("reckoningsGrid"), 0).mid(7, 1), QStringList{"14.9000"});
+}
+
 void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(widget<QTableWidget>("reckoningsGrid")->rowCount(), 5);
+    QCOMPARE(rowsOf(widget<QTableView>("reckoningsGrid")), 5);
 
     auto* tabs = widget<QTabWidget>("AdvSmoothTabPager1");
     tabs->setCurrentWidget(widget<QWidget>("fp2"));
@@ -442,8 +669,8 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
                                                   QItemSelectionModel::Rows);
     showTab();
     QVERIFY(m_program->waitUntilIdle());
-    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
-    QCOMPARE(reckonings->rowCount(), 1);
+    const auto* reckonings = widget<QTableView>("reckoningsGrid");
+    QCOMPARE(rowsOf(reckonings), 1);
     QCOMPARE(rowOf(reckonings, 0).mid(0, 5),
              (QStringList{"24h (1.8.0)", "2024-01-01", "2024-02-01", "31", "31"}));
     QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
@@ -452,6 +679,62 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
              (QStringList{"2024", QStringLiteral("kõik aastad")}));
     // No 24h price: nothing to show in the cost chart.
     QCOMPARE(chartsShown(), (QList<bool>{true, false}));
+}
+
+// Either tab's choice shows on both.
+void ConsumptionTabTest::namesTheMeterAndChoosesItWithTheStoredDataTab() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    auto* choice = widget<QComboBox>("consumptionMeter");
+    auto* place = widget<QLabel>("consumptionPlace");
+    QCOMPARE(items(choice), (QStringList{"kogu majapidamine", "Kuuse 3, Tartu – arvesti M-10",
+                                         "Kuuse 3, Tartu – arvesti M-11"}));
+    QCOMPARE(choice->currentIndex(), 1);
+    QCOMPARE(place->text(), QString("Kuuse 3, Tartu – arvesti M-10"));
+
+    choice->setCurrentIndex(2);
+    emit choice->activated(2);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(place->text(), QString("Kuuse 3, Tartu – arvesti M-11"));
+    QCOMPARE(rowOf(widget<QTableView>("reckoningsGrid"), 0).first(), QString("24h (1.8.0)"));
+    auto* meters = widget<QTableView>("DBGrid2");
+    QCOMPARE(ProgramUnderTest::gridColumn(meters, 0).value(meters->currentIndex().row()),
+             QString("M-11"));
+
+    chooseMeter(0);
+    QCOMPARE(choice->currentText(), QString("Kuuse 3, Tartu – arvesti M-10"));
+    QCOMPARE(place->text(), QString("Kuuse 3, Tartu – arvesti M-10"));
+    QCOMPARE(rowsOf(widget<QTableView>("reckoningsGrid")), 5);
+}
+
+// Every meter's counted reckonings together: months and years summed in kWh
+// and euros; the stored-data tab keeps its meter.
+void ConsumptionTabTest::wholeHouseholdSumsEveryMeter() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    auto* choice = widget<QComboBox>("consumptionMeter");
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    QVERIFY(m_program->waitUntilIdle());
+
+    QCOMPARE(widget<QLabel>("consumptionPlace")->text(),
+             QString("Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku"));
+    QCOMPARE(widget<QLabel>("consumptionHint")->text(), QString());
+    QCOMPARE(rowsOf(widget<QTableView>("reckoningsGrid")), 6);
+    QCOMPARE(barSetsOf(widget<QChartView>("consumptionChart")),
+             (QStringList{"24h: 31 0 0 0 0 0 0 0 0 0 0 0", "päev: 31 29 0 0 0 0 0 0 0 0 0 0",
+                          "öö: 31 29 0 0 0 0 0 0 0 0 0 0"}));
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
+             QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
+    QCOMPARE(rowOf(widget<QTableView>("yearTotals"), 0).mid(0, 2),
+             (QStringList{"2024", "151.0000"}));
+    auto* meters = widget<QTableView>("DBGrid2");
+    QCOMPARE(ProgramUnderTest::gridColumn(meters, 0).value(meters->currentIndex().row()),
+             QString("M-10"));
 }
 
 void ConsumptionTabTest::exportsFromTheTab() {
@@ -517,7 +800,7 @@ void ConsumptionTabTest::readingsPageStoredWhileRunningShowsUp() {
     QVERIFY(m_program->visit(count));
     showTab();
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(widget<QTableWidget>("reckoningsGrid")->rowCount(), 0);
+    QCOMPARE(rowsOf(widget<QTableView>("reckoningsGrid")), 0);
 
     widget<QTabWidget>("AdvSmoothTabPager1")->setCurrentIndex(0);
     m_program->portal.setPage(count, ProgramUnderTest::fixture("portal-count.html")
@@ -527,8 +810,8 @@ void ConsumptionTabTest::readingsPageStoredWhileRunningShowsUp() {
     QVERIFY(m_program->visit(count));
     showTab();
     QVERIFY(m_program->waitUntilIdle());
-    const auto* reckonings = widget<QTableWidget>("reckoningsGrid");
-    QCOMPARE(reckonings->rowCount(), 2);
+    const auto* reckonings = widget<QTableView>("reckoningsGrid");
+    QCOMPARE(rowsOf(reckonings), 2);
     QCOMPARE(rowOf(reckonings, 0).mid(1, 4),
              (QStringList{"2024-03-05", "2024-04-05", "31", "300"}));
     QCOMPARE(rowOf(reckonings, 1).mid(1, 4),

@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "logbook/AgreementLog.h"
+#include "logbook/GridViews.h"
 #include "logbook/ReadingsLog.h"
 #include "readers/AgreementPageReader.h"
 #include "readers/ReadingsPageReader.h"
@@ -39,6 +40,7 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Database> m_database;
+    std::unique_ptr<GridViews> m_views;
 };
 
 void DatasetTableModelTest::init() {
@@ -46,9 +48,12 @@ void DatasetTableModelTest::init() {
     QVERIFY(m_home->copyPreparedDatabase());
     m_database = std::make_unique<Database>(m_home->settings());
     m_database->prepare();
+    m_views = std::make_unique<GridViews>(m_database->connection());
+    m_views->reload();
 }
 
 void DatasetTableModelTest::cleanup() {
+    m_views.reset();
     m_database.reset();
     m_home.reset();
 }
@@ -63,15 +68,15 @@ void DatasetTableModelTest::storeFixturePages() {
             .store(ReadingsPageReader::readMeterBlocks(
                 TestSupport::fixtureText(QStringLiteral("portal-count.html"))));
     QVERIFY(!agreement.failed() && !readings.failed());
-    m_database->reloadViews();
+    m_views->reload();
 }
 
 void DatasetTableModelTest::followsTheViewsThroughLoadsParentsAndReloads() {
-    DatasetTableModel points(m_database->pointsView(), pointColumns());
-    DatasetTableModel meters(m_database->metersView(),
+    DatasetTableModel points(m_views->points(), pointColumns());
+    DatasetTableModel meters(m_views->meters(),
                              {{QStringLiteral("METERNR"), QStringLiteral("Arvesti nr"), 200}});
     meters.setParentField(QStringLiteral("CP_ID"));
-    DatasetTableModel readings(m_database->readingsView(),
+    DatasetTableModel readings(m_views->readings(),
                                {{QStringLiteral("DISPLAYNR"), QStringLiteral("Näidiku nr")},
                                 {QStringLiteral("READING"), QStringLiteral("Näit")}});
     readings.setParentField(QStringLiteral("METER_ID"));
@@ -108,7 +113,7 @@ void DatasetTableModelTest::followsTheViewsThroughLoadsParentsAndReloads() {
         const qlonglong id =
             model.fieldValue(rowOf(model, text), QStringLiteral("ID")).toLongLong();
         if (&detail == &readings)
-            m_database->showReadingsOfMeter(id);
+            m_views->showReadingsOfMeter(id);
         detail.setParentId(id);
     };
     select(points, QStringLiteral("Tamme tn 3"), meters);
@@ -128,20 +133,20 @@ void DatasetTableModelTest::followsTheViewsThroughLoadsParentsAndReloads() {
 
     // A reload keeps the filter; the rows are read afresh.
     select(points, QStringLiteral("Pärnu mnt 5"), meters);
-    m_database->reloadViews();
+    m_views->reload();
     QCOMPARE(points.rowCount(), 3);
     QCOMPARE(meters.rowCount(), 2);
 
-    m_database->pointsView().close();
+    m_views->points().close();
     QCOMPARE(points.rowCount(), 0);
     QCOMPARE(points.index(0, 0).isValid(), false);
-    m_database->pointsView().open();
+    m_views->points().open();
     QCOMPARE(points.rowCount(), 3);
 }
 
 void DatasetTableModelTest::rowHeaderMarksTheMarkedRow() {
     storeFixturePages();
-    DatasetTableModel points(m_database->pointsView(), pointColumns());
+    DatasetTableModel points(m_views->points(), pointColumns());
     QAbstractItemModelTester tester(&points);
     QSignalSpy headerChanges(&points, &QAbstractItemModel::headerDataChanged);
     const auto marked = [&] {
@@ -164,7 +169,7 @@ void DatasetTableModelTest::rowHeaderMarksTheMarkedRow() {
 
 void DatasetTableModelTest::isReadOnly() {
     storeFixturePages();
-    DatasetTableModel points(m_database->pointsView(), pointColumns());
+    DatasetTableModel points(m_views->points(), pointColumns());
     const QModelIndex first = points.index(0, 0);
     QVERIFY(!(points.flags(first) & Qt::ItemIsEditable));
     QVERIFY(points.flags(first) & Qt::ItemIsSelectable);

@@ -3,6 +3,7 @@
 // grids below them show.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/GridViews.h"
 #include "logbook/Logbook.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/StoredDataTab.h"
@@ -212,7 +213,7 @@ void StoredDataTabTest::readingsComeAPageAtATimeInTheSameOrder() {
     addMeter(10, 1, "M");
     addDisplay(100, 10, "1");
     addDisplay(101, 10, "2");
-    const int total = Database::kReadingsPageSize * 2 + 60;
+    const int total = GridViews::kReadingsPageSize * 2 + 60;
     m_database->connection().executeDirect(
         QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
                        "insert into readings (mdisplay_id, rddate, reading) values "
@@ -224,7 +225,7 @@ void StoredDataTabTest::readingsComeAPageAtATimeInTheSameOrder() {
     m_tab->show();
     m_logbook->reloadViews();
     DatasetTableModel* readings = model("DBGrid3");
-    QCOMPARE(readings->rowCount(), Database::kReadingsPageSize);
+    QCOMPARE(readings->rowCount(), GridViews::kReadingsPageSize);
     // The tester fetches too, as any view may, and checks each step.
     QAbstractItemModelTester tester(readings);
     while (readings->canFetchMore({}))

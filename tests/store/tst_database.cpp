@@ -148,13 +148,11 @@ void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
     for (const QString& entry : second.trace().entries()) {
         QVERIFY2(!entry.contains("CREATE ", Qt::CaseInsensitive), qPrintable(entry));
     }
-    RecordDataset& points = second.pointsView();
-    QCOMPARE(points.recordCount(), 1);
-    QCOMPARE(points.valueAt(0, points.fieldIndex("ADDR")).toString(),
-             QString("Pärnu mnt 5, Tallinn"));
-    QCOMPARE(points.valueAt(0, points.fieldIndex("VOLTAGE")).toDouble(), 0.4);
-    QCOMPARE(points.valueAt(0, points.fieldIndex("DUMMY")).toString(),
-             QString("Pärnu mnt 5, Tallinn"));
+    QSqlQuery points = second.connection().execute("select addr, voltage from cp");
+    QVERIFY(points.next());
+    QCOMPARE(points.value(0).toString(), QString("Pärnu mnt 5, Tallinn"));
+    QCOMPARE(points.value(1).toDouble(), 0.4);
+    QVERIFY(!points.next());
 }
 
 void DatabaseTest::fileOfAnEarlierVersionGetsTheReadingsIndex() {
@@ -181,7 +179,9 @@ void DatabaseTest::documentsPathWithAQuote() {
     QVERIFY(home.databasePath().contains('\''));
     QVERIFY(QFile::exists(home.databasePath()));
     QVERIFY(database.connection().isOpen());
-    QCOMPARE(database.pointsView().recordCount(), 0);
+    QSqlQuery points = database.connection().execute("select count(*) from cp");
+    QVERIFY(points.next());
+    QCOMPARE(points.value(0).toInt(), 0);
 }
 
 void DatabaseTest::refusesABadFileAndLeavesItAlone_data() {

@@ -3,6 +3,7 @@
 #include "TempHome.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/RecordDataset.h"
 #include "store/TransactionGuard.h"
 
 #include <QSignalSpy>

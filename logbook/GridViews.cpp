@@ -1,0 +1,65 @@
+#include "GridViews.h"
+
+#include "store/DatabaseConnection.h"
+
+namespace {
+
+// DUMMY is the address the points grid shows in its first column.
+const QStringList kPointsGridSelect{
+    QStringLiteral(" select"),       QStringLiteral("ID,"),
+    QStringLiteral("ADDR,"),         QStringLiteral("CPSHASH,"),
+    QStringLiteral("CPSHASH2,"),     QStringLiteral("CONTRACTNR,"),
+    QStringLiteral("REFNR,"),        QStringLiteral("OWNER,"),
+    QStringLiteral("CONTACT,"),      QStringLiteral("CP_FUSE,"),
+    QStringLiteral("PHASES,"),       QStringLiteral("VOLTAGE,"),
+    QStringLiteral("NEXTRDATE,"),    QStringLiteral("NOTIFSEQ,"),
+    QStringLiteral("ENPACKAGE,"),    QStringLiteral("BASEREC_ID,"),
+    QStringLiteral("ADDR AS DUMMY"), QStringLiteral("from cp where valid=1"),
+};
+
+const QStringList kMetersGridSelect{QStringLiteral("select * from cp_meters where valid=1")};
+
+// The order is total, as reading a page at a time needs.
+const QStringList kReadingsGridSelect{
+    QStringLiteral(
+        "SELECT M.ID,M.METER_ID,R.RDDATE,R.READING,M.DISPLAYNR,R.RDTYPE,R.RDTYPE as DUMMY,"),
+    // The reading's own id: a row the user selected is found again by it.
+    QStringLiteral("R.ID as READING_ID"),
+    QStringLiteral("FROM MDISPLAY M"),
+    QStringLiteral("INNER JOIN READINGS R ON"),
+    QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
+    QStringLiteral("WHERE M.VALID=1"),
+    QStringLiteral("AND M.METER_ID=:METER_ID"),
+    QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR,R.ID"),
+};
+
+} // namespace
+
+GridViews::GridViews(DatabaseConnection& connection)
+    : m_connection(connection), m_points(QStringLiteral("pointsView"), connection),
+      m_meters(QStringLiteral("metersView"), connection),
+      m_readings(QStringLiteral("readingsView"), connection) {
+    m_points.setSql(kPointsGridSelect);
+    m_meters.setSql(kMetersGridSelect);
+    m_readings.setSql(kReadingsGridSelect);
+    m_readings.setParameters({{QStringLiteral("METER_ID"), qlonglong(0)}});
+    // Years of readings are read a page at a time, as the grid scrolls to them.
+    m_readings.setPageSize(kReadingsPageSize);
+}
+
+// The views hand over the stored text itself, so the DUMMY columns show ADDR
+// and RDTYPE as they are.
+void GridViews::reload() {
+    for (RecordDataset* view : {&m_points, &m_meters, &m_readings})
+        view->reread();
+}
+
+void GridViews::showReadingsOfMeter(qlonglong meterId) {
+    const QVariantMap parameters{{QStringLiteral("METER_ID"), meterId}};
+    if (m_readings.active() && m_readings.parameters() == parameters)
+        return;
+    m_readings.setParameters(parameters);
+    m_readings.close();
+    if (m_connection.isOpen())
+        m_readings.open();
+}

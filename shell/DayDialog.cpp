@@ -1,0 +1,36 @@
+#include "DayDialog.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+DayDialog::DayDialog(const QString& question, const QDate& offered,
+                     std::function<void(const QDate&)> whenChosen, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("dayDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* text = new QLabel(question, this);
+    text->setWordWrap(true);
+    m_day = new QDateEdit(offered.isValid() ? offered : QDate::currentDate(), this);
+    m_day->setObjectName(QStringLiteral("dayChoice"));
+    m_day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_day->setCalendarPopup(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DayDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &DayDialog::reject);
+    connect(this, &QDialog::accepted, this,
+            [this, whenChosen = std::move(whenChosen)] { whenChosen(m_day->date()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(m_day);
+    layout->addWidget(buttons);
+}
+
+void DayDialog::ask(const QString& question, const QDate& offered,
+                    std::function<void(const QDate&)> whenChosen, QWidget* parent) {
+    auto* dialog = new DayDialog(question, offered, std::move(whenChosen), parent);
+    dialog->setWindowTitle(parent->window()->windowTitle());
+    dialog->open();
+}

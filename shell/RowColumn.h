@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <Qt>
+#include <functional>
+#include <utility>
+
+// One column of a grid over rows of a value type: its title, how its cells
+// are aligned, the text a row shows in it and the value behind that text
+// (which the text may round; none for a column of text only).
+template <typename Row> struct RowColumn {
+    using Text = std::function<QString(const Row&)>;
+    using Value = std::function<QVariant(const Row&)>;
+
+    RowColumn(QString title, Qt::Alignment alignment, Text text, Value value = nullptr)
+        : title(std::move(title)), alignment(alignment), text(std::move(text)),
+          value(std::move(value)) {}
+
+    QString title;
+    Qt::Alignment alignment;
+    Text text;
+    Value value;
+};

@@ -1,0 +1,82 @@
+#include "TariffTableModel.h"
+
+#include "TariffEditor.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+
+constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
+
+QString dateText(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString packageText(const TariffPeriod& tariff) {
+    return tariff.forEveryPackage() ? TariffEditor::everyPackageText() : tariff.package;
+}
+
+// A type the program counts reads in the user's words; any other as stored.
+QString typeText(const TariffPeriod& tariff) {
+    return tariff.kind() == EnergyKind::Other ? tariff.type : TariffEditor::kindName(tariff.kind());
+}
+
+std::vector<RowColumn<TariffPeriod>> columns() {
+    const QStringList titles{QCoreApplication::translate("TariffTableModel", "Pakett"),
+                             QCoreApplication::translate("TariffTableModel", "Nimi"),
+                             QCoreApplication::translate("TariffTableModel", "Tüüp"),
+                             QCoreApplication::translate("TariffTableModel", "Hind €/kWh"),
+                             QCoreApplication::translate("TariffTableModel", "Alates"),
+                             QCoreApplication::translate("TariffTableModel", "Kuni")};
+    return {
+        {titles.value(0), kText, packageText,
+         [](const TariffPeriod& t) { return QVariant(t.package); }},
+        {titles.value(1), kText, [](const TariffPeriod& t) { return t.name; }},
+        {titles.value(2), kText, typeText},
+        {titles.value(3), Qt::AlignRight | Qt::AlignVCenter,
+         [](const TariffPeriod& t) { return QLocale().toString(t.price, 'f', 4); },
+         [](const TariffPeriod& t) { return QVariant(t.price); }},
+        {titles.value(4), kText, [](const TariffPeriod& t) { return dateText(t.validFrom); },
+         [](const TariffPeriod& t) { return QVariant(t.validFrom); }},
+        {titles.value(5), kText, [](const TariffPeriod& t) { return dateText(t.validUntil); },
+         [](const TariffPeriod& t) { return QVariant(t.validUntil); }},
+    };
+}
+
+} // namespace
+
+TariffTableModel::TariffTableModel(QObject* parent) : RowTableModel(columns(), parent) {}
+
+int TariffTableModel::rowOfId(int id) const {
+    const auto found = std::find_if(rows().begin(), rows().end(),
+                                    [id](const TariffPeriod& tariff) { return tariff.id == id; });
+    return found == rows().end() ? -1 : static_cast<int>(found - rows().begin());
+}
+
+// Prices are stored with six decimals; the form shows what was stored, so
+// that a form left as it was loaded matches its row.
+QString TariffTableModel::priceText(double price) {
+    QString text = QLocale().toString(price, 'f', 6);
+    const QString decimalPoint = QLocale().decimalPoint();
+    const qsizetype fourDecimals = text.indexOf(decimalPoint) + decimalPoint.size() + 4;
+    while (text.size() > fourDecimals && text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
+}
+
+QVariant TariffTableModel::editValue(const TariffPeriod& tariff, int column) const {
+    switch (column) {
+    case Package:
+        return packageText(tariff);
+    case Type:
+        return TariffEditor::kindName(tariff.kind());
+    case Price:
+        return priceText(tariff.price);
+    case Until:
+        return tariff.validUntil.isValid() ? tariff.validUntil : QDate::currentDate();
+    default:
+        return RowTableModel::editValue(tariff, column);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RowTableModel.h"
+#include "logbook/TariffPeriod.h"
+
+// The stored prices in the order entered, and what the price form takes
+// from a row: the package box's entry (every package has one of its own),
+// the type as the type box names it, the price with the decimals it was
+// stored with, and as the last day the row's own or, for a price without
+// one, today's, which the form offers when the user gives it an end.
+class TariffTableModel : public RowTableModel<TariffPeriod> {
+public:
+    enum Column { Package, Name, Type, Price, From, Until };
+
+    explicit TariffTableModel(QObject* parent = nullptr);
+
+    // The row of the price with that id; -1 when there is none.
+    int rowOfId(int id) const;
+    // The price as the form shows it: at least four decimals, and as many
+    // more as were stored.
+    static QString priceText(double price);
+
+protected:
+    QVariant editValue(const TariffPeriod& tariff, int column) const override;
+};
