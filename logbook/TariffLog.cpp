@@ -223,4 +223,3 @@ void TariffLog::update(const TariffPeriod& tariff) {
                              TableDescription::assignments(values.keys()), Columns::Tariff::id),
                          withId);
 }
-}
