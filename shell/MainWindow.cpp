@@ -365,7 +365,9 @@ void MainWindow::finishStoring(const PageLog::Outcome& outcome) {
         m_problemShown = false;
         return;
     }
-    const QString failure = m_storingAddress + QLatin1Char('\n') + *outcome.result.failure;
+    // A database error reads the same whatever the engine said: its words tell failures apart.
+    const QString failure = m_storingAddress + QLatin1Char('\n') + *outcome.result.failure +
+                            QLatin1Char('\n') + outcome.result.failureDetails;
     if (failure == m_lastFailure)
         return;
     m_lastFailure = failure;
