@@ -79,6 +79,11 @@ QString Database::partialDatabasePath() const {
 }
 
 void Database::prepare() {
+    prepareFile();
+    reloadViews();
+}
+
+void Database::prepareFile() {
     setCredentials();
     const QString location = m_settings.databaseLocation();
     if (location.isEmpty()) {
@@ -94,7 +99,6 @@ void Database::prepare() {
         m_connection.open();
     SchemaUpgrade::apply(m_connection);
     UniqueKeys(m_connection).apply();
-    reloadViews();
 }
 
 void Database::findOrCreateFile() {
