@@ -87,7 +87,9 @@ constexpr QLatin1String night{"CM_NIGHT"};
 constexpr QLatin1String calculated{"LASTTIMECALC"};
 // The highest reading id reckoned when the row was written: every reading
 // up to the highest of these in the table has its reckonings, so a reading
-// above it is one an earlier version stored.
+// above it is one an earlier version stored. A price change lowers every
+// mark until every reckoning is priced anew, so that work ended half way is
+// finished at the next start.
 constexpr QLatin1String readingsReckoned{"FLAGS"};
 } // namespace Consumption
 

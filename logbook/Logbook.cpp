@@ -126,7 +126,8 @@ bool Logbook::loseWriterUnlessItAnswers(Database& database) {
 void Logbook::prepare() {
     request(Work::Preparing, [this](Database& database) {
         try {
-            database.prepare();
+            // The grids are read by the window's own connection only.
+            database.prepareFile();
         } catch (const DatabaseError& error) {
             if (!error.isStop())
                 toWindow([this, text = error.message()] { emit startFailed(text); });

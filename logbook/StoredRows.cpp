@@ -30,10 +30,6 @@ QString displayKey(int meterId, qint32 uniqueValue) {
     return QString::number(meterId) + kSeparator + QString::number(uniqueValue);
 }
 
-QString dayKey(int displayId, const QDate& day) {
-    return QString::number(displayId) + kSeparator + readingDateKey(day);
-}
-
 // A reading is the same whether or not it was stored with blanks around it,
 // or with its references undecoded ("4&nbsp;612").
 QString readingKey(int displayId, const QDate& day, const QString& reading) {
@@ -138,13 +134,15 @@ std::optional<int> StoredRows::findDisplay(int meterId, qint32 uniqueValue) {
     return knownDisplay(meterId, uniqueValue);
 }
 
-// A reading missing from a day read earlier may have been added by another
-// copy of the program since: the day is read again.
+// A reading seen before, read or added, is stored: rows are never deleted,
+// so a page seen again is answered from memory. A reading missing from a day
+// read earlier may have been added by another copy of the program since: the
+// day is read again.
 bool StoredRows::findReading(int displayId, const QDate& day, const QString& reading) {
-    if (m_loadedDays.contains(dayKey(displayId, day)) && knownReading(displayId, day, reading))
+    if (knownReading(displayId, day, reading))
         return true;
     if (confirmedMissing(displayId, day))
-        return knownReading(displayId, day, reading);
+        return false;
     loadReadingsOfDay(displayId, day);
     return knownReading(displayId, day, reading);
 }
@@ -190,7 +188,6 @@ void StoredRows::loadReadingsOfDay(int displayId, const QDate& day) {
     while (query.next())
         m_readings.remember(readingKey(displayId, day, query.value(reading).toString()),
                             query.value(id).toInt(), transaction());
-    m_loadedDays.insert(dayKey(displayId, day));
 }
 
 void StoredRows::confirmReadingsBetween(int displayId, const QDate& first, const QDate& last) {

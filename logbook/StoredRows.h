@@ -68,7 +68,6 @@ private:
     KeyTable m_displays;
     KeyTable m_readings;
     QHash<QString, QVariantMap> m_pointValues;
-    QSet<QString> m_loadedDays; // display and day whose readings were read
     struct ConfirmedDays {
         int displayId;
         QDate first;

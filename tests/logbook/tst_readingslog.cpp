@@ -267,12 +267,15 @@ void ReadingsLogTest::secondVisitStoresNothing() {
     const QStringList stored = readingRows();
 
     const quint64 transactions = m_database->connection().transactionsStarted();
+    const QStringList traced = m_database->trace().entries();
     const StoreResult again = storePage(markup);
+    // Nothing new: not even a transaction is started, and no statement is
+    // run, as each would start and commit one in the engine.
+    QCOMPARE(m_database->trace().entries(), traced);
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions);
     QCOMPARE(readingRows(), stored);
     QCOMPARE(again.addedRows, 0);
     QCOMPARE(again.committedItems, 3);
-    // Nothing new: not even a transaction is started.
-    QCOMPARE(m_database->connection().transactionsStarted(), transactions);
     for (const char* table : {"cp", "cp_meters", "mdisplay"})
         QCOMPARE(databaseCount(m_database->connection(), QLatin1String(table)),
                  QLatin1String(table) == QLatin1String("mdisplay") ? 6 : 3);

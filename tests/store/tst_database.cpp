@@ -74,6 +74,7 @@ class DatabaseTest : public QObject {
 private slots:
     void firstStartCreatesTheWholeSchema();
     void laterStartRunsNoSchemaStatementAndSeesTheRows();
+    void writingConnectionReadsNoView();
     void fileOfAnEarlierVersionGetsTheReadingsIndex();
     void documentsPathWithAQuote();
     void refusesABadFileAndLeavesItAlone_data();
@@ -153,6 +154,26 @@ void DatabaseTest::laterStartRunsNoSchemaStatementAndSeesTheRows() {
     QCOMPARE(points.value(0).toString(), QString("Pärnu mnt 5, Tallinn"));
     QCOMPARE(points.value(1).toDouble(), 0.4);
     QVERIFY(!points.next());
+}
+
+// A connection that only writes prepares the file as a whole start does,
+// without reading what the grids show.
+void DatabaseTest::writingConnectionReadsNoView() {
+    TempHome home;
+    Database writer(home.settings());
+    writer.prepareFile();
+    QVERIFY(writer.connection().isOpen());
+    for (const RecordDataset* view :
+         {&writer.pointsView(), &writer.metersView(), &writer.readingsView()})
+        QVERIFY(!view->active());
+    for (const QString& entry : writer.trace().entries())
+        QVERIFY2(!entry.contains("from cp where", Qt::CaseInsensitive), qPrintable(entry));
+    writer.connection().execute("insert into cp (addr) values ('Aia 1')");
+
+    Database reader(home.settings());
+    reader.prepare();
+    QVERIFY(reader.pointsView().active());
+    QCOMPARE(reader.pointsView().recordCount(), 1);
 }
 
 void DatabaseTest::fileOfAnEarlierVersionGetsTheReadingsIndex() {
