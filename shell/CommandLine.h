@@ -3,26 +3,35 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-class QCoreApplication;
-
-// The program's command line: --help and --version of its own, besides Qt's
-// options (-platform, -style, ...), which QApplication takes out of the
-// arguments. The two questions are answered before there is any window,
-// browser or database, so that they work without a display and whatever
-// QT_QPA_PLATFORM says.
+// The program's command line: --help, --version and --verbose of its own,
+// the export's options, and Qt's options (-platform, -style, ...), which
+// QApplication takes out of the arguments. Everything is judged before there
+// is any window, browser or database, so that the answers and the errors come
+// without a display and whatever QT_QPA_PLATFORM says.
 class CommandLine {
 public:
-    CommandLine();
+    // The exit code of a command line the window cannot start with.
+    static constexpr int kWrongCommandLine = 1;
 
-    // Before the application object: prints the help or the version and ends
-    // the program when the arguments ask for one of them; otherwise returns.
-    void answerWithoutWindow(int& argc, char** argv);
-    // After QApplication has taken its own options: ends the program with a
-    // message when an option is left that the program does not know.
-    void process(const QCoreApplication& application);
+    CommandLine(int argc, char** argv);
+
+    // Prints the help or the version and ends the program when the arguments
+    // ask for one of them; otherwise returns.
+    void answerQuestions(int& argc, char** argv);
+    // Whether the window can start with these arguments; when not, stderr has
+    // been told why.
+    bool suitsTheWindow() const;
+    // Whether Qt's and the browser engine's own diagnostics are wanted on
+    // stderr.
+    bool isVerbose() const;
 
 private:
+    void addProgramOptions();
+    void addQtOptions();
+
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_verbose;
+    bool m_parsed = false;
 };
