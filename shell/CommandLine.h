@@ -15,8 +15,9 @@ public:
 
     CommandLine(int argc, char** argv);
 
-    // Prints the help or the version and ends the program when the arguments
-    // ask for one of them; otherwise returns.
+    // Prints the help (with Qt's options for --help-all) or the version and
+    // ends the program when the arguments ask for one of them; otherwise
+    // returns.
     void answerQuestions(int& argc, char** argv);
     // Whether the window can start with these arguments; when not, stderr has
     // been told why.
