@@ -17,6 +17,18 @@ target_link_libraries(voltiva_program_options INTERFACE voltiva_warnings)
 target_compile_definitions(voltiva_program_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
 
+# The program is built hardened as Debian builds its packages: checked buffer
+# functions (which need optimisation), a guarded stack, relocations made
+# read-only at start, and a position-independent executable.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(voltiva_program_options INTERFACE -fstack-protector-strong)
+    target_compile_definitions(voltiva_program_options INTERFACE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    target_link_options(voltiva_program_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+include(CheckPIESupported)
+check_pie_supported()
+
 # voltiva_layer(NAME FOLDER [USES layer...] [LINKS target...]) makes the static
 # library NAME of the sources listed in FOLDER/CMakeLists.txt. Code includes
 # another layer's header as "folder/Header.h"; every layer publishes an

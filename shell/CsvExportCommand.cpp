@@ -56,7 +56,9 @@ int CsvExportCommand::run(int argc, char* argv[]) {
                                           QStringLiteral("folder"));
     const QCommandLineOption separatorOption(QLatin1String(kSeparatorOption), QString(),
                                              QStringLiteral("separator"));
-    parser.addOptions({folderOption, separatorOption});
+    // Whether Qt speaks on stderr was settled before; the option is no error.
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"));
+    parser.addOptions({folderOption, separatorOption, verboseOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(folderOption) ||
         parser.value(folderOption).isEmpty() || !parser.positionalArguments().isEmpty())
         return fail(tr("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]"),

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLoggingCategory>
 #include <memory>
 
 namespace {
@@ -23,21 +24,36 @@ void endOnRequest() {
     QCoreApplication::exit(0);
 }
 
+// Qt and the browser engine describe themselves on stderr at every start,
+// which says nothing to a user; --verbose lets them speak. The program's own
+// messages do not go through Qt's logging and stay. QT_LOGGING_RULES still
+// overrides the rule, and the engine's own flags come after the one added.
+void keepDiagnosticsQuiet() {
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    const QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3 " + engineFlags);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
-    CommandLine::answerWithoutWindow(argc, argv);
+    CommandLine commandLine(argc, argv);
+    if (!commandLine.isVerbose())
+        keepDiagnosticsQuiet();
+    commandLine.answerQuestions(argc, argv);
     // The export only reads: ended from outside, it simply ends.
     if (CsvExportCommand::isRequested(argc, argv))
         return CsvExportCommand::run(argc, argv);
+    // Judged before QApplication, which needs a display.
+    if (!commandLine.suitsTheWindow(argc, argv))
+        return CommandLine::kWrongCommandLine;
     TerminationSignals::holdUntilHandled();
     QApplication application(argc, argv);
     const Settings settings;
     // Chosen once: a language chosen in the settings is spoken from the next start.
     const Translators translators(Translators::chosen(settings));
-    CommandLine::process(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Voltiva"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Voltiva"));
 

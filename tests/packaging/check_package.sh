@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the already built tree into a temporary
 # folder and checks it as a user would receive it: the control fields, the
-# file list, a stripped binary that runs, and the desktop entry, AppStream
-# entry and manual page as their own validators see them. Nothing is
-# installed on this machine.
+# file list, a stripped binary that runs, the desktop entry, AppStream entry
+# and manual page as their own validators see them, and the whole package as
+# lintian sees it. Nothing is installed on this machine.
 #
 # usage: check_package.sh CPACK BUILD_FOLDER VERSION
 set -uo pipefail
@@ -64,6 +64,7 @@ for path in /usr/bin/voltiva \
     /usr/share/metainfo/org.example.Voltiva.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/voltiva.svg \
     /usr/share/doc/voltiva/copyright \
+    /usr/share/doc/voltiva/changelog.gz \
     /usr/share/man/man1/voltiva.1.gz \
     /usr/share/man/et/man1/voltiva.1.gz \
     /usr/share/man/ru/man1/voltiva.1.gz; do
@@ -82,6 +83,14 @@ binary=$root/usr/bin/voltiva
 file --brief "$binary" | grep -q ', stripped' || fail "binary not stripped: $(file --brief "$binary")"
 debug_sections=$(readelf --section-headers --wide "$binary" | grep -oE '\.debug_[a-z_]+' | sort -u)
 [ -z "$debug_sections" ] || fail "binary carries debug sections: $debug_sections"
+# Hardened as Debian builds its packages: a position-independent executable,
+# relocations read-only and bound at start, a guarded stack.
+# (readelf's output is kept first: grep -q ending early would fail the pipe.)
+elf=$(readelf --file-header --program-headers --dynamic --dyn-syms --wide "$binary")
+grep -Eq 'Type: +DYN' <<<"$elf" || fail "binary is not position-independent"
+grep -q GNU_RELRO <<<"$elf" || fail "binary has no read-only relocations"
+grep -Eq 'FLAGS.*BIND_NOW' <<<"$elf" || fail "binary does not bind at start"
+grep -q __stack_chk_fail <<<"$elf" || fail "binary has no stack guard"
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
     "$binary" --version 2>&1)
 [ "$answer" = "voltiva $version" ] || fail "--version answers '$answer', expected 'voltiva $version'"
@@ -116,6 +125,18 @@ head -n1 "$root/usr/share/doc/voltiva/copyright" |
     fail "copyright is not in the machine-readable format"
 grep -qx 'License: GPL-3+' "$root/usr/share/doc/voltiva/copyright" ||
     fail "copyright does not name GPL-3+"
+
+# Lintian, where it is installed (tools/bootstrap installs it): any error or
+# warning it finds fails the package; its notes (I:) and pedantic remarks do
+# not. The package's own overrides, each with its reason, travel in the
+# package (/usr/share/lintian/overrides/voltiva).
+if command -v lintian >/dev/null; then
+    if ! report=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1); then
+        fail "lintian: $report"
+    fi
+else
+    echo "lintian is not installed: the package is not checked by it" >&2
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed for $(basename "$deb")" >&2

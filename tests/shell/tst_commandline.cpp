@@ -1,13 +1,16 @@
+#include "FixtureServer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 
 // The program's command line, asked of the real binary. The questions are
-// answered before there is a window or a database: without a display, and
-// without a trace of the database in the home folder.
+// answered, and wrong command lines refused, before there is a window or a
+// database: without a display, and without a trace of the database in the
+// home folder.
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +18,8 @@ private slots:
     void answersWithoutWindowOrDatabase();
     void speaksTheChosenOrTheSystemsLanguage_data();
     void speaksTheChosenOrTheSystemsLanguage();
+    void engineSpeaksOnlyWhenAsked_data();
+    void engineSpeaksOnlyWhenAsked();
 };
 
 namespace {
@@ -70,11 +75,48 @@ void CommandLineTest::answersWithoutWindowOrDatabase_data() {
         << QStringList{QStringLiteral("-platform"), QStringLiteral("minimal"),
                        QStringLiteral("--help")}
         << QString() << 0 << help << QString();
+    QTest::newRow("help with all of Qt's options")
+        << QStringList{QStringLiteral("--help-all")} << QString() << 0
+        << QStringLiteral("-platform") << QString();
+    QTest::newRow("help with all of Qt's options, after another platform")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
+                       QStringLiteral("--help-all")}
+        << QString() << 0 << QStringLiteral("--qwindowgeometry") << QString();
+
+    // Wrong command lines end with exit code 1 before any window is made,
+    // so that they need no display either.
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << QString() << 1 << QString()
+        << QStringLiteral("voltiva: Unknown option 'bogus'.\n");
+    QTest::newRow("unknown single-dash word")
+        << QStringList{QStringLiteral("-bogus")} << QString() << 1 << QString()
+        << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("option without its value")
+        << QStringList{QStringLiteral("--style")} << QString() << 1 << QString()
+        << QStringLiteral("Missing value after '--style'.");
+    QTest::newRow("Qt option without its value")
+        << QStringList{QStringLiteral("-platform")} << QString() << 1 << QString()
+        << QStringLiteral("Missing value after '-platform'.");
     // "-reverse" is Qt's option, not -r -e -v -e -r -s -e asking for the version.
     QTest::newRow("unknown option after a Qt option")
-        << QStringList{QStringLiteral("-reverse"), QStringLiteral("--bogus")}
-        << QStringLiteral("offscreen") << 1 << QString()
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("--bogus")} << QString() << 1
+        << QString() << QStringLiteral("Unknown option 'bogus'.");
+    // Were "-style=fusion" not taken as Qt's, two options would be unknown.
+    QTest::newRow("unknown option after a Qt option with its value joined")
+        << QStringList{QStringLiteral("-style=fusion"), QStringLiteral("--bogus")} << QString() << 1
+        << QString() << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("unknown option with a display named")
+        << QStringList{QStringLiteral("--bogus")} << QStringLiteral("offscreen") << 1 << QString()
         << QStringLiteral("Unknown option 'bogus'.");
+    // The export judges its own command line (exit code 2): --verbose is no
+    // error there, so it gets as far as the missing database (exit code 1).
+    QTest::newRow("export, verbose")
+        << QStringList{QStringLiteral("--verbose"), QStringLiteral("--export-csv"),
+                       QDir::tempPath() + QStringLiteral("/voltiva-no-export")}
+        << QString() << 1 << QString() << QStringLiteral("voltiva.fdb");
+    QTest::newRow("export, unknown option")
+        << QStringList{QStringLiteral("--export-csv"), QDir::tempPath(), QStringLiteral("--bogus")}
+        << QString() << 2 << QString() << QStringLiteral("--export-csv");
 }
 
 void CommandLineTest::answersWithoutWindowOrDatabase() {
@@ -142,6 +184,54 @@ void CommandLineTest::speaksTheChosenOrTheSystemsLanguage() {
     for (const QString& text : said)
         QVERIFY2((answer.output + answer.error).contains(text),
                  qPrintable(answer.output + answer.error));
+}
+
+void CommandLineTest::engineSpeaksOnlyWhenAsked_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("verbose");
+    QTest::newRow("by default") << QStringList() << false;
+    QTest::newRow("verbose") << QStringList{QStringLiteral("--verbose")} << true;
+    QTest::newRow("verbose, after a Qt option")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                       QStringLiteral("--verbose")}
+        << true;
+}
+
+// A whole start, with the browser showing the portal's start page, and an
+// end from outside: by default nothing but the program's own messages, and
+// there are none, reaches stderr.
+void CommandLineTest::engineSpeaksOnlyWhenAsked() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, verbose);
+
+    const TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    FixtureServer portal;
+    QVERIFY(portal.listen());
+    const QString start = QStringLiteral("/et/home/start");
+    portal.setPage(start, TestSupport::fixture(QStringLiteral("portal-start.html")));
+    TestSupport::writeSetting(home, QStringLiteral("portal/startAddress"),
+                              portal.url(start).toString());
+
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(QStringLiteral(VOLTIVA_BINARY), arguments);
+    QVERIFY(program.waitForStarted(TestSupport::kHangGuardMs));
+    // The browser engine has started once it asks for the start page.
+    QTRY_VERIFY_WITH_TIMEOUT(portal.hits(start) > 0 || program.state() == QProcess::NotRunning,
+                             TestSupport::kHangGuardMs);
+    if (program.state() != QProcess::Running)
+        QFAIL(program.readAllStandardError().constData());
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(TestSupport::kHangGuardMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    if (verbose)
+        QVERIFY2(said.contains(QStringLiteral("qt.webenginecontext")), qPrintable(said));
+    else
+        QVERIFY2(said.isEmpty(), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
