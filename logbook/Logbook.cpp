@@ -127,7 +127,7 @@ void Logbook::prepare() {
     request(Work::Preparing, [this](Database& database) {
         try {
             // The grids are read by the window's own connection only.
-            database.prepareFile();
+            database.prepare();
         } catch (const DatabaseError& error) {
             if (!error.isStop())
                 toWindow([this, text = error.message()] { emit startFailed(text); });

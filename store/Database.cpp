@@ -42,11 +42,6 @@ QString Database::partialDatabasePath() const {
 }
 
 void Database::prepare() {
-    prepareFile();
-    reloadViews();
-}
-
-void Database::prepareFile() {
     setCredentials();
     const QString location = m_settings.databaseLocation();
     if (location.isEmpty()) {

@@ -25,9 +25,6 @@ public:
     // touched and the embedded engine never started.
     // Raises DatabaseError.
     void prepare();
-    // As prepare(), without opening the views: for a connection that only
-    // writes, while another one shows the grids.
-    void prepareFile();
     // Connects to the existing file, or to the server location when one is
     // set, and does nothing else: no folder or file is made, the schema is
     // neither created nor completed. For work that must leave the file as it
