@@ -42,6 +42,10 @@
         <source>näit</source>
         <translation>reading</translation>
     </message>
+    <message>
+        <source>arvesti tüüp</source>
+        <translation>meter type</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -69,6 +73,14 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>eraldaja</source>
         <translation>separator</translation>
     </message>
+    <message>
+        <source>Kirjutab standardveaväljundisse ka Qt ja brauserimootori enda teated, mida vaikimisi ei näidata.</source>
+        <translation>Also writes Qt&apos;s and the browser engine&apos;s own messages to standard error; they are hidden by default.</translation>
+    </message>
+    <message>
+        <source>Võimalikud võtmed loetleb voltiva --help.</source>
+        <translation>Run voltiva --help to see the available options.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -89,52 +101,8 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>Cost by month, €</translation>
     </message>
     <message>
-        <source>Aasta</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>kWh</source>
-        <translation>kWh</translation>
-    </message>
-    <message>
-        <source>Muutus</source>
-        <translation>Change</translation>
-    </message>
-    <message>
         <source>€</source>
         <translation>€</translation>
-    </message>
-    <message>
-        <source>Näidik</source>
-        <translation>Register</translation>
-    </message>
-    <message>
-        <source>Algus</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Lõpp</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Päevi</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>kWh/päev</source>
-        <translation>kWh/day</translation>
-    </message>
-    <message>
-        <source>Hind €/kWh</source>
-        <translation>Price €/kWh</translation>
-    </message>
-    <message>
-        <source>Summa €</source>
-        <translation>Total €</translation>
-    </message>
-    <message>
-        <source>Märkused</source>
-        <translation>Remarks</translation>
     </message>
     <message>
         <source>Aasta:</source>
@@ -157,16 +125,20 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>Choose a consumption point and a meter on the “Points / readings” tab.</translation>
     </message>
     <message>
-        <source>hind puudub</source>
-        <translation>no price</translation>
+        <source>Tarbimiskoht ja arvesti:</source>
+        <translation>Consumption point and meter:</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
+        <source>kogu majapidamine</source>
+        <translation>whole household</translation>
     </message>
     <message>
-        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
-        <translation>%1 (%2–%3, compared with the same days of %4)</translation>
+        <source>%1 – arvesti %2</source>
+        <translation>%1 – meter %2</translation>
+    </message>
+    <message>
+        <source>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</source>
+        <translation>Whole household: all consumption points and meters together</translation>
     </message>
 </context>
 <context>
@@ -341,6 +313,14 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Loen arvestusi…</source>
         <translation>Reading the periods…</translation>
     </message>
+    <message>
+        <source>Portaali aadress on andmata: sisesta see nupust „Seaded“.</source>
+        <translation>The portal address is not set: enter it under &quot;Settings&quot;.</translation>
+    </message>
+    <message>
+        <source>Ootan portaali aadressi: sisesta see avanenud aknasse.</source>
+        <translation>Waiting for the portal address: enter it in the dialog that opened.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTab</name>
@@ -376,12 +356,67 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Seaded</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Portaali aadress on andmata</source>
+        <translation>The portal address is not set</translation>
+    </message>
+    <message>
+        <source>Voltiva avab siin sinu elektrimüüja iseteeninduse, kui tead selle alguslehekülje aadressi.</source>
+        <translation>Voltiva opens your electricity supplier&apos;s self-service portal here once it knows the address of its start page.</translation>
+    </message>
+    <message>
+        <source>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</source>
+        <translation>Press &quot;Settings&quot; above (%1) and enter the address, for example portaal.example.ee. The &quot;Home&quot; button then opens that page.</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsLog</name>
     <message>
         <source>väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3</source>
         <translation>the field “reading date” is implausible: %1, allowed %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReckoningsModel</name>
+    <message>
+        <source>hind puudub</source>
+        <translation>no price</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Algus</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Lõpp</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Päevi</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>kWh/päev</source>
+        <translation>kWh/day</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Price €/kWh</translation>
+    </message>
+    <message>
+        <source>Summa €</source>
+        <translation>Total €</translation>
+    </message>
+    <message>
+        <source>Märkused</source>
+        <translation>Remarks</translation>
     </message>
 </context>
 <context>
@@ -523,33 +558,17 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Näit</source>
         <translation>Reading</translation>
     </message>
+    <message>
+        <source>Tarbimiskohad</source>
+        <translation>Consumption points</translation>
+    </message>
+    <message>
+        <source>Järgmine näit</source>
+        <translation>Next reading</translation>
+    </message>
 </context>
 <context>
     <name>TariffEditor</name>
-    <message>
-        <source>Pakett</source>
-        <translation>Package</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Tüüp</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Hind €/kWh</source>
-        <translation>Price €/kWh</translation>
-    </message>
-    <message>
-        <source>Alates</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>Kuni</source>
-        <translation>Until</translation>
-    </message>
     <message>
         <source>Kuni:</source>
         <translation>Until:</translation>
@@ -653,6 +672,80 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Seda hinda enam ei ole.</source>
         <translation>This price no longer exists.</translation>
+    </message>
+    <message>
+        <source>Uus hind alates…</source>
+        <translation>New price from…</translation>
+    </message>
+    <message>
+        <source>Vormis pole midagi muudetud: hind jäi samaks.</source>
+        <translation>Nothing was changed in the form: the price stays as it is.</translation>
+    </message>
+    <message>
+        <source>Mis päevaga hind „%1” lõpeb?</source>
+        <translation>On which day does the price &quot;%1&quot; end?</translation>
+    </message>
+    <message>
+        <source>Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem.</source>
+        <translation>From which day does the new price apply? The current price ends the day before.</translation>
+    </message>
+    <message>
+        <source>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</source>
+        <translation>The form does not hold the selected price as it is stored now, so nothing was changed. Click the row to load it into the form again.</translation>
+    </message>
+</context>
+<context>
+    <name>TariffTableModel</name>
+    <message>
+        <source>Pakett</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tüüp</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Price €/kWh</translation>
+    </message>
+    <message>
+        <source>Alates</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Kuni</source>
+        <translation>Until</translation>
+    </message>
+</context>
+<context>
+    <name>YearTotalsModel</name>
+    <message>
+        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
+        <translation>%1 (%2–%3, compared with the same days of %4)</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Aasta</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@
         <source>näit</source>
         <translation>näit</translation>
     </message>
+    <message>
+        <source>arvesti tüüp</source>
+        <translation>arvesti tüüp</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -69,6 +73,14 @@ need kohalikku andmebaasi.</translation>
         <source>eraldaja</source>
         <translation>eraldaja</translation>
     </message>
+    <message>
+        <source>Kirjutab standardveaväljundisse ka Qt ja brauserimootori enda teated, mida vaikimisi ei näidata.</source>
+        <translation>Kirjutab standardveaväljundisse ka Qt ja brauserimootori enda teated, mida vaikimisi ei näidata.</translation>
+    </message>
+    <message>
+        <source>Võimalikud võtmed loetleb voltiva --help.</source>
+        <translation>Võimalikud võtmed loetleb voltiva --help.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -89,52 +101,8 @@ need kohalikku andmebaasi.</translation>
         <translation>Kulu kuude kaupa, €</translation>
     </message>
     <message>
-        <source>Aasta</source>
-        <translation>Aasta</translation>
-    </message>
-    <message>
-        <source>kWh</source>
-        <translation>kWh</translation>
-    </message>
-    <message>
-        <source>Muutus</source>
-        <translation>Muutus</translation>
-    </message>
-    <message>
         <source>€</source>
         <translation>€</translation>
-    </message>
-    <message>
-        <source>Näidik</source>
-        <translation>Näidik</translation>
-    </message>
-    <message>
-        <source>Algus</source>
-        <translation>Algus</translation>
-    </message>
-    <message>
-        <source>Lõpp</source>
-        <translation>Lõpp</translation>
-    </message>
-    <message>
-        <source>Päevi</source>
-        <translation>Päevi</translation>
-    </message>
-    <message>
-        <source>kWh/päev</source>
-        <translation>kWh/päev</translation>
-    </message>
-    <message>
-        <source>Hind €/kWh</source>
-        <translation>Hind €/kWh</translation>
-    </message>
-    <message>
-        <source>Summa €</source>
-        <translation>Summa €</translation>
-    </message>
-    <message>
-        <source>Märkused</source>
-        <translation>Märkused</translation>
     </message>
     <message>
         <source>Aasta:</source>
@@ -157,16 +125,20 @@ need kohalikku andmebaasi.</translation>
         <translation>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</translation>
     </message>
     <message>
-        <source>hind puudub</source>
-        <translation>hind puudub</translation>
+        <source>Tarbimiskoht ja arvesti:</source>
+        <translation>Tarbimiskoht ja arvesti:</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
+        <source>kogu majapidamine</source>
+        <translation>kogu majapidamine</translation>
     </message>
     <message>
-        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
-        <translation>%1 (%2–%3, võrreldud %4 samade päevadega)</translation>
+        <source>%1 – arvesti %2</source>
+        <translation>%1 – arvesti %2</translation>
+    </message>
+    <message>
+        <source>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</source>
+        <translation>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</translation>
     </message>
 </context>
 <context>
@@ -341,6 +313,14 @@ need kohalikku andmebaasi.</translation>
         <source>Loen arvestusi…</source>
         <translation>Loen arvestusi…</translation>
     </message>
+    <message>
+        <source>Portaali aadress on andmata: sisesta see nupust „Seaded“.</source>
+        <translation>Portaali aadress on andmata: sisesta see nupust „Seaded“.</translation>
+    </message>
+    <message>
+        <source>Ootan portaali aadressi: sisesta see avanenud aknasse.</source>
+        <translation>Ootan portaali aadressi: sisesta see avanenud aknasse.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTab</name>
@@ -376,12 +356,67 @@ need kohalikku andmebaasi.</translation>
         <source>Seaded</source>
         <translation>Seaded</translation>
     </message>
+    <message>
+        <source>Portaali aadress on andmata</source>
+        <translation>Portaali aadress on andmata</translation>
+    </message>
+    <message>
+        <source>Voltiva avab siin sinu elektrimüüja iseteeninduse, kui tead selle alguslehekülje aadressi.</source>
+        <translation>Voltiva avab siin sinu elektrimüüja iseteeninduse, kui tead selle alguslehekülje aadressi.</translation>
+    </message>
+    <message>
+        <source>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</source>
+        <translation>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsLog</name>
     <message>
         <source>väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3</source>
         <translation>väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReckoningsModel</name>
+    <message>
+        <source>hind puudub</source>
+        <translation>hind puudub</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Näidik</translation>
+    </message>
+    <message>
+        <source>Algus</source>
+        <translation>Algus</translation>
+    </message>
+    <message>
+        <source>Lõpp</source>
+        <translation>Lõpp</translation>
+    </message>
+    <message>
+        <source>Päevi</source>
+        <translation>Päevi</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>kWh/päev</source>
+        <translation>kWh/päev</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Hind €/kWh</translation>
+    </message>
+    <message>
+        <source>Summa €</source>
+        <translation>Summa €</translation>
+    </message>
+    <message>
+        <source>Märkused</source>
+        <translation>Märkused</translation>
     </message>
 </context>
 <context>
@@ -523,33 +558,17 @@ need kohalikku andmebaasi.</translation>
         <source>Näit</source>
         <translation>Näit</translation>
     </message>
+    <message>
+        <source>Tarbimiskohad</source>
+        <translation>Tarbimiskohad</translation>
+    </message>
+    <message>
+        <source>Järgmine näit</source>
+        <translation>Järgmine näit</translation>
+    </message>
 </context>
 <context>
     <name>TariffEditor</name>
-    <message>
-        <source>Pakett</source>
-        <translation>Pakett</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Nimi</translation>
-    </message>
-    <message>
-        <source>Tüüp</source>
-        <translation>Tüüp</translation>
-    </message>
-    <message>
-        <source>Hind €/kWh</source>
-        <translation>Hind €/kWh</translation>
-    </message>
-    <message>
-        <source>Alates</source>
-        <translation>Alates</translation>
-    </message>
-    <message>
-        <source>Kuni</source>
-        <translation>Kuni</translation>
-    </message>
     <message>
         <source>Kuni:</source>
         <translation>Kuni:</translation>
@@ -653,6 +672,80 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Seda hinda enam ei ole.</source>
         <translation>Seda hinda enam ei ole.</translation>
+    </message>
+    <message>
+        <source>Uus hind alates…</source>
+        <translation>Uus hind alates…</translation>
+    </message>
+    <message>
+        <source>Vormis pole midagi muudetud: hind jäi samaks.</source>
+        <translation>Vormis pole midagi muudetud: hind jäi samaks.</translation>
+    </message>
+    <message>
+        <source>Mis päevaga hind „%1” lõpeb?</source>
+        <translation>Mis päevaga hind „%1” lõpeb?</translation>
+    </message>
+    <message>
+        <source>Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem.</source>
+        <translation>Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem.</translation>
+    </message>
+    <message>
+        <source>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</source>
+        <translation>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</translation>
+    </message>
+</context>
+<context>
+    <name>TariffTableModel</name>
+    <message>
+        <source>Pakett</source>
+        <translation>Pakett</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Tüüp</source>
+        <translation>Tüüp</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Hind €/kWh</translation>
+    </message>
+    <message>
+        <source>Alates</source>
+        <translation>Alates</translation>
+    </message>
+    <message>
+        <source>Kuni</source>
+        <translation>Kuni</translation>
+    </message>
+</context>
+<context>
+    <name>YearTotalsModel</name>
+    <message>
+        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
+        <translation>%1 (%2–%3, võrreldud %4 samade päevadega)</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Aasta</source>
+        <translation>Aasta</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Muutus</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@
         <source>näit</source>
         <translation>показание</translation>
     </message>
+    <message>
+        <source>arvesti tüüp</source>
+        <translation>тип счётчика</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -69,6 +73,14 @@ need kohalikku andmebaasi.</source>
         <source>eraldaja</source>
         <translation>разделитель</translation>
     </message>
+    <message>
+        <source>Kirjutab standardveaväljundisse ka Qt ja brauserimootori enda teated, mida vaikimisi ei näidata.</source>
+        <translation>Выводит в стандартный поток ошибок и собственные сообщения Qt и браузерного движка, которые по умолчанию скрыты.</translation>
+    </message>
+    <message>
+        <source>Võimalikud võtmed loetleb voltiva --help.</source>
+        <translation>Список параметров: voltiva --help.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -89,52 +101,8 @@ need kohalikku andmebaasi.</source>
         <translation>Расходы по месяцам, €</translation>
     </message>
     <message>
-        <source>Aasta</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>kWh</source>
-        <translation>кВт·ч</translation>
-    </message>
-    <message>
-        <source>Muutus</source>
-        <translation>Изменение</translation>
-    </message>
-    <message>
         <source>€</source>
         <translation>€</translation>
-    </message>
-    <message>
-        <source>Näidik</source>
-        <translation>Регистр</translation>
-    </message>
-    <message>
-        <source>Algus</source>
-        <translation>Начало</translation>
-    </message>
-    <message>
-        <source>Lõpp</source>
-        <translation>Конец</translation>
-    </message>
-    <message>
-        <source>Päevi</source>
-        <translation>Дней</translation>
-    </message>
-    <message>
-        <source>kWh/päev</source>
-        <translation>кВт·ч/день</translation>
-    </message>
-    <message>
-        <source>Hind €/kWh</source>
-        <translation>Цена €/кВт·ч</translation>
-    </message>
-    <message>
-        <source>Summa €</source>
-        <translation>Сумма €</translation>
-    </message>
-    <message>
-        <source>Märkused</source>
-        <translation>Примечания</translation>
     </message>
     <message>
         <source>Aasta:</source>
@@ -157,16 +125,20 @@ need kohalikku andmebaasi.</source>
         <translation>Выберите точку потребления и счётчик на вкладке «Точки / показания».</translation>
     </message>
     <message>
-        <source>hind puudub</source>
-        <translation>нет цены</translation>
+        <source>Tarbimiskoht ja arvesti:</source>
+        <translation>Место потребления и счётчик:</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
+        <source>kogu majapidamine</source>
+        <translation>всё домохозяйство</translation>
     </message>
     <message>
-        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
-        <translation>%1 (%2–%3, в сравнении с теми же днями %4 г.)</translation>
+        <source>%1 – arvesti %2</source>
+        <translation>%1 – счётчик %2</translation>
+    </message>
+    <message>
+        <source>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</source>
+        <translation>Всё домохозяйство: все места потребления и счётчики вместе</translation>
     </message>
 </context>
 <context>
@@ -349,6 +321,14 @@ need kohalikku andmebaasi.</source>
         <source>Loen arvestusi…</source>
         <translation>Загружаются расчёты…</translation>
     </message>
+    <message>
+        <source>Portaali aadress on andmata: sisesta see nupust „Seaded“.</source>
+        <translation>Адрес портала не задан: укажите его в «Настройках».</translation>
+    </message>
+    <message>
+        <source>Ootan portaali aadressi: sisesta see avanenud aknasse.</source>
+        <translation>Ожидается адрес портала: введите его в открывшемся окне.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTab</name>
@@ -384,12 +364,67 @@ need kohalikku andmebaasi.</source>
         <source>Seaded</source>
         <translation>Настройки</translation>
     </message>
+    <message>
+        <source>Portaali aadress on andmata</source>
+        <translation>Адрес портала не задан</translation>
+    </message>
+    <message>
+        <source>Voltiva avab siin sinu elektrimüüja iseteeninduse, kui tead selle alguslehekülje aadressi.</source>
+        <translation>Здесь Voltiva откроет портал самообслуживания вашего продавца электроэнергии, когда будет известен адрес его начальной страницы.</translation>
+    </message>
+    <message>
+        <source>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</source>
+        <translation>Нажмите вверху «Настройки» (%1) и введите адрес, например portaal.example.ee. Затем эта страница будет открываться кнопкой «Начало».</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsLog</name>
     <message>
         <source>väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3</source>
         <translation>поле «дата показания» неправдоподобно: %1, допустимо с %2 по %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReckoningsModel</name>
+    <message>
+        <source>hind puudub</source>
+        <translation>нет цены</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>Algus</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Lõpp</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Päevi</source>
+        <translation>Дней</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>кВт·ч</translation>
+    </message>
+    <message>
+        <source>kWh/päev</source>
+        <translation>кВт·ч/день</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Цена €/кВт·ч</translation>
+    </message>
+    <message>
+        <source>Summa €</source>
+        <translation>Сумма €</translation>
+    </message>
+    <message>
+        <source>Märkused</source>
+        <translation>Примечания</translation>
     </message>
 </context>
 <context>
@@ -531,33 +566,17 @@ need kohalikku andmebaasi.</source>
         <source>Näit</source>
         <translation>Показание</translation>
     </message>
+    <message>
+        <source>Tarbimiskohad</source>
+        <translation>Места потребления</translation>
+    </message>
+    <message>
+        <source>Järgmine näit</source>
+        <translation>Следующее показание</translation>
+    </message>
 </context>
 <context>
     <name>TariffEditor</name>
-    <message>
-        <source>Pakett</source>
-        <translation>Пакет</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Tüüp</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>Hind €/kWh</source>
-        <translation>Цена €/кВт·ч</translation>
-    </message>
-    <message>
-        <source>Alates</source>
-        <translation>С</translation>
-    </message>
-    <message>
-        <source>Kuni</source>
-        <translation>По</translation>
-    </message>
     <message>
         <source>Kuni:</source>
         <translation>По:</translation>
@@ -661,6 +680,80 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Seda hinda enam ei ole.</source>
         <translation>Этой цены больше нет.</translation>
+    </message>
+    <message>
+        <source>Uus hind alates…</source>
+        <translation>Новая цена с…</translation>
+    </message>
+    <message>
+        <source>Vormis pole midagi muudetud: hind jäi samaks.</source>
+        <translation>В форме ничего не изменено: цена осталась прежней.</translation>
+    </message>
+    <message>
+        <source>Mis päevaga hind „%1” lõpeb?</source>
+        <translation>Каким днём заканчивается цена «%1»?</translation>
+    </message>
+    <message>
+        <source>Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem.</source>
+        <translation>С какого дня действует новая цена? Текущая цена закончится днём раньше.</translation>
+    </message>
+    <message>
+        <source>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</source>
+        <translation>В форме не та цена, что сейчас сохранена, поэтому ничего не изменено. Щёлкните по строке, чтобы снова загрузить её в форму.</translation>
+    </message>
+</context>
+<context>
+    <name>TariffTableModel</name>
+    <message>
+        <source>Pakett</source>
+        <translation>Пакет</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Tüüp</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Hind €/kWh</source>
+        <translation>Цена €/кВт·ч</translation>
+    </message>
+    <message>
+        <source>Alates</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>Kuni</source>
+        <translation>По</translation>
+    </message>
+</context>
+<context>
+    <name>YearTotalsModel</name>
+    <message>
+        <source>%1 (%2–%3, võrreldud %4 samade päevadega)</source>
+        <translation>%1 (%2–%3, в сравнении с теми же днями %4 г.)</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Aasta</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>кВт·ч</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
     </message>
 </context>
 </TS>
