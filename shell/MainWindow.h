@@ -32,7 +32,7 @@ public:
     static constexpr int kProgressDelayMs = 1000;
     // At the first start the window is at least this large, so that the
     // consumption tab's month labels have room.
-    static constexpr QSize kFirstSize{1280, 860};
+    static constexpr QSize kFirstSize{1280, 900};
 
     explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,9 @@ void TariffEditor::buildForm() {
     m_until = dateEdit(QStringLiteral("tariffUntil"), this);
     m_until->setEnabled(false);
     connect(m_hasEnd, &QCheckBox::toggled, m_until, &QWidget::setEnabled);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_package, m_name, m_type, m_price,
+                                                          m_from, m_hasEnd, m_until})
+        field->installEventFilter(this);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("tariffMessage"));
     m_message->setWordWrap(true);
@@ -243,6 +247,25 @@ void TariffEditor::add() {
 // The form must hold the selected row as it is now, with the user's edits:
 // a form loaded from another row, or from this row before it was written
 // again, would put back what is no longer there.
+bool TariffEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            applyForm();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TariffEditor::applyForm() {
+    const TariffPeriod* chosen = m_model->rowAt(m_grid->currentIndex().row());
+    if (chosen && m_loaded && m_loaded->id == chosen->id)
+        change();
+    else
+        add();
+}
+
 void TariffEditor::change() {
     const std::optional<TariffPeriod> current = selected();
     if (!current)

@@ -42,6 +42,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QString problemText(TariffLog::Problem problem);
@@ -55,6 +56,9 @@ private:
     void load(int row);
     void add();
     void change();
+    // Enter in the form: the row it was loaded from is changed, or a new
+    // price is added when it holds none.
+    void applyForm();
     void end();
     void startNewPrice();
     // The form's price, or nothing (and the reason shown) when it is no number.

@@ -176,6 +176,7 @@ private slots:
     void packageBoxListsEveryPackageInFull();
     void choosingARowLoadsItEvenWhenItIsChosenAlready();
     void changeWritesOnlyAFormLoadedFromTheRowAsItIs();
+    void enterChangesTheLoadedRowOrAddsAPrice();
     void endAsksForTheDayWhenTheFormHasNone();
     void newPriceFromADayEndsTheCurrentOneInTheSameStep();
     void followsTheMeterChosenOnTheStoredDataTab();
@@ -601,6 +602,38 @@ void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(price(), 0.3);
+}
+
+// Enter in the form writes it: onto the row it was loaded from, or as a new
+// price once the form holds no row.
+void ConsumptionTabTest::enterChangesTheLoadedRowOrAddsAPrice() {
+    loadThe2024DayPrice();
+    auto* message = widget<QLabel>("tariffMessage");
+    const auto count = [&] {
+        return m_program->query("select count(*) from tariffs where valid = 1").value(0).toInt();
+    };
+    const int before = count();
+    auto* price = widget<QLineEdit>("tariffPrice");
+    price->setText("0,3");
+    QTest::keyClick(price, Qt::Key_Return);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QCOMPARE(m_program->query("select price from tariffs where tariff_code = '2024'")
+                 .value(0)
+                 .toDouble(),
+             0.3);
+    QCOMPARE(count(), before);
+
+    widget<QTableView>("tariffGrid")->clearSelection();
+    widget<QTableView>("tariffGrid")->setCurrentIndex(QModelIndex());
+    widget<QLineEdit>("tariffName")->setText("2030");
+    widget<QComboBox>("tariffPackage")->setCurrentText("Uus pakett");
+    widget<QCheckBox>("tariffHasEnd")->setChecked(false);
+    widget<QDateEdit>("tariffFrom")->setDate(QDate(2030, 1, 1));
+    QTest::keyClick(widget<QDateEdit>("tariffFrom"), Qt::Key_Enter);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QCOMPARE(count(), before + 1);
 }
 
 // Without a day in "Kuni" the price is not ended today unasked: the user

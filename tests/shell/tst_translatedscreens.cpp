@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -67,6 +68,20 @@ QString withoutMnemonic(QString text) {
     return text.section(QLatin1Char('\t'), 0, 0).simplified();
 }
 
+// A tooltip may name the key that does the same, in Qt's words for keys,
+// alone or after the button's text.
+QString withoutKeyName(const QString& tip) {
+    const auto isKey = [](const QString& text) {
+        const QKeySequence key = QKeySequence::fromString(text, QKeySequence::NativeText);
+        return !key.isEmpty() && key.toString(QKeySequence::NativeText) == text;
+    };
+    if (isKey(tip))
+        return QString();
+    static const QRegularExpression named(QStringLiteral("^(.*?)\\s*\\(([^()]+)\\)$"));
+    const QRegularExpressionMatch match = named.match(tip);
+    return match.hasMatch() && isKey(match.captured(2)) ? match.captured(1) : tip;
+}
+
 // Numbers, dates, sums, addresses: data in any language.
 bool isData(const QString& text) {
     static const QRegularExpression data(
@@ -118,7 +133,7 @@ private:
     void collectWidget(const QWidget& widget, const QString& where) {
         const QString here = where + QLatin1Char('/') + widget.metaObject()->className() +
                              QLatin1Char(' ') + widget.objectName();
-        add(widget.toolTip(), here + QStringLiteral(" tooltip"));
+        add(withoutKeyName(widget.toolTip()), here + QStringLiteral(" tooltip"));
         for (const QAction* action : widget.actions())
             add(action->text(), here + QStringLiteral(" action"));
         if (const auto* label = qobject_cast<const QLabel*>(&widget))

@@ -81,7 +81,12 @@ void WindowStateTest::firstStartFitsTheConsumptionTab() {
     tabs(window)->setCurrentWidget(consumption);
     QApplication::processEvents();
     QVERIFY(consumption->width() >= consumption->sizeHint().width());
-    QVERIFY(consumption->height() >= consumption->sizeHint().height());
+    QVERIFY2(consumption->height() >= consumption->sizeHint().height(),
+             qPrintable(QStringLiteral("%1 < %2, window %3 of %4")
+                            .arg(consumption->height())
+                            .arg(consumption->sizeHint().height())
+                            .arg(window.height())
+                            .arg(available.height())));
 }
 
 void WindowStateTest::laterStartBringsBackWhatTheUserLeft() {
