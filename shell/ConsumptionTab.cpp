@@ -153,6 +153,7 @@ void ConsumptionTab::buildLayout() {
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showPeriod(); });
     auto* exportButton = new QPushButton(tr("Ekspordi CSV…"), panel);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
+    Look::giveKey(exportButton, QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exportButton, &QPushButton::clicked, this, &ConsumptionTab::chooseExportFolder);
     m_exportStatus = new QLabel(panel);
     m_exportStatus->setObjectName(QStringLiteral("exportStatus"));

@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,4 +63,10 @@ QHeaderView::section {
 }
 QHeaderView::section:hover { background: #DCE8F7; }
 )");
+}
+
+void Look::giveKey(QAbstractButton* button, const QKeySequence& key) {
+    button->setShortcut(key);
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(button->text(), key.toString(QKeySequence::NativeText)));
 }

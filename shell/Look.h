@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QAbstractItemModel;
@@ -20,5 +22,8 @@ QLabel* smoothLabel(const QString& name, const QString& text, QWidget* parent);
 // A read-only view of whole rows of the model, with tight rows.
 QTableView* valueTable(const QString& name, QAbstractItemModel* model, QWidget* parent);
 QString styleSheet();
+// The button answers the key, and its tooltip names it as Qt words keys in
+// the user's language.
+void giveKey(QAbstractButton* button, const QKeySequence& key);
 
 } // namespace Look

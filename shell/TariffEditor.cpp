@@ -111,13 +111,18 @@ void TariffEditor::buildForm() {
     form->addWidget(m_until, 3, 3);
 
     auto* buttons = new QHBoxLayout;
-    for (const auto& [name, text, action] :
-         {std::tuple(QStringLiteral("tariffAdd"), tr("Lisa"), &TariffEditor::add),
+    // The keys act while the consumption tab is shown: a hidden button takes none.
+    for (const auto& [name, text, key, action] :
+         {std::tuple(QStringLiteral("tariffAdd"), tr("Lisa"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                     &TariffEditor::add),
           std::tuple(QStringLiteral("tariffNewFrom"), tr("Uus hind alates…"),
-                     &TariffEditor::startNewPrice),
-          std::tuple(QStringLiteral("tariffChange"), tr("Muuda valitud"), &TariffEditor::change),
-          std::tuple(QStringLiteral("tariffEnd"), tr("Lõpeta valitud"), &TariffEditor::end)}) {
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &TariffEditor::startNewPrice),
+          std::tuple(QStringLiteral("tariffChange"), tr("Muuda valitud"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S), &TariffEditor::change),
+          std::tuple(QStringLiteral("tariffEnd"), tr("Lõpeta valitud"),
+                     QKeySequence(Qt::CTRL | Qt::Key_D), &TariffEditor::end)}) {
         QPushButton* pushButton = button(name, text, this);
+        Look::giveKey(pushButton, key);
         connect(pushButton, &QPushButton::clicked, this, action);
         buttons->addWidget(pushButton);
     }

@@ -177,6 +177,7 @@ private slots:
     void choosingARowLoadsItEvenWhenItIsChosenAlready();
     void changeWritesOnlyAFormLoadedFromTheRowAsItIs();
     void enterChangesTheLoadedRowOrAddsAPrice();
+    void everyButtonHasAKeyItsTooltipNames();
     void endAsksForTheDayWhenTheFormHasNone();
     void newPriceFromADayEndsTheCurrentOneInTheSameStep();
     void followsTheMeterChosenOnTheStoredDataTab();
@@ -634,6 +635,32 @@ void ConsumptionTabTest::enterChangesTheLoadedRowOrAddsAPrice() {
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(count(), before + 1);
+}
+
+// The tab's buttons are reached by Tab, answer keys and say which.
+void ConsumptionTabTest::everyButtonHasAKeyItsTooltipNames() {
+    loadThe2024DayPrice();
+    const QList<QPushButton*> buttons = widget<ConsumptionTab>("fp3")->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 5);
+    for (const QPushButton* button : buttons) {
+        const QString key = button->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY2(!key.isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(button->toolTip().contains(key), qPrintable(button->toolTip()));
+        QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    }
+
+    // A key reaches a shortcut only in the active window, and a button
+    // clicked by its key is clicked a moment later.
+    QWidget* window = widget<ConsumptionTab>("fp3")->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, TestSupport::kHangGuardMs));
+    auto* price = widget<QLineEdit>("tariffPrice");
+    price->setText("0,3");
+    price->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(price, Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>("tariffMessage")->text(),
+                              QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."),
+                              TestSupport::kHangGuardMs);
 }
 
 // Without a day in "Kuni" the price is not ended today unasked: the user
