@@ -135,7 +135,7 @@ void BM_BigPageFirstVisit(benchmark::State& state) {
         ReadingsLog log(database);
         state.ResumeTiming();
         storePage(log, page, state);
-        database.reloadViews();
+        views.reload();
     }
 }
 
