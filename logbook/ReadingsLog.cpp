@@ -74,6 +74,8 @@ bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
 // Readings are stored without the blanks around them.
 ReadingsLog::BlockReadings ReadingsLog::readingsOf(const MeterBlock& block, const QDate& today) {
     BlockReadings found;
+    // Asked once: a block may hold a hundred thousand readings.
+    const int readingLength = Columns::Length::reading.length();
     for (const HistoryRow& row : block.history) {
         QDateTime date;
         if (!parseReadingDate(row.date, date))
@@ -86,7 +88,8 @@ ReadingsLog::BlockReadings ReadingsLog::readingsOf(const MeterBlock& block, cons
             std::min(block.displays.size(), static_cast<size_t>(row.readings.size()));
         for (size_t display = 0; display < count; ++display) {
             const QString text = trimBlanks(row.readings[static_cast<qsizetype>(display)]);
-            ColumnCheck::requireFits(text, Columns::Length::reading);
+            if (text.size() > readingLength)
+                ColumnCheck::requireFits(text, Columns::Length::reading);
             found.readings.push_back({display, date.date(), text});
         }
     }
@@ -126,9 +129,30 @@ bool ReadingsLog::isStored(const MeterBlock& block, const std::vector<Reading>& 
             return false;
         displayIds.push_back(*id);
     }
+    readUnknownDays(displayIds, readings);
     return std::ranges::all_of(readings, [&](const Reading& reading) {
         return m_rows.findReading(displayIds[reading.display], reading.day, reading.text);
     });
+}
+
+// One statement per display instead of one per day: a page that brings a
+// display's whole history back after a restart is looked up at once. A
+// reading already known needs no look; a page all known reads nothing.
+void ReadingsLog::readUnknownDays(const std::vector<int>& displayIds,
+                                  const std::vector<Reading>& readings) {
+    std::vector<std::pair<QDate, QDate>> days(displayIds.size());
+    for (const Reading& reading : readings) {
+        if (m_rows.knownReading(displayIds[reading.display], reading.day, reading.text))
+            continue;
+        auto& [first, last] = days[reading.display];
+        first = first.isValid() ? std::min(first, reading.day) : reading.day;
+        last = last.isValid() ? std::max(last, reading.day) : reading.day;
+    }
+    for (size_t display = 0; display < displayIds.size(); ++display) {
+        if (days[display].first.isValid())
+            m_rows.confirmReadingsBetween(displayIds[display], days[display].first,
+                                          days[display].second);
+    }
 }
 
 void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
@@ -235,17 +259,7 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
                                                  const std::vector<Reading>& readings,
                                                  StoreResult& result) {
     namespace Column = Columns::Reading;
-    std::vector<std::pair<QDate, QDate>> days(displayIds.size());
-    for (const Reading& reading : readings) {
-        auto& [first, last] = days[reading.display];
-        first = first.isValid() ? std::min(first, reading.day) : reading.day;
-        last = last.isValid() ? std::max(last, reading.day) : reading.day;
-    }
-    for (size_t display = 0; display < displayIds.size(); ++display) {
-        if (days[display].first.isValid())
-            m_rows.confirmReadingsBetween(displayIds[display], days[display].first,
-                                          days[display].second);
-    }
+    readUnknownDays(displayIds, readings);
 
     // The same reading twice on a page is stored once.
     std::vector<const Reading*> fresh;

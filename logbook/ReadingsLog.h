@@ -48,6 +48,8 @@ private:
     static void checkLengths(const MeterBlock& block);
 
     bool isStored(const MeterBlock& block, const std::vector<Reading>& readings);
+    // Reads, a display at a time, the days of the readings not known yet.
+    void readUnknownDays(const std::vector<int>& displayIds, const std::vector<Reading>& readings);
     void storeBlock(const MeterBlock& block, StoreResult& result);
     int findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result);
     int findOrAddMeter(int consumptionPointId, const MeterBlock& block, StoreResult& result);

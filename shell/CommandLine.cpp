@@ -66,6 +66,12 @@ void CommandLine::describe(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
+// Worded in the language installed now, and given the same arguments.
+void CommandLine::describeAgain(QCommandLineParser& parser) const {
+    describe(parser);
+    parser.parse(m_arguments);
+}
+
 void CommandLine::addQtOptions(QCommandLineParser& parser) {
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(hiddenOption(name, QStringLiteral("value")));
@@ -87,8 +93,7 @@ void CommandLine::answerQuestions(int& argc, char** argv) {
         m_parser.showVersion();
     const Translators translators(Translators::chosen(Settings()));
     QCommandLineParser answer;
-    describe(answer);
-    answer.parse(m_arguments);
+    describeAgain(answer);
     answer.showHelp();
 }
 
@@ -106,7 +111,7 @@ void CommandLine::answerWithQtOptions(int& argc, char** argv) {
     const QApplication application(count, arguments.data());
     const Translators translators(Translators::chosen(Settings()));
     QCommandLineParser answer;
-    describe(answer);
+    describeAgain(answer);
     answer.process(application);
 }
 
@@ -118,8 +123,7 @@ bool CommandLine::suitsTheWindow(int& argc, char** argv) const {
     const QCoreApplication core(argc, argv);
     const Translators translators(Translators::chosen(Settings()));
     QCommandLineParser again;
-    describe(again);
-    again.parse(m_arguments);
+    describeAgain(again);
     QTextStream(stderr) << QCoreApplication::applicationName() << QStringLiteral(": ")
                         << again.errorText() << Qt::endl
                         << tr("Võimalikud võtmed loetleb voltiva --help.") << Qt::endl;

@@ -34,6 +34,7 @@ public:
 private:
     static void describe(QCommandLineParser& parser);
     static void addQtOptions(QCommandLineParser& parser);
+    void describeAgain(QCommandLineParser& parser) const;
     void answerWithQtOptions(int& argc, char** argv);
 
     QStringList m_arguments;

@@ -1,5 +1,7 @@
 #include "DayDialog.h"
 
+#include "Look.h"
+
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,10 +14,8 @@ DayDialog::DayDialog(const QString& question, const QDate& offered,
     setAttribute(Qt::WA_DeleteOnClose);
     auto* text = new QLabel(question, this);
     text->setWordWrap(true);
-    m_day = new QDateEdit(offered.isValid() ? offered : QDate::currentDate(), this);
-    m_day->setObjectName(QStringLiteral("dayChoice"));
-    m_day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_day->setCalendarPopup(true);
+    m_day = Look::dayEdit(QStringLiteral("dayChoice"),
+                          offered.isValid() ? offered : QDate::currentDate(), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &DayDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DayDialog::reject);

@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +33,9 @@ QTableView* Look::valueTable(const QString& name, QAbstractItemModel* model, QWi
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves a grid, as it leaves any other field; the arrow keys move
+    // between its cells.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 5);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -65,8 +69,19 @@ QHeaderView::section:hover { background: #DCE8F7; }
 )");
 }
 
+QDateEdit* Look::dayEdit(const QString& name, const QDate& day, QWidget* parent) {
+    auto* edit = new QDateEdit(day, parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+QString Look::keyToolTip(const QString& text, const QKeySequence& key) {
+    return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
 void Look::giveKey(QAbstractButton* button, const QKeySequence& key) {
     button->setShortcut(key);
-    button->setToolTip(
-        QStringLiteral("%1 (%2)").arg(button->text(), key.toString(QKeySequence::NativeText)));
+    button->setToolTip(keyToolTip(button->text(), key));
 }

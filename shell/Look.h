@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QDate;
+class QDateEdit;
 class QFrame;
 class QLabel;
 class QAbstractItemModel;
@@ -22,6 +24,11 @@ QLabel* smoothLabel(const QString& name, const QString& text, QWidget* parent);
 // A read-only view of whole rows of the model, with tight rows.
 QTableView* valueTable(const QString& name, QAbstractItemModel* model, QWidget* parent);
 QString styleSheet();
+// A day to enter, as the grids show days, with a calendar to pick it from.
+QDateEdit* dayEdit(const QString& name, const QDate& day, QWidget* parent);
+// A tooltip that names the key doing the same, as Qt words keys in the
+// user's language.
+QString keyToolTip(const QString& text, const QKeySequence& key);
 // The button answers the key, and its tooltip names it as Qt words keys in
 // the user's language.
 void giveKey(QAbstractButton* button, const QKeySequence& key);

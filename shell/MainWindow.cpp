@@ -9,7 +9,6 @@
 #include "logbook/Logbook.h"
 #include "store/Settings.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -79,7 +78,6 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
             [this] { openSettings(SettingsDialog::Purpose::Settings); });
     addAction(m_portalTab->settingsAction());
     addTabKeys();
-    letTabLeaveEveryGrid();
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,13 +99,6 @@ void MainWindow::addTabKeys() {
 void MainWindow::switchTab(int step) {
     const int count = m_tabs->count();
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
-}
-
-// Tab leaves a grid, as it leaves any other field; the arrow keys move
-// between its cells.
-void MainWindow::letTabLeaveEveryGrid() {
-    for (QAbstractItemView* grid : findChildren<QAbstractItemView*>())
-        grid->setTabKeyNavigation(false);
 }
 
 // A line under the tabs that shows only while there is something to say: long

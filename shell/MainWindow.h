@@ -64,7 +64,6 @@ private:
     void buildWorkStatus();
     void addTabKeys();
     void switchTab(int step);
-    void letTabLeaveEveryGrid();
     void showReady();
     void showAtStart();
     void askForStartAddress();

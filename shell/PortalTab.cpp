@@ -215,8 +215,7 @@ QToolBar* PortalTab::buildNavigationBar(QWidget* parent) {
 // tooltips name the key that does the same.
 void PortalTab::makeReachableByTab(QToolBar* bar, QAction* action) {
     bar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(
-        action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+    action->setToolTip(Look::keyToolTip(action->text(), action->shortcut()));
 }
 
 // The browser is made before the bar above it; Tab goes down the tab as it is

@@ -8,14 +8,6 @@ namespace {
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
-QString decimal(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
-}
-
-QString dateText(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 QString displayName(const Reckoning& reckoning) {
     const DisplayPlace& display = reckoning.display;
     if (display.displayNumber.isEmpty())
@@ -30,7 +22,7 @@ double perDay(const Reckoning& reckoning) {
 
 // An unpriced reckoning says so instead of showing a price of 0.
 QString pricedText(const Reckoning& reckoning, double value, int decimals) {
-    return reckoning.priced() ? decimal(value, decimals)
+    return reckoning.priced() ? CellText::decimal(value, decimals)
                               : QCoreApplication::translate("ReckoningsModel", "hind puudub");
 }
 
@@ -50,9 +42,10 @@ std::vector<RowColumn<Reckoning>> columns() {
                              QCoreApplication::translate("ReckoningsModel", "Märkused")};
     return {
         {titles.value(0), kText, displayName},
-        {titles.value(1), kText, [](const Reckoning& r) { return dateText(r.pair.previousDate); },
+        {titles.value(1), kText,
+         [](const Reckoning& r) { return CellText::day(r.pair.previousDate); },
          [](const Reckoning& r) { return QVariant(r.pair.previousDate); }},
-        {titles.value(2), kText, [](const Reckoning& r) { return dateText(r.pair.newDate); },
+        {titles.value(2), kText, [](const Reckoning& r) { return CellText::day(r.pair.newDate); },
          [](const Reckoning& r) { return QVariant(r.pair.newDate); }},
         {titles.value(3), kNumber,
          [](const Reckoning& r) { return QString::number(r.pair.days()); },
@@ -60,7 +53,8 @@ std::vector<RowColumn<Reckoning>> columns() {
         {titles.value(4), kNumber,
          [](const Reckoning& r) { return QString::number(r.pair.amount); },
          [](const Reckoning& r) { return QVariant(r.pair.amount); }},
-        {titles.value(5), kNumber, [](const Reckoning& r) { return decimal(perDay(r), 2); },
+        {titles.value(5), kNumber,
+         [](const Reckoning& r) { return CellText::decimal(perDay(r), 2); },
          [](const Reckoning& r) { return QVariant(perDay(r)); }},
         {titles.value(6), kNumber, [](const Reckoning& r) { return pricedText(r, r.price, 4); },
          [](const Reckoning& r) { return pricedValue(r, r.price); }},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -22,3 +24,13 @@ template <typename Row> struct RowColumn {
     Text text;
     Value value;
 };
+
+// How the grids over value rows write numbers and days.
+namespace CellText {
+inline QString decimal(double value, int decimals) {
+    return QLocale().toString(value, 'f', decimals);
+}
+inline QString day(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+} // namespace CellText

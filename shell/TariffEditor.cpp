@@ -22,14 +22,6 @@
 
 namespace {
 
-QDateEdit* dateEdit(const QString& name, QWidget* parent) {
-    auto* edit = new QDateEdit(QDate::currentDate(), parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
 QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     auto* pushButton = new QPushButton(text, parent);
     pushButton->setObjectName(name);
@@ -72,10 +64,10 @@ void TariffEditor::buildForm() {
     m_price = new QLineEdit(this);
     m_price->setObjectName(QStringLiteral("tariffPrice"));
     m_price->setPlaceholderText(QStringLiteral("0,1543"));
-    m_from = dateEdit(QStringLiteral("tariffFrom"), this);
+    m_from = Look::dayEdit(QStringLiteral("tariffFrom"), QDate::currentDate(), this);
     m_hasEnd = new QCheckBox(tr("Kuni:"), this);
     m_hasEnd->setObjectName(QStringLiteral("tariffHasEnd"));
-    m_until = dateEdit(QStringLiteral("tariffUntil"), this);
+    m_until = Look::dayEdit(QStringLiteral("tariffUntil"), QDate::currentDate(), this);
     m_until->setEnabled(false);
     connect(m_hasEnd, &QCheckBox::toggled, m_until, &QWidget::setEnabled);
     for (QWidget* field : std::initializer_list<QWidget*>{m_package, m_name, m_type, m_price,

@@ -10,10 +10,6 @@ namespace {
 
 constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
-QString dateText(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 QString packageText(const TariffPeriod& tariff) {
     return tariff.forEveryPackage() ? TariffEditor::everyPackageText() : tariff.package;
 }
@@ -38,9 +34,9 @@ std::vector<RowColumn<TariffPeriod>> columns() {
         {titles.value(3), Qt::AlignRight | Qt::AlignVCenter,
          [](const TariffPeriod& t) { return QLocale().toString(t.price, 'f', 4); },
          [](const TariffPeriod& t) { return QVariant(t.price); }},
-        {titles.value(4), kText, [](const TariffPeriod& t) { return dateText(t.validFrom); },
+        {titles.value(4), kText, [](const TariffPeriod& t) { return CellText::day(t.validFrom); },
          [](const TariffPeriod& t) { return QVariant(t.validFrom); }},
-        {titles.value(5), kText, [](const TariffPeriod& t) { return dateText(t.validUntil); },
+        {titles.value(5), kText, [](const TariffPeriod& t) { return CellText::day(t.validUntil); },
          [](const TariffPeriod& t) { return QVariant(t.validUntil); }},
     };
 }

@@ -10,10 +10,6 @@ using Year = YearComparison::Year;
 
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 
-QString decimal(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
-}
-
 // A year counted over some of its days says which; a year so far says what
 // it is set against.
 QString yearName(const Year& year) {
@@ -42,7 +38,7 @@ std::optional<double> change(double value, const std::optional<double>& before) 
 QString changeText(const std::optional<double>& change) {
     if (!change)
         return QStringLiteral("–");
-    return (*change > 0 ? QStringLiteral("+") : QString()) + decimal(*change, 1) +
+    return (*change > 0 ? QStringLiteral("+") : QString()) + CellText::decimal(*change, 1) +
            QStringLiteral(" %");
 }
 
@@ -67,11 +63,11 @@ std::vector<RowColumn<Year>> columns() {
     return {
         {titles.value(0), Qt::AlignLeft | Qt::AlignVCenter, yearName,
          [](const Year& year) { return QVariant(year.year); }},
-        {titles.value(1), kNumber, [](const Year& year) { return decimal(year.kwh, 0); },
+        {titles.value(1), kNumber, [](const Year& year) { return CellText::decimal(year.kwh, 0); },
          [](const Year& year) { return QVariant(year.kwh); }},
         {titles.value(2), kNumber, [](const Year& year) { return changeText(kwhChange(year)); },
          [](const Year& year) { return valueOf(kwhChange(year)); }},
-        {titles.value(3), kNumber, [](const Year& year) { return decimal(year.cost, 2); },
+        {titles.value(3), kNumber, [](const Year& year) { return CellText::decimal(year.cost, 2); },
          [](const Year& year) { return QVariant(year.cost); }},
         {titles.value(4), kNumber, [](const Year& year) { return changeText(costChange(year)); },
          [](const Year& year) { return valueOf(costChange(year)); }},
