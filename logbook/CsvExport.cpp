@@ -1,7 +1,9 @@
 #include "CsvExport.h"
 
+#include "CountedSpan.h"
 #include "CsvFile.h"
 #include "ExportError.h"
+#include "MonthComparison.h"
 #include "MonthlyTotals.h"
 #include "PricedDays.h"
 #include "ReckoningSource.h"
@@ -28,10 +30,36 @@ const QStringList kReckoningsHeader{
     QStringLiteral("summa €"),      QStringLiteral("märkused"),
 };
 
+// A month's own columns, then the same month a year earlier and the change
+// against it.
 const QStringList kMonthsHeader{
-    QStringLiteral("tarbimiskoht"), QStringLiteral("arvesti"),  QStringLiteral("kuu"),
-    QStringLiteral("24h kWh"),      QStringLiteral("päev kWh"), QStringLiteral("öö kWh"),
-    QStringLiteral("kokku kWh"),    QStringLiteral("summa €"),
+    QStringLiteral("tarbimiskoht"),
+    QStringLiteral("arvesti"),
+    QStringLiteral("kuu"),
+    QStringLiteral("24h kWh"),
+    QStringLiteral("päev kWh"),
+    QStringLiteral("öö kWh"),
+    QStringLiteral("kokku kWh"),
+    QStringLiteral("summa €"),
+    QStringLiteral("kWh aasta varem"),
+    QStringLiteral("summa € aasta varem"),
+    QStringLiteral("kWh muutus %"),
+    QStringLiteral("summa muutus %"),
+};
+
+// The place a household line names instead of a consumption point.
+const QString kWholeHousehold = QStringLiteral("kogu majapidamine");
+
+// A history's months, each with the kWh by kind that MonthlyTotals counts and
+// its comparison with the same month a year earlier.
+struct MonthHistory {
+    MonthlyTotals totals;
+    CountedSpan span;
+
+    void add(const PricedDays& days) {
+        totals.add(days);
+        span.add(days);
+    }
 };
 
 // 2024-03, without the cost of a date format.
@@ -50,6 +78,36 @@ QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) 
     while (query.next())
         names.insert(query.value(id).toInt(), query.value(name).toString());
     return names;
+}
+
+// One line of months.csv or household.csv per month of the history.
+int appendMonths(CsvFile& file, const CsvFormat& format, const QString& place, const QString& meter,
+                 const MonthHistory& history) {
+    const std::vector<MonthlyTotals::Month> months = history.totals.months();
+    const std::vector<MonthComparison::Month> compared = MonthComparison::of(months, history.span);
+    const auto optionalNumber = [&format](const std::optional<double>& value, int decimals) {
+        return value ? format.number(*value, decimals) : QString();
+    };
+    for (size_t index = 0; index < months.size(); ++index) {
+        const MonthlyTotals::Month& month = months[index];
+        const MonthComparison::Month& comparison = compared[index];
+        const auto& before = comparison.yearBefore;
+        file.appendLine({
+            place,
+            meter,
+            isoMonth(month.month),
+            format.number(month.kwh[0], 2),
+            format.number(month.kwh[1], 2),
+            format.number(month.kwh[2], 2),
+            format.number(month.totalKwh(), 2),
+            format.number(month.cost, 2),
+            before ? format.number(before->kwh, 2) : QString(),
+            before ? format.number(before->cost, 2) : QString(),
+            optionalNumber(comparison.kwhChange(), 1),
+            optionalNumber(comparison.costChange(), 1),
+        });
+    }
+    return static_cast<int>(months.size());
 }
 
 } // namespace
@@ -89,8 +147,9 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
 
     CsvFile reckonings(target.filePath(QLatin1String(kReckoningsFile)), m_format,
                        kReckoningsHeader);
-    std::map<std::pair<int, int>, MonthlyTotals> months; // by point and meter
-    MonthlyTotals* meterMonths = nullptr;
+    std::map<std::pair<int, int>, MonthHistory> months; // by point and meter
+    MonthHistory household;
+    MonthHistory* meterMonths = nullptr;
     std::pair<int, int> meter;
     int pricedDisplay = 0;
     PriceList displayPrices;
@@ -127,32 +186,26 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
             displayPrices =
                 source.prices.applying(reckoning.display.package, reckoning.display.countsAs);
         }
-        meterMonths->add(PricedDays::of(reckoning, displayPrices));
+        const PricedDays days = PricedDays::of(reckoning, displayPrices);
+        meterMonths->add(days);
+        household.add(days);
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
 
     CsvFile monthLines(target.filePath(QLatin1String(kMonthsFile)), m_format, kMonthsHeader);
-    for (const auto& [owner, totals] : months) {
-        for (const MonthlyTotals::Month& month : totals.months()) {
-            monthLines.appendLine({
-                addresses.value(owner.first),
-                meterNumbers.value(owner.second),
-                isoMonth(month.month),
-                m_format.number(month.kwh[0], 2),
-                m_format.number(month.kwh[1], 2),
-                m_format.number(month.kwh[2], 2),
-                m_format.number(month.totalKwh(), 2),
-                m_format.number(month.cost, 2),
-            });
-            ++written.months;
-        }
+    for (const auto& [owner, history] : months) {
+        written.months += appendMonths(monthLines, m_format, addresses.value(owner.first),
+                                       meterNumbers.value(owner.second), history);
     }
+    CsvFile householdLines(target.filePath(QLatin1String(kHouseholdFile)), m_format, kMonthsHeader);
+    written.householdMonths =
+        appendMonths(householdLines, m_format, kWholeHousehold, QString(), household);
 
-    // All three are whole on the disk before the first takes its name, so that
+    // All four are whole on the disk before the first takes its name, so that
     // a failure leaves the folder's earlier export as it was.
-    for (CsvFile* file : {&readings, &reckonings, &monthLines})
+    for (CsvFile* file : {&readings, &reckonings, &monthLines, &householdLines})
         file->finish();
-    for (CsvFile* file : {&readings, &reckonings, &monthLines})
+    for (CsvFile* file : {&readings, &reckonings, &monthLines, &householdLines})
         file->putInPlace();
     return written;
 }

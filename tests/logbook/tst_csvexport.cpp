@@ -57,7 +57,12 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kExportFiles{"readings.csv", "reckonings.csv", "months.csv"};
+const QStringList kExportFiles{"readings.csv", "reckonings.csv", "months.csv", "household.csv"};
+
+const QStringList kMonthsHeader{
+    "tarbimiskoht", "arvesti",       "kuu",     "24h kWh",         "päev kWh",
+    "öö kWh",       "kokku kWh",     "summa €", "kWh aasta varem", "summa € aasta varem",
+    "kWh muutus %", "summa muutus %"};
 
 // Each file of the folder with its bytes.
 QMap<QString, QByteArray> folderContents(const QString& folder) {
@@ -88,6 +93,7 @@ private slots:
 
     void writtenAndReadBack_data();
     void writtenAndReadBack();
+    void monthsBesideTheYearBeforeAndTheHouseholdApart();
     void textsASpreadsheetWouldRunAreWrittenAsText();
     void folderThatCannotBeWritten();
     void fullDiskLeavesTheEarlierExportWhole_data();
@@ -197,12 +203,79 @@ void CsvExportTest::writtenAndReadBack() {
     const QList<QStringList> months = exported("months.csv", format);
     QCOMPARE(months.size(), 3);
     QCOMPARE(lineEnds("months.csv"), (QList<qsizetype>{3, 3}));
-    QCOMPARE(months[0], (QStringList{"tarbimiskoht", "arvesti", "kuu", "24h kWh", "päev kWh",
-                                     "öö kWh", "kokku kWh", "summa €"}));
-    QCOMPARE(months[1], (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
-                                     number("22.00"), number("132.00"), number("16.50")}));
-    QCOMPARE(months[2], (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
-                                     number("18.00"), number("108.00"), number("13.50")}));
+    QCOMPARE(months[0], kMonthsHeader);
+    // Nothing a year earlier to set them against.
+    QCOMPARE(months[1],
+             (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
+                          number("22.00"), number("132.00"), number("16.50"), "", "", "", ""}));
+    QCOMPARE(months[2],
+             (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
+                          number("18.00"), number("108.00"), number("13.50"), "", "", "", ""}));
+
+    // One meter: the household's months are its months.
+    QCOMPARE(written.householdMonths, 2);
+    const QList<QStringList> household = exported("household.csv", format);
+    QCOMPARE(household.size(), 3);
+    QCOMPARE(household[0], kMonthsHeader);
+    for (int line = 1; line < 3; ++line)
+        QCOMPARE(household[line], (QStringList{"kogu majapidamine", ""} + months[line].mid(2)));
+}
+
+// A second point whose only meter counts by its total register, from January
+// 2023 to February 2024 at 10 kWh a day but 20 in January 2024, at 0.10 euros.
+void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("insert into cp (id, addr) values (2, 'Männi 5')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (20, 2, 'M-20')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(200, 20, '1.8.0', '24h')");
+    const QList<std::pair<QDate, QString>> readings{{QDate(2023, 1, 1), "000000"},
+                                                    {QDate(2023, 2, 1), "000310"},
+                                                    {QDate(2024, 1, 1), "003650"},
+                                                    {QDate(2024, 2, 1), "004270"},
+                                                    {QDate(2024, 3, 1), "004560"}};
+    for (const auto& [day, value] : readings)
+        TestSupport::addReading(connection, 200, day, value);
+    TariffLog(connection).add({0, "", "24h", "24h", QDate(2023, 1, 1), QDate(), 0.10});
+
+    const CsvFormat format(';', ',');
+    const CsvExport::Written written =
+        CsvExport(m_database->connection(), format).writeTo(m_folder->path());
+    QCOMPARE(written.months, 2 + 14);
+    QCOMPARE(written.householdMonths, 14);
+
+    const QList<QStringList> months = exported("months.csv", format);
+    QCOMPARE(months.size(), 1 + 2 + 14);
+    QCOMPARE(months[15], (QStringList{"Männi 5", "M-20", "2024-01", "620,00", "0,00", "0,00",
+                                      "620,00", "62,00", "310,00", "31,00", "100,0", "100,0"}));
+    // A leap February against 28 days.
+    QCOMPARE(months[16], (QStringList{"Männi 5", "M-20", "2024-02", "290,00", "0,00", "0,00",
+                                      "290,00", "29,00", "280,00", "28,00", "3,6", "3,6"}));
+    QCOMPARE(months[3].mid(2, 1), QStringList{"2023-01"});
+    QCOMPARE(months[3].mid(8), (QStringList{"", "", "", ""}));
+
+    // The first point's months are the household's only with the second's;
+    // the household's January 2024 is whole because the second point counts
+    // all of it.
+    const QList<QStringList> household = exported("household.csv", format);
+    QCOMPARE(household.size(), 1 + 14);
+    QCOMPARE(household[13],
+             (QStringList{"kogu majapidamine", "", "2024-01", "620,00", "110,00", "22,00", "752,00",
+                          "78,50", "310,00", "31,00", "142,6", "153,2"}));
+    QCOMPARE(household[14],
+             (QStringList{"kogu majapidamine", "", "2024-02", "290,00", "90,00", "18,00", "398,00",
+                          "42,50", "280,00", "28,00", "42,1", "51,8"}));
+
+    // Each household month is the sum of the meters' lines of that month, and
+    // months.csv holds no household line to be summed twice.
+    QMap<QString, double> summed;
+    for (const QStringList& line : months.mid(1)) {
+        QVERIFY(line[0] != "kogu majapidamine");
+        summed[line[2]] += QString(line[6]).replace(QChar(','), QChar('.')).toDouble();
+    }
+    for (const QStringList& line : household.mid(1))
+        QCOMPARE(QString(line[6]).replace(QChar(','), QChar('.')).toDouble(),
+                 summed.value(line[2]));
 }
 
 // Readings and an address as a page may give them; the values are stored as
@@ -292,7 +365,8 @@ void CsvExportTest::fullDiskLeavesTheEarlierExportWhole() {
     const CsvFormat format(';', ',');
     CsvExport(m_database->connection(), format).writeTo(folder);
     const QMap<QString, QByteArray> earlier = folderContents(folder);
-    QCOMPARE(earlier.keys(), (QStringList{"months.csv", "readings.csv", "reckonings.csv"}));
+    QCOMPARE(earlier.keys(),
+             (QStringList{"household.csv", "months.csv", "readings.csv", "reckonings.csv"}));
 
     addMetersWithHistory(8, 300);
     QTemporaryDir elsewhere;

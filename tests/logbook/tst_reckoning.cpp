@@ -3,12 +3,14 @@
 // and years; prices into costs.
 #include "logbook/DayShares.h"
 #include "logbook/MeterRegisters.h"
+#include "logbook/MonthComparison.h"
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PriceList.h"
 #include "logbook/ReadingPairs.h"
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "logbook/YearComparison.h"
+#include "logbook/YearForecast.h"
 #include "store/Schema.h"
 
 #include <QtTest>
@@ -95,6 +97,10 @@ private slots:
     void monthsTakeEachDayAtItsPrice();
     void yearsComparedOverTheSameDays_data();
     void yearsComparedOverTheSameDays();
+    void monthsComparedWithTheMonthAYearEarlier_data();
+    void monthsComparedWithTheMonthAYearEarlier();
+    void yearForecastLeansOnTheYearBefore_data();
+    void yearForecastLeansOnTheYearBefore();
     void invalidPricesAreRefused_data();
     void invalidPricesAreRefused();
     void theEditorTakesWhatTheColumnsHold();
@@ -494,6 +500,115 @@ void ReckoningTest::yearsComparedOverTheSameDays() {
         found << line;
     }
     QCOMPARE(found, years);
+}
+
+// 1 kWh a day in the year before at 0.10 euros, 2 kWh a day since at 0.20.
+std::vector<PricedDays> yearBeforeAndSince(const char* from, const char* to) {
+    std::vector<PricedDays> counted;
+    if (day(from) < day("2024-01-01"))
+        counted.push_back(spread(EnergyKind::AllDay, from, "2024-01-01",
+                                 static_cast<double>(day(from).daysTo(day("2024-01-01"))),
+                                 everyDayAt(0.1)));
+    const QDate since = std::max(day(from), day("2024-01-01"));
+    if (since < day(to))
+        counted.push_back(spread(EnergyKind::AllDay, qPrintable(since.toString(Qt::ISODate)), to,
+                                 2.0 * static_cast<double>(since.daysTo(day(to))),
+                                 everyDayAt(0.2)));
+    return counted;
+}
+
+MonthlyTotals totalsOf(const std::vector<PricedDays>& counted) {
+    MonthlyTotals totals;
+    for (const PricedDays& days : counted)
+        totals.add(days);
+    return totals;
+}
+
+QString percent(const std::optional<double>& change) {
+    return change ? QString::number(*change, 'f', 1) : QStringLiteral("-");
+}
+
+void ReckoningTest::monthsComparedWithTheMonthAYearEarlier_data() {
+    QTest::addColumn<std::vector<PricedDays>>("counted");
+    // "month kWh whole|part [| kWh a year earlier, change of kWh, change of euros]",
+    // the latest three months.
+    QTest::addColumn<QStringList>("months");
+
+    QTest::newRow("no year before")
+        << yearBeforeAndSince("2024-01-01", "2024-04-01")
+        << QStringList{"2024-01 62 whole", "2024-02 58 whole", "2024-03 62 whole"};
+    QTest::newRow("a leap February against 28 days; euros doubled again by the price")
+        << yearBeforeAndSince("2023-01-01", "2024-04-01")
+        << QStringList{"2024-01 62 whole | 31 100.0 300.0", "2024-02 58 whole | 28 107.1 314.3",
+                       "2024-03 62 whole | 31 100.0 300.0"};
+    QTest::newRow("a month so far: the month a year earlier, but no change")
+        << yearBeforeAndSince("2023-01-01", "2024-03-15")
+        << QStringList{"2024-01 62 whole | 31 100.0 300.0", "2024-02 58 whole | 28 107.1 314.3",
+                       "2024-03 28 part | 31 - -"};
+    QTest::newRow("a month a year earlier counted from within it, or not at all, is none")
+        << yearBeforeAndSince("2023-02-10", "2024-04-01")
+        << QStringList{"2024-01 62 whole", "2024-02 58 whole", "2024-03 62 whole | 31 100.0 300.0"};
+    QTest::newRow("the February after a leap one")
+        << std::vector{spread(EnergyKind::AllDay, "2024-01-01", "2025-03-01", 425)}
+        << QStringList{"2024-12 31 whole", "2025-01 31 whole | 31 0.0 -",
+                       "2025-02 28 whole | 29 -3.4 -"};
+}
+
+void ReckoningTest::monthsComparedWithTheMonthAYearEarlier() {
+    QFETCH(std::vector<PricedDays>, counted);
+    QFETCH(QStringList, months);
+    const std::vector<MonthComparison::Month> compared =
+        MonthComparison::of(totalsOf(counted).months(), CountedSpan::of(counted));
+    QStringList found;
+    for (const MonthComparison::Month& month : compared) {
+        QString line = QStringLiteral("%1 %2 %3")
+                           .arg(month.month.toString(QStringLiteral("yyyy-MM")))
+                           .arg(month.kwh, 0, 'f', 0)
+                           .arg(month.whole ? QStringLiteral("whole") : QStringLiteral("part"));
+        if (month.yearBefore) {
+            line += QStringLiteral(" | %1 %2 %3")
+                        .arg(month.yearBefore->kwh, 0, 'f', 0)
+                        .arg(percent(month.kwhChange()), percent(month.costChange()));
+        }
+        found << line;
+    }
+    QCOMPARE(found.mid(found.size() - 3), months);
+}
+
+void ReckoningTest::yearForecastLeansOnTheYearBefore_data() {
+    QTest::addColumn<std::vector<PricedDays>>("counted");
+    QTest::addColumn<QString>("forecast"); // "year kWh so far, kWh, euros", or "none"
+
+    QTest::newRow("no year before")
+        << yearBeforeAndSince("2024-01-01", "2024-06-01") << QStringLiteral("none");
+    // 182 days at 2 kWh, then July to December 2023 at 1.
+    QTest::newRow("mid-year") << yearBeforeAndSince("2023-01-01", "2024-07-01")
+                              << QStringLiteral("2024 364 548 91.2");
+    // And 16 of July's 31 days as July 2023 had them.
+    QTest::newRow("within a month")
+        << yearBeforeAndSince("2023-01-01", "2024-07-16") << QStringLiteral("2024 394 563 95.7");
+    QTest::newRow("January") << yearBeforeAndSince("2023-01-01", "2024-01-11")
+                             << QStringLiteral("2024 20 375 39.5");
+    QTest::newRow("the whole year done")
+        << yearBeforeAndSince("2023-01-01", "2025-01-01") << QStringLiteral("none");
+    QTest::newRow("the year before counted from after a month leaned on")
+        << yearBeforeAndSince("2023-08-01", "2024-03-01") << QStringLiteral("none");
+    QTest::newRow("the year before counted from the month leaned on")
+        << yearBeforeAndSince("2023-03-01", "2024-03-01") << QStringLiteral("2024 120 426 54.6");
+}
+
+void ReckoningTest::yearForecastLeansOnTheYearBefore() {
+    QFETCH(std::vector<PricedDays>, counted);
+    QFETCH(QString, forecast);
+    const std::optional<YearForecast> found =
+        YearForecast::of(totalsOf(counted).months(), CountedSpan::of(counted));
+    QCOMPARE(found ? QStringLiteral("%1 %2 %3 %4")
+                         .arg(found->year)
+                         .arg(found->kwhSoFar, 0, 'f', 0)
+                         .arg(found->kwh, 0, 'f', 0)
+                         .arg(found->cost, 0, 'f', 1)
+                   : QStringLiteral("none"),
+             forecast);
 }
 
 void ReckoningTest::invalidPricesAreRefused_data() {

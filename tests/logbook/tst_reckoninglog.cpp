@@ -339,7 +339,7 @@ void ReckoningLogTest::totalRegisterOfADayNightMeterIsACheck() {
     QFile months(folder.filePath("months.csv"));
     QVERIFY(months.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(months.readAll()).split("\r\n").value(1),
-             "Päikese 4, Tartu;66600022;2024-05;0.00;400.00;100.00;500.00;65.00");
+             "Päikese 4, Tartu;66600022;2024-05;0.00;400.00;100.00;500.00;65.00;;;;");
 }
 
 // A meter known with its total register alone gets day and night registers:
@@ -638,8 +638,8 @@ void ReckoningLogTest::priceOfZeroOrBelowIsNoPriceAnywhere() {
     QCOMPARE(lines("reckonings.csv").value(1).section(';', 11), ";;" + noPrice);
     const QStringList months = lines("months.csv");
     QCOMPARE(months.size(), 3);
-    QCOMPARE(months[1].section(';', 7), QString("0.00"));
-    QCOMPARE(months[2].section(';', 7), QString("0.00"));
+    QCOMPARE(months[1].section(';', 7, 7), QString("0.00"));
+    QCOMPARE(months[2].section(';', 7, 7), QString("0.00"));
 }
 
 QTEST_GUILESS_MAIN(ReckoningLogTest)
