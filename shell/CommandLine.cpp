@@ -52,8 +52,8 @@ void CommandLine::describe(QCommandLineParser& parser) {
     // Answered by the export before there is a window; named here for the help.
     parser.addOption(QCommandLineOption(
         QStringLiteral("export-csv"),
-        tr("Kirjutab kausta <kaust> failid readings.csv, reckonings.csv ja months.csv ning "
-           "lõpetab, ilma aknata. Andmebaasi ainult loetakse."),
+        tr("Kirjutab kausta <kaust> failid readings.csv, reckonings.csv, months.csv ja "
+           "household.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse."),
         tr("kaust")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("csv-separator"),

@@ -2,12 +2,15 @@
 
 #include "ExportMessages.h"
 #include "Look.h"
+#include "MonthTotalsModel.h"
 #include "ReckoningsModel.h"
 #include "TariffEditor.h"
 #include "YearTotalsModel.h"
+#include "logbook/CountedSpan.h"
 #include "logbook/CsvExport.h"
 #include "logbook/Logbook.h"
 #include "logbook/YearComparison.h"
+#include "logbook/YearForecast.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -28,6 +31,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -174,6 +178,11 @@ void ConsumptionTab::buildLayout() {
 
     m_yearTotalsModel = new YearTotalsModel(this);
     m_yearTotals = Look::valueTable(QStringLiteral("yearTotals"), m_yearTotalsModel, panel);
+    m_monthTotalsModel = new MonthTotalsModel(this);
+    m_monthTotals = Look::valueTable(QStringLiteral("monthTotals"), m_monthTotalsModel, panel);
+    m_forecast = new QLabel(panel);
+    m_forecast->setObjectName(QStringLiteral("yearForecast"));
+    m_forecast->setWordWrap(true);
     m_reckoningsModel = new ReckoningsModel(this);
     m_reckoningsGrid = Look::valueTable(QStringLiteral("reckoningsGrid"), m_reckoningsModel, panel);
     m_tariffs = new TariffEditor(panel);
@@ -197,10 +206,19 @@ void ConsumptionTab::buildLayout() {
     cost->addWidget(m_costNote);
     charts->addLayout(cost, 1);
 
-    // The year totals are a few rows: they sit above the reckonings.
-    m_yearTotals->setMaximumHeight(5 * m_yearTotals->verticalHeader()->defaultSectionSize());
+    // The year totals are a few rows: they sit above the reckonings, with the
+    // forecast under them and the months of the year beside them.
+    const int fewRows = 5 * m_yearTotals->verticalHeader()->defaultSectionSize();
+    m_yearTotals->setMaximumHeight(fewRows);
+    m_monthTotals->setMaximumHeight(fewRows);
+    auto* years = new QVBoxLayout;
+    years->addWidget(m_yearTotals);
+    years->addWidget(m_forecast);
+    auto* periods = new QHBoxLayout;
+    periods->addLayout(years, 1);
+    periods->addWidget(m_monthTotals, 1);
     auto* history = new QVBoxLayout;
-    history->addWidget(m_yearTotals);
+    history->addLayout(periods);
     history->addWidget(m_reckoningsGrid, 1);
     auto* tables = new QHBoxLayout;
     tables->addLayout(history, 3);
@@ -324,6 +342,7 @@ void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& r
     m_totals = MonthlyTotals();
     for (const PricedDays& days : m_counted)
         m_totals.add(days);
+    m_monthComparison = MonthComparison::of(m_totals.months(), CountedSpan::of(m_counted));
     const std::vector<MonthlyTotals::Year> years = m_totals.years();
     const QVariant chosen = m_period->currentData();
     {
@@ -340,6 +359,7 @@ void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& r
     // of the year before; a year without such a year before gets no change.
     m_yearTotalsModel->showYears(YearComparison::of(m_counted));
     m_yearTotals->resizeColumnsToContents();
+    showForecast();
     m_reckoningsModel->setRows(m_reckonings);
     m_reckoningsGrid->resizeColumnsToContents();
 }
@@ -397,6 +417,39 @@ void ConsumptionTab::showPeriod() {
         });
     m_costNote->setText(unpriced ? tr("Osal arvestustel hind puudub: lisage hind allpool.")
                                  : QString());
+    showMonthComparison(year);
+}
+
+// The chosen year's months, or every month.
+void ConsumptionTab::showMonthComparison(int year) {
+    std::vector<MonthComparison::Month> shown;
+    std::copy_if(m_monthComparison.begin(), m_monthComparison.end(), std::back_inserter(shown),
+                 [year](const MonthComparison::Month& month) {
+                     return year == 0 || month.month.year() == year;
+                 });
+    m_monthTotalsModel->showMonths(shown);
+    m_monthTotals->resizeColumnsToContents();
+}
+
+// An estimate, and said to be one: the rest of the year as the year before had it.
+void ConsumptionTab::showForecast() {
+    const std::optional<YearForecast> forecast =
+        YearForecast::of(m_totals.months(), CountedSpan::of(m_counted));
+    m_forecast->setVisible(forecast.has_value());
+    if (!forecast) {
+        m_forecast->clear();
+        return;
+    }
+    m_forecast->setText(
+        tr("Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud "
+           "kuud nagu aastal %7)")
+            .arg(forecast->year)
+            .arg(QLocale().toString(forecast->kwh, 'f', 0),
+                 QLocale().toString(forecast->cost, 'f', 2),
+                 forecast->lastDay.toString(QStringLiteral("dd.MM.yyyy")),
+                 QLocale().toString(forecast->kwhSoFar, 'f', 0),
+                 QLocale().toString(forecast->costSoFar, 'f', 2))
+            .arg(forecast->year - 1));
 }
 
 void ConsumptionTab::chooseExportFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logbook/MonthComparison.h"
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"
@@ -14,6 +15,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QTableView;
+class MonthTotalsModel;
 class ReckoningsModel;
 class QValueAxis;
 class TariffEditor;
@@ -25,7 +27,9 @@ class YearTotalsModel;
 // address and the meter's number above the charts. A chart of kWh per month
 // stacked by kind and one of euros per month, for a chosen year or all of
 // them; each year's totals with the change against the same days of the
-// year before (YearComparison); the reckonings; the price editor; and the
+// year before (YearComparison); each month of the chosen year beside the same
+// month a year earlier (MonthComparison); an estimate of the year the
+// readings end in (YearForecast); the reckonings; the price editor; and the
 // export to spreadsheet files. Months take each counted reckoning's kWh pro
 // rata by days and each day's share at that day's price. A chart with
 // nothing to show says so instead of drawing its axes. The tab reads again
@@ -59,6 +63,8 @@ private:
     void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
                         const std::vector<PricedDays>& counted);
     void showPeriod();
+    void showMonthComparison(int year);
+    void showForecast();
     void chooseExportFolder();
     static QString noMeterChosenText();
 
@@ -68,6 +74,7 @@ private:
     std::vector<Reckoning> m_reckonings;
     std::vector<PricedDays> m_counted; // the reckonings that count, at their days' prices
     MonthlyTotals m_totals;
+    std::vector<MonthComparison::Month> m_monthComparison; // oldest first
 
     bool m_placesStale = true;
     QLabel* m_hint = nullptr;
@@ -86,6 +93,9 @@ private:
     YearTotalsModel* m_yearTotalsModel = nullptr;
     ReckoningsModel* m_reckoningsModel = nullptr;
     QTableView* m_yearTotals = nullptr;
+    MonthTotalsModel* m_monthTotalsModel = nullptr;
+    QTableView* m_monthTotals = nullptr;
+    QLabel* m_forecast = nullptr;
     QTableView* m_reckoningsGrid = nullptr;
     QLabel* m_exportStatus = nullptr;
     TariffEditor* m_tariffs = nullptr;

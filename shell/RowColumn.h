@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <Qt>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // One column of a grid over rows of a value type: its title, how its cells
@@ -32,5 +33,13 @@ inline QString decimal(double value, int decimals) {
 }
 inline QString day(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+// A change in per cent with its sign; a dash where there is nothing to
+// compare with.
+inline QString change(const std::optional<double>& percent) {
+    if (!percent)
+        return QStringLiteral("–");
+    return (*percent > 0 ? QStringLiteral("+") : QString()) + decimal(*percent, 1) +
+           QStringLiteral(" %");
 }
 } // namespace CellText

@@ -35,13 +35,6 @@ std::optional<double> change(double value, const std::optional<double>& before) 
     return (value - *before) / *before * 100.0;
 }
 
-QString changeText(const std::optional<double>& change) {
-    if (!change)
-        return QStringLiteral("–");
-    return (*change > 0 ? QStringLiteral("+") : QString()) + CellText::decimal(*change, 1) +
-           QStringLiteral(" %");
-}
-
 std::optional<double> kwhChange(const Year& year) {
     return change(year.kwh, year.before ? std::optional(year.before->kwh) : std::nullopt);
 }
@@ -65,11 +58,13 @@ std::vector<RowColumn<Year>> columns() {
          [](const Year& year) { return QVariant(year.year); }},
         {titles.value(1), kNumber, [](const Year& year) { return CellText::decimal(year.kwh, 0); },
          [](const Year& year) { return QVariant(year.kwh); }},
-        {titles.value(2), kNumber, [](const Year& year) { return changeText(kwhChange(year)); },
+        {titles.value(2), kNumber,
+         [](const Year& year) { return CellText::change(kwhChange(year)); },
          [](const Year& year) { return valueOf(kwhChange(year)); }},
         {titles.value(3), kNumber, [](const Year& year) { return CellText::decimal(year.cost, 2); },
          [](const Year& year) { return QVariant(year.cost); }},
-        {titles.value(4), kNumber, [](const Year& year) { return changeText(costChange(year)); },
+        {titles.value(4), kNumber,
+         [](const Year& year) { return CellText::change(costChange(year)); },
          [](const Year& year) { return valueOf(costChange(year)); }},
     };
 }

@@ -183,6 +183,7 @@ private slots:
     void followsTheMeterChosenOnTheStoredDataTab();
     void namesTheMeterAndChoosesItWithTheStoredDataTab();
     void wholeHouseholdSumsEveryMeter();
+    void monthsBesideTheYearBeforeAndTheYearsForecast();
     void exportsFromTheTab();
     void exportOntoAFullDiskNamesTheFile();
     void readingsPageStoredWhileRunningShowsUp();
@@ -797,6 +798,62 @@ void ConsumptionTabTest::wholeHouseholdSumsEveryMeter() {
              QString("M-10"));
 }
 
+// Meter 10 from January 2023 to February 2024; the rest of 2024 is
+// estimated from March to December 2023: 306 days of 2 kWh at 0.10 euros
+// for the day display, the night one unpriced.
+void ConsumptionTabTest::monthsBesideTheYearBeforeAndTheYearsForecast() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+
+    // The chosen year's months, newest first.
+    const auto* months = widget<QTableView>("monthTotals");
+    QCOMPARE(rowsOf(months), 2);
+    QCOMPARE(textAt(months, 0, 0), QString("02.2024"));
+    QCOMPARE(rowOf(months, 0), (QStringList{"2024-02-01", "58.0000", "56.0000", "3.5714", "5.8000",
+                                            "2.8000", "107.1429"}));
+    QCOMPARE(rowOf(months, 1), (QStringList{"2024-01-01", "62.0000", "62.0000", "0.0000", "6.2000",
+                                            "3.1000", "100.0000"}));
+    const QLocale locale;
+    const auto forecastText = [&](double kwh, double euros, double kwhSoFar) {
+        return QStringLiteral("Aasta 2024 prognoos: umbes %1 kWh ja %2 € (29.02.2024 seisuga %3 "
+                              "kWh ja %4 €, ülejäänud kuud nagu aastal 2023)")
+            .arg(locale.toString(kwh, 'f', 0), locale.toString(euros, 'f', 2),
+                 locale.toString(kwhSoFar, 'f', 0), locale.toString(12.0, 'f', 2));
+    };
+    auto* forecast = widget<QLabel>("yearForecast");
+    QVERIFY(forecast->isVisible());
+    QCOMPARE(forecast->text(), forecastText(732, 42.6, 120));
+
+    // Every month: the first year's have nothing a year earlier.
+    widget<QComboBox>("consumptionYear")->setCurrentText(QStringLiteral("kõik aastad"));
+    QCOMPARE(rowsOf(months), 14);
+    QCOMPARE(rowOf(months, 13),
+             (QStringList{"2023-01-01", "62.0000", QStringLiteral("–"), QStringLiteral("–"),
+                          "3.1000", QStringLiteral("–"), QStringLiteral("–")}));
+
+    // The household leans on the year before of every meter it has.
+    auto* choice = widget<QComboBox>("consumptionMeter");
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(forecast->text(), forecastText(763, 42.6, 151));
+    QCOMPARE(rowOf(months, 1).mid(0, 4),
+             (QStringList{"2024-01-01", "93.0000", "62.0000", "50.0000"}));
+
+    // Meter 11 began in 2024: no year before, no estimate.
+    const int meter11 = choice->findText(QStringLiteral("M-11"), Qt::MatchEndsWith);
+    QVERIFY(meter11 > 0);
+    choice->setCurrentIndex(meter11);
+    emit choice->activated(meter11);
+    QVERIFY(m_program->waitUntilIdle());
+    QVERIFY(!forecast->isVisible());
+    QCOMPARE(rowOf(months, 0),
+             (QStringList{"2024-01-01", "31.0000", QStringLiteral("–"), QStringLiteral("–"),
+                          "0.0000", QStringLiteral("–"), QStringLiteral("–")}));
+}
+
 void ConsumptionTabTest::exportsFromTheTab() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
@@ -809,7 +866,7 @@ void ConsumptionTabTest::exportsFromTheTab() {
     QCOMPARE(widget<QLabel>("exportStatus")->text(),
              QStringLiteral("Eksporditud 10 näitu, 6 arvestust ja 15 kuud kausta ") +
                  folder.path());
-    for (const char* file : {"readings.csv", "reckonings.csv", "months.csv"})
+    for (const char* file : {"readings.csv", "reckonings.csv", "months.csv", "household.csv"})
         QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
 
     const QString blocked = folder.filePath("readings.csv") + "/below";

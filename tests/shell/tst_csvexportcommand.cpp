@@ -100,14 +100,15 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone_data() {
     QTest::newRow("region with a decimal comma")
         << QStringList{} << "et_EE.UTF-8"
         << "tarbimiskoht;arvesti;kuu;24h kWh;päev kWh;öö kWh;"
-        << "Aia 1;M-10;2024-01;31,00;0,00;0,00;31,00;0,00";
+        << "Aia 1;M-10;2024-01;31,00;0,00;0,00;31,00;0,00;;;;";
     QTest::newRow("region with a decimal point")
         << QStringList{} << "C.UTF-8"
         << "tarbimiskoht,arvesti,kuu,24h kWh,päev kWh,öö kWh,"
-        << "Aia 1,M-10,2024-01,31.00,0.00,0.00,31.00,0.00";
+        << "Aia 1,M-10,2024-01,31.00,0.00,0.00,31.00,0.00,,,,";
     QTest::newRow("separator chosen") << QStringList{"--csv-separator", "|"} << "et_EE.UTF-8"
                                       << "tarbimiskoht|arvesti|kuu|24h kWh|päev kWh|öö kWh|"
-                                      << "Aia 1|M-10|2024-01|31,00|0,00|0,00|31,00|0,00";
+                                      << "Aia 1|M-10|2024-01|31,00|0,00|0,00|31,00|0,00||||";
+    // The line is compared trimmed: its empty last fields go with the tabs.
     QTest::newRow("tab") << QStringList{"--csv-separator=tab"} << "C.UTF-8"
                          << "tarbimiskoht\tarvesti\tkuu\t24h kWh\tpäev kWh\töö kWh\t"
                          << "Aia 1\tM-10\t2024-01\t31.00\t0.00\t0.00\t31.00\t0.00";
@@ -137,6 +138,7 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
     QCOMPARE(QString::fromUtf8(lines.value(1)).trimmed(), row);
     QVERIFY(QFile::exists(folder + "/readings.csv"));
     QVERIFY(QFile::exists(folder + "/reckonings.csv"));
+    QVERIFY(QFile::exists(folder + "/household.csv"));
 
     QCOMPARE(tableState(home), before);
     QCOMPARE(before.first(), QString("no price"));
@@ -229,7 +231,7 @@ void CsvExportCommandTest::fullDiskFailsAndLeavesTheEarlierExport() {
                           .arg(folder));
     QCOMPARE(run.out, QString());
     QCOMPARE(QDir(folder).entryList(QDir::Files),
-             (QStringList{"months.csv", "readings.csv", "reckonings.csv"}));
+             (QStringList{"household.csv", "months.csv", "readings.csv", "reckonings.csv"}));
     QVERIFY(months.open(QIODevice::ReadOnly));
     QCOMPARE(months.readAll(), earlier);
 }
