@@ -799,8 +799,8 @@ void ConsumptionTabTest::wholeHouseholdSumsEveryMeter() {
 }
 
 // Meter 10 from January 2023 to February 2024; the rest of 2024 is
-// estimated from March to December 2023: 306 days of 2 kWh at 0.10 euros
-// for the day display, the night one unpriced.
+// estimated from March to December 2023: 306 days of 1 kWh on each display,
+// the day one's at 0.10 euros, the night one's unpriced.
 void ConsumptionTabTest::monthsBesideTheYearBeforeAndTheYearsForecast() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
