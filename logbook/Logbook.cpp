@@ -1,5 +1,8 @@
 #include "Logbook.h"
 
+#include "BackupFolder.h"
+#include "BackupRestore.h"
+#include "BackupWriter.h"
 #include "PriceList.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
@@ -14,7 +17,8 @@
 Logbook::Logbook(const Settings& settings, QObject* parent)
     : QObject(parent), m_workerContext(std::make_unique<QObject>()),
       m_writer(std::make_unique<Database>(settings)),
-      m_reader(std::make_unique<Database>(settings)), m_views(m_reader->connection()) {
+      m_reader(std::make_unique<Database>(settings)), m_views(m_reader->connection()),
+      m_settings(settings) {
     m_worker.setObjectName(QStringLiteral("database worker"));
     m_workerContext->moveToThread(&m_worker);
     m_worker.start();
@@ -78,8 +82,15 @@ void Logbook::request(Work work, std::function<void(Database&)> job,
 }
 
 void Logbook::finishRequest() {
-    if (--m_pendingRequests == 0)
-        emit idle();
+    if (--m_pendingRequests > 0)
+        return;
+    // The session's work is done: a backup, when one is due, comes last.
+    if (m_storedSinceBackup) {
+        m_storedSinceBackup = false;
+        if (backUpIfDue())
+            return;
+    }
+    emit idle();
 }
 
 // The one place where a failure of work on the worker ends: it is announced,
@@ -195,8 +206,10 @@ void Logbook::storeOnWorker(Database& database, const QString& address, const QS
     }
     const PageLog::Outcome outcome = job->outcome();
     toWindow([this, outcome] {
-        if (outcome.result.changedRows())
+        if (outcome.result.changedRows()) {
+            m_storedSinceBackup = true;
             emit rowsChanged({});
+        }
         if (outcome.result.addedReadings > 0)
             emit reckoningsChanged({});
         emit pageStored(outcome);
@@ -226,6 +239,7 @@ void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& w
         toWindow([this, problem] {
             emit tariffWritten(problem);
             if (problem == TariffLog::Problem::None) {
+                m_storedSinceBackup = true;
                 emit pricesChanged();
                 emit reckoningsChanged({});
             }
@@ -325,4 +339,80 @@ std::vector<MeterPlace> Logbook::meterPlaces() {
     std::vector<MeterPlace> places;
     readOnWindow([this, &places] { places = MeterPlace::allStored(m_reader->connection()); });
     return places;
+}
+
+QString Logbook::backupFolder() const {
+    return m_settings.backupFolder(dataFolder());
+}
+
+bool Logbook::backUpIfDue() {
+    if (!m_prepared ||
+        !BackupFolder(backupFolder()).isDue(QDate::currentDate(), m_settings.backupIntervalDays()))
+        return false;
+    backUpNow();
+    return true;
+}
+
+void Logbook::backUpNow() {
+    request(Work::BackingUp, [this](Database& database) { backUpOnWorker(database); });
+}
+
+void Logbook::backUpOnWorker(Database& database) {
+    const BackupFolder folder(backupFolder());
+    const QString file = folder.fileFor(QDate::currentDate());
+    try {
+        BackupWriter(m_settings, database.connection(), database.databasePath()).write(file);
+    } catch (const BackupError& error) {
+        toWindow([this, error] { emit backupFailed(error); });
+        return;
+    }
+    const QStringList removed = folder.keepNewest(m_settings.backupKeep());
+    toWindow([this, file, removed] { emit backupMade(file, removed); });
+}
+
+// The window's connection is closed here, on its own thread, and the grids
+// keep the rows they hold until it is open again.
+void Logbook::restoreFrom(const QString& backupFile) {
+    m_prepared = false;
+    m_reader->connection().close();
+    request(Work::Restoring,
+            [this, backupFile](Database& database) { restoreOnWorker(database, backupFile); });
+}
+
+void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
+    m_pageLog.reset();
+    database.connection().close();
+    std::optional<BackupError> refusal;
+    QString keptAs;
+    try {
+        keptAs = BackupRestore(m_settings, database.databasePath()).restore(backupFile);
+    } catch (const BackupError& error) {
+        refusal = error;
+    }
+    // Whatever the outcome, a database is opened again: the restored one, or
+    // the one left as it was.
+    database.prepare();
+    toWindow([this, refusal, keptAs] {
+        reopenReader();
+        if (refusal) {
+            emit restoreFailed(*refusal);
+            return;
+        }
+        emit restored(keptAs);
+        emit rowsChanged({});
+        emit reckoningsChanged({});
+        emit pricesChanged();
+    });
+}
+
+bool Logbook::reopenReader() {
+    try {
+        m_reader->openExisting();
+        m_views.reload();
+    } catch (const DatabaseError& error) {
+        emit failed(error.message());
+        return false;
+    }
+    m_prepared = true;
+    return true;
 }

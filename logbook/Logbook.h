@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupError.h"
 #include "CsvExport.h"
 #include "CsvFormat.h"
 #include "ExportError.h"
@@ -46,7 +47,16 @@ class Logbook : public QObject {
     Q_OBJECT
 public:
     // What a request does, for progress reports.
-    enum class Work { Preparing, Completing, Storing, Pricing, Exporting, Reading };
+    enum class Work {
+        Preparing,
+        Completing,
+        Storing,
+        Pricing,
+        Exporting,
+        Reading,
+        BackingUp,
+        Restoring
+    };
     Q_ENUM(Work)
 
     explicit Logbook(const Settings& settings, QObject* parent = nullptr);
@@ -111,6 +121,20 @@ public:
     // failure, which failed() announces.
     std::vector<MeterPlace> meterPlaces();
 
+    // Backups. A backup goes into the settings' backup folder under today's
+    // date, is checked, and only the newest backups are kept: backupMade()
+    // or backupFailed(). After a session's work that stored something a
+    // backup is made on its own when the newest one is old enough.
+    void backUpNow();
+    // Whether a backup was due and has been asked for.
+    bool backUpIfDue();
+    // Puts the backup in the database's place: both connections are closed
+    // first, and the database (the restored one, or the one kept after a
+    // refusal) is opened again after: restored() or restoreFailed(); the
+    // grids keep the rows they show until then.
+    void restoreFrom(const QString& backupFile);
+    QString backupFolder() const;
+
 signals:
     void prepared();
     void startFailed(const QString& engineText);
@@ -134,6 +158,12 @@ signals:
     // A meter's reckonings, and those that count with each day at its price.
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
                          const std::vector<PricedDays>& counted);
+    // file is the new backup; removed the older ones no longer kept.
+    void backupMade(const QString& file, const QStringList& removed);
+    void backupFailed(const BackupError& error);
+    // keptAs names the database as it was before, empty where there was none.
+    void restored(const QString& keptAs);
+    void restoreFailed(const BackupError& error);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next
@@ -160,9 +190,14 @@ private:
     // Runs a read on the window's thread; false when it failed (announced).
     bool readOnWindow(const std::function<void()>& read);
     void openReader();
+    // Opens the window's connection again after a restore; a failure is
+    // announced by failed().
+    bool reopenReader();
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
     void storeOnWorker(Database& database, const QString& address, const QString& markup);
+    void backUpOnWorker(Database& database);
+    void restoreOnWorker(Database& database, const QString& backupFile);
 
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;
@@ -177,4 +212,7 @@ private:
     bool m_readerLost = false;
     bool m_prepared = false;
     int m_pendingRequests = 0;
+    // Something was stored since the last backup was considered.
+    bool m_storedSinceBackup = false;
+    const Settings& m_settings;
 };

@@ -60,6 +60,17 @@ void CommandLine::describe(QCommandLineParser& parser) {
         tr("Koos --export-csv: väljade eraldaja, üks märk või \"tab\" (vaikimisi ';', kui "
            "kümnendmärk on koma, muidu ',')."),
         tr("eraldaja")));
+    // Answered by the backup command before there is a window.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("backup"),
+        tr("Teeb andmebaasist varukoopia faili <fail>, kontrollib seda ja lõpetab, ilma "
+           "aknata."),
+        tr("fail")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("restore"),
+        tr("Taastab andmebaasi varukoopiast <fail> ja lõpetab, ilma aknata. Senine andmebaas "
+           "jääb alles nimega voltiva.fdb.before-restore-<kuupäev>."),
+        tr("fail")));
     addQtOptions(parser);
     // Qt's own options are single-dash words (-platform, -reverse): read as
     // compacted short options, "-reverse" would ask for the version.

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BackupMessages.h"
 #include "ConsumptionTab.h"
 #include "Look.h"
 #include "PageMonitor.h"
@@ -139,6 +140,7 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::failed, this, &MainWindow::showFailure);
     connect(&logbook, &Logbook::lost, this,
             [this] { showProblem(databaseLostText(), m_workText->toolTip()); });
+    connectBackupResults(logbook);
     connect(&logbook, &Logbook::reachableAgain, this, [this] {
         m_problemShown = false;
         m_workText->setText(tr("Ühendus andmebaasiga on taastatud."));
@@ -233,7 +235,8 @@ QString MainWindow::pageShownStatus() {
 int MainWindow::openSettings(SettingsDialog::Purpose purpose) {
     const QString folder = m_logbook ? m_logbook->dataFolder() : QString();
     SettingsDialog dialog(m_settings, purpose, m_logbook ? m_logbook->databasePath() : QString(),
-                          m_settings.traceFile(folder), this);
+                          m_settings.traceFile(folder), m_settings.backupFolder(folder), this);
+    connectBackups(dialog);
     const int result = dialog.exec();
     if (result == QDialog::Accepted && purpose == SettingsDialog::Purpose::Settings &&
         m_portalTab->showsLocalStartPage())
@@ -404,6 +407,45 @@ QString MainWindow::workText(Logbook::Work work) {
         return tr("Ekspordin CSV-faile…");
     case Logbook::Work::Reading:
         return tr("Loen arvestusi…");
+    case Logbook::Work::BackingUp:
+        return tr("Teen andmebaasist varukoopiat…");
+    case Logbook::Work::Restoring:
+        return tr("Taastan andmebaasi varukoopiast…");
     }
     return QString();
+}
+
+// Backups and restores: asked for in the settings dialog, run by the
+// logbook, said in the line under the tabs.
+void MainWindow::connectBackups(SettingsDialog& dialog) {
+    connect(&dialog, &SettingsDialog::backupRequested, this, [this] {
+        if (m_logbook)
+            m_logbook->backUpNow();
+    });
+    connect(&dialog, &SettingsDialog::restoreRequested, this, [this](const QString& file) {
+        if (m_logbook)
+            m_logbook->restoreFrom(file);
+    });
+}
+
+void MainWindow::connectBackupResults(Logbook& logbook) {
+    connect(&logbook, &Logbook::backupMade, this, [this](const QString& file) {
+        m_problemShown = false;
+        m_workText->setText(BackupMessages::made(file));
+        m_workText->setToolTip(QString());
+    });
+    connect(&logbook, &Logbook::backupFailed, this, [this](const BackupError& error) {
+        showProblem(BackupMessages::problem(error), error.details());
+    });
+    connect(&logbook, &Logbook::restored, this, [this](const QString& keptAs) {
+        m_problemShown = false;
+        m_workText->setText(keptAs.isEmpty()
+                                ? tr("Andmebaas on varukoopiast taastatud.")
+                                : tr("Andmebaas on varukoopiast taastatud.") + QLatin1Char(' ') +
+                                      BackupMessages::keptAs(keptAs));
+        m_workText->setToolTip(QString());
+    });
+    connect(&logbook, &Logbook::restoreFailed, this, [this](const BackupError& error) {
+        showProblem(BackupMessages::problem(error), error.details());
+    });
 }

@@ -70,6 +70,8 @@ private:
     void keepWindowState() const;
     void restoreChoices();
     void finishStoring(const PageLog::Outcome& outcome);
+    void connectBackups(SettingsDialog& dialog);
+    void connectBackupResults(Logbook& logbook);
     static QString statusOf(const PageLog::Outcome& outcome);
     static QString readingFailedText(const QString& reason);
     static QString databaseLostText();

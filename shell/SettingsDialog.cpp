@@ -5,10 +5,14 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,7 +44,7 @@ QString withScheme(const QString& typed) {
 
 SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
                                const QString& databasePath, const QString& traceFile,
-                               QWidget* parent)
+                               const QString& defaultBackupFolder, QWidget* parent)
     : QDialog(parent), m_settings(settings) {
     setObjectName(purpose == Purpose::FirstStart ? QStringLiteral("StartAddressDialog")
                                                  : QStringLiteral("SettingsDialog"));
@@ -66,6 +70,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
         form->addRow(tr("Andmebaas:"),
                      pathLabel(QStringLiteral("databasePathLabel"), databasePath, this));
         form->addRow(tr("SQL-logi:"), pathLabel(QStringLiteral("traceFileLabel"), traceFile, this));
+        form->addRow(tr("Varukoopiad:"), backupChoices(defaultBackupFolder));
     }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -84,6 +89,7 @@ void SettingsDialog::accept() {
     }
     m_settings.setValue(Settings::Key::StartAddress, url.toString());
     storeLanguage();
+    storeBackupChoices();
     QDialog::accept();
 }
 
@@ -112,4 +118,85 @@ QWidget* SettingsDialog::languageChoice() {
 void SettingsDialog::storeLanguage() const {
     if (m_language)
         m_settings.setValue(Settings::Key::Language, m_language->currentData());
+}
+
+QWidget* SettingsDialog::backupChoices(const QString& defaultFolder) {
+    auto* box = new QWidget(this);
+    m_backupFolder = new QLineEdit(box);
+    m_backupFolder->setObjectName(QStringLiteral("backupFolderField"));
+    m_backupFolder->setPlaceholderText(defaultFolder);
+    m_backupFolder->setText(m_settings.text(Settings::Key::BackupFolder).trimmed());
+    auto* browse = new QPushButton(tr("Vali kaust…"), box);
+    connect(browse, &QPushButton::clicked, this, &SettingsDialog::chooseBackupFolder);
+    m_backupInterval = new QSpinBox(box);
+    m_backupInterval->setObjectName(QStringLiteral("backupIntervalField"));
+    m_backupInterval->setRange(1, 365);
+    m_backupInterval->setValue(m_settings.backupIntervalDays());
+    m_backupInterval->setSuffix(tr(" päeva"));
+    m_backupKeep = new QSpinBox(box);
+    m_backupKeep->setObjectName(QStringLiteral("backupKeepField"));
+    m_backupKeep->setRange(1, 999);
+    m_backupKeep->setValue(m_settings.backupKeep());
+    auto* backUpNow = new QPushButton(tr("Varunda nüüd"), box);
+    backUpNow->setObjectName(QStringLiteral("backUpNowButton"));
+    connect(backUpNow, &QPushButton::clicked, this, [this] {
+        storeBackupChoices();
+        emit backupRequested();
+    });
+    auto* restore = new QPushButton(tr("Taasta varukoopiast…"), box);
+    restore->setObjectName(QStringLiteral("restoreButton"));
+    connect(restore, &QPushButton::clicked, this, &SettingsDialog::chooseBackupToRestore);
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_backupFolder, 1);
+    folderRow->addWidget(browse);
+    auto* numbers = new QFormLayout;
+    numbers->addRow(tr("Uus varukoopia, kui viimane on vanem kui:"), m_backupInterval);
+    numbers->addRow(tr("Hoitakse alles viimased:"), m_backupKeep);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(backUpNow);
+    actions->addWidget(restore);
+    actions->addStretch(1);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(folderRow);
+    layout->addLayout(numbers);
+    layout->addLayout(actions);
+    return box;
+}
+
+void SettingsDialog::chooseBackupFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Varukoopiate kaust"),
+                                                             m_backupFolder->text().isEmpty()
+                                                                 ? m_backupFolder->placeholderText()
+                                                                 : m_backupFolder->text());
+    if (!folder.isEmpty())
+        m_backupFolder->setText(folder);
+}
+
+// A restore replaces everything stored since the backup was made: the user
+// says yes to that first.
+void SettingsDialog::chooseBackupToRestore() {
+    const QString folder = m_backupFolder->text().trimmed().isEmpty()
+                               ? m_backupFolder->placeholderText()
+                               : m_backupFolder->text().trimmed();
+    const QString file = QFileDialog::getOpenFileName(this, tr("Taasta varukoopiast"), folder,
+                                                      tr("Varukoopiad (*.fbk);;Kõik failid (*)"));
+    if (file.isEmpty())
+        return;
+    const auto answer = QMessageBox::question(
+        this, windowTitle(),
+        tr("Andmebaas asendatakse varukoopiaga %1. Pärast varukoopia tegemist salvestatu "
+           "kaob; praegune andmebaas jääb alles kõrvale. Jätkata?")
+            .arg(file));
+    if (answer == QMessageBox::Yes)
+        emit restoreRequested(file);
+}
+
+void SettingsDialog::storeBackupChoices() const {
+    if (!m_backupFolder)
+        return;
+    m_settings.setValue(Settings::Key::BackupFolder, m_backupFolder->text().trimmed());
+    m_settings.setValue(Settings::Key::BackupIntervalDays, m_backupInterval->value());
+    m_settings.setValue(Settings::Key::BackupKeep, m_backupKeep->value());
 }

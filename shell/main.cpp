@@ -1,4 +1,5 @@
 #include "logbook/Logbook.h"
+#include "shell/BackupCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/CsvExportCommand.h"
 #include "shell/MainWindow.h"
@@ -46,6 +47,10 @@ int main(int argc, char* argv[]) {
     // The export only reads: ended from outside, it simply ends.
     if (CsvExportCommand::isRequested(argc, argv))
         return CsvExportCommand::run(argc, argv);
+    // A backup or a restore ended from outside leaves only a file that
+    // claims to be neither a backup nor the database.
+    if (BackupCommand::isRequested(argc, argv))
+        return BackupCommand::run(argc, argv);
     // Judged before QApplication, which needs a display.
     if (!commandLine.suitsTheWindow(argc, argv))
         return CommandLine::kWrongCommandLine;

@@ -107,6 +107,10 @@ DatabaseConnection::~DatabaseConnection() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+void DatabaseConnection::prepareEngine() {
+    prepareProcess();
+}
+
 void DatabaseConnection::setDatabase(const QString& path) {
     m_database = path;
     m_onServer = false;

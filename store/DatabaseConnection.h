@@ -38,6 +38,10 @@ public:
     void setUser(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
 
+    // What the embedded engine needs of the process before its first call (a
+    // private lock folder, a fixed time zone), for calls that do not go
+    // through a connection.
+    static void prepareEngine();
     // Creates the database file with the given CREATE DATABASE statement; the
     // statement is traced without its password.
     void createDatabase(const QString& creationStatement);

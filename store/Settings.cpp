@@ -32,6 +32,9 @@ constexpr std::array kKeys{
     KeyEntry{Settings::Key::WindowTab, "window/tab", ""},
     KeyEntry{Settings::Key::SelectedPoint, "window/point", ""},
     KeyEntry{Settings::Key::SelectedMeter, "window/meter", ""},
+    KeyEntry{Settings::Key::BackupFolder, "backup/folder", ""},
+    KeyEntry{Settings::Key::BackupIntervalDays, "backup/intervalDays", "7"},
+    KeyEntry{Settings::Key::BackupKeep, "backup/keep", "8"},
 };
 
 const KeyEntry& entry(Settings::Key key) {
@@ -125,4 +128,19 @@ QString Settings::traceFile(const QString& dataFolder) const {
 #else
     return QDir(dataFolder).filePath(QStringLiteral("debug/voltrace.txt"));
 #endif
+}
+
+QString Settings::backupFolder(const QString& dataFolder) const {
+    const QString chosen = text(Key::BackupFolder).trimmed();
+    if (!chosen.isEmpty())
+        return chosen;
+    return QDir(dataFolder).filePath(QStringLiteral("backups"));
+}
+
+int Settings::positiveNumber(Key key) const {
+    bool isNumber = false;
+    const int number = text(key).trimmed().toInt(&isNumber);
+    if (isNumber && number > 0)
+        return number;
+    return defaultValue(key).toInt();
 }

@@ -28,6 +28,10 @@ public:
         WindowTab,       // window/tab: the index of the tab shown last
         SelectedPoint,   // window/point: the id of the consumption point selected last
         SelectedMeter,   // window/meter: the id of the meter selected last
+        // Backups of the database:
+        BackupFolder,       // backup/folder: empty for voltiva/backups beside the database
+        BackupIntervalDays, // backup/intervalDays: a backup is due when the newest is this old
+        BackupKeep,         // backup/keep: how many of the newest backups are kept
     };
 
     // The key's name in the store and its built-in default.
@@ -60,4 +64,13 @@ public:
     // The SQL trace file; by default debug/voltrace.txt inside the data folder
     // (c:\debug\voltrace.txt on Windows).
     QString traceFile(const QString& dataFolder) const;
+    // The folder backups go to; by default backups/ inside the data folder.
+    QString backupFolder(const QString& dataFolder) const;
+    // At least one day, at least one backup kept; a value that is no number
+    // reads as the default.
+    int backupIntervalDays() const { return positiveNumber(Key::BackupIntervalDays); }
+    int backupKeep() const { return positiveNumber(Key::BackupKeep); }
+
+private:
+    int positiveNumber(Key key) const;
 };

@@ -7,11 +7,19 @@
 //                               no duplicates, the reckonings in step with the
 //                               readings; with "complete", every round of
 //                               0..ROUNDS-1 stored
+//   crash_driver backup FILE    writes a checked backup to FILE, as the program
+//                               does (a .partial file renamed when complete)
+//   crash_driver restore FILE   puts the backup FILE in the database's place
+//   crash_driver verify FILE    restores FILE into a temporary file and says
+//                               how many readings it holds
 // The database is the program's own, in the documents folder of $HOME.
+#include "logbook/BackupRestore.h"
+#include "logbook/BackupWriter.h"
 #include "logbook/ReadingsLog.h"
 #include "logbook/ReckoningLog.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
+#include "store/DatabaseBackup.h"
 #include "store/DatabaseEngine.h"
 #include "store/Settings.h"
 #include "store/TransactionGuard.h"
@@ -20,6 +28,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
 
@@ -145,20 +154,51 @@ int check(Database& database, int rounds, bool complete) {
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// A backup that claims to be complete restores, and holds readings.
+int verify(const Settings& settings, const QString& file) {
+    const QTemporaryDir folder;
+    const QString restored = folder.filePath(QStringLiteral("verify.fdb"));
+    DatabaseBackup(settings.databaseUser(), settings.databasePassword())
+        .restoreFile(file, restored);
+    SqlTrace quiet;
+    DatabaseConnection connection(quiet);
+    connection.setUser(settings.databaseUser());
+    connection.setPassword(settings.databasePassword());
+    connection.setDatabase(restored);
+    connection.open();
+    const int readings = countOf(connection, QStringLiteral("select count(*) from readings"));
+    connection.close();
+    QTextStream(stdout) << "readings: " << readings << Qt::endl;
+    return readings > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        QTextStream(stderr) << "usage: crash_driver store FROM TO | check ROUNDS [complete]\n";
+        QTextStream(stderr) << "usage: crash_driver store FROM TO | check ROUNDS [complete] | "
+                               "backup FILE | restore FILE | verify FILE\n";
         return 2;
     }
-    const int rounds = arguments[2].toInt();
     const DatabaseEngine engine;
     const Settings settings;
     Database database(settings);
     try {
+        if (arguments[1] == QLatin1String("backup")) {
+            database.openExisting();
+            BackupWriter(settings, database.connection(), database.databasePath())
+                .write(arguments[2]);
+            return EXIT_SUCCESS;
+        }
+        if (arguments[1] == QLatin1String("restore")) {
+            BackupRestore(settings, database.databasePath()).restore(arguments[2]);
+            return EXIT_SUCCESS;
+        }
+        if (arguments[1] == QLatin1String("verify"))
+            return verify(settings, arguments[2]);
+        const int rounds = arguments[2].toInt();
         database.prepare();
         if (arguments[1] == QLatin1String("store"))
             return store(database, rounds, arguments.value(3).toInt());

@@ -18,10 +18,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -152,6 +154,7 @@ private slots:
     void settingsKeyWorksOnEveryTab();
     void startAddressWithoutSchemeIsSecure_data();
     void startAddressWithoutSchemeIsSecure();
+    void backupChoicesAreStoredAndBackupNowIsAskedFor();
     void cancelledFirstStartShowsTheProgramsOwnPage();
 };
 
@@ -1279,6 +1282,30 @@ void MainWindowTest::startAddressWithoutSchemeIsSecure() {
     QCOMPARE(refusals, stored.isEmpty() ? 1 : 0);
     QCOMPARE(dialog.result(), stored.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted));
     QCOMPARE(settings.value(Settings::Key::StartAddress).toString(), stored);
+}
+
+// "Varunda nüüd" uses the choices as they stand in the dialog, not yet
+// confirmed with OK.
+void MainWindowTest::backupChoicesAreStoredAndBackupNowIsAskedFor() {
+    TempHome home;
+    const Settings& settings = home.settings();
+    SettingsDialog dialog(settings, SettingsDialog::Purpose::Settings, QString(), QString(),
+                          home.dataFolder() + QStringLiteral("/backups"));
+    auto* folder = dialog.findChild<QLineEdit*>(QStringLiteral("backupFolderField"));
+    QVERIFY(folder);
+    QCOMPARE(folder->text(), QString());
+    QCOMPARE(folder->placeholderText(), home.dataFolder() + QStringLiteral("/backups"));
+    QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("backupIntervalField"))->value(), 7);
+    QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("backupKeepField"))->value(), 8);
+    folder->setText(QStringLiteral("/media/usb/voltiva"));
+    dialog.findChild<QSpinBox*>(QStringLiteral("backupIntervalField"))->setValue(3);
+    dialog.findChild<QSpinBox*>(QStringLiteral("backupKeepField"))->setValue(12);
+    QSignalSpy asked(&dialog, &SettingsDialog::backupRequested);
+    dialog.findChild<QPushButton*>(QStringLiteral("backUpNowButton"))->click();
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(settings.backupFolder(home.dataFolder()), QStringLiteral("/media/usb/voltiva"));
+    QCOMPARE(settings.backupIntervalDays(), 3);
+    QCOMPARE(settings.backupKeep(), 12);
 }
 
 void MainWindowTest::cancelledFirstStartShowsTheProgramsOwnPage() {

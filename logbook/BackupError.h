@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// Why a backup or a restore did not happen. The kind says it to the user;
+// the details are the engine's or the file system's own words.
+class BackupError : public std::runtime_error {
+public:
+    enum class Kind {
+        CheckFailed, // the backup, restored for a check, did not hold the database's rows
+        Damaged,     // the file is no backup the engine can restore, or not one of ours
+        InUse,       // another running copy holds the database
+        OnServer,    // the database lives on a server, which its keeper restores
+        NotWritten,  // the backup could not be written (engine, disk, folder)
+    };
+
+    BackupError(Kind kind, const QString& details)
+        : std::runtime_error(details.toStdString()), m_kind(kind), m_details(details) {}
+
+    Kind kind() const { return m_kind; }
+    QString details() const { return m_details; }
+
+private:
+    Kind m_kind;
+    QString m_details;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class Settings;
+
+// Puts a backup in the place of the local database file. The backup is
+// restored into a new file beside the database first; only a complete
+// restore of a backup of this program's database goes on. The database as it
+// was is kept as voltiva.fdb.before-restore-<date> (a second name of the
+// same file, made before anything changes), and the restored file then takes
+// the database's name in one rename: at every moment the database's name
+// holds a whole database. A damaged backup leaves the database untouched.
+// Where there is no database yet, the backup becomes it.
+class BackupRestore {
+public:
+    BackupRestore(const Settings& settings, QString databasePath);
+
+    // Returns the name the earlier database is kept under, empty where there
+    // was none. Raises BackupError: InUse while another running copy holds
+    // the database, Damaged for a backup that cannot be restored, OnServer
+    // when the settings name a server.
+    QString restore(const QString& backupFile) const;
+
+    // Where the backup is restored before it takes the database's place.
+    QString restoringPath() const { return m_databasePath + QStringLiteral(".restoring"); }
+
+private:
+    void refuseWhileHeld() const;
+    void restoreBeside(const QString& backupFile) const;
+    QString keepCurrent() const;
+
+    const Settings& m_settings;
+    QString m_databasePath;
+};

@@ -1,0 +1,105 @@
+#include "BackupCommand.h"
+
+#include "BackupMessages.h"
+#include "Translators.h"
+#include "logbook/BackupError.h"
+#include "logbook/BackupRestore.h"
+#include "logbook/BackupWriter.h"
+#include "store/Database.h"
+#include "store/DatabaseEngine.h"
+#include "store/DatabaseError.h"
+#include "store/Settings.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+
+constexpr auto kBackupOption = "backup";
+constexpr auto kRestoreOption = "restore";
+
+int fail(const QString& message, int code) {
+    QTextStream(stderr) << message << Qt::endl;
+    return code;
+}
+
+int failWith(const BackupError& error) {
+    const int code = error.kind() == BackupError::Kind::NotWritten ? BackupCommand::FileFailed
+                                                                   : BackupCommand::Refused;
+    // The engine's or the file system's own words follow on a line of their own.
+    return fail(BackupMessages::problem(error) + QLatin1Char('\n') + error.details(), code);
+}
+
+int backUp(const Settings& settings, const QString& file) {
+    Database database(settings);
+    try {
+        database.openExisting();
+    } catch (const DatabaseError& error) {
+        return fail(BackupCommand::tr("Andmebaasi ei saa avada:") + QLatin1Char('\n') +
+                        error.message(),
+                    BackupCommand::DatabaseFailed);
+    }
+    try {
+        BackupWriter(settings, database.connection(), database.databasePath()).write(file);
+    } catch (const BackupError& error) {
+        return failWith(error);
+    }
+    QTextStream(stdout) << BackupMessages::made(file) << Qt::endl;
+    return BackupCommand::Done;
+}
+
+int restore(const Settings& settings, const QString& file) {
+    const Database database(settings);
+    QString keptAs;
+    try {
+        keptAs = BackupRestore(settings, database.databasePath()).restore(file);
+    } catch (const BackupError& error) {
+        return failWith(error);
+    }
+    QTextStream out(stdout);
+    out << BackupMessages::restored(file) << Qt::endl;
+    if (!keptAs.isEmpty())
+        out << BackupMessages::keptAs(keptAs) << Qt::endl;
+    return BackupCommand::Done;
+}
+
+} // namespace
+
+bool BackupCommand::isRequested(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {kBackupOption, kRestoreOption}) {
+            const std::string dashed = std::string("--") + option;
+            if (std::strncmp(argv[i], dashed.c_str(), dashed.size()) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int BackupCommand::run(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const Settings settings;
+    const Translators translators(Translators::chosen(settings));
+    QCommandLineParser parser;
+    const QCommandLineOption backupOption(QLatin1String(kBackupOption), QString(),
+                                          QStringLiteral("file"));
+    const QCommandLineOption restoreOption(QLatin1String(kRestoreOption), QString(),
+                                           QStringLiteral("file"));
+    // Whether Qt speaks on stderr was settled before; the option is no error.
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"));
+    parser.addOptions({backupOption, restoreOption, verboseOption});
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const bool backup = parsed && parser.isSet(backupOption);
+    const bool restoring = parsed && parser.isSet(restoreOption);
+    const QString file = backup ? parser.value(backupOption) : parser.value(restoreOption);
+    if (!parsed || backup == restoring || file.isEmpty() || !parser.positionalArguments().isEmpty())
+        return fail(tr("Kasutus: voltiva --backup FAIL või voltiva --restore FAIL"),
+                    WrongCommandLine);
+
+    // Outlives the database: the engine is shut down after the last connection.
+    const DatabaseEngine engine;
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    return backup ? backUp(settings, absolute) : restore(settings, absolute);
+}

@@ -1,0 +1,32 @@
+#include "BackupMessages.h"
+
+QString BackupMessages::made(const QString& file) {
+    return tr("Varukoopia on tehtud ja kontrollitud: %1").arg(file);
+}
+
+QString BackupMessages::restored(const QString& backupFile) {
+    return tr("Andmebaas on taastatud varukoopiast %1.").arg(backupFile);
+}
+
+QString BackupMessages::keptAs(const QString& file) {
+    return tr("Varasem andmebaas on alles failina %1.").arg(file);
+}
+
+QString BackupMessages::problem(const BackupError& error) {
+    switch (error.kind()) {
+    case BackupError::Kind::CheckFailed:
+        return tr("Varukoopia kontroll ebaõnnestus: sellest taastatud andmebaas ei vasta "
+                  "praegusele. Faili ei loeta varukoopiaks.");
+    case BackupError::Kind::Damaged:
+        return tr("See fail ei ole terve Voltiva varukoopia. Andmebaasi ei muudetud.");
+    case BackupError::Kind::InUse:
+        return tr("Andmebaas on avatud teises töötavas Voltivas. Sulge see ja proovi uuesti; "
+                  "andmebaasi ei muudetud.");
+    case BackupError::Kind::OnServer:
+        return tr("Andmebaas asub serveris; selle taastab serveri haldaja. Andmebaasi ei "
+                  "muudetud.");
+    case BackupError::Kind::NotWritten:
+        return tr("Varukoopiat ei saanud kirjutada.");
+    }
+    return QString();
+}

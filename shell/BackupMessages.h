@@ -1,0 +1,18 @@
+#pragma once
+
+#include "logbook/BackupError.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// What the window and the command line say about backups and restores.
+class BackupMessages {
+    Q_DECLARE_TR_FUNCTIONS(BackupMessages)
+
+public:
+    static QString made(const QString& file);
+    static QString restored(const QString& backupFile);
+    static QString keptAs(const QString& file);
+    // Why it did not happen, in the user's words; the details follow apart.
+    static QString problem(const BackupError& error);
+};

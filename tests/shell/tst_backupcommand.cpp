@@ -1,0 +1,190 @@
+// `voltiva --backup FILE` and `voltiva --restore FILE` run as the user would
+// run them, in a home of the test's own: the exit codes and what each leaves
+// on the disk.
+#include "TempHome.h"
+#include "TestSupport.h"
+#include "store/Database.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run voltiva(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(VOLTIVA_PATH, arguments);
+    if (!process.waitForFinished(TestSupport::kHangGuardMs))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+QByteArray hashOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+
+int readingsIn(const TempHome& home) {
+    Database database(home.settings());
+    database.openExisting();
+    QSqlQuery rows = database.connection().execute("select count(*) from readings");
+    return rows.next() ? rows.value(0).toInt() : -1;
+}
+
+void addReadings(const TempHome& home, int count) {
+    Database database(home.settings());
+    database.openExisting();
+    DatabaseConnection& connection = database.connection();
+    connection.execute("insert into cp (id, addr) values (1, 'Aia 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute(
+        "insert into mdisplay (id, meter_id, displaynr, mrtype) values (100, 10, '1.8.0', '24h')");
+    for (int day = 0; day < count; ++day)
+        TestSupport::addReading(connection, 100, QDate(2024, 1, 1).addDays(day),
+                                QString::number(100 + day));
+}
+
+} // namespace
+
+class BackupCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wrongCommandLineEndsWithTwo_data();
+    void wrongCommandLineEndsWithTwo();
+    void backupIsWrittenAndRestoredFromTheCommandLine();
+    void restoreWithoutDatabaseMakesIt();
+    void backupWithoutDatabaseEndsWithOne();
+    void backupThatCannotBeWrittenEndsWithThree();
+    void damagedBackupEndsWithFourAndTouchesNothing();
+};
+
+void BackupCommandTest::wrongCommandLineEndsWithTwo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("backup without a file") << QStringList{"--backup"};
+    QTest::newRow("restore without a file") << QStringList{"--restore"};
+    QTest::newRow("backup and restore at once")
+        << QStringList{"--backup", "a.fbk", "--restore", "b.fbk"};
+    QTest::newRow("a word too many") << QStringList{"--backup", "a.fbk", "more"};
+    QTest::newRow("an empty file name") << QStringList{"--restore="};
+}
+
+void BackupCommandTest::wrongCommandLineEndsWithTwo() {
+    QFETCH(QStringList, arguments);
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    const QByteArray before = hashOf(home.databasePath());
+    const Run run = voltiva(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("--backup"), qPrintable(run.err));
+    QCOMPARE(hashOf(home.databasePath()), before);
+}
+
+void BackupCommandTest::backupIsWrittenAndRestoredFromTheCommandLine() {
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    addReadings(home, 30);
+    const QString file = home.home() + "/saved/voltiva-2026-12-17.fbk";
+
+    const Run backup = voltiva({"--backup", file});
+    QCOMPARE(backup.exitCode, 0);
+    QVERIFY2(backup.out.contains(file), qPrintable(backup.out));
+    QCOMPARE(QDir(home.home() + "/saved").entryList(QDir::Files),
+             QStringList{"voltiva-2026-12-17.fbk"});
+
+    {
+        Database database(home.settings());
+        database.openExisting();
+        TestSupport::addReading(database.connection(), 100, QDate(2025, 1, 1), "999");
+    }
+    QCOMPARE(readingsIn(home), 31);
+    const Run restore = voltiva({"--restore", file});
+    QCOMPARE(restore.exitCode, 0);
+    QCOMPARE(readingsIn(home), 30);
+    const QStringList kept =
+        QDir(home.dataFolder()).entryList({"voltiva.fdb.before-restore-*"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(restore.out.contains(kept.front()), qPrintable(restore.out));
+}
+
+void BackupCommandTest::restoreWithoutDatabaseMakesIt() {
+    TempHome source;
+    QVERIFY(source.copyPreparedDatabase());
+    addReadings(source, 5);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("voltiva-2026-12-17.fbk");
+    QCOMPARE(voltiva({"--backup", file}).exitCode, 0);
+
+    TempHome fresh;
+    QVERIFY(!QFile::exists(fresh.databasePath()));
+    const Run restore = voltiva({"--restore", file});
+    QCOMPARE(restore.exitCode, 0);
+    QCOMPARE(readingsIn(fresh), 5);
+    QCOMPARE(QDir(fresh.dataFolder()).entryList(QDir::Files), QStringList{"voltiva.fdb"});
+}
+
+void BackupCommandTest::backupWithoutDatabaseEndsWithOne() {
+    TempHome home;
+    QTemporaryDir folder;
+    const Run run = voltiva({"--backup", folder.filePath("voltiva-2026-12-17.fbk")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(QDir(folder.path()).isEmpty());
+    // Nothing is made where there was nothing.
+    QVERIFY(!QFile::exists(home.databasePath()));
+}
+
+void BackupCommandTest::backupThatCannotBeWrittenEndsWithThree() {
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    // A plain file where the backup's folder should be.
+    const QString blocker = home.home() + "/not-a-folder";
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Run run = voltiva({"--backup", blocker + "/voltiva-2026-12-17.fbk"});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY(!run.err.isEmpty());
+}
+
+void BackupCommandTest::damagedBackupEndsWithFourAndTouchesNothing() {
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    addReadings(home, 3);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("voltiva-2026-12-17.fbk");
+    QCOMPARE(voltiva({"--backup", file}).exitCode, 0);
+    QFile backup(file);
+    QVERIFY(backup.open(QIODevice::ReadWrite));
+    QVERIFY(backup.resize(backup.size() / 3));
+    backup.close();
+
+    const Run run = voltiva({"--restore", file});
+    QCOMPARE(run.exitCode, 4);
+    QVERIFY(!run.err.isEmpty());
+    QCOMPARE(readingsIn(home), 3);
+    QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList{"voltiva.fdb"});
+}
+
+QTEST_GUILESS_MAIN(BackupCommandTest)
+#include "tst_backupcommand.moc"
