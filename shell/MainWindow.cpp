@@ -404,6 +404,8 @@ QString MainWindow::workText(Logbook::Work work) {
         return tr("Ekspordin CSV-faile…");
     case Logbook::Work::Reading:
         return tr("Loen arvestusi…");
+    case Logbook::Work::Importing:
+        return tr("Impordin CSV-faili…");
     }
     return QString();
 }
