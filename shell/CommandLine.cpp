@@ -60,6 +60,12 @@ void CommandLine::describe(QCommandLineParser& parser) {
         tr("Koos --export-csv: väljade eraldaja, üks märk või \"tab\" (vaikimisi ';', kui "
            "kümnendmärk on koma, muidu ',')."),
         tr("eraldaja")));
+    // Answered by the import before there is a window; named here for the help.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("import-csv"),
+        tr("Loeb failist <fail> näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, "
+           "ilma aknata. Puuduva andmebaasi loob."),
+        tr("fail")));
     addQtOptions(parser);
     // Qt's own options are single-dash words (-platform, -reverse): read as
     // compacted short options, "-reverse" would ask for the version.

@@ -1,6 +1,7 @@
 #include "logbook/Logbook.h"
 #include "shell/CommandLine.h"
 #include "shell/CsvExportCommand.h"
+#include "shell/CsvImportCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
 #include "shell/Translators.h"
@@ -46,6 +47,9 @@ int main(int argc, char* argv[]) {
     // The export only reads: ended from outside, it simply ends.
     if (CsvExportCommand::isRequested(argc, argv))
         return CsvExportCommand::run(argc, argv);
+    // The import writes in one transaction: ended from outside, it stores nothing.
+    if (CsvImportCommand::isRequested(argc, argv))
+        return CsvImportCommand::run(argc, argv);
     // Judged before QApplication, which needs a display.
     if (!commandLine.suitsTheWindow(argc, argv))
         return CommandLine::kWrongCommandLine;
