@@ -50,7 +50,19 @@ constexpr QLatin1String displayId{"MDISPLAY_ID"};
 constexpr QLatin1String readingType{"RDTYPE"};
 constexpr QLatin1String date{"RDDATE"};
 constexpr QLatin1String reading{"READING"};
+// Where the reading came from: one of the Origin words. The table has no
+// column of its own for it; a spare one holds it.
+constexpr QLatin1String origin{"RESERVED1"};
 } // namespace Reading
+
+// The words of a reading's origin. The household's own readings (typed by
+// hand or read from a file) may be changed or removed; the portal's stay as
+// stored.
+namespace Origin {
+constexpr QLatin1String portal{""};
+constexpr QLatin1String hand{"hand"};
+constexpr QLatin1String imported{"import"};
+} // namespace Origin
 
 // SIMRECKONING: a pair of readings of a display and what it came to.
 namespace Reckoning {

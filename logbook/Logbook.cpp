@@ -50,6 +50,13 @@ CsvExport::Written Logbook::exportExisting(const Settings& settings, const QStri
     return CsvExport(database.connection(), format).writeTo(folder);
 }
 
+CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file) {
+    Database database(settings);
+    database.prepare();
+    ReckoningLog(database.connection()).completeAtStart();
+    return CsvImport(database).importFile(file);
+}
+
 QString Logbook::dataFolder() const {
     return m_reader->dataFolder();
 }
@@ -260,6 +267,23 @@ void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
             }
         },
         [this](const QString& engineText) { emit exportDatabaseFailed(engineText); });
+}
+
+void Logbook::importCsv(const QString& file) {
+    request(
+        Work::Importing,
+        [this, file](Database& database) {
+            const CsvImport::Outcome outcome =
+                CsvImport(database).importFile(file, progressOf(Work::Importing));
+            toWindow([this, outcome, file] {
+                if (outcome.added > 0) {
+                    emit rowsChanged({});
+                    emit reckoningsChanged({});
+                }
+                emit imported(outcome, file);
+            });
+        },
+        [this](const QString& engineText) { emit importDatabaseFailed(engineText); });
 }
 
 void Logbook::readConsumption(int meterId) {

@@ -3,6 +3,7 @@
 #include "BackupError.h"
 #include "CsvExport.h"
 #include "CsvFormat.h"
+#include "CsvImport.h"
 #include "ExportError.h"
 #include "GridViews.h"
 #include "MeterPlace.h"
@@ -55,7 +56,8 @@ public:
         Exporting,
         Reading,
         BackingUp,
-        Restoring
+        Restoring,
+        Importing
     };
     Q_ENUM(Work)
 
@@ -75,6 +77,9 @@ public:
     // or written. Raises DatabaseError (no database included) and ExportError.
     static CsvExport::Written exportExisting(const Settings& settings, const QString& folder,
                                              const CsvFormat& format);
+    // Creates the database as the first start does, or brings it up to
+    // date, and imports the file into it, at once. Raises DatabaseError.
+    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file);
     // Whether prepare() succeeded: the grids' views can be read.
     bool isPrepared() const { return m_prepared; }
     // Whether the worker is busy with a request or has some waiting.
@@ -98,6 +103,9 @@ public:
     void startTariffFrom(const TariffPeriod& tariff);
     // The three spreadsheet files into the folder: exported() or exportFailed().
     void exportTo(const QString& folder, const CsvFormat& format);
+    // Readings from a spreadsheet file, all or none: imported() with what
+    // was stored or why the file was refused, or importDatabaseFailed().
+    void importCsv(const QString& file);
     // The reckonings of one meter, or with kWholeHousehold those of every
     // meter together: consumptionRead().
     static constexpr int kWholeHousehold = -1;
@@ -155,6 +163,8 @@ signals:
     // the engine's words.
     void exportFailed(const ExportError& error);
     void exportDatabaseFailed(const QString& engineText);
+    void imported(const CsvImport::Outcome& outcome, const QString& file);
+    void importDatabaseFailed(const QString& engineText);
     // A meter's reckonings, and those that count with each day at its price.
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
                          const std::vector<PricedDays>& counted);

@@ -12,6 +12,7 @@
 #include "readers/RecordKeys.h"
 #include "store/BatchStatement.h"
 #include "store/Database.h"
+#include "store/DatabaseError.h"
 #include "store/Schema.h"
 #include "store/Sequence.h"
 #include "store/TransactionGuard.h"
@@ -47,8 +48,8 @@ QString implausibleDate(const QString& written, const QDate& today) {
 
 } // namespace
 
-ReadingsLog::ReadingsLog(Database& database)
-    : m_database(database), m_rows(database.connection()) {}
+ReadingsLog::ReadingsLog(Database& database, QLatin1String origin)
+    : m_database(database), m_rows(database.connection()), m_origin(origin) {}
 
 StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
     StoreResult result;
@@ -167,6 +168,46 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
         return;
 
     TransactionGuard transaction(m_database.connection());
+    Written written;
+    writeBlock(block, readings, result, written);
+    ReckoningLog(m_database.connection())
+        .refreshDisplays(written.readings, written.metersWithNewDisplays);
+    transaction.commit();
+}
+
+StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
+                                       const Progress& progress) {
+    StoreResult result;
+    m_database.writeRetryingConflicts([&] {
+        // A try that met a conflict counted rows it did not store.
+        result = StoreResult();
+        TransactionGuard transaction(m_database.connection());
+        Written written;
+        int done = 0;
+        for (const MeterBlock& block : blocks) {
+            if (!isEmpty(block)) {
+                checkLengths(block);
+                const BlockReadings found = readingsOf(block, QDate::currentDate());
+                if (!found.failures.isEmpty())
+                    throw DatabaseError(found.failures.front(), DatabaseError::Kind::Refused);
+                writeBlock(block, found.readings, result, written);
+                ++result.committedItems;
+            }
+            if (progress)
+                progress(++done, static_cast<int>(blocks.size()));
+        }
+        ReckoningLog(m_database.connection())
+            .refreshDisplays(written.readings, written.metersWithNewDisplays);
+        transaction.commit();
+    });
+    return result;
+}
+
+// Reckonings and consumption follow the new readings in the same
+// transaction; a display more on a known meter may change what the others
+// count as.
+void ReadingsLog::writeBlock(const MeterBlock& block, const std::vector<Reading>& readings,
+                             StoreResult& result, Written& written) {
     const int consumptionPointId = findOrAddConsumptionPoint(block, result);
     const bool meterKnown =
         m_rows.findMeter(consumptionPointId, trimBlanks(block.meterNumber)).has_value();
@@ -176,14 +217,11 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     for (const DisplayLine& display : block.displays)
         displayIds.push_back(findOrAddDisplay(meterId, display, displayAdded));
     const std::vector<NewReading> newReadings = addReadings(block, displayIds, readings, result);
-    // Reckonings and consumption follow the new readings in the same
-    // transaction; a display more on a known meter may change what the
-    // others count as.
-    std::vector<int> changedMeters;
-    if (meterKnown && displayAdded)
-        changedMeters.push_back(meterId);
-    ReckoningLog(m_database.connection()).refreshDisplays(newReadings, changedMeters);
-    transaction.commit();
+    written.readings.insert(written.readings.end(), newReadings.begin(), newReadings.end());
+    if (meterKnown && displayAdded &&
+        std::ranges::find(written.metersWithNewDisplays, meterId) ==
+            written.metersWithNewDisplays.end())
+        written.metersWithNewDisplays.push_back(meterId);
 }
 
 int ReadingsLog::nextId(const TableDescription& table) {
@@ -279,16 +317,21 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
     int id = Sequence(m_database.connection(), table.generator())
                  .reserve(static_cast<int>(fresh.size()));
     // New readings name the columns they set; CREATED takes its default.
-    const QStringList written{Column::id, Column::displayId, Column::readingType, Column::date,
-                              Column::reading};
+    QStringList written{Column::id, Column::displayId, Column::readingType, Column::date,
+                        Column::reading};
+    if (!m_origin.isEmpty())
+        written << Column::origin;
     BatchStatement insert(m_database.connection(),
                           table.insertStatement(TableDescription::assignments(written)),
                           table.parameters(written));
     std::vector<NewReading> added;
     for (const Reading* reading : fresh) {
         const int displayId = displayIds[reading->display];
-        insert.add({id, displayId, trimBlanks(block.displays[reading->display].displayType),
-                    QDateTime(reading->day, QTime(0, 0)), reading->text});
+        QVariantList values{id, displayId, trimBlanks(block.displays[reading->display].displayType),
+                            QDateTime(reading->day, QTime(0, 0)), reading->text};
+        if (!m_origin.isEmpty())
+            values << QString(m_origin);
+        insert.add(values);
         m_rows.addedReading(displayId, reading->day, reading->text, id);
         added.push_back({displayId, reading->day, id});
         ++id;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Columns.h"
 #include "NewReading.h"
 #include "StoreResult.h"
 #include "StoredRows.h"
 
 #include <QDate>
+#include <QLatin1String>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,14 +26,24 @@ struct MeterBlock;
 // reported, and the blocks after it are stored all the same. A history row
 // dated before 01.01.1990 or more than a year after today fails alone: it is
 // reported, and the rest of its block is stored.
+//
+// The readings it adds carry the origin it was made with (Columns::Origin):
+// the portal's, unless told otherwise.
 class ReadingsLog {
 public:
-    explicit ReadingsLog(Database& database);
+    // How far storing several blocks together has come: blocks done of all.
+    using Progress = std::function<void(int done, int total)>;
+
+    explicit ReadingsLog(Database& database, QLatin1String origin = Columns::Origin::portal);
 
     StoreResult store(const std::vector<MeterBlock>& blocks);
     // Stores one block and counts it in the result; false, with the result's
     // failure set, when it failed (and nothing of it was stored).
     bool storeOne(const MeterBlock& block, StoreResult& result);
+    // Stores every block in one transaction, with their reckonings: all of
+    // them or, when any fails, nothing. Raises what storing raised; a row
+    // whose date no reading can have is refused (DatabaseError::Kind::Refused).
+    StoreResult storeTogether(const std::vector<MeterBlock>& blocks, const Progress& progress = {});
 
 private:
     // One reading of a block: the display line it belongs to and its day.
@@ -47,10 +60,19 @@ private:
     static bool isEmpty(const MeterBlock& block);
     static void checkLengths(const MeterBlock& block);
 
+    // What a transaction wrote, for the reckonings that follow in it.
+    struct Written {
+        std::vector<NewReading> readings;
+        std::vector<int> metersWithNewDisplays;
+    };
+
     bool isStored(const MeterBlock& block, const std::vector<Reading>& readings);
     // Reads, a display at a time, the days of the readings not known yet.
     void readUnknownDays(const std::vector<int>& displayIds, const std::vector<Reading>& readings);
     void storeBlock(const MeterBlock& block, StoreResult& result);
+    // Inside the caller's transaction: the block's rows not stored yet.
+    void writeBlock(const MeterBlock& block, const std::vector<Reading>& readings,
+                    StoreResult& result, Written& written);
     int findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result);
     int findOrAddMeter(int consumptionPointId, const MeterBlock& block, StoreResult& result);
     // The display's id; `added` is set when it was added.
@@ -63,4 +85,5 @@ private:
 
     Database& m_database;
     StoredRows m_rows;
+    QLatin1String m_origin;
 };

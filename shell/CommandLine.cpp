@@ -71,6 +71,12 @@ void CommandLine::describe(QCommandLineParser& parser) {
         tr("Taastab andmebaasi varukoopiast <fail> ja lõpetab, ilma aknata. Senine andmebaas "
            "jääb alles nimega voltiva.fdb.before-restore-<kuupäev>."),
         tr("fail")));
+    // Answered by the import before there is a window; named here for the help.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("import-csv"),
+        tr("Loeb failist <fail> näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, "
+           "ilma aknata. Puuduva andmebaasi loob."),
+        tr("fail")));
     addQtOptions(parser);
     // Qt's own options are single-dash words (-platform, -reverse): read as
     // compacted short options, "-reverse" would ask for the version.

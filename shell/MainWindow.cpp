@@ -411,6 +411,8 @@ QString MainWindow::workText(Logbook::Work work) {
         return tr("Teen andmebaasist varukoopiat…");
     case Logbook::Work::Restoring:
         return tr("Taastan andmebaasi varukoopiast…");
+    case Logbook::Work::Importing:
+        return tr("Impordin CSV-faili…");
     }
     return QString();
 }

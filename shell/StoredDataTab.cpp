@@ -1,12 +1,19 @@
 #include "StoredDataTab.h"
 
 #include "DatasetTableModel.h"
+#include "ImportMessages.h"
 #include "Look.h"
 #include "logbook/Logbook.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -97,6 +104,48 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->addWidget(m_meters);
     panelLayout->addWidget(readingsTitle);
     panelLayout->addWidget(m_readings, 1);
+
+    auto* importButton = new QPushButton(tr("Impordi CSV…"), panel);
+    importButton->setObjectName(QStringLiteral("importCsv"));
+    Look::giveKey(importButton, QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(importButton, &QPushButton::clicked, this, &StoredDataTab::chooseImportFile);
+    m_importStatus = new QLabel(panel);
+    m_importStatus->setObjectName(QStringLiteral("importStatus"));
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(importButton);
+    importRow->addWidget(m_importStatus, 1);
+    panelLayout->addLayout(importRow);
+}
+
+void StoredDataTab::chooseImportFile() {
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("CSV-fail näitudega"), QString(), tr("CSV-failid (*.csv *.txt);;Kõik failid (*)"));
+    if (!file.isEmpty())
+        importFrom(file);
+}
+
+void StoredDataTab::importFrom(const QString& file) {
+    if (m_logbook)
+        m_logbook->importCsv(file);
+}
+
+// Not modal: the window goes on answering while the list is read.
+void StoredDataTab::showRefusals(const QStringList& refusals, const QString& file) {
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("importRefusals"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Importimata read"));
+    auto* list = new QPlainTextEdit(refusals.join(QLatin1Char('\n')), dialog);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(new QLabel(ImportMessages::refused(file), dialog));
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    dialog->resize(640, 360);
+    dialog->open();
 }
 
 void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
@@ -109,6 +158,21 @@ void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
 void StoredDataTab::showLogbook(Logbook& logbook) {
     m_logbook = &logbook;
     bindGrids();
+    connect(&logbook, &Logbook::imported, this,
+            [this](const CsvImport::Outcome& outcome, const QString& file) {
+                m_importStatus->setToolTip(QString());
+                if (outcome.stored()) {
+                    m_importStatus->setText(ImportMessages::done(outcome, file));
+                    return;
+                }
+                m_importStatus->setText(ImportMessages::refused(file));
+                showRefusals(ImportMessages::refusals(outcome, file), file);
+            });
+    // The engine's own words are there for whoever points at the line.
+    connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {
+        m_importStatus->setText(ImportMessages::databaseFailed());
+        m_importStatus->setToolTip(engineText);
+    });
 }
 
 void StoredDataTab::showEvent(QShowEvent* event) {

@@ -7,13 +7,19 @@
 
 class DatasetTableModel;
 class Logbook;
+class QLabel;
 class QTableView;
+class QString;
 
 // The second tab: what has been stored, in three linked grids. The selected
 // consumption point decides which meters show, the selected meter which
 // readings. Rows read afresh keep the row the user selected, and the grid
 // where it was scrolled to, as long as that row is still there; otherwise
 // the first row is selected.
+//
+// "Impordi CSV…" reads readings from a spreadsheet file on the logbook's
+// worker; a refused file shows its refused lines in a dialog of their own,
+// which the window does not wait on.
 class StoredDataTab : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +32,8 @@ public:
     void keepSelection(qlonglong pointId, qlonglong meterId);
     // Selects the meter of that point, as if the user had chosen both.
     void selectMeter(int pointId, int meterId);
+    // Imports the file, as the import button does after the file is chosen.
+    void importFrom(const QString& file);
 
 signals:
     // The consumption point and meter now selected (0: none), after every
@@ -37,6 +45,8 @@ protected:
 
 private:
     void bindGrids();
+    void chooseImportFile();
+    void showRefusals(const QStringList& refusals, const QString& file);
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
     void announceSelection(int pointId, int meterId);
@@ -49,6 +59,7 @@ private:
     QTableView* m_points = nullptr;
     QTableView* m_meters = nullptr;
     QTableView* m_readings = nullptr;
+    QLabel* m_importStatus = nullptr;
     Logbook* m_logbook = nullptr;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;

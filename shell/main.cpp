@@ -2,6 +2,7 @@
 #include "shell/BackupCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/CsvExportCommand.h"
+#include "shell/CsvImportCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/TerminationSignals.h"
 #include "shell/Translators.h"
@@ -51,6 +52,9 @@ int main(int argc, char* argv[]) {
     // claims to be neither a backup nor the database.
     if (BackupCommand::isRequested(argc, argv))
         return BackupCommand::run(argc, argv);
+    // The import writes in one transaction: ended from outside, it stores nothing.
+    if (CsvImportCommand::isRequested(argc, argv))
+        return CsvImportCommand::run(argc, argv);
     // Judged before QApplication, which needs a display.
     if (!commandLine.suitsTheWindow(argc, argv))
         return CommandLine::kWrongCommandLine;

@@ -11,11 +11,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -40,6 +44,8 @@ private slots:
     void readingsStandToTheRight();
     void everyGridHasAHeading();
     void keptSelectionIsSelectedOnceTheRowsCome();
+    void importedFileShowsInTheGridsAndTheStatusLine();
+    void refusedFileListsItsLinesAndStoresNothing();
 
 private:
     void addCp(int id, const QString& address);
@@ -395,6 +401,59 @@ void StoredDataTabTest::keptSelectionIsSelectedOnceTheRowsCome() {
              QStringLiteral("B-21"));
     QVERIFY(!announced.isEmpty());
     QCOMPARE(announced.last(), (QVariantList{2, 21}));
+}
+
+namespace {
+
+QString sheetFile(const QTemporaryDir& folder, const QByteArray& lines) {
+    const QString path = folder.filePath("sheet.csv");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("tarbimiskoht;arvesti;näidik;kuupäev;näit\n" + lines);
+    return path;
+}
+
+} // namespace
+
+void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
+    QTemporaryDir folder;
+    const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
+                                           "Aia 1;M-1;24h;01.02.2024;131\n");
+    QSignalSpy busy(m_logbook.get(), &Logbook::busy);
+    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::rowsChanged);
+    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    m_tab->importFrom(file);
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QCOMPARE(rowsChanged.size(), 1);
+    // The window reads the views again on rowsChanged.
+    m_logbook->reloadViews();
+
+    QCOMPARE(busy.first().first().value<Logbook::Work>(), Logbook::Work::Importing);
+    const auto* status = m_tab->findChild<QLabel*>("importStatus");
+    QVERIFY(status->text().startsWith("Failist " + file + " lisati 2 "));
+    QTRY_COMPARE_WITH_TIMEOUT(column("DBGrid1", 0), QStringList({"Aia 1"}),
+                              TestSupport::kHangGuardMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model("DBGrid3")->rowCount(), 2, TestSupport::kHangGuardMs);
+    QVERIFY(!m_tab->findChild<QDialog*>("importRefusals"));
+}
+
+void StoredDataTabTest::refusedFileListsItsLinesAndStoresNothing() {
+    QTemporaryDir folder;
+    const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
+                                           "Aia 1;M-1;24h;01.13.2024;131\n");
+    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    m_tab->importFrom(file);
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+
+    const auto* dialog = m_tab->findChild<QDialog*>("importRefusals");
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->findChild<QPlainTextEdit*>()->toPlainText(),
+             file + ", rida 3: kuupäev „01.13.2024“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp");
+    QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
+             "Faili " + file + " ei imporditud: see ei sobi. Andmebaasi ei muudetud.");
+    QSqlQuery query = m_database->connection().execute("select count(*) from readings");
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
 }
 
 QTEST_MAIN(StoredDataTabTest)

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "CsvSheet.h"
+#include "readers/MeterBlock.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Database;
+
+// Brings readings in from a spreadsheet saved as text (CsvSheet): the
+// readings.csv of an export, or a household's own sheet.
+//
+// The header row names the columns, in Estonian or English, in any order and
+// letter case; other columns are left alone:
+//   tarbimiskoht / point   the consumption point's address (optional)
+//   arvesti / meter        the meter's number
+//   näidik / display       the display's number, or its type
+//   tüüp / type            the display's type
+//   kuupäev / date         dd.mm.yyyy or yyyy-mm-dd
+//   näit / reading         a number, with a decimal comma or point
+// A meter, a date, a reading and a display or a type are needed.
+//
+// A line names its display by number and type (as the export writes them:
+// that display, made when the meter has none such), or by one of them: the
+// meter's display of that number, else of that type; one the meter does not
+// have is made, with the text as its type when it is a kind of register the
+// program knows, else as its number. Without a point column the meter must be
+// stored already, at one point; with it, the point, meter and display are
+// found or made as the portal's pages make them, so that an export read into
+// an empty database gives the same export again.
+//
+// A file is stored whole or not at all: every line is checked first, and any
+// refused line (a bad date or number, an unknown meter, a value that differs
+// from the one stored or written earlier in the file for that display and
+// day) leaves the database as it was. A reading stored already, or repeated
+// in the file, is skipped. The readings are stored in one transaction with
+// their reckonings, marked as imported, by the same code that stores the
+// portal's pages.
+class CsvImport {
+    Q_DECLARE_TR_FUNCTIONS(CsvImport)
+
+public:
+    struct Refusal {
+        int line = 0; // 0: the file as a whole
+        QString reason;
+    };
+    struct Outcome {
+        int lines = 0;         // lines of readings in the file
+        int added = 0;         // readings stored
+        int alreadyStored = 0; // lines stored before, or repeated in the file
+        std::vector<Refusal> refused;
+
+        bool stored() const { return refused.empty(); }
+    };
+    // How far storing has come.
+    using Progress = std::function<void(int done, int total)>;
+
+    explicit CsvImport(Database& database) : m_database(database) {}
+
+    // Raises DatabaseError when the database fails; nothing is stored then.
+    Outcome importFile(const QString& path, const Progress& progress = {});
+    Outcome importBytes(const QByteArray& bytes, const Progress& progress = {});
+
+private:
+    enum Field { Point, Meter, Display, Type, Date, Reading, FieldCount };
+    struct StoredMeter {
+        int id = 0;
+        QString address;
+    };
+    struct StoredDisplay {
+        int id = 0;
+        QString number;
+        QString type;
+    };
+    // A line checked: where its reading goes.
+    struct Target {
+        QString address;
+        QString meterNumber;
+        std::optional<int> meterId;
+        DisplayLine display;
+        std::optional<int> displayId;
+    };
+
+    static std::optional<QDate> dateOf(QStringView text);
+    bool readHeader(const CsvSheet::Row& header, Outcome& outcome);
+    std::optional<Target> targetOf(const QStringList& fields, QString& refusal);
+    std::optional<Target> meterOf(const QStringList& fields, QString& refusal);
+    void findDisplay(Target& target, const QStringList& fields);
+    const std::vector<StoredDisplay>& displaysOf(int meterId);
+    const QHash<qint64, QStringList>& readingsOf(int displayId);
+    void loadMeters();
+    QString field(const QStringList& fields, Field which) const;
+
+    Database& m_database;
+    std::array<qsizetype, FieldCount> m_columns{};
+    bool m_metersLoaded = false;
+    // By meter number, lower-cased: the meters stored at every point.
+    QHash<QString, std::vector<StoredMeter>> m_meters;
+    // By the point's address digest and the meter number, lower-cased.
+    QHash<QString, int> m_metersAtPoints;
+    QHash<int, std::vector<StoredDisplay>> m_displays;
+    // By display and day: the stored readings, without blanks around them.
+    QHash<int, QHash<qint64, QStringList>> m_readings;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "logbook/CsvImport.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What an import says, in the user's words: the same in the window and on
+// the command line.
+class ImportMessages {
+    Q_DECLARE_TR_FUNCTIONS(ImportMessages)
+
+public:
+    static QString done(const CsvImport::Outcome& outcome, const QString& file);
+    // Why the file was not stored, and that nothing of it was.
+    static QString refused(const QString& file);
+    // Each refused line with its number (or the file as a whole), one a line.
+    static QStringList refusals(const CsvImport::Outcome& outcome, const QString& file);
+    // The database failed; the engine's words are said apart.
+    static QString databaseFailed();
+};

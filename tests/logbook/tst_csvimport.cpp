@@ -1,0 +1,319 @@
+// Readings brought in from spreadsheet files into a real database file: the
+// household's own sheets in their separators, encodings, dates and decimal
+// marks; files refused whole for one bad line; a file read twice; and an
+// export read into an empty database, which exports the same again.
+#include "TempHome.h"
+#include "TestSupport.h"
+#include "logbook/CsvExport.h"
+#include "logbook/CsvImport.h"
+#include "readers/RecordKeys.h"
+#include "store/Database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString reasonsOf(const CsvImport::Outcome& outcome) {
+    QStringList reasons;
+    for (const CsvImport::Refusal& refusal : outcome.refused)
+        reasons << QString::number(refusal.line) + ": " + refusal.reason;
+    return reasons.join('\n');
+}
+
+const QByteArray kHeader = "arvesti;näidik;kuupäev;näit\n";
+
+} // namespace
+
+class CsvImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void goodFiles_data();
+    void goodFiles();
+    void refusedFilesStoreNothing_data();
+    void refusedFilesStoreNothing();
+    void importingTwiceAddsNothing();
+    void reckoningsFollowTheImportedReadings();
+    void exportReadIntoAnEmptyDatabaseExportsTheSame_data();
+    void exportReadIntoAnEmptyDatabaseExportsTheSame();
+
+private:
+    void fill();
+    int count(const char* table);
+    int readingCount() { return count("readings"); }
+    CsvImport::Outcome import(const QByteArray& bytes) {
+        return CsvImport(*m_database).importBytes(bytes);
+    }
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<Database> m_database;
+};
+
+void CsvImportTest::init() {
+    m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->copyPreparedDatabase());
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
+    fill();
+}
+
+void CsvImportTest::cleanup() {
+    m_database.reset();
+    m_home.reset();
+}
+
+// A day/night meter with a reading on each display; a point whose address
+// and meter need more than ASCII; a meter number stored at two points.
+void CsvImportTest::fill() {
+    DatabaseConnection& connection = m_database->connection();
+    const auto point = [&](int id, const QString& address) {
+        connection.execute("insert into cp (id, addr, cpshash2) values (:ID, :A, :H)",
+                           {{"ID", id}, {"A", address}, {"H", addressHash(address)}});
+    };
+    // Keyed as storing keys them, so that storing finds them.
+    const auto display = [&](int id, int meterId, const QString& number, const QString& type) {
+        connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype, uniqv) "
+                           "values (:ID, :M, :N, :T, :U)",
+                           {{"ID", id},
+                            {"M", meterId},
+                            {"N", number},
+                            {"T", type},
+                            {"U", uniqueValueOf(number + type)}});
+    };
+    point(1, "Kuuse 3, Tartu");
+    point(2, "Õismäe tee 5");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'K-1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (20, 2, 'Š-20')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (21, 2, 'K-1')");
+    display(100, 10, "1.8.1", "päev");
+    display(101, 10, "1.8.2", "öö");
+    display(200, 20, "1.8.0", "24h");
+    TestSupport::addReading(connection, 100, QDate(2024, 1, 21), "001000");
+    TestSupport::addReading(connection, 101, QDate(2024, 1, 21), "000500");
+}
+
+int CsvImportTest::count(const char* table) {
+    QSqlQuery query = m_database->connection().execute(QString("select count(*) from ") + table);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+void CsvImportTest::goodFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("newDisplays");
+    // Where the first line's reading is looked for afterwards.
+    QTest::addColumn<QString>("meter");
+    QTest::addColumn<QString>("displayNumber");
+    QTest::addColumn<QString>("displayType");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("semicolon, Estonian date, display by number")
+        << kHeader + "M-10;1.8.1;10.02.2024;001200\n"
+        << 1 << 0 << 0 << "M-10"
+        << "1.8.1"
+        << "päev" << QDate(2024, 2, 10) << "001200";
+    QTest::newRow("comma, ISO date, English header, display by type, CR LF")
+        << QByteArray("Meter,Display,Date,Reading\r\nM-10,PÄEV,2024-02-10,1200.5\r\n"
+                      "M-10,öö,2024-02-10,540\r\n")
+        << 2 << 0 << 0 << "M-10"
+        << "1.8.1"
+        << "päev" << QDate(2024, 2, 10) << "1200.5";
+    QTest::newRow("tab, type column, one-digit day and month, blanks around")
+        << QByteArray("date\ttype\tmeter\treading\textra\n5.2.2024\t öö \t M-10 \t 540 \tx\n") << 1
+        << 0 << 0 << "M-10"
+        << "1.8.2"
+        << "öö" << QDate(2024, 2, 5) << "540";
+    QTest::newRow("byte-order mark, quoted decimal comma, lower-case meter")
+        << "\xEF\xBB\xBF" + kHeader + "m-10;1.8.2;01.03.2024;\"540,5\"\n"
+        << 1 << 0 << 0 << "M-10"
+        << "1.8.2"
+        << "öö" << QDate(2024, 3, 1) << "540,5";
+    QTest::newRow("Windows-1257: Õismäe and Š")
+        << QByteArray("tarbimiskoht;arvesti;n\xE4idik;kuup\xE4"
+                      "ev;n\xE4it\n"
+                      "\xD5ism\xE4"
+                      "e tee 5;\xD0-20;24h;01.03.2024;100\n")
+        << 1 << 0 << 0 << "Š-20"
+        << "1.8.0"
+        << "24h" << QDate(2024, 3, 1) << "100";
+    QTest::newRow("the same line twice is stored once")
+        << kHeader + "M-10;1.8.1;10.02.2024;1200\nM-10;1.8.1;10.02.2024;1200\n"
+        << 1 << 1 << 0 << "M-10"
+        << "1.8.1"
+        << "päev" << QDate(2024, 2, 10) << "1200";
+    QTest::newRow("a reading stored already is skipped")
+        << kHeader + "M-10;1.8.1;21.01.2024;001000\nM-10;1.8.1;10.02.2024;001200\n"
+        << 1 << 1 << 0 << "M-10"
+        << "1.8.1"
+        << "päev" << QDate(2024, 2, 10) << "001200";
+    QTest::newRow("a kind the meter lacks is made as a type")
+        << kHeader + "M-10;24h;10.02.2024;1740\n"
+        << 1 << 0 << 1 << "M-10"
+        << ""
+        << "24h" << QDate(2024, 2, 10) << "1740";
+    QTest::newRow("any other display the meter lacks is made as a number")
+        << kHeader + "M-10;2.8.0;10.02.2024;7\n"
+        << 1 << 0 << 1 << "M-10"
+        << "2.8.0"
+        << "" << QDate(2024, 2, 10) << "7";
+    QTest::newRow("a new point, meter and display where the file names its point")
+        << QByteArray("tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\n"
+                      "\"Uus 1; Tallinn\";N-1;1.8.0;24h;2024-02-10;12\n")
+        << 1 << 0 << 1 << "N-1"
+        << "1.8.0"
+        << "24h" << QDate(2024, 2, 10) << "12";
+}
+
+void CsvImportTest::goodFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, added);
+    QFETCH(int, skipped);
+    QFETCH(int, newDisplays);
+    QFETCH(QString, meter);
+    QFETCH(QString, displayNumber);
+    QFETCH(QString, displayType);
+    QFETCH(QDate, day);
+    QFETCH(QString, reading);
+    const int before = readingCount();
+    const int displaysBefore = count("mdisplay");
+
+    const CsvImport::Outcome outcome = import(file);
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(count("mdisplay"), displaysBefore + newDisplays);
+    QCOMPARE(outcome.added, added);
+    QCOMPARE(outcome.alreadyStored, skipped);
+    QCOMPARE(readingCount(), before + added);
+
+    QSqlQuery query = m_database->connection().execute(
+        "select r.READING, r.RESERVED1 from readings r join mdisplay d on d.ID = r.MDISPLAY_ID "
+        "join cp_meters m on m.ID = d.METER_ID where m.METERNR = :M "
+        "and coalesce(d.DISPLAYNR, '') = :N and coalesce(d.MRTYPE, '') = :T "
+        "and r.RDDATE = :DAY",
+        {{"M", meter}, {"N", displayNumber}, {"T", displayType}, {"DAY", day.startOfDay()}});
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), reading);
+    QCOMPARE(query.value(1).toString(), QString("import"));
+}
+
+void CsvImportTest::refusedFilesStoreNothing_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("saying");
+
+    // Each file's first reading line is good: it is not stored either.
+    const QByteArray good = kHeader + "M-10;1.8.1;10.02.2024;1200\n";
+    QTest::newRow("a day that does not exist") << good + "M-10;1.8.1;31.02.2024;1300\n"
+                                               << 3 << "31.02.2024";
+    QTest::newRow("a date in another form") << good + "M-10;1.8.1;02/20/2024;1300\n"
+                                            << 3 << "02/20/2024";
+    QTest::newRow("a day no reading can have") << good + "M-10;1.8.1;01.01.1980;1300\n"
+                                               << 3 << "01.01.1980";
+    QTest::newRow("a reading that is no number") << good + "M-10;1.8.1;20.02.2024;13OO\n"
+                                                 << 3 << "13OO";
+    QTest::newRow("an empty reading") << good + "M-10;1.8.1;20.02.2024;\n" << 3 << "näit";
+    QTest::newRow("an unknown meter") << good + "X-99;1.8.1;20.02.2024;1300\n" << 3 << "X-99";
+    QTest::newRow("a meter at two points") << good + "K-1;1.8.1;20.02.2024;1300\n" << 3 << "K-1";
+    QTest::newRow("another value than the one stored") << good + "M-10;1.8.1;21.01.2024;001001\n"
+                                                       << 3 << "001000";
+    QTest::newRow("another value than an earlier line") << good + "M-10;päev;10.02.2024;1201\n"
+                                                        << 3 << "1200";
+    QTest::newRow("a header without a reading column")
+        << QByteArray("arvesti;näidik;kuupäev\n") << 1 << "näit";
+    QTest::newRow("an empty file") << QByteArray("\n\n") << 0 << "päis";
+}
+
+void CsvImportTest::refusedFilesStoreNothing() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, saying);
+    const int before = readingCount();
+
+    const CsvImport::Outcome outcome = import(file);
+    QCOMPARE(outcome.refused.size(), size_t(1));
+    QCOMPARE(outcome.refused.front().line, line);
+    QVERIFY2(outcome.refused.front().reason.contains(saying),
+             qPrintable(outcome.refused.front().reason));
+    QCOMPARE(outcome.added, 0);
+    QCOMPARE(readingCount(), before);
+}
+
+void CsvImportTest::importingTwiceAddsNothing() {
+    const QByteArray file = kHeader + "M-10;1.8.1;10.02.2024;1200\nM-10;1.8.2;10.02.2024;540\n"
+                                      "M-10;1.8.1;10.03.2024;1400\n";
+    QCOMPARE(import(file).added, 3);
+    const int stored = readingCount();
+
+    const CsvImport::Outcome again = import(file);
+    QVERIFY2(again.stored(), qPrintable(reasonsOf(again)));
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.alreadyStored, 3);
+    QCOMPARE(readingCount(), stored);
+}
+
+void CsvImportTest::reckoningsFollowTheImportedReadings() {
+    QVERIFY(import(kHeader + "M-10;1.8.1;10.02.2024;001200\n").stored());
+    QSqlQuery query = m_database->connection().execute(
+        "select AMOUNT, PRVDATE, NEWDATE from simreckoning where RESERVED1 = 100 and VALID = 1");
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 200);
+    QCOMPARE(query.value(1).toDate(), QDate(2024, 1, 21));
+    QCOMPARE(query.value(2).toDate(), QDate(2024, 2, 10));
+}
+
+void CsvImportTest::exportReadIntoAnEmptyDatabaseExportsTheSame_data() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("decimalMark");
+    QTest::newRow("semicolon") << QChar(';') << QChar(',');
+    QTest::newRow("comma") << QChar(',') << QChar('.');
+}
+
+void CsvImportTest::exportReadIntoAnEmptyDatabaseExportsTheSame() {
+    QFETCH(QChar, separator);
+    QFETCH(QChar, decimalMark);
+    const CsvFormat format(separator, decimalMark);
+    DatabaseConnection& connection = m_database->connection();
+    // An address a spreadsheet would run, with quotes and both separators.
+    connection.execute("insert into cp (id, addr) values (3, '=Kase 1; \"Uus\", Tartu')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (30, 3, 'A-30')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(300, 30, '', '24h')");
+    for (int month = 1; month <= 12; ++month)
+        TestSupport::addReading(connection, 300, QDate(2023, month, 3),
+                                QString::number(5000 + month * 150));
+    TestSupport::addReading(connection, 100, QDate(2024, 2, 10), "001200");
+    TestSupport::addReading(connection, 200, QDate(2024, 2, 10), "12,5");
+
+    QTemporaryDir first;
+    CsvExport(connection, format).writeTo(first.path());
+    const QByteArray exported = contents(first.filePath("readings.csv"));
+
+    TempHome emptyHome;
+    QVERIFY(emptyHome.copyPreparedDatabase());
+    Database empty(emptyHome.settings());
+    empty.prepare();
+    const CsvImport::Outcome outcome = CsvImport(empty).importFile(first.filePath("readings.csv"));
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(outcome.added, 16);
+
+    QTemporaryDir second;
+    CsvExport(empty.connection(), format).writeTo(second.path());
+    QCOMPARE(contents(second.filePath("readings.csv")), exported);
+}
+
+QTEST_GUILESS_MAIN(CsvImportTest)
+#include "tst_csvimport.moc"

@@ -1,0 +1,154 @@
+// `voltiva --import-csv FILE` run as the user would run it, in a home of the
+// test's own: a database made where there was none, a file read twice, and
+// the exit codes and messages of a refused file, a wrong command line and a
+// damaged database.
+#include "TempHome.h"
+#include "shell/CsvImportCommand.h"
+#include "store/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run voltiva(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(VOLTIVA_PATH, arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+QString written(const QTemporaryDir& folder, const QByteArray& bytes) {
+    const QString path = folder.filePath("sheet.csv");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// Readings by origin, "origin=count", and the reckonings.
+QStringList stored(const TempHome& home) {
+    Database database(home.settings());
+    database.openExisting();
+    QStringList state;
+    QSqlQuery query = database.connection().execute(
+        "select RESERVED1, count(*) from readings group by RESERVED1 order by 1");
+    while (query.next())
+        state << query.value(0).toString() + "=" + query.value(1).toString();
+    query = database.connection().execute("select count(*) from simreckoning where VALID = 1");
+    query.next();
+    state << "reckonings=" + query.value(0).toString();
+    return state;
+}
+
+const QByteArray kSheet = "tarbimiskoht;arvesti;näidik;kuupäev;näit\n"
+                          "Aia 1;M-10;24h;01.01.2024;100\n"
+                          "Aia 1;M-10;24h;2024-02-01;131,5\n";
+
+} // namespace
+
+class CsvImportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createsTheDatabaseAndAddsNothingTheSecondTime();
+    void failures_data();
+    void failures();
+};
+
+void CsvImportCommandTest::createsTheDatabaseAndAddsNothingTheSecondTime() {
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = written(work, kSheet);
+
+    const Run first = voltiva({"--import-csv", file});
+    QCOMPARE(first.err, QString());
+    QCOMPARE(first.exitCode, int(CsvImportCommand::Stored));
+    QVERIFY2(first.out.startsWith("Failist " + file + " lisati 2 "), qPrintable(first.out));
+    QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
+
+    const Run second = voltiva({"--import-csv", file});
+    QCOMPARE(second.exitCode, int(CsvImportCommand::Stored));
+    QVERIFY2(second.out.startsWith("Failist " + file + " lisati 0 "), qPrintable(second.out));
+    QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
+}
+
+void CsvImportCommandTest::failures_data() {
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("errors");
+    const int refused = CsvImportCommand::FileRefused;
+    const int commandLine = CsvImportCommand::WrongCommandLine;
+    const QString usage = "Kasutus: voltiva --import-csv FAIL";
+    const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
+    QTest::newRow("lines refused")
+        << "fine" << QStringList{"--import-csv", "SHEET"} << refused
+        << QStringList{"SHEET, rida 4: kuupäev „30.02.2024“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp",
+                       "SHEET, rida 5: näit „x“ ei ole arv", notStored};
+    QTest::newRow("no such file")
+        << "fine" << QStringList{"--import-csv", "MISSING"} << refused
+        << QStringList{"MISSING: faili ei saa lugeda: No such file or directory",
+                       "Faili MISSING ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+    QTest::newRow("no file named")
+        << "fine" << QStringList{"--import-csv"} << commandLine << QStringList{usage};
+    QTest::newRow("a word too many") << "fine" << QStringList{"--import-csv", "SHEET", "more"}
+                                     << commandLine << QStringList{usage};
+    QTest::newRow("damaged database") << "damaged" << QStringList{"--import-csv", "SHEET"}
+                                      << int(CsvImportCommand::DatabaseFailed)
+                                      << QStringList{"Andmebaasi viga: faili ei imporditud."};
+}
+
+void CsvImportCommandTest::failures() {
+    QFETCH(QString, database);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, errors);
+    TempHome home;
+    QTemporaryDir work;
+    const QString sheet = written(work, kSheet + "Aia 1;M-10;24h;30.02.2024;140\n"
+                                                 "Aia 1;M-10;24h;01.03.2024;x\n");
+    if (database == "fine") {
+        QVERIFY(home.copyPreparedDatabase());
+    } else {
+        QDir().mkpath(home.dataFolder());
+        QFile damaged(home.databasePath());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(40000, 'x'));
+    }
+    const QString missing = work.filePath("missing.csv");
+
+    const Run run =
+        voltiva(arguments.replaceInStrings("SHEET", sheet).replaceInStrings("MISSING", missing));
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList said = run.err.split('\n');
+    const QStringList expected =
+        errors.replaceInStrings("SHEET", sheet).replaceInStrings("MISSING", missing);
+    // A failing database adds the engine's own words below the message.
+    QCOMPARE(said.mid(0, expected.size()), expected);
+    QCOMPARE(run.out, QString());
+    if (database == "fine")
+        QCOMPARE(stored(home), (QStringList{"reckonings=0"}));
+}
+
+QTEST_GUILESS_MAIN(CsvImportCommandTest)
+#include "tst_csvimportcommand.moc"
