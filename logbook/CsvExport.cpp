@@ -2,9 +2,11 @@
 
 #include "CsvFile.h"
 #include "ExportError.h"
+#include "FeeDays.h"
 #include "MonthlyTotals.h"
 #include "PricedDays.h"
 #include "ReckoningSource.h"
+#include "TariffLog.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 
@@ -31,7 +33,7 @@ const QStringList kReckoningsHeader{
 const QStringList kMonthsHeader{
     QStringLiteral("tarbimiskoht"), QStringLiteral("arvesti"),  QStringLiteral("kuu"),
     QStringLiteral("24h kWh"),      QStringLiteral("päev kWh"), QStringLiteral("öö kWh"),
-    QStringLiteral("kokku kWh"),    QStringLiteral("summa €"),
+    QStringLiteral("kokku kWh"),    QStringLiteral("summa €"),  QStringLiteral("kuutasud €"),
 };
 
 // 2024-03, without the cost of a date format.
@@ -53,6 +55,22 @@ QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) 
 }
 
 } // namespace
+
+// A point's fixed monthly fees go to its first meter's months only, so that
+// the months of its meters add up to the point's bill.
+void CsvExport::addFees(
+    std::map<std::pair<int, int>, MonthlyTotals>& months,
+    const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const {
+    const std::vector<TariffPeriod> tariffs = TariffLog::load(m_connection);
+    const QHash<int, int> firstMeters = FeeDays::firstMeters(m_connection);
+    for (const auto& [meter, days] : meterDays) {
+        if (firstMeters.value(meter.first) != meter.second)
+            continue;
+        const FeeDays fees = FeeDays::atPoint(meter.first, days.first, days.second, tariffs);
+        if (!fees.fees.empty())
+            months[meter].add(fees);
+    }
+}
 
 CsvExport::Written CsvExport::writeTo(const QString& folder) {
     if (!QDir().mkpath(folder))
@@ -90,6 +108,9 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
     CsvFile reckonings(target.filePath(QLatin1String(kReckoningsFile)), m_format,
                        kReckoningsHeader);
     std::map<std::pair<int, int>, MonthlyTotals> months; // by point and meter
+    // The days each meter's counted reckonings cover: its point's fees are
+    // charged over them on the point's first meter.
+    std::map<std::pair<int, int>, std::pair<QDate, QDate>> meterDays;
     MonthlyTotals* meterMonths = nullptr;
     std::pair<int, int> meter;
     int pricedDisplay = 0;
@@ -128,8 +149,14 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
                 source.prices.applying(reckoning.display.package, reckoning.display.countsAs);
         }
         meterMonths->add(PricedDays::of(reckoning, displayPrices));
+        if (pair.previousDate < pair.newDate) {
+            auto& [first, end] = meterDays[meter];
+            first = first.isValid() ? std::min(first, pair.previousDate) : pair.previousDate;
+            end = end.isValid() ? std::max(end, pair.newDate) : pair.newDate;
+        }
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
+    addFees(months, meterDays);
 
     CsvFile monthLines(target.filePath(QLatin1String(kMonthsFile)), m_format, kMonthsHeader);
     for (const auto& [owner, totals] : months) {
@@ -143,6 +170,7 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
                 m_format.number(month.kwh[2], 2),
                 m_format.number(month.totalKwh(), 2),
                 m_format.number(month.cost, 2),
+                m_format.number(month.fees, 2),
             });
             ++written.months;
         }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "CsvFormat.h"
+#include "MonthlyTotals.h"
 
+#include <QDate>
 #include <QString>
+#include <map>
+#include <utility>
 
 class DatabaseConnection;
 
 // Writes the stored history as three spreadsheet files into a folder:
 // readings.csv (every reading), reckonings.csv (every pair of readings with
-// its amount and cost) and months.csv (kWh by kind and cost per month of each
-// meter). UTF-8, a header row, one line per row.
+// its amount and cost) and months.csv (kWh by kind, the energy's cost and the
+// fixed monthly fees per month of each meter; a point's fees on its first
+// meter only). UTF-8, a header row, one line per row.
 //
 // It only reads: the reckonings and months are computed from the stored
 // readings and prices as they are now, so a file that an earlier version
@@ -37,6 +42,11 @@ public:
     Written writeTo(const QString& folder);
 
 private:
+    // Each point's fees into its first meter's months, over the days that
+    // meter's reckonings cover (by point and meter: first and end day).
+    void addFees(std::map<std::pair<int, int>, MonthlyTotals>& months,
+                 const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const;
+
     DatabaseConnection& m_connection;
     CsvFormat m_format;
 };

@@ -3,6 +3,7 @@
 #include "CsvExport.h"
 #include "CsvFormat.h"
 #include "ExportError.h"
+#include "FeeDays.h"
 #include "GridViews.h"
 #include "MeterPlace.h"
 #include "PageLog.h"
@@ -131,9 +132,11 @@ signals:
     // the engine's words.
     void exportFailed(const ExportError& error);
     void exportDatabaseFailed(const QString& engineText);
-    // A meter's reckonings, and those that count with each day at its price.
+    // A meter's reckonings, and those that count with each day at its price,
+    // and the fixed monthly fees over the days counted (FeeDays::ofMeter for
+    // a meter, each point's once for the household).
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
-                         const std::vector<PricedDays>& counted);
+                         const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logbook/FeeDays.h"
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"
@@ -57,7 +58,7 @@ private:
     void chooseMeter(int index);
     void showPlace();
     void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
-                        const std::vector<PricedDays>& counted);
+                        const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
     void showPeriod();
     void chooseExportFolder();
     static QString noMeterChosenText();
@@ -67,6 +68,7 @@ private:
     bool m_stale = true;
     std::vector<Reckoning> m_reckonings;
     std::vector<PricedDays> m_counted; // the reckonings that count, at their days' prices
+    std::vector<FeeDays> m_fees;       // the fixed monthly fees over the days counted
     MonthlyTotals m_totals;
 
     bool m_placesStale = true;

@@ -88,6 +88,7 @@ private slots:
 
     void writtenAndReadBack_data();
     void writtenAndReadBack();
+    void monthlyFeesGoToThePointsFirstMeter();
     void textsASpreadsheetWouldRunAreWrittenAsText();
     void folderThatCannotBeWritten();
     void fullDiskLeavesTheEarlierExportWhole_data();
@@ -198,11 +199,43 @@ void CsvExportTest::writtenAndReadBack() {
     QCOMPARE(months.size(), 3);
     QCOMPARE(lineEnds("months.csv"), (QList<qsizetype>{3, 3}));
     QCOMPARE(months[0], (QStringList{"tarbimiskoht", "arvesti", "kuu", "24h kWh", "päev kWh",
-                                     "öö kWh", "kokku kWh", "summa €"}));
-    QCOMPARE(months[1], (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
-                                     number("22.00"), number("132.00"), number("16.50")}));
-    QCOMPARE(months[2], (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
-                                     number("18.00"), number("108.00"), number("13.50")}));
+                                     "öö kWh", "kokku kWh", "summa €", "kuutasud €"}));
+    QCOMPARE(months[1],
+             (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
+                          number("22.00"), number("132.00"), number("16.50"), number("0.00")}));
+    QCOMPARE(months[2],
+             (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
+                          number("18.00"), number("108.00"), number("13.50"), number("0.00")}));
+}
+
+// A point's fee is charged once, on its first meter's months, by the days
+// that meter's readings cover; the point's other meter carries none, and a
+// fee of another point none of them.
+void CsvExportTest::monthlyFeesGoToThePointsFirstMeter() {
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("insert into cp (id, addr) values (2, 'Kase 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'M-11')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(110, 11, '1.8.0', '24h')");
+    TestSupport::addReading(connection, 110, QDate(2024, 1, 21), "100");
+    TestSupport::addReading(connection, 110, QDate(2024, 2, 10), "120");
+    TariffLog fees(connection);
+    TariffPeriod fee{0, "", "võrgutasu", "kuutasu", QDate(2024, 1, 1), QDate(), 3.10};
+    fee.pointId = 1;
+    QCOMPARE(fees.add(fee), TariffLog::Problem::None);
+    fee.pointId = 2;
+    QCOMPARE(fees.add(fee), TariffLog::Problem::None);
+
+    const CsvFormat format(';', ',');
+    CsvExport(connection, format).writeTo(m_folder->path());
+    const QList<QStringList> months = exported("months.csv", format);
+    QCOMPARE(months.size(), 5);
+    QStringList feeColumn;
+    for (const QStringList& month : months.mid(1))
+        feeColumn << month.value(1) + " " + month.value(2) + " " + month.value(8);
+    // 11 of January's 31 days, 9 of February's 29.
+    QCOMPARE(feeColumn, (QStringList{"M-10 2024-01 1,10", "M-10 2024-02 0,96", "M-11 2024-01 0,00",
+                                     "M-11 2024-02 0,00"}));
 }
 
 // Readings and an address as a page may give them; the values are stored as
