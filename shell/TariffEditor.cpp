@@ -368,8 +368,10 @@ void TariffEditor::end() {
         m_logbook->endTariff(current->id, m_until->date());
         return;
     }
+    const QString question = current->isFee() ? tr("Mis päevaga kuutasu „%1” lõpeb?")
+                                              : tr("Mis päevaga hind „%1” lõpeb?");
     DayDialog::ask(
-        tr("Mis päevaga hind „%1” lõpeb?").arg(current->name), QDate::currentDate(),
+        question.arg(current->name), QDate::currentDate(),
         [this, id = current->id](const QDate& lastDay) { m_logbook->endTariff(id, lastDay); },
         this);
 }
@@ -381,7 +383,9 @@ void TariffEditor::startNewPrice() {
     if (!tariff || !m_logbook)
         return;
     DayDialog::ask(
-        tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."), tariff->validFrom,
+        tariff->isFee() ? tr("Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.")
+                        : tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."),
+        tariff->validFrom,
         [this, tariff = *tariff](const QDate& firstDay) {
             TariffPeriod started = tariff;
             started.validFrom = firstDay;
