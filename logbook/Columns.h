@@ -113,6 +113,11 @@ constexpr QLatin1String type{"TARIFF_TYPE"};
 constexpr QLatin1String validFrom{"VALID_FROM"};
 constexpr QLatin1String validUntil{"VALID_UNTIL"};
 constexpr QLatin1String price{"PRICE"};
+// A fixed monthly fee is a row of its own type word, its price in euros per
+// month, and the consumption point it is charged at in the spare number
+// column (0: at every point). The package stays empty.
+constexpr QLatin1String pointId{"RESERVED1"};
+constexpr QLatin1String monthlyFeeType{"kuutasu"};
 } // namespace Tariff
 
 // The text columns that storing fills and checks first, each with its table

@@ -4,9 +4,11 @@
 #include "CsvFile.h"
 #include "ExportError.h"
 #include "MonthComparison.h"
+#include "FeeDays.h"
 #include "MonthlyTotals.h"
 #include "PricedDays.h"
 #include "ReckoningSource.h"
+#include "TariffLog.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 
@@ -41,10 +43,11 @@ const QStringList kMonthsHeader{
     QStringLiteral("öö kWh"),
     QStringLiteral("kokku kWh"),
     QStringLiteral("summa €"),
+    QStringLiteral("kuutasud €"),
     QStringLiteral("kWh aasta varem"),
-    QStringLiteral("summa € aasta varem"),
+    QStringLiteral("kokku € aasta varem"),
     QStringLiteral("kWh muutus %"),
-    QStringLiteral("summa muutus %"),
+    QStringLiteral("kokku € muutus %"),
 };
 
 // The place a household line names instead of a consumption point.
@@ -101,6 +104,7 @@ int appendMonths(CsvFile& file, const CsvFormat& format, const QString& place, c
             format.number(month.kwh[2], 2),
             format.number(month.totalKwh(), 2),
             format.number(month.cost, 2),
+            format.number(month.fees, 2),
             before ? format.number(before->kwh, 2) : QString(),
             before ? format.number(before->cost, 2) : QString(),
             optionalNumber(comparison.kwhChange(), 1),
@@ -111,6 +115,23 @@ int appendMonths(CsvFile& file, const CsvFormat& format, const QString& place, c
 }
 
 } // namespace
+
+// A point's fixed monthly fees go to its first meter's months only, so that
+// the months of its meters add up to the point's bill.
+std::map<std::pair<int, int>, FeeDays> CsvExport::feesOfFirstMeters(
+    const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const {
+    const std::vector<TariffPeriod> tariffs = TariffLog::load(m_connection);
+    const QHash<int, int> firstMeters = FeeDays::firstMeters(m_connection);
+    std::map<std::pair<int, int>, FeeDays> fees;
+    for (const auto& [meter, days] : meterDays) {
+        if (firstMeters.value(meter.first) != meter.second)
+            continue;
+        FeeDays charged = FeeDays::atPoint(meter.first, days.first, days.second, tariffs);
+        if (!charged.fees.empty())
+            fees.emplace(meter, std::move(charged));
+    }
+    return fees;
+}
 
 CsvExport::Written CsvExport::writeTo(const QString& folder) {
     if (!QDir().mkpath(folder))
@@ -149,6 +170,9 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
                        kReckoningsHeader);
     std::map<std::pair<int, int>, MonthHistory> months; // by point and meter
     MonthHistory household;
+    // The days each meter's counted reckonings cover: its point's fees are
+    // charged over them on the point's first meter.
+    std::map<std::pair<int, int>, std::pair<QDate, QDate>> meterDays;
     MonthHistory* meterMonths = nullptr;
     std::pair<int, int> meter;
     int pricedDisplay = 0;
@@ -189,8 +213,17 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
         const PricedDays days = PricedDays::of(reckoning, displayPrices);
         meterMonths->add(days);
         household.add(days);
+        if (pair.previousDate < pair.newDate) {
+            auto& [first, end] = meterDays[meter];
+            first = first.isValid() ? std::min(first, pair.previousDate) : pair.previousDate;
+            end = end.isValid() ? std::max(end, pair.newDate) : pair.newDate;
+        }
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
+    for (const auto& [firstMeter, fees] : feesOfFirstMeters(meterDays)) {
+        months[firstMeter].totals.add(fees);
+        household.totals.add(fees);
+    }
 
     CsvFile monthLines(target.filePath(QLatin1String(kMonthsFile)), m_format, kMonthsHeader);
     for (const auto& [owner, history] : months) {

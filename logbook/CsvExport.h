@@ -1,17 +1,22 @@
 #pragma once
 
 #include "CsvFormat.h"
+#include "MonthlyTotals.h"
 
+#include <QDate>
 #include <QString>
+#include <map>
+#include <utility>
 
 class DatabaseConnection;
 
 // Writes the stored history as four spreadsheet files into a folder:
 // readings.csv (every reading), reckonings.csv (every pair of readings with
-// its amount and cost), months.csv (kWh by kind and cost per month of each
-// meter, beside the same month a year earlier) and household.csv (the same
-// per month of every meter together). The household's months have a file of
-// their own so that a sheet summing months.csv counts nothing twice.
+// its amount and cost), months.csv (kWh by kind, the energy's cost and the
+// fixed monthly fees per month of each meter, beside the same month a year
+// earlier; a point's fees on its first meter only) and household.csv (the
+// same per month of every meter together). The household's months have a
+// file of their own so that a sheet summing months.csv counts nothing twice.
 // UTF-8, a header row, one line per row.
 //
 // It only reads: the reckonings and months are computed from the stored
@@ -42,6 +47,11 @@ public:
     Written writeTo(const QString& folder);
 
 private:
+    // Each point's fees into its first meter's months, over the days that
+    // meter's reckonings cover (by point and meter: first and end day).
+    std::map<std::pair<int, int>, FeeDays>
+    feesOfFirstMeters(const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const;
+
     DatabaseConnection& m_connection;
     CsvFormat m_format;
 };

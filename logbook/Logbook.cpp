@@ -291,11 +291,15 @@ void Logbook::readConsumption(int meterId) {
         std::vector<Reckoning> reckonings =
             meterId == kWholeHousehold ? StoredReckonings::ofHousehold(database.connection())
                                        : StoredReckonings::ofMeter(database.connection(), meterId);
-        std::vector<PricedDays> counted =
-            PricedDays::ofCounted(reckonings, PriceList(TariffLog::load(database.connection())));
-        toWindow([this, meterId, reckonings = std::move(reckonings), counted = std::move(counted)] {
-            emit consumptionRead(meterId, reckonings, counted);
-        });
+        const std::vector<TariffPeriod> tariffs = TariffLog::load(database.connection());
+        std::vector<PricedDays> counted = PricedDays::ofCounted(reckonings, PriceList(tariffs));
+        std::vector<FeeDays> fees =
+            meterId == kWholeHousehold
+                ? FeeDays::ofCounted(reckonings, tariffs)
+                : FeeDays::ofMeter(database.connection(), meterId, reckonings, tariffs);
+        toWindow(
+            [this, meterId, reckonings = std::move(reckonings), counted = std::move(counted),
+             fees = std::move(fees)] { emit consumptionRead(meterId, reckonings, counted, fees); });
     });
 }
 

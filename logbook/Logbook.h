@@ -5,6 +5,7 @@
 #include "CsvFormat.h"
 #include "CsvImport.h"
 #include "ExportError.h"
+#include "FeeDays.h"
 #include "GridViews.h"
 #include "MeterPlace.h"
 #include "PageLog.h"
@@ -165,15 +166,17 @@ signals:
     void exportDatabaseFailed(const QString& engineText);
     void imported(const CsvImport::Outcome& outcome, const QString& file);
     void importDatabaseFailed(const QString& engineText);
-    // A meter's reckonings, and those that count with each day at its price.
-    void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
-                         const std::vector<PricedDays>& counted);
     // file is the new backup; removed the older ones no longer kept.
     void backupMade(const QString& file, const QStringList& removed);
     void backupFailed(const BackupError& error);
     // keptAs names the database as it was before, empty where there was none.
     void restored(const QString& keptAs);
     void restoreFailed(const BackupError& error);
+    // A meter's reckonings, and those that count with each day at its price,
+    // and the fixed monthly fees over the days counted (FeeDays::ofMeter for
+    // a meter, each point's once for the household).
+    void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
+                         const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next

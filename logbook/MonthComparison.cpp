@@ -27,7 +27,7 @@ MonthComparison::of(const std::vector<MonthlyTotals::Month>& months, const Count
         byMonth[month.month] = &month;
     std::vector<Month> compared;
     for (const MonthlyTotals::Month& month : months) {
-        Month row{month.month, month.totalKwh(), month.cost,
+        Month row{month.month, month.totalKwh(), month.totalCost(),
                   span.covers(month.month, month.month.addMonths(1)), std::nullopt};
         const QDate earlier = month.month.addYears(-1);
         if (span.covers(earlier, earlier.addMonths(1))) {
@@ -36,7 +36,7 @@ MonthComparison::of(const std::vector<MonthlyTotals::Month>& months, const Count
             const auto found = byMonth.find(earlier);
             row.yearBefore = found == byMonth.end()
                                  ? Totals{}
-                                 : Totals{found->second->totalKwh(), found->second->cost};
+                                 : Totals{found->second->totalKwh(), found->second->totalCost()};
         }
         compared.push_back(row);
     }

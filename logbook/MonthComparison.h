@@ -16,7 +16,7 @@ class MonthComparison {
 public:
     struct Totals {
         double kwh = 0;
-        double cost = 0; // euros
+        double cost = 0; // euros, the fixed monthly fees included
     };
     struct Month {
         QDate month; // its first day

@@ -25,6 +25,22 @@ bool samePackage(const TariffPeriod& a, const TariffPeriod& b) {
     return a.package.trimmed().compare(b.package.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// Whether the two may not hold on the same day: prices of one package and
+// display type, or fees of one name at one point.
+bool competing(const TariffPeriod& a, const TariffPeriod& b) {
+    if (a.isFee() != b.isFee())
+        return false;
+    if (a.isFee())
+        return a.pointId == b.pointId &&
+               a.name.trimmed().compare(b.name.trimmed(), Qt::CaseInsensitive) == 0;
+    return a.kind() == b.kind() && samePackage(a, b);
+}
+
+bool priceInRange(const TariffPeriod& tariff) {
+    const double most = tariff.isFee() ? TariffLog::kMaxFee : TariffLog::kMaxPrice;
+    return std::isfinite(tariff.price) && tariff.price > 0 && tariff.price <= most;
+}
+
 } // namespace
 
 // Every column is asked for, so that a file without PRICE reads without
@@ -41,15 +57,17 @@ std::vector<TariffPeriod> TariffLog::load(DatabaseConnection& connection) {
     const int from = columns.indexOf(Column::validFrom);
     const int until = columns.indexOf(Column::validUntil);
     const int price = columns.indexOf(Column::price);
+    const int point = columns.indexOf(Column::pointId);
     std::vector<TariffPeriod> tariffs;
     while (query.next()) {
-        tariffs.push_back(
-            {query.value(id).toInt(), query.value(package).toString(), query.value(code).toString(),
-             query.value(type).toString(), query.value(from).toDateTime().date(),
-             query.value(until).toDateTime().date(),
-             // DECIMAL(18, 6) arrives as the nearest double of its
-             // scaled integer; six decimals are what was stored.
-             price < 0 ? 0.0 : std::round(query.value(price).toDouble() * 1e6) / 1e6});
+        tariffs.push_back({query.value(id).toInt(), query.value(package).toString(),
+                           query.value(code).toString(), query.value(type).toString(),
+                           query.value(from).toDateTime().date(),
+                           query.value(until).toDateTime().date(),
+                           // DECIMAL(18, 6) arrives as the nearest double of its
+                           // scaled integer; six decimals are what was stored.
+                           price < 0 ? 0.0 : std::round(query.value(price).toDouble() * 1e6) / 1e6,
+                           query.value(point).toInt()});
     }
     return tariffs;
 }
@@ -72,19 +90,20 @@ TariffLog::Problem TariffLog::check(const TariffPeriod& tariff,
     const TableDescription& table = Schema::tariffs();
     if (tariff.name.trimmed().size() > table.textLength(Columns::Tariff::name))
         return Problem::NameTooLong;
-    if (tariff.package.trimmed().size() > table.textLength(Columns::Tariff::package))
-        return Problem::PackageTooLong;
-    if (tariff.kind() == EnergyKind::Other)
-        return Problem::UnknownType;
-    if (!std::isfinite(tariff.price) || tariff.price <= 0 || tariff.price > kMaxPrice)
-        return Problem::PriceOutOfRange;
+    if (!tariff.isFee()) {
+        if (tariff.package.trimmed().size() > table.textLength(Columns::Tariff::package))
+            return Problem::PackageTooLong;
+        if (tariff.kind() == EnergyKind::Other)
+            return Problem::UnknownType;
+    }
+    if (!priceInRange(tariff))
+        return tariff.isFee() ? Problem::FeeOutOfRange : Problem::PriceOutOfRange;
     if (!tariff.validFrom.isValid())
         return Problem::NoStart;
     if (tariff.validUntil.isValid() && tariff.validUntil < tariff.validFrom)
         return Problem::EndsBeforeStart;
     const bool overlaps = std::any_of(others.begin(), others.end(), [&](const TariffPeriod& other) {
-        return other.id != tariff.id && other.kind() == tariff.kind() &&
-               samePackage(other, tariff) && other.overlaps(tariff);
+        return other.id != tariff.id && competing(other, tariff) && other.overlaps(tariff);
     });
     return overlaps ? Problem::Overlaps : Problem::None;
 }
@@ -140,8 +159,7 @@ TariffLog::Problem TariffLog::startFrom(const TariffPeriod& tariff) {
         const std::vector<TariffPeriod> tariffs = load(m_connection);
         const auto current =
             std::find_if(tariffs.begin(), tariffs.end(), [&](const TariffPeriod& t) {
-                return t.kind() == added.kind() && samePackage(t, added) &&
-                       t.covers(added.validFrom);
+                return competing(t, added) && t.covers(added.validFrom);
             });
         if (current == tariffs.end())
             return write({}, added);
@@ -153,20 +171,23 @@ TariffLog::Problem TariffLog::startFrom(const TariffPeriod& tariff) {
 
 bool TariffLog::sameValues(const TariffPeriod& a, const TariffPeriod& b) {
     return a.id == b.id && a.package.trimmed() == b.package.trimmed() &&
-           a.name.trimmed() == b.name.trimmed() && a.kind() == b.kind() &&
-           a.validFrom == b.validFrom && a.validUntil == b.validUntil &&
+           a.name.trimmed() == b.name.trimmed() && a.kind() == b.kind() && a.isFee() == b.isFee() &&
+           a.pointId == b.pointId && a.validFrom == b.validFrom && a.validUntil == b.validUntil &&
            std::abs(a.price - b.price) < 5e-7;
 }
 
 TariffLog::Problem TariffLog::write(const std::vector<TariffPeriod>& changed,
                                     const std::optional<TariffPeriod>& added) {
     std::vector<TariffPeriod> tariffs = load(m_connection);
+    // A price changed into a fee no longer prices its days either.
+    bool touchesPrices = added && !added->isFee();
     for (const TariffPeriod& tariff : changed) {
         const auto found =
             std::find_if(tariffs.begin(), tariffs.end(),
                          [&](const TariffPeriod& other) { return other.id == tariff.id; });
         if (found == tariffs.end())
             return Problem::NotFound;
+        touchesPrices = touchesPrices || !found->isFee() || !tariff.isFee();
         *found = tariff;
     }
     std::vector<TariffPeriod> written = changed;
@@ -181,7 +202,9 @@ TariffLog::Problem TariffLog::write(const std::vector<TariffPeriod>& changed,
         update(tariff);
     if (added)
         insert(*added);
-    ReckoningLog(m_connection).markAllOutOfStep();
+    m_repriceAfterCommit = touchesPrices;
+    if (m_repriceAfterCommit)
+        ReckoningLog(m_connection).markAllOutOfStep();
     return Problem::None;
 }
 
@@ -189,23 +212,27 @@ TariffLog::Problem TariffLog::write(const std::vector<TariffPeriod>& changed,
 // are committed, the reckonings are priced anew a display at a time.
 TariffLog::Problem TariffLog::inTransaction(const std::function<Problem()>& work) {
     TransactionGuard transaction(m_connection);
+    m_repriceAfterCommit = false;
     const Problem problem = work();
     if (problem != Problem::None)
         return problem;
     transaction.commit();
-    ReckoningLog(m_connection).completeDisplayByDisplay(m_progress);
+    if (m_repriceAfterCommit)
+        ReckoningLog(m_connection).completeDisplayByDisplay(m_progress);
     return Problem::None;
 }
 
 QVariantMap TariffLog::valuesOf(const TariffPeriod& tariff) {
     namespace Column = Columns::Tariff;
     return {
-        {Column::package, SqlValues::text(tariff.package.trimmed())},
+        {Column::package, SqlValues::text(tariff.isFee() ? QString() : tariff.package.trimmed())},
         {Column::name, SqlValues::text(tariff.name.trimmed())},
-        {Column::type, EnergyKinds::typeName(tariff.kind())},
+        {Column::type,
+         tariff.isFee() ? QString(Column::monthlyFeeType) : EnergyKinds::typeName(tariff.kind())},
         {Column::validFrom, dayOrNull(tariff.validFrom)},
         {Column::validUntil, dayOrNull(tariff.validUntil)},
         {Column::price, tariff.price},
+        {Column::pointId, tariff.isFee() ? tariff.pointId : 0},
     };
 }
 

@@ -33,9 +33,12 @@ public:
         // The row is no longer what the change was made from: someone else
         // wrote it in the meantime.
         ChangedMeanwhile,
+        FeeOutOfRange,
     };
     // Prices are above 0 (0 would read as "no price") and at most this.
     static constexpr double kMaxPrice = 10.0;
+    // A monthly fee is above 0 and at most this, in euros per month.
+    static constexpr double kMaxFee = 1000.0;
     // How many characters the editor takes for a name or a package: what
     // TARIFF_CODE and PACKAGE hold. check() asks the table's description.
     static constexpr qsizetype kMaxTextLength = 25;
@@ -54,7 +57,8 @@ public:
     static QStringList packages(DatabaseConnection& connection);
 
     // What is wrong with the tariff among the others (its own id skipped):
-    // two prices of one package and type must not share a day.
+    // two prices of one package and type must not share a day, nor two fees
+    // of one name and point.
     static Problem check(const TariffPeriod& tariff, const std::vector<TariffPeriod>& others);
 
     Problem add(const TariffPeriod& tariff);
@@ -64,9 +68,10 @@ public:
     Problem change(const TariffPeriod& was, const TariffPeriod& becomes);
     // The price of that row ends with the given day.
     Problem end(int id, const QDate& lastDay);
-    // The tariff replaces the price of its package and type that covers its
-    // first day: that one ends the day before, and both are written at once
-    // or neither. Without such a price the tariff is only added.
+    // The tariff replaces the price of its package and type (the fee of its
+    // name and point) that covers its first day: that one ends the day
+    // before, and both are written at once or neither. Without such a price
+    // the tariff is only added.
     Problem startFrom(const TariffPeriod& tariff);
 
     // Whether the two hold the same row with the same values, as far as
@@ -86,4 +91,7 @@ private:
 
     DatabaseConnection& m_connection;
     Progress m_progress;
+    // Whether the change written touched a price per kWh: the reckonings'
+    // costs hold no fees, so a change of fees only leaves them as they are.
+    bool m_repriceAfterCommit = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Columns.h"
 #include "EnergyKind.h"
 
 #include <QDate>
@@ -10,6 +11,12 @@
 // the name is the user's own (TARIFF_CODE), the type the display type
 // (TARIFF_TYPE). Valid from its first day to its last day, both included; a
 // null last day means until further notice.
+//
+// A fixed monthly fee is a row of the same kind: its type is the fee's type
+// word, its price is in euros per month, and it is charged at one
+// consumption point (pointId) or at every point (0); it has no package. A
+// month counts a fee once per point it is charged at, a month it holds on
+// only some days of by the share of those days.
 struct TariffPeriod {
     int id = 0;
     QString package;
@@ -17,9 +24,14 @@ struct TariffPeriod {
     QString type;
     QDate validFrom;
     QDate validUntil;
-    double price = 0; // euros per kWh, VAT included
+    double price = 0; // euros per kWh, VAT included; for a fee euros per month
+    int pointId = 0;  // a fee's consumption point; 0: every point
 
-    EnergyKind kind() const { return EnergyKinds::of(type); }
+    EnergyKind kind() const { return isFee() ? EnergyKind::Other : EnergyKinds::of(type); }
+    bool isFee() const {
+        return type.trimmed().compare(Columns::Tariff::monthlyFeeType, Qt::CaseInsensitive) == 0;
+    }
+    bool chargedAtPoint(int point) const { return pointId == 0 || pointId == point; }
     bool forEveryPackage() const { return package.trimmed().isEmpty(); }
     bool appliesToPackage(const QString& pointPackage) const {
         return forEveryPackage() ||

@@ -4,8 +4,15 @@
 
 namespace {
 
-PricedDays::Share sumWithin(const std::vector<PricedDays>& counted, const QDate& from,
-                            const QDate& to) {
+double feesWithin(const std::vector<FeeDays>& fees, const QDate& from, const QDate& to) {
+    double euros = 0;
+    for (const FeeDays& point : fees)
+        euros += point.within(from, to);
+    return euros;
+}
+
+PricedDays::Share sumWithin(const std::vector<PricedDays>& counted,
+                            const std::vector<FeeDays>& fees, const QDate& from, const QDate& to) {
     PricedDays::Share sum;
     for (const PricedDays& days : counted) {
         if (days.kind == EnergyKind::Other || days.to <= from || days.from >= to)
@@ -14,12 +21,14 @@ PricedDays::Share sumWithin(const std::vector<PricedDays>& counted, const QDate&
         sum.kwh += share.kwh;
         sum.cost += share.cost;
     }
+    sum.cost += feesWithin(fees, from, to);
     return sum;
 }
 
 } // namespace
 
-std::vector<YearComparison::Year> YearComparison::of(const std::vector<PricedDays>& counted) {
+std::vector<YearComparison::Year> YearComparison::of(const std::vector<PricedDays>& counted,
+                                                     const std::vector<FeeDays>& fees) {
     std::vector<Year> years;
     QDate first;
     QDate end; // the day after the last
@@ -36,14 +45,16 @@ std::vector<YearComparison::Year> YearComparison::of(const std::vector<PricedDay
         year.year = number;
         year.first = std::max(first, QDate(number, 1, 1));
         year.last = std::min(end, QDate(number + 1, 1, 1)).addDays(-1);
-        const PricedDays::Share share = sumWithin(counted, year.first, year.last.addDays(1));
+        const QDate end = year.last.addDays(1);
+        const PricedDays::Share share = sumWithin(counted, fees, year.first, end);
         year.kwh = share.kwh;
         year.cost = share.cost;
+        year.fees = feesWithin(fees, year.first, end);
         // Counted from its first day, and the year before from its own.
         if (year.first == QDate(number, 1, 1) && first <= QDate(number - 1, 1, 1)) {
             year.beforeFirst = QDate(number - 1, 1, 1);
             year.beforeLast = year.last.addYears(-1);
-            year.before = sumWithin(counted, year.beforeFirst, year.beforeLast.addDays(1));
+            year.before = sumWithin(counted, fees, year.beforeFirst, year.beforeLast.addDays(1));
         }
         years.push_back(year);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeeDays.h"
 #include "PricedDays.h"
 
 #include <QDate>
@@ -19,7 +20,8 @@ public:
         QDate first; // the first day counted
         QDate last;  // the last day counted
         double kwh = 0;
-        double cost = 0; // euros
+        double cost = 0; // euros, the fixed monthly fees included
+        double fees = 0; // euros of fixed monthly fees
         // The same days of the year before, when it was counted over all of them.
         std::optional<PricedDays::Share> before;
         QDate beforeFirst;
@@ -29,6 +31,8 @@ public:
     };
 
     // Oldest first; the days counted are those from the earliest reckoning's
-    // first day to the latest one's last.
-    static std::vector<Year> of(const std::vector<PricedDays>& counted);
+    // first day to the latest one's last. The points' fixed monthly fees are
+    // part of each year's euros and of the year before's.
+    static std::vector<Year> of(const std::vector<PricedDays>& counted,
+                                const std::vector<FeeDays>& fees = {});
 };

@@ -23,7 +23,7 @@ std::optional<YearForecast> YearForecast::of(const std::vector<MonthlyTotals::Mo
     for (const MonthlyTotals::Month& month : months) {
         if (month.month.year() == forecast.year && month.month < span.end) {
             forecast.kwhSoFar += month.totalKwh();
-            forecast.costSoFar += month.cost;
+            forecast.costSoFar += month.totalCost();
         }
     }
     forecast.kwh = forecast.kwhSoFar;
@@ -36,7 +36,7 @@ std::optional<YearForecast> YearForecast::of(const std::vector<MonthlyTotals::Mo
         const double left = static_cast<double>(std::max(month, span.end).daysTo(next)) /
                             static_cast<double>(month.daysTo(next));
         forecast.kwh += before->second->totalKwh() * left;
-        forecast.cost += before->second->cost * left;
+        forecast.cost += before->second->totalCost() * left;
     }
     return forecast;
 }

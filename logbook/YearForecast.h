@@ -23,7 +23,7 @@ struct YearForecast {
     double kwhSoFar = 0;
     double costSoFar = 0;
     double kwh = 0;  // the whole year's estimate
-    double cost = 0; // euros
+    double cost = 0; // euros, the fixed monthly fees included
 
     static std::optional<YearForecast> of(const std::vector<MonthlyTotals::Month>& months,
                                           const CountedSpan& span);

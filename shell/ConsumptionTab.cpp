@@ -330,17 +330,21 @@ void ConsumptionTab::reload() {
     if (chosen)
         m_logbook->readConsumption(m_meterId);
     else
-        showReckonings(0, {}, {});
+        showReckonings(0, {}, {}, {});
 }
 
 void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
-                                    const std::vector<PricedDays>& counted) {
+                                    const std::vector<PricedDays>& counted,
+                                    const std::vector<FeeDays>& fees) {
     if (meterId != m_meterId)
         return;
     m_reckonings = reckonings;
     m_counted = counted;
+    m_fees = fees;
     m_totals = MonthlyTotals();
     for (const PricedDays& days : m_counted)
+        m_totals.add(days);
+    for (const FeeDays& days : m_fees)
         m_totals.add(days);
     m_monthComparison = MonthComparison::of(m_totals.months(), CountedSpan::of(m_counted));
     const std::vector<MonthlyTotals::Year> years = m_totals.years();
@@ -357,7 +361,7 @@ void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& r
     showPeriod();
     // A whole year against a whole year, a year so far against the same days
     // of the year before; a year without such a year before gets no change.
-    m_yearTotalsModel->showYears(YearComparison::of(m_counted));
+    m_yearTotalsModel->showYears(YearComparison::of(m_counted, m_fees));
     m_yearTotals->resizeColumnsToContents();
     showForecast();
     m_reckoningsModel->setRows(m_reckonings);
@@ -393,15 +397,24 @@ void ConsumptionTab::showPeriod() {
             *set << (month ? month->kwh[kind] : 0.0);
         energy->append(set);
     }
-    auto* money = new QBarSeries;
-    auto* euros = new QBarSet(tr("€"));
+    // A month's bar is its whole bill: the energy, and the fixed monthly
+    // fees stacked on it as a set of their own, to compare with the bill.
+    const bool anyFees = std::any_of(
+        all.begin(), all.end(), [](const MonthlyTotals::Month& month) { return month.fees > 0; });
+    auto* money = new QStackedBarSeries;
+    auto* euros = new QBarSet(anyFees ? tr("energia €") : tr("€"), money);
+    QBarSet* fees = anyFees ? new QBarSet(tr("kuutasud €"), money) : nullptr;
     double topCost = 0;
     for (const MonthlyTotals::Month* month : values) {
         *euros << (month ? month->cost : 0.0);
+        if (fees)
+            *fees << (month ? month->fees : 0.0);
         topKwh = std::max(topKwh, month ? month->totalKwh() : 0.0);
-        topCost = std::max(topCost, month ? month->cost : 0.0);
+        topCost = std::max(topCost, month ? month->totalCost() : 0.0);
     }
     money->append(euros);
+    if (fees)
+        money->append(fees);
 
     m_consumptionMonths->setCategories(categories);
     m_costMonths->setCategories(categories);

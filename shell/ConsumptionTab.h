@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logbook/MonthComparison.h"
+#include "logbook/FeeDays.h"
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"
@@ -61,7 +62,7 @@ private:
     void chooseMeter(int index);
     void showPlace();
     void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
-                        const std::vector<PricedDays>& counted);
+                        const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
     void showPeriod();
     void showMonthComparison(int year);
     void showForecast();
@@ -73,6 +74,7 @@ private:
     bool m_stale = true;
     std::vector<Reckoning> m_reckonings;
     std::vector<PricedDays> m_counted; // the reckonings that count, at their days' prices
+    std::vector<FeeDays> m_fees;       // the fixed monthly fees over the days counted
     MonthlyTotals m_totals;
     std::vector<MonthComparison::Month> m_monthComparison; // oldest first
 

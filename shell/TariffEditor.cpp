@@ -3,6 +3,7 @@
 #include "DayDialog.h"
 #include "Look.h"
 #include "TariffTableModel.h"
+#include "logbook/Columns.h"
 #include "logbook/Logbook.h"
 #include "readers/NumberText.h"
 
@@ -53,6 +54,11 @@ void TariffEditor::buildForm() {
     connect(m_grid, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { load(index.row()); });
 
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("tariffKind"));
+    m_kind->addItem(tr("hind kWh kohta"), false);
+    m_kind->addItem(monthlyFeeText(), true);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &TariffEditor::showKind);
     buildPackageBox();
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("tariffName"));
@@ -70,8 +76,8 @@ void TariffEditor::buildForm() {
     m_until = Look::dayEdit(QStringLiteral("tariffUntil"), QDate::currentDate(), this);
     m_until->setEnabled(false);
     connect(m_hasEnd, &QCheckBox::toggled, m_until, &QWidget::setEnabled);
-    for (QWidget* field : std::initializer_list<QWidget*>{m_package, m_name, m_type, m_price,
-                                                          m_from, m_hasEnd, m_until})
+    for (QWidget* field : std::initializer_list<QWidget*>{m_kind, m_package, m_name, m_type,
+                                                          m_price, m_from, m_hasEnd, m_until})
         field->installEventFilter(this);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("tariffMessage"));
@@ -89,18 +95,21 @@ void TariffEditor::buildForm() {
     m_mapper->addMapping(m_until, TariffTableModel::Until, "date");
 
     auto* form = new QGridLayout;
-    form->addWidget(new QLabel(tr("Pakett:"), this), 0, 0);
-    form->addWidget(m_package, 0, 1, 1, 3);
-    form->addWidget(new QLabel(tr("Nimi:"), this), 1, 0);
-    form->addWidget(m_name, 1, 1);
-    form->addWidget(new QLabel(tr("Näidik:"), this), 1, 2);
-    form->addWidget(m_type, 1, 3);
-    form->addWidget(new QLabel(tr("Hind:"), this), 2, 0);
-    form->addWidget(m_price, 2, 1);
-    form->addWidget(new QLabel(tr("Alates:"), this), 2, 2);
-    form->addWidget(m_from, 2, 3);
-    form->addWidget(m_hasEnd, 3, 2);
-    form->addWidget(m_until, 3, 3);
+    m_packageLabel = new QLabel(tr("Pakett:"), this);
+    form->addWidget(new QLabel(tr("Liik:"), this), 0, 0);
+    form->addWidget(m_kind, 0, 1);
+    form->addWidget(m_packageLabel, 1, 0);
+    form->addWidget(m_package, 1, 1, 1, 3);
+    form->addWidget(new QLabel(tr("Nimi:"), this), 2, 0);
+    form->addWidget(m_name, 2, 1);
+    form->addWidget(new QLabel(tr("Näidik:"), this), 2, 2);
+    form->addWidget(m_type, 2, 3);
+    form->addWidget(new QLabel(tr("Hind:"), this), 3, 0);
+    form->addWidget(m_price, 3, 1);
+    form->addWidget(new QLabel(tr("Alates:"), this), 3, 2);
+    form->addWidget(m_from, 3, 3);
+    form->addWidget(m_hasEnd, 4, 2);
+    form->addWidget(m_until, 4, 3);
 
     auto* buttons = new QHBoxLayout;
     // The keys act while the consumption tab is shown: a hidden button takes none.
@@ -122,7 +131,7 @@ void TariffEditor::buildForm() {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(tr("Hinnad, €/kWh koos käibemaksuga"), this);
+    auto* title = new QLabel(tr("Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga"), this);
     title->setObjectName(QStringLiteral("tariffsTitle"));
     layout->addWidget(title);
     layout->addWidget(m_grid, 1);
@@ -144,8 +153,69 @@ void TariffEditor::buildPackageBox() {
     fillPackages();
 }
 
+bool TariffEditor::feeForm() const {
+    return m_kind->currentData().toBool();
+}
+
+void TariffEditor::showKind() {
+    const bool fee = feeForm();
+    m_packageLabel->setText(fee ? tr("Tarbimiskoht:") : tr("Pakett:"));
+    m_package->lineEdit()->setPlaceholderText(fee ? everyPointText() : everyPackageText());
+    m_type->setEnabled(!fee);
+    m_price->setPlaceholderText(fee ? QStringLiteral("4,50") : QStringLiteral("0,1543"));
+    if (fee)
+        fillPoints();
+    else
+        fillPackages();
+    m_package->setCurrentIndex(0);
+}
+
+void TariffEditor::readPoints() {
+    m_points.clear();
+    QHash<int, QString> names;
+    if (m_logbook && m_logbook->isPrepared()) {
+        for (const MeterPlace& place : m_logbook->meterPlaces()) {
+            if (!names.contains(place.pointId)) {
+                names.insert(place.pointId, place.address);
+                m_points.emplace_back(place.pointId, place.address);
+            }
+        }
+    }
+    m_model->setPointNames(names);
+}
+
+// The first entry stands for every point: its id is 0.
+void TariffEditor::fillPoints() {
+    const QString shown = m_package->currentText();
+    m_package->clear();
+    m_package->addItem(everyPointText(), 0);
+    for (const auto& [id, address] : m_points)
+        m_package->addItem(address, id);
+    m_package->setCurrentText(shown);
+}
+
+std::optional<TariffPeriod> TariffEditor::enteredFee(int entry, double price) {
+    if (entry < 0) {
+        say(tr("Valige kuutasu tarbimiskoht loendist."), true);
+        return std::nullopt;
+    }
+    TariffPeriod fee{0,
+                     QString(),
+                     m_name->text().trimmed(),
+                     QString(Columns::Tariff::monthlyFeeType),
+                     m_from->date(),
+                     m_hasEnd->isChecked() ? m_until->date() : QDate(),
+                     price};
+    fee.pointId = m_package->itemData(entry).toInt();
+    return fee;
+}
+
 // The first entry stands for every package: its package is empty.
 void TariffEditor::fillPackages() {
+    if (feeForm()) {
+        fillPoints();
+        return;
+    }
     const QString shown = m_package->currentText();
     m_package->clear();
     m_package->addItem(everyPackageText(), QString());
@@ -184,6 +254,7 @@ void TariffEditor::reload() {
     m_stale = false;
     const TariffPeriod* before = m_model->rowAt(m_grid->currentIndex().row());
     const int selectedId = before ? before->id : 0;
+    readPoints();
     fillPackages();
     m_model->setRows(m_logbook->tariffs());
     m_grid->resizeColumnsToContents();
@@ -204,6 +275,7 @@ void TariffEditor::load(int row) {
     const TariffPeriod* tariff = m_model->rowAt(row);
     if (!tariff)
         return;
+    m_kind->setCurrentIndex(tariff->isFee() ? 1 : 0);
     m_mapper->setCurrentIndex(row);
     m_hasEnd->setChecked(tariff->validUntil.isValid());
     m_loaded = *tariff;
@@ -212,11 +284,15 @@ void TariffEditor::load(int row) {
 std::optional<TariffPeriod> TariffEditor::entered() {
     const std::optional<double> price = priceOf(m_price->text());
     if (!price) {
-        say(tr("Hind peab olema arv, näiteks 0,1543."), true);
+        say(feeForm() ? tr("Kuutasu peab olema arv, näiteks 4,50.")
+                      : tr("Hind peab olema arv, näiteks 0,1543."),
+            true);
         return std::nullopt;
     }
     const QString packageText = m_package->currentText().trimmed();
     const int entry = m_package->findText(packageText, Qt::MatchFixedString);
+    if (feeForm())
+        return enteredFee(entry, *price);
     return TariffPeriod{0,
                         entry >= 0 ? m_package->itemData(entry).toString() : packageText,
                         m_name->text().trimmed(),
@@ -292,8 +368,10 @@ void TariffEditor::end() {
         m_logbook->endTariff(current->id, m_until->date());
         return;
     }
+    const QString question = current->isFee() ? tr("Mis päevaga kuutasu „%1” lõpeb?")
+                                              : tr("Mis päevaga hind „%1” lõpeb?");
     DayDialog::ask(
-        tr("Mis päevaga hind „%1” lõpeb?").arg(current->name), QDate::currentDate(),
+        question.arg(current->name), QDate::currentDate(),
         [this, id = current->id](const QDate& lastDay) { m_logbook->endTariff(id, lastDay); },
         this);
 }
@@ -305,7 +383,9 @@ void TariffEditor::startNewPrice() {
     if (!tariff || !m_logbook)
         return;
     DayDialog::ask(
-        tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."), tariff->validFrom,
+        tariff->isFee() ? tr("Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.")
+                        : tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."),
+        tariff->validFrom,
         [this, tariff = *tariff](const QDate& firstDay) {
             TariffPeriod started = tariff;
             started.validFrom = firstDay;
@@ -320,10 +400,12 @@ void TariffEditor::finish(TariffLog::Problem problem) {
         return;
     }
     if (problem != TariffLog::Problem::None) {
-        say(problemText(problem), true);
+        say(problemText(problem, feeForm()), true);
         return;
     }
-    say(tr("Hind salvestatud, arvestused ümber arvutatud."), false);
+    say(feeForm() ? tr("Kuutasu salvestatud.")
+                  : tr("Hind salvestatud, arvestused ümber arvutatud."),
+        false);
 }
 
 void TariffEditor::sayStale() {
@@ -341,6 +423,14 @@ QString TariffEditor::everyPackageText() {
     return tr("kõik paketid");
 }
 
+QString TariffEditor::everyPointText() {
+    return tr("kõik tarbimiskohad");
+}
+
+QString TariffEditor::monthlyFeeText() {
+    return tr("kuutasu");
+}
+
 QString TariffEditor::kindName(EnergyKind kind) {
     switch (kind) {
     case EnergyKind::AllDay:
@@ -355,13 +445,13 @@ QString TariffEditor::kindName(EnergyKind kind) {
     return EnergyKinds::typeName(kind);
 }
 
-QString TariffEditor::problemText(TariffLog::Problem problem) {
+QString TariffEditor::problemText(TariffLog::Problem problem, bool fee) {
     switch (problem) {
     case TariffLog::Problem::None:
     case TariffLog::Problem::ChangedMeanwhile: // said by sayStale
         break;
     case TariffLog::Problem::NoName:
-        return tr("Sisestage hinnale nimi.");
+        return fee ? tr("Sisestage kuutasule nimi.") : tr("Sisestage hinnale nimi.");
     case TariffLog::Problem::NameTooLong:
         return tr("Nimi on liiga pikk (kuni 25 märki).");
     case TariffLog::Problem::PackageTooLong:
@@ -374,11 +464,16 @@ QString TariffEditor::problemText(TariffLog::Problem problem) {
         return tr("Sisestage alguskuupäev.");
     case TariffLog::Problem::EndsBeforeStart:
         return tr("Lõppkuupäev ei saa olla enne alguskuupäeva.");
+    case TariffLog::Problem::FeeOutOfRange:
+        return tr("Kuutasu peab olema suurem kui 0 ja kuni 1000 € kuus.");
     case TariffLog::Problem::Overlaps:
+        if (fee)
+            return tr("Sellel tarbimiskohal on sel ajal juba sama nimega kuutasu: lõpetage see "
+                      "enne uue lisamist.");
         return tr("Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue "
                   "lisamist.");
     case TariffLog::Problem::NotFound:
-        return tr("Seda hinda enam ei ole.");
+        return fee ? tr("Seda kuutasu enam ei ole.") : tr("Seda hinda enam ei ole.");
     }
     return QString();
 }

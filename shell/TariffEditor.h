@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Logbook;
 class QCheckBox;
@@ -16,7 +18,10 @@ class QLineEdit;
 class QTableView;
 class TariffTableModel;
 
-// The user's prices: a table of those stored and a form to add a price,
+// The user's prices and fixed monthly fees: a table of those stored and a
+// form whose kind chooser tells a price per kWh (of a package and display
+// type) from a monthly fee (of a consumption point, or of every point). The
+// form adds a price,
 // change the selected one, end it on a day or replace the current price of
 // a package from a day on. Choosing a row, also the one already chosen,
 // loads it into the form. A change is written only from a form loaded from
@@ -39,13 +44,25 @@ public:
     static QString kindName(EnergyKind kind);
     // The package box's entry for a price of every package.
     static QString everyPackageText();
+    // The point box's entry for a fee of every consumption point.
+    static QString everyPointText();
+    // What a fixed monthly fee is called in the kind chooser and the table.
+    static QString monthlyFeeText();
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QString problemText(TariffLog::Problem problem);
+    static QString problemText(TariffLog::Problem problem, bool fee);
+    bool feeForm() const;
+    // The form for a price or a fee: the package box becomes the point box.
+    void showKind();
+    void fillPoints();
+    // Reads the consumption points to choose from and to name the fees by.
+    void readPoints();
+    // The form's fee at the point of that entry of the point box.
+    std::optional<TariffPeriod> enteredFee(int entry, double price);
     void buildForm();
     void buildPackageBox();
     void readWhenSeen();
@@ -76,6 +93,9 @@ private:
     TariffTableModel* m_model = nullptr;
     QDataWidgetMapper* m_mapper = nullptr;
     QTableView* m_grid = nullptr;
+    std::vector<std::pair<int, QString>> m_points; // id and address, by address
+    QComboBox* m_kind = nullptr;
+    QLabel* m_packageLabel = nullptr;
     QComboBox* m_package = nullptr;
     QLineEdit* m_name = nullptr;
     QComboBox* m_type = nullptr;

@@ -16,7 +16,16 @@ QString packageText(const TariffPeriod& tariff) {
 
 // A type the program counts reads in the user's words; any other as stored.
 QString typeText(const TariffPeriod& tariff) {
+    if (tariff.isFee())
+        return TariffEditor::monthlyFeeText();
     return tariff.kind() == EnergyKind::Other ? tariff.type : TariffEditor::kindName(tariff.kind());
+}
+
+QString priceCellText(const TariffPeriod& tariff) {
+    if (tariff.isFee())
+        return QCoreApplication::translate("TariffTableModel", "%1 € kuus")
+            .arg(QLocale().toString(tariff.price, 'f', 2));
+    return QLocale().toString(tariff.price, 'f', 4);
 }
 
 std::vector<RowColumn<TariffPeriod>> columns() {
@@ -31,8 +40,7 @@ std::vector<RowColumn<TariffPeriod>> columns() {
          [](const TariffPeriod& t) { return QVariant(t.package); }},
         {titles.value(1), kText, [](const TariffPeriod& t) { return t.name; }},
         {titles.value(2), kText, typeText},
-        {titles.value(3), Qt::AlignRight | Qt::AlignVCenter,
-         [](const TariffPeriod& t) { return QLocale().toString(t.price, 'f', 4); },
+        {titles.value(3), Qt::AlignRight | Qt::AlignVCenter, priceCellText,
          [](const TariffPeriod& t) { return QVariant(t.price); }},
         {titles.value(4), kText, [](const TariffPeriod& t) { return CellText::day(t.validFrom); },
          [](const TariffPeriod& t) { return QVariant(t.validFrom); }},
@@ -62,10 +70,29 @@ QString TariffTableModel::priceText(double price) {
     return text;
 }
 
+void TariffTableModel::setPointNames(QHash<int, QString> names) {
+    beginResetModel();
+    m_pointNames = std::move(names);
+    endResetModel();
+}
+
+QString TariffTableModel::pointText(const TariffPeriod& fee) const {
+    if (fee.pointId == 0)
+        return TariffEditor::everyPointText();
+    return m_pointNames.value(fee.pointId, QString::number(fee.pointId));
+}
+
+QVariant TariffTableModel::data(const QModelIndex& index, int role) const {
+    const TariffPeriod* tariff = rowAt(index.row());
+    if (tariff && tariff->isFee() && index.column() == Package && role == Qt::DisplayRole)
+        return pointText(*tariff);
+    return RowTableModel::data(index, role);
+}
+
 QVariant TariffTableModel::editValue(const TariffPeriod& tariff, int column) const {
     switch (column) {
     case Package:
-        return packageText(tariff);
+        return tariff.isFee() ? pointText(tariff) : packageText(tariff);
     case Type:
         return TariffEditor::kindName(tariff.kind());
     case Price:

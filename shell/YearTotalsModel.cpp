@@ -52,7 +52,8 @@ std::vector<RowColumn<Year>> columns() {
                              QCoreApplication::translate("YearTotalsModel", "kWh"),
                              QCoreApplication::translate("YearTotalsModel", "Muutus"),
                              QCoreApplication::translate("YearTotalsModel", "€"),
-                             QCoreApplication::translate("YearTotalsModel", "Muutus")};
+                             QCoreApplication::translate("YearTotalsModel", "Muutus"),
+                             QCoreApplication::translate("YearTotalsModel", "sh kuutasud €")};
     return {
         {titles.value(0), Qt::AlignLeft | Qt::AlignVCenter, yearName,
          [](const Year& year) { return QVariant(year.year); }},
@@ -66,6 +67,10 @@ std::vector<RowColumn<Year>> columns() {
         {titles.value(4), kNumber,
          [](const Year& year) { return CellText::change(costChange(year)); },
          [](const Year& year) { return valueOf(costChange(year)); }},
+        // The year's euros include the fixed monthly fees; here they are on
+        // their own, to compare with the bills.
+        {titles.value(5), kNumber, [](const Year& year) { return CellText::decimal(year.fees, 2); },
+         [](const Year& year) { return QVariant(year.fees); }},
     };
 }
 

@@ -59,10 +59,13 @@ QByteArray contents(const QString& path) {
 
 const QStringList kExportFiles{"readings.csv", "reckonings.csv", "months.csv", "household.csv"};
 
-const QStringList kMonthsHeader{
-    "tarbimiskoht", "arvesti",       "kuu",     "24h kWh",         "päev kWh",
-    "öö kWh",       "kokku kWh",     "summa €", "kWh aasta varem", "summa € aasta varem",
-    "kWh muutus %", "summa muutus %"};
+const QStringList kMonthsHeader{"tarbimiskoht",    "arvesti",
+                                "kuu",             "24h kWh",
+                                "päev kWh",        "öö kWh",
+                                "kokku kWh",       "summa €",
+                                "kuutasud €",      "kWh aasta varem",
+                                "kokku € aasta varem", "kWh muutus %",
+                                "kokku € muutus %"};
 
 // Each file of the folder with its bytes.
 QMap<QString, QByteArray> folderContents(const QString& folder) {
@@ -94,6 +97,7 @@ private slots:
     void writtenAndReadBack_data();
     void writtenAndReadBack();
     void monthsBesideTheYearBeforeAndTheHouseholdApart();
+    void monthlyFeesGoToThePointsFirstMeter();
     void textsASpreadsheetWouldRunAreWrittenAsText();
     void folderThatCannotBeWritten();
     void fullDiskLeavesTheEarlierExportWhole_data();
@@ -207,10 +211,10 @@ void CsvExportTest::writtenAndReadBack() {
     // Nothing a year earlier to set them against.
     QCOMPARE(months[1],
              (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
-                          number("22.00"), number("132.00"), number("16.50"), "", "", "", ""}));
+                          number("22.00"), number("132.00"), number("16.50"), number("0.00"), "", "", "", ""}));
     QCOMPARE(months[2],
              (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
-                          number("18.00"), number("108.00"), number("13.50"), "", "", "", ""}));
+                          number("18.00"), number("108.00"), number("13.50"), number("0.00"), "", "", "", ""}));
 
     // One meter: the household's months are its months.
     QCOMPARE(written.householdMonths, 2);
@@ -247,12 +251,12 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
     const QList<QStringList> months = exported("months.csv", format);
     QCOMPARE(months.size(), 1 + 2 + 14);
     QCOMPARE(months[15], (QStringList{"Männi 5", "M-20", "2024-01", "620,00", "0,00", "0,00",
-                                      "620,00", "62,00", "310,00", "31,00", "100,0", "100,0"}));
+                                      "620,00", "62,00", "0,00", "310,00", "31,00", "100,0", "100,0"}));
     // A leap February against 28 days.
     QCOMPARE(months[16], (QStringList{"Männi 5", "M-20", "2024-02", "290,00", "0,00", "0,00",
-                                      "290,00", "29,00", "280,00", "28,00", "3,6", "3,6"}));
+                                      "290,00", "29,00", "0,00", "280,00", "28,00", "3,6", "3,6"}));
     QCOMPARE(months[3].mid(2, 1), QStringList{"2023-01"});
-    QCOMPARE(months[3].mid(8), (QStringList{"", "", "", ""}));
+    QCOMPARE(months[3].mid(9), (QStringList{"", "", "", ""}));
 
     // The first point's months are the household's only with the second's;
     // the household's January 2024 is whole because the second point counts
@@ -261,10 +265,10 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
     QCOMPARE(household.size(), 1 + 14);
     QCOMPARE(household[13],
              (QStringList{"kogu majapidamine", "", "2024-01", "620,00", "110,00", "22,00", "752,00",
-                          "78,50", "310,00", "31,00", "142,6", "153,2"}));
+                          "78,50", "0,00", "310,00", "31,00", "142,6", "153,2"}));
     QCOMPARE(household[14],
              (QStringList{"kogu majapidamine", "", "2024-02", "290,00", "90,00", "18,00", "398,00",
-                          "42,50", "280,00", "28,00", "42,1", "51,8"}));
+                          "42,50", "0,00", "280,00", "28,00", "42,1", "51,8"}));
 
     // Each household month is the sum of the meters' lines of that month, and
     // months.csv holds no household line to be summed twice.
@@ -276,6 +280,36 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
     for (const QStringList& line : household.mid(1))
         QCOMPARE(QString(line[6]).replace(QChar(','), QChar('.')).toDouble(),
                  summed.value(line[2]));
+}
+
+// A point's fee is charged once, on its first meter's months, by the days
+// that meter's readings cover; the point's other meter carries none, and a
+// fee of another point none of them.
+void CsvExportTest::monthlyFeesGoToThePointsFirstMeter() {
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("insert into cp (id, addr) values (2, 'Kase 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'M-11')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(110, 11, '1.8.0', '24h')");
+    TestSupport::addReading(connection, 110, QDate(2024, 1, 21), "100");
+    TestSupport::addReading(connection, 110, QDate(2024, 2, 10), "120");
+    TariffLog fees(connection);
+    TariffPeriod fee{0, "", "võrgutasu", "kuutasu", QDate(2024, 1, 1), QDate(), 3.10};
+    fee.pointId = 1;
+    QCOMPARE(fees.add(fee), TariffLog::Problem::None);
+    fee.pointId = 2;
+    QCOMPARE(fees.add(fee), TariffLog::Problem::None);
+
+    const CsvFormat format(';', ',');
+    CsvExport(connection, format).writeTo(m_folder->path());
+    const QList<QStringList> months = exported("months.csv", format);
+    QCOMPARE(months.size(), 5);
+    QStringList feeColumn;
+    for (const QStringList& month : months.mid(1))
+        feeColumn << month.value(1) + " " + month.value(2) + " " + month.value(8);
+    // 11 of January's 31 days, 9 of February's 29.
+    QCOMPARE(feeColumn, (QStringList{"M-10 2024-01 1,10", "M-10 2024-02 0,96", "M-11 2024-01 0,00",
+                                     "M-11 2024-02 0,00"}));
 }
 
 // Readings and an address as a page may give them; the values are stored as

@@ -173,6 +173,7 @@ private slots:
     void emptyChartsSayThereIsNothingToShowYet();
     void axisLabelsTellTheirValuesApart();
     void priceEditorRefusesAndStores();
+    void monthlyFeeAddsToTheMonthsEurosAndStandsApart();
     void packageBoxListsEveryPackageInFull();
     void choosingARowLoadsItEvenWhenItIsChosenAlready();
     void changeWritesOnlyAFormLoadedFromTheRowAsItIs();
@@ -269,12 +270,13 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     // 118 kWh and 5.90 euros then.
     const auto* years = widget<QTableView>("yearTotals");
     QCOMPARE(rowsOf(years), 2);
-    QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", "1.6949", "12.0000", "103.3898"}));
+    QCOMPARE(rowOf(years, 0),
+             (QStringList{"2024", "120.0000", "1.6949", "12.0000", "103.3898", "0.0000"}));
     QCOMPARE(textAt(years, 0, 0),
              QStringLiteral("2024 (01.01.–29.02., võrreldud 2023 samade päevadega)"));
     // A whole year whose year before was not counted is compared with nothing.
     QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", QStringLiteral("–"), "36.5000",
-                                           QStringLiteral("–")}));
+                                           QStringLiteral("–"), "0.0000"}));
     QCOMPARE(textAt(years, 1, 0), QString("2023"));
 
     // The pair of 2024-01-01 and 2024-03-01 of the day display was completed at start.
@@ -460,6 +462,63 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     // get 4.00 and February 3.75); the night's 0.08 a day beside them.
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")).first().left(20),
              QString("€: 10.23 2.32 0 0 0 "));
+}
+
+// A fee entered as the user does, with the kind chooser: a month's bar is
+// the energy with the fee stacked on it as a set of its own, and the year's
+// euros hold the fees, shown apart too. The point's second meter carries
+// none of it; the household carries it once.
+void ConsumptionTabTest::monthlyFeeAddsToTheMonthsEurosAndStandsApart() {
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    auto* kind = widget<QComboBox>("tariffKind");
+    QCOMPARE(items(kind), (QStringList{"hind kWh kohta", "kuutasu"}));
+    kind->setCurrentIndex(1);
+    auto* point = widget<QComboBox>("tariffPackage");
+    QCOMPARE(items(point), (QStringList{QStringLiteral("kõik tarbimiskohad"), "Kuuse 3, Tartu"}));
+    QVERIFY(!widget<QComboBox>("tariffType")->isEnabled());
+    point->setCurrentIndex(1);
+    widget<QLineEdit>("tariffName")->setText(QStringLiteral("võrgu kuutasu"));
+    widget<QLineEdit>("tariffPrice")->setText("abc");
+    widget<QDateEdit>("tariffFrom")->setDate(QDate(2023, 1, 1));
+    widget<QPushButton>("tariffAdd")->click();
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(widget<QLabel>("tariffMessage")->text(),
+             QStringLiteral("Kuutasu peab olema arv, näiteks 4,50."));
+    widget<QLineEdit>("tariffPrice")->setText("3,10");
+    widget<QPushButton>("tariffAdd")->click();
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(widget<QLabel>("tariffMessage")->text(), QStringLiteral("Kuutasu salvestatud."));
+    auto* grid = widget<QTableView>("tariffGrid");
+    QCOMPARE(rowsOf(grid), 3);
+    QCOMPARE(textAt(grid, 2, 0), QString("Kuuse 3, Tartu"));
+    QCOMPARE(textAt(grid, 2, 2), QString("kuutasu"));
+
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
+             (QStringList{QStringLiteral("energia €: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"),
+                          QStringLiteral("kuutasud €: 3.1 3.1 0 0 0 0 0 0 0 0 0 0")}));
+    const auto* years = widget<QTableView>("yearTotals");
+    QCOMPARE(rowOf(years, 0).mid(3, 1), QStringList{"18.2000"});
+    QCOMPARE(rowOf(years, 0).mid(5), QStringList{"6.2000"});
+    QCOMPARE(rowOf(years, 1).mid(3, 1), QStringList{"73.7000"});
+    QCOMPARE(rowOf(years, 1).mid(5), QStringList{"37.2000"});
+
+    // Loading the fee's row sets the form to a fee of its point.
+    kind->setCurrentIndex(0);
+    clickRow(grid, 2);
+    QCOMPARE(kind->currentIndex(), 1);
+    QCOMPARE(point->currentText(), QString("Kuuse 3, Tartu"));
+
+    chooseMeter(1);
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")).size(), 1);
+    auto* choice = widget<QComboBox>("consumptionMeter");
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(barSetsOf(widget<QChartView>("costChart")).value(1),
+             QStringLiteral("kuutasud €: 3.1 3.1 0 0 0 0 0 0 0 0 0 0"));
 }
 
 void ConsumptionTabTest::loadThe2024DayPrice() {
