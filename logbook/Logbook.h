@@ -160,6 +160,7 @@ private:
     // Runs a read on the window's thread; false when it failed (announced).
     bool readOnWindow(const std::function<void()>& read);
     void openReader();
+    void completeReckonings();
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
     void storeOnWorker(Database& database, const QString& address, const QString& markup);
