@@ -33,6 +33,15 @@ const QStringList kReadingsGridSelect{
     QStringLiteral("ORDER BY R.RDDATE DESC,M.DISPLAYNR,R.ID"),
 };
 
+// The readings from a day on: those the grid holds, and those stored since on
+// or after their oldest day. The index of display and day reads them alone,
+// where the whole statement reads and sorts a meter's whole history.
+QStringList readingsSince() {
+    QStringList lines = kReadingsGridSelect;
+    lines.insert(lines.size() - 1, QStringLiteral("AND R.RDDATE>=:SINCE"));
+    return lines;
+}
+
 } // namespace
 
 GridViews::GridViews(DatabaseConnection& connection)
@@ -50,8 +59,23 @@ GridViews::GridViews(DatabaseConnection& connection)
 // The views hand over the stored text itself, so the DUMMY columns show ADDR
 // and RDTYPE as they are.
 void GridViews::reload() {
-    for (RecordDataset* view : {&m_points, &m_meters, &m_readings})
-        view->reread();
+    m_points.reread();
+    m_meters.reread();
+    rereadReadings();
+}
+
+// The order begins with the day, newest first: every reading stored after
+// the held ones is newer than the oldest held, or it is none of the first
+// rows. So the rows held are read again from their oldest day on.
+void GridViews::rereadReadings() {
+    const int oldest = m_readings.recordCount() - 1;
+    const int day = m_readings.fieldIndex(QStringLiteral("RDDATE"));
+    if (oldest < 0 || day < 0) {
+        m_readings.reread();
+        return;
+    }
+    m_readings.rereadNarrowed(readingsSince(),
+                              {{QStringLiteral("SINCE"), m_readings.valueAt(oldest, day)}});
 }
 
 void GridViews::showReadingsOfMeter(qlonglong meterId) {

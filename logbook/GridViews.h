@@ -29,6 +29,8 @@ public:
     void showReadingsOfMeter(qlonglong meterId);
 
 private:
+    void rereadReadings();
+
     DatabaseConnection& m_connection;
     RecordDataset m_points;
     RecordDataset m_meters;

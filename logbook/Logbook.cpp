@@ -154,15 +154,16 @@ void Logbook::prepare() {
             toWindow([this, text = QString::fromUtf8(error.what())] { emit startFailed(text); });
             return;
         }
-        toWindow([this] { openReader(); });
-        // Reckonings an earlier version left undone are completed while the
-        // window already answers.
-        toWindow([this] { emit busy(Work::Completing, 0, 0); });
-        if (ReckoningLog(database.connection()).completeAtStart(progressOf(Work::Completing)))
-            toWindow([this] { emit reckoningsChanged({}); });
+        toWindow([this] {
+            openReader();
+            completeReckonings();
+        });
     });
 }
 
+// The window's connection is opened, and the grids read, while the worker
+// waits: the engine, busy with the reckonings of a long history, would keep
+// the window waiting on the file meanwhile.
 void Logbook::openReader() {
     try {
         m_reader->openExisting();
@@ -173,6 +174,15 @@ void Logbook::openReader() {
     }
     m_prepared = true;
     emit prepared();
+}
+
+// Reckonings an earlier version left undone are completed while the window
+// already answers.
+void Logbook::completeReckonings() {
+    request(Work::Completing, [this](Database& database) {
+        if (ReckoningLog(database.connection()).completeAtStart(progressOf(Work::Completing)))
+            toWindow([this] { emit reckoningsChanged({}); });
+    });
 }
 
 // Every page asked for is answered by pageStored, also when the database
@@ -192,9 +202,10 @@ void Logbook::storePage(const QString& address, const QString& markup) {
         });
 }
 
-// A page is stored an item (a meter block, a contract) at a time, each in a
-// transaction of its own. When the database is lost half way, the items left
-// are not tried: the next visit stores them.
+// A page is stored an item (a meter block, a contract) at a time; the meter
+// blocks are committed together at the end. When the database is lost half
+// way, the items left are not tried and what the page wrote is not stored:
+// the next visit stores it.
 void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup) {
     if (!m_pageLog)
         m_pageLog.emplace(database);
@@ -211,6 +222,7 @@ void Logbook::storeOnWorker(Database& database, const QString& address, const QS
             break;
         toWindow([this, done = job->itemsDone(), items] { emit busy(Work::Storing, done, items); });
     }
+    job->finish();
     const PageLog::Outcome outcome = job->outcome();
     toWindow([this, outcome] {
         if (outcome.result.changedRows()) {

@@ -206,6 +206,7 @@ private:
     // Opens the window's connection again after a restore; a failure is
     // announced by failed().
     bool reopenReader();
+    void completeReckonings();
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
     void storeOnWorker(Database& database, const QString& address, const QString& markup);

@@ -16,6 +16,8 @@ std::optional<PageLog::Job> PageLog::start(const QString& address, const QString
     const std::optional<Page> page = recognise(address);
     if (!page)
         return std::nullopt;
+    // A page left half stored (the database was lost) is stored again whole.
+    m_readings.abandonPage();
     Job job(*this, *page);
     if (*page == Page::Readings)
         job.m_blocks = ReadingsPageReader::readMeterBlocks(markup);
@@ -49,4 +51,11 @@ void PageLog::Job::storeNext() {
     else
         m_log.m_agreements.storeOne(m_rows[m_next], m_result);
     ++m_next;
+    if (done())
+        finish();
+}
+
+void PageLog::Job::finish() {
+    if (m_page == Page::Readings)
+        m_log.m_readings.finishPage(m_result);
 }

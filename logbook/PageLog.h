@@ -25,7 +25,8 @@ public:
     };
 
     // One page read and being stored, an item (a meter block or a contract)
-    // at a time, so that a caller can do other work between the items.
+    // at a time, so that a caller can do other work between the items. The
+    // meter blocks are committed together after the last one.
     class Job {
     public:
         Page page() const { return m_page; }
@@ -34,6 +35,10 @@ public:
         int itemsDone() const { return static_cast<int>(m_next); }
         // Stores the next item; one that fails is reported and the job goes on.
         void storeNext();
+        // Commits what the items stored so far wrote; the last item does it
+        // itself. A job given up half way is finished by this or by the
+        // next start.
+        void finish();
         Outcome outcome() const { return {m_page, m_result}; }
 
     private:

@@ -13,13 +13,14 @@
 #include "store/BatchStatement.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/Savepoint.h"
 #include "store/Schema.h"
 #include "store/Sequence.h"
-#include "store/TransactionGuard.h"
 
 #include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,17 +56,70 @@ StoreResult ReadingsLog::store(const std::vector<MeterBlock>& blocks) {
     StoreResult result;
     for (const MeterBlock& block : blocks)
         storeOne(block, result);
+    finishPage(result);
     return result;
 }
 
 bool ReadingsLog::storeOne(const MeterBlock& block, StoreResult& result) {
     const int readingsBefore = result.addedReadings;
-    if (!StoreFailure::storeItem(m_database, result,
-                                 [&](StoreResult& counted) { storeBlock(block, counted); }))
+    m_blockWrote = false;
+    if (!StoreFailure::storeItem(m_database, result, [&](StoreResult& counted) {
+            storeBlockOfPage(block, counted, result);
+        }))
         return false;
+    if (m_blockWrote)
+        ++m_blocksInPage;
     if (result.addedReadings > readingsBefore)
         ++result.metersWithNewReadings;
     return true;
+}
+
+void ReadingsLog::finishPage(StoreResult& result) {
+    if (!m_page)
+        return;
+    try {
+        commitPage(result);
+    } catch (...) {
+        // Counted in the result by commitPage.
+    }
+}
+
+void ReadingsLog::abandonPage() {
+    m_page.reset();
+    m_blocksInPage = 0;
+}
+
+// Another writer that got there first made its rows visible only to a
+// transaction started after its commit: the blocks stored so far are
+// committed, and the block is tried again in a new transaction.
+void ReadingsLog::storeBlockOfPage(const MeterBlock& block, StoreResult& counted,
+                                   StoreResult& page) {
+    try {
+        storeBlock(block, counted);
+    } catch (const DatabaseError& error) {
+        if (error.isConflict() && m_page)
+            commitPage(page);
+        throw;
+    }
+}
+
+void ReadingsLog::commitPage(StoreResult& result) {
+    const int blocks = std::exchange(m_blocksInPage, 0);
+    try {
+        m_page->commit();
+        m_page.reset();
+    } catch (...) {
+        m_page.reset();
+        const StoreFailure::Failure failure = StoreFailure::ofCurrentException();
+        result.addedRows = m_beforePage.addedRows;
+        result.addedReadings = m_beforePage.addedReadings;
+        result.updatedRows = m_beforePage.updatedRows;
+        result.metersWithNewReadings = m_beforePage.metersWithNewReadings;
+        result.committedItems -= blocks;
+        for (int block = 0; block < std::max(blocks, 1); ++block)
+            result.noteFailure(failure.message, failure.details);
+        throw;
+    }
 }
 
 // Every history row gives a reading to each display line, in order, at the
@@ -167,12 +221,17 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
     if (isStored(block, readings))
         return;
 
-    TransactionGuard transaction(m_database.connection());
+    if (!m_page) {
+        m_page.emplace(m_database.connection());
+        m_beforePage = result;
+    }
+    m_blockWrote = true;
+    Savepoint savepoint(m_database.connection(), QStringLiteral("METER_BLOCK"));
     Written written;
     writeBlock(block, readings, result, written);
     ReckoningLog(m_database.connection())
         .refreshDisplays(written.readings, written.metersWithNewDisplays);
-    transaction.commit();
+    savepoint.release();
 }
 
 StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,

@@ -4,6 +4,7 @@
 #include "NewReading.h"
 #include "StoreResult.h"
 #include "StoredRows.h"
+#include "store/TransactionGuard.h"
 
 #include <QDate>
 #include <QLatin1String>
@@ -21,11 +22,13 @@ struct MeterBlock;
 // consumption point (by the digest of its address), the meter (by point and
 // number), each display (by meter and the key of its number and type) and
 // each reading (by display, day and reading text, blanks around it aside).
-// A block whose rows are all stored already writes nothing; any other block
-// is stored in one transaction, all of it or nothing. A block that fails is
-// reported, and the blocks after it are stored all the same. A history row
-// dated before 01.01.1990 or more than a year after today fails alone: it is
-// reported, and the rest of its block is stored.
+// A block whose rows are all stored already writes nothing; the others of a
+// page are stored in one transaction, committed once at the end of the page
+// (each commit waits for the disk), each block all of it or nothing. A block
+// that fails is reported and undone alone, and the blocks after it are
+// stored all the same. A history row dated before 01.01.1990 or more than a
+// year after today fails alone: it is reported, and the rest of its block is
+// stored.
 //
 // The readings it adds carry the origin it was made with (Columns::Origin):
 // the portal's, unless told otherwise.
@@ -37,9 +40,15 @@ public:
     explicit ReadingsLog(Database& database, QLatin1String origin = Columns::Origin::portal);
 
     StoreResult store(const std::vector<MeterBlock>& blocks);
-    // Stores one block and counts it in the result; false, with the result's
-    // failure set, when it failed (and nothing of it was stored).
+    // Stores one block of a page and counts it in the result; false, with
+    // the result's failure set, when it failed (and nothing of it was
+    // stored). What it wrote is committed by finishPage.
     bool storeOne(const MeterBlock& block, StoreResult& result);
+    // Commits the page's blocks. When the commit fails, nothing of them is
+    // stored: each is counted as failed and none of its rows as added.
+    void finishPage(StoreResult& result);
+    // Rolls back the blocks of a page that was not finished.
+    void abandonPage();
     // Stores every block in one transaction, with their reckonings: all of
     // them or, when any fails, nothing. Raises what storing raised; a row
     // whose date no reading can have is refused (DatabaseError::Kind::Refused).
@@ -83,7 +92,20 @@ private:
     int nextId(const TableDescription& table);
     void insertRow(const TableDescription& table, const QVariantMap& columns);
 
+    // Stores the block counting in `counted`; the page's own result is
+    // corrected when its blocks had to be committed and could not be.
+    void storeBlockOfPage(const MeterBlock& block, StoreResult& counted, StoreResult& page);
+    // Commits the blocks stored so far; a failure is counted in the result
+    // and raised.
+    void commitPage(StoreResult& result);
+
     Database& m_database;
     StoredRows m_rows;
     QLatin1String m_origin;
+    // The transaction of the page's blocks, open from its first block that
+    // writes; the result as it was then; the blocks that wrote in it.
+    std::optional<TransactionGuard> m_page;
+    StoreResult m_beforePage;
+    int m_blocksInPage = 0;
+    bool m_blockWrote = false;
 };

@@ -45,6 +45,8 @@ QString StoredRows::readingKeyOf(int displayId, const QDate& day, const QString&
 
 StoredRows::StoredRows(DatabaseConnection& connection) : m_connection(connection) {
     connect(&m_connection, &DatabaseConnection::rolledBack, this, &StoredRows::forget);
+    // Part of a transaction undone: its keys are read again when next needed.
+    connect(&m_connection, &DatabaseConnection::rolledBackToSavepoint, this, &StoredRows::forget);
 }
 
 quint64 StoredRows::transaction() const {
@@ -56,6 +58,10 @@ void StoredRows::forget(quint64 transaction) {
         table->forget(transaction);
     // Values written in that transaction are read again when next needed.
     m_pointValues.clear();
+    // Days confirmed in it may miss readings it added and still holds.
+    std::erase_if(m_confirmedDays, [transaction](const ConfirmedDays& days) {
+        return days.transaction == transaction;
+    });
 }
 
 // ---------------------------------------------------------------- memory

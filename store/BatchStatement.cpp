@@ -17,6 +17,11 @@ BatchStatement::BatchStatement(DatabaseConnection& connection, QString statement
     : m_connection(connection), m_statement(std::move(statement)),
       m_parameters(std::move(parameters)) {}
 
+BatchStatement::~BatchStatement() {
+    if (m_fullBlock)
+        m_connection.giveBack(m_fullBlockSql, *m_fullBlock, m_transaction);
+}
+
 // The parameters of row r become the block's input variables "NAME_r": quoted,
 // so that Qt's own placeholder syntax (:NAME) leaves them to the engine.
 QString BatchStatement::blockFor(int rows) const {
@@ -41,8 +46,11 @@ void BatchStatement::add(const QVariantList& values) {
     ++m_rows;
     if (m_pending.size() < kRowsPerBlock * static_cast<qsizetype>(m_parameters.size()))
         return;
-    if (!m_fullBlock)
-        m_fullBlock = m_connection.prepare(blockFor(kRowsPerBlock));
+    if (!m_fullBlock) {
+        m_fullBlockSql = blockFor(kRowsPerBlock);
+        m_fullBlock = m_connection.prepare(m_fullBlockSql);
+        m_transaction = m_connection.transactionNumber();
+    }
     send(*m_fullBlock);
 }
 
@@ -72,6 +80,7 @@ void BatchStatement::finish() {
             values << m_pending[row + parameter];
         m_connection.executePrepared(statement, values);
     }
+    m_connection.giveBack(single, statement, m_connection.transactionNumber());
     m_pending.clear();
 }
 

@@ -25,6 +25,11 @@ public:
 
     BatchStatement(DatabaseConnection& connection, QString statement,
                    std::vector<Parameter> parameters);
+    // Gives its prepared block back to the connection, for the next batch of
+    // the same statement in the transaction.
+    ~BatchStatement();
+    BatchStatement(const BatchStatement&) = delete;
+    BatchStatement& operator=(const BatchStatement&) = delete;
 
     void add(const QVariantList& values);
     // Sends the rows not sent yet; call it before the transaction ends.
@@ -40,6 +45,8 @@ private:
     QString m_statement;
     std::vector<Parameter> m_parameters;
     std::optional<QSqlQuery> m_fullBlock;
+    QString m_fullBlockSql;
+    quint64 m_transaction = 0; // the one the block was prepared in
     QVariantList m_pending;
     int m_rows = 0;
 };

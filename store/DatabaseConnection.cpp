@@ -197,6 +197,7 @@ void DatabaseConnection::open() {
 }
 
 void DatabaseConnection::close() {
+    dropPrepared();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -234,6 +235,7 @@ void DatabaseConnection::startTransaction() {
 
 void DatabaseConnection::commit() {
     refuseWhenStopped(QStringLiteral("commit"));
+    dropPrepared();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit())
         fail(SqlTrace::Category::Transaction, QStringLiteral("commit"), db.lastError());
@@ -242,6 +244,7 @@ void DatabaseConnection::commit() {
 }
 
 void DatabaseConnection::rollback() {
+    dropPrepared();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const bool succeeded = db.rollback();
     const QString error = db.lastError().text();
@@ -261,13 +264,11 @@ void DatabaseConnection::rollbackQuietly() noexcept {
     }
 }
 
+// A statement that returns no rows is kept for its next run in the same
+// transaction; one that does may still be read by the caller.
 QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& parameters) {
     refuseWhenStopped(sql);
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    m_trace.record(SqlTrace::Category::Prepare, sql);
-    if (!query.prepare(sql))
-        fail(SqlTrace::Category::Prepare, sql, query.lastError());
+    QSqlQuery query = takePrepared(sql);
     if (!parameters.isEmpty()) {
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             query.bindValue(QLatin1Char(':') + it.key(), it.value());
@@ -276,6 +277,8 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
     if (!query.exec())
         fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, sql);
+    if (!query.isSelect())
+        giveBack(sql, query, transactionNumber());
     return query;
 }
 
@@ -289,12 +292,53 @@ void DatabaseConnection::executeDirect(const QString& sql) {
 
 QSqlQuery DatabaseConnection::prepare(const QString& sql) {
     refuseWhenStopped(sql);
+    return takePrepared(sql);
+}
+
+QSqlQuery DatabaseConnection::takePrepared(const QString& sql) {
+    if (const auto kept = m_prepared.find(sql); kept != m_prepared.end()) {
+        QSqlQuery query = *kept;
+        m_prepared.erase(kept);
+        return query;
+    }
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     m_trace.record(SqlTrace::Category::Prepare, sql);
     if (!query.prepare(sql))
         fail(SqlTrace::Category::Prepare, sql, query.lastError());
     return query;
+}
+
+// Only inside a transaction: outside one the driver runs each statement in a
+// transaction of its own, which the statement then holds.
+void DatabaseConnection::giveBack(const QString& sql, QSqlQuery query, quint64 transaction) {
+    if (transaction == 0 || transaction != transactionNumber())
+        return;
+    if (query.isSelect())
+        query.finish();
+    m_prepared.insert(sql, query);
+}
+
+void DatabaseConnection::dropPrepared() {
+    m_prepared.clear();
+}
+
+void DatabaseConnection::setSavepoint(const QString& name) {
+    executeDirect(QStringLiteral("SAVEPOINT ") + name);
+}
+
+void DatabaseConnection::releaseSavepoint(const QString& name) {
+    executeDirect(QStringLiteral("RELEASE SAVEPOINT ") + name + QStringLiteral(" ONLY"));
+}
+
+void DatabaseConnection::rollbackToSavepoint(const QString& name) {
+    const QString sql = QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    const bool succeeded = query.exec(sql);
+    emit rolledBackToSavepoint(transactionNumber());
+    if (!succeeded)
+        fail(SqlTrace::Category::Transaction, sql, query.lastError());
+    m_trace.record(SqlTrace::Category::Transaction, sql);
 }
 
 void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& values) {

@@ -2,6 +2,7 @@
 
 #include "SqlTrace.h"
 
+#include <QMultiHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -87,17 +88,34 @@ public:
 
     // A statement with positional parameters ("?"), prepared once to be run
     // many times inside the current transaction: the engine's handle does not
-    // outlive it. Raises DatabaseError.
+    // outlive it. A statement of the same text given back in this
+    // transaction is handed out again instead. Raises DatabaseError.
     QSqlQuery prepare(const QString& sql);
     void executePrepared(QSqlQuery& query, const QVariantList& values);
+    // Keeps a statement from prepare() for the next user of its text, until
+    // the transaction it was prepared in ends; its rows are dropped.
+    void giveBack(const QString& sql, QSqlQuery query, quint64 transaction);
+
+    // Inside a transaction: a point that rollbackToSavepoint returns to, so
+    // that a part of the transaction can fail alone.
+    void setSavepoint(const QString& name);
+    void releaseSavepoint(const QString& name);
+    // Undoes the transaction's work since the savepoint and announces it
+    // (rolledBackToSavepoint), whether or not the engine's rollback succeeded.
+    void rollbackToSavepoint(const QString& name);
 
     SqlTrace& trace() { return m_trace; }
 
 signals:
     // The transaction of that number has been rolled back.
     void rolledBack(quint64 transaction);
+    // Part of the transaction of that number, still open, has been undone.
+    void rolledBackToSavepoint(quint64 transaction);
 
 private:
+    // A statement given back in this transaction, or a new one.
+    QSqlQuery takePrepared(const QString& sql);
+    void dropPrepared();
     void refuseWhenStopped(const QString& sql);
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
                            const QString& error, int code = 0);
@@ -113,4 +131,7 @@ private:
     bool m_inTransaction = false;
     quint64 m_transactionNumber = 0;
     std::atomic<bool> m_stopRequested = false;
+    // Statements of the current transaction not in use, by their text: a
+    // page's meter blocks run the same few statements block after block.
+    QMultiHash<QString, QSqlQuery> m_prepared;
 };

@@ -38,11 +38,39 @@ void RecordDataset::reread() {
         open();
         return;
     }
-    const int wanted = m_pageSize == 0 ? 0 : std::max(m_pageSize, recordCount());
+    const int wanted = rowsToReread();
     QStringList fieldNames;
     std::vector<Row> rows;
     const int read = readInto(0, wanted, fieldNames, rows);
-    m_fieldNames = fieldNames;
+    replaceRows(std::move(fieldNames), std::move(rows), wanted, read);
+}
+
+void RecordDataset::rereadNarrowed(const QStringList& lines, const QVariantMap& parameters) {
+    const int wanted = rowsToReread();
+    if (!m_active || wanted == 0) {
+        reread();
+        return;
+    }
+    QVariantMap narrowedParameters = m_parameters;
+    narrowedParameters.insert(parameters);
+    QStringList fieldNames;
+    std::vector<Row> rows;
+    const int read = readInto(lines.join(QStringLiteral("\r\n")), narrowedParameters, 0, wanted,
+                              fieldNames, rows);
+    if (read < wanted) {
+        reread();
+        return;
+    }
+    replaceRows(std::move(fieldNames), std::move(rows), wanted, read);
+}
+
+int RecordDataset::rowsToReread() const {
+    return m_pageSize == 0 ? 0 : std::max(m_pageSize, recordCount());
+}
+
+void RecordDataset::replaceRows(QStringList fieldNames, std::vector<Row> rows, int wanted,
+                                int read) {
+    m_fieldNames = std::move(fieldNames);
     m_rows = std::move(rows);
     m_complete = wanted == 0 || read < wanted;
     emit rowsReset();
@@ -66,8 +94,12 @@ int RecordDataset::readRows(int from, int count) {
 
 int RecordDataset::readInto(int from, int count, QStringList& fieldNames,
                             std::vector<Row>& rows) const {
-    QString sql = sqlText();
-    QVariantMap parameters = m_parameters;
+    return readInto(sqlText(), m_parameters, from, count, fieldNames, rows);
+}
+
+int RecordDataset::readInto(const QString& statement, QVariantMap parameters, int from, int count,
+                            QStringList& fieldNames, std::vector<Row>& rows) const {
+    QString sql = statement;
     if (count > 0) {
         sql += QStringLiteral("\r\nROWS :PAGE_FIRST TO :PAGE_LAST");
         parameters.insert(QStringLiteral("PAGE_FIRST"), from + 1);

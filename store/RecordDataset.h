@@ -37,6 +37,12 @@ public:
     // Reads the rows of an open dataset again, as many as it holds (a page at
     // least); raises DatabaseError, leaving the rows as they were.
     void reread();
+    // Like reread, through a narrower statement (with extra parameters) that
+    // holds the first rows of the whole statement's order, as many as are
+    // held now: when it gives that many, they are those rows, and the whole
+    // history need not be read and sorted again. When it gives fewer, the
+    // whole statement is read again.
+    void rereadNarrowed(const QStringList& lines, const QVariantMap& parameters);
     void close();
     bool active() const { return m_active; }
 
@@ -55,6 +61,10 @@ private:
     using Row = std::vector<QVariant>;
     int readRows(int from, int count);
     int readInto(int from, int count, QStringList& fieldNames, std::vector<Row>& rows) const;
+    int readInto(const QString& sql, QVariantMap parameters, int from, int count,
+                 QStringList& fieldNames, std::vector<Row>& rows) const;
+    int rowsToReread() const;
+    void replaceRows(QStringList fieldNames, std::vector<Row> rows, int wanted, int read);
 
     QString m_name;
     DatabaseConnection& m_connection;

@@ -12,7 +12,22 @@ class GridViewsTest : public QObject {
     Q_OBJECT
 private slots:
     void viewsHoldWhatTheGridsShow();
+    void readingsReadAgainAreThoseOfTheWholeHistory_data();
+    void readingsReadAgainAreThoseOfTheWholeHistory();
 };
+
+namespace {
+
+// The ids of the readings a view holds, in its order.
+QStringList readingIds(RecordDataset& readings) {
+    QStringList ids;
+    const int id = readings.fieldIndex("READING_ID");
+    for (int row = 0; row < readings.recordCount(); ++row)
+        ids << readings.valueAt(row, id).toString();
+    return ids;
+}
+
+} // namespace
 
 void GridViewsTest::viewsHoldWhatTheGridsShow() {
     TempHome home;
@@ -52,6 +67,70 @@ void GridViewsTest::viewsHoldWhatTheGridsShow() {
     views.showReadingsOfMeter(11);
     QCOMPARE(readings.recordCount(), 1);
     QCOMPARE(readings.valueAt(0, readings.fieldIndex("READING")).toString(), QString("7"));
+}
+
+// A meter of two displays with more readings than the grid reads at first:
+// after a change, reading the view again gives the rows that reading it
+// whole and sorted would.
+void GridViewsTest::readingsReadAgainAreThoseOfTheWholeHistory_data() {
+    QTest::addColumn<QString>("change");
+    const int first = GridViews::kReadingsPageSize + 100;
+    QTest::newRow("a newer day") << "insert into readings (mdisplay_id, rddate, reading) values "
+                                    "(101, '2030-01-01', 'new')";
+    // Days count back from 2030: the 250th day before is the oldest held.
+    QTest::newRow("the oldest day held, the first display")
+        << QStringLiteral("insert into readings (mdisplay_id, rddate, reading) values "
+                          "(100, dateadd(-250 day to timestamp '2030-01-01'), 'same day')");
+    QTest::newRow("a day older than those held")
+        << "insert into readings (mdisplay_id, rddate, reading) values "
+           "(100, '2000-01-01', 'old')";
+    QTest::newRow("a held reading made invalid")
+        << "update readings set valid = 0 where rddate = (select max(rddate) from readings)";
+    QTest::newRow("a held reading removed")
+        << QStringLiteral("delete from readings where id = (select max(id) from readings "
+                          "where rddate < dateadd(-%1 day to timestamp '2030-01-01'))")
+               .arg(first / 8);
+    QTest::newRow("a reading of another meter")
+        << "insert into readings (mdisplay_id, rddate, reading) values "
+           "(110, '2030-01-01', 'other')";
+}
+
+void GridViewsTest::readingsReadAgainAreThoseOfTheWholeHistory() {
+    QFETCH(QString, change);
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    connection.execute("insert into cp (id, addr) values (1, 'Pikk 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'M-11')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(100, 10, '1.8.1', 'päev')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(101, 10, '1.8.2', 'öö')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(110, 11, '1.8.0', '24h')");
+    // Each display a reading a day, the newest days last.
+    connection.executeDirect(
+        QStringLiteral("execute block as declare i integer = %1; begin "
+                       "while (i > 0) do begin "
+                       "insert into readings (mdisplay_id, rddate, reading) values "
+                       "(100 + mod(:i, 2), dateadd(-(:i / 2) day to timestamp '2030-01-01'), "
+                       ":i); i = i - 1; end end")
+            .arg(GridViews::kReadingsPageSize + 100));
+
+    GridViews views(connection);
+    views.reload();
+    views.showReadingsOfMeter(10);
+    QCOMPARE(views.readings().recordCount(), GridViews::kReadingsPageSize);
+    connection.executeDirect(change);
+    views.reload();
+
+    GridViews whole(connection);
+    whole.showReadingsOfMeter(10);
+    QCOMPARE(readingIds(views.readings()), readingIds(whole.readings()));
+    QCOMPARE(views.readings().canFetchMore(), whole.readings().canFetchMore());
 }
 
 QTEST_GUILESS_MAIN(GridViewsTest)

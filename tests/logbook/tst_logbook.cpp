@@ -204,7 +204,8 @@ void LogbookTest::exportIsWrittenOnTheWorker() {
 }
 
 // Ending the program stops the page in flight at its next statement: the
-// logbook goes at once, and every meter block is stored whole or not at all.
+// logbook goes at once, and the page's one transaction is rolled back, so no
+// meter block is left half stored; the next visit stores the page whole.
 void LogbookTest::goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent() {
     constexpr int kMeters = 400;
     m_logbook->storePage(kCountAddress, pageOfMeters(kMeters, QStringLiteral("05.03.2024")));
@@ -215,8 +216,8 @@ void LogbookTest::goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent() {
 
     const int meters = countOf(*m_home, QStringLiteral("cp_meters"));
     const int readings = countOf(*m_home, QStringLiteral("readings"));
-    QVERIFY2(meters >= 2 && meters < kMeters, qPrintable(QString::number(meters)));
-    QCOMPARE(readings, meters);
+    QCOMPARE(meters, 0);
+    QCOMPARE(readings, 0);
 }
 
 // The reckonings of a file an earlier version filled are made a display per

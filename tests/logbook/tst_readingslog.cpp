@@ -31,6 +31,7 @@ private slots:
     void firstBlockFindsEverythingSecondInsertsAReading();
     void newDisplayAloneIsNoAddedRow();
     void failureInTheSecondOfThreeBlocks();
+    void engineFailureUndoesItsBlockAlone();
     void letterCaseDuplicatesAreTheSame();
     void blanksAroundAReadingMakeNoOtherReading();
     void displayNamedTwiceInOneHeaderIsStoredOnce();
@@ -169,7 +170,7 @@ void ReadingsLogTest::storesTheFixturePage() {
     QCOMPARE(result.committedItems, 3);
     QCOMPARE(result.addedReadings, 6);
     QCOMPARE(result.addedRows, 3 + 3 + 6);
-    QCOMPARE(m_database->connection().transactionsStarted(), transactions + 3); // one a block
+    QCOMPARE(m_database->connection().transactionsStarted(), transactions + 1); // one a page
 }
 
 namespace {
@@ -356,6 +357,51 @@ void ReadingsLogTest::failureInTheSecondOfThreeBlocks() {
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 3);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 3);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 3);
+}
+
+// The engine refuses the second block's reading after its consumption point,
+// meter and display were written in the page's transaction: they are undone,
+// the blocks around it are committed, and a later visit stores it whole.
+void ReadingsLogTest::engineFailureUndoesItsBlockAlone() {
+    DatabaseConnection& connection = m_database->connection();
+    connection.executeDirect(
+        QStringLiteral("alter table readings add constraint no_bad check (reading <> 'BAD')"));
+    const MeterBlock first = block(QStringLiteral("Aia 1"), QStringLiteral("M1"),
+                                   QStringLiteral("01.03.2024"), {display(kDay, "1", "10")});
+    MeterBlock second = block(QStringLiteral("Aia 2"), QStringLiteral("M2"),
+                              QStringLiteral("01.03.2024"), {display(kDay, "1", "BAD")});
+    const MeterBlock third = block(QStringLiteral("Aia 3"), QStringLiteral("M3"),
+                                   QStringLiteral("01.03.2024"), {display(kDay, "1", "30")});
+
+    const quint64 transactions = connection.transactionsStarted();
+    const StoreResult result = store({first, second, third});
+    QVERIFY(result.failed());
+    QVERIFY(!result.failureDetails.isEmpty());
+    QCOMPARE(result.failedItems, 1);
+    QCOMPARE(result.committedItems, 2);
+    QCOMPARE(result.addedRows, 6);
+    QCOMPARE(result.addedReadings, 2);
+    QVERIFY(!connection.inTransaction());
+    QCOMPARE(connection.transactionsStarted(), transactions + 1);
+    QCOMPARE(databaseRows(connection, QStringLiteral("select ADDR from cp order by id")),
+             (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 3")}));
+    QCOMPARE(databaseRows(connection, QStringLiteral("select METERNR from cp_meters order by id")),
+             (QStringList{QStringLiteral("M1"), QStringLiteral("M3")}));
+    QCOMPARE(databaseCount(connection, QStringLiteral("mdisplay")), 2);
+    QCOMPARE(databaseRows(connection, QStringLiteral("select READING from readings order by id")),
+             (QStringList{QStringLiteral("10"), QStringLiteral("30")}));
+
+    // What the failed block wrote is not taken as stored: mended, it is
+    // stored whole, and the others are not stored twice.
+    second.history[0].readings[0] = QStringLiteral("20");
+    const StoreResult again = store({first, second, third});
+    QVERIFY(!again.failed());
+    QCOMPARE(again.addedRows, 3);
+    QCOMPARE(
+        databaseRows(connection, QStringLiteral("select ADDR from cp order by id")),
+        (QStringList{QStringLiteral("Aia 1"), QStringLiteral("Aia 3"), QStringLiteral("Aia 2")}));
+    QCOMPARE(databaseCount(connection, QStringLiteral("mdisplay")), 3);
+    QCOMPARE(databaseCount(connection, QStringLiteral("readings")), 3);
 }
 
 void ReadingsLogTest::letterCaseDuplicatesAreTheSame() {

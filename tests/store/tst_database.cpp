@@ -94,6 +94,7 @@ private slots:
     void conflictOfEveryStatementFormIsAConflict_data();
     void conflictOfEveryStatementFormIsAConflict();
     void stopRefusesTheNextStatementAndRollsBack();
+    void statementsAreKeptForTheirTransactionAlone();
 };
 
 void DatabaseTest::firstStartCreatesTheWholeSchema() {
@@ -527,6 +528,43 @@ void DatabaseTest::stopRefusesTheNextStatementAndRollsBack() {
     }
     QVERIFY(!database.connection().inTransaction());
     QCOMPARE(countOf(home.databasePath(), "select count(*) from cp"), 0);
+}
+
+// A statement given back is handed out again in its transaction only: after
+// the commit a statement of the same text runs in the new one and sees its
+// rows. Two users of one text at once each read their own rows.
+void DatabaseTest::statementsAreKeptForTheirTransactionAlone() {
+    TempHome home;
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    const QString insert = QStringLiteral("insert into cp (id, addr) values (:ID, :ADDR)");
+    const QString select = QStringLiteral("select addr from cp where id = ?");
+    const auto addressOf = [&](PreparedStatement& statement, int id) {
+        QSqlQuery& query = statement.run({id});
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    for (int round = 1; round <= 2; ++round) {
+        TransactionGuard transaction(connection);
+        connection.execute(insert,
+                           {{"ID", round * 10}, {"ADDR", QStringLiteral("Kuuse %1").arg(round)}});
+        connection.execute(
+            insert, {{"ID", round * 10 + 1}, {"ADDR", QStringLiteral("Kase %1").arg(round)}});
+        {
+            PreparedStatement first(connection, select);
+            PreparedStatement second(connection, select);
+            QCOMPARE(addressOf(first, round * 10), QStringLiteral("Kuuse %1").arg(round));
+            QCOMPARE(addressOf(second, round * 10 + 1), QStringLiteral("Kase %1").arg(round));
+            QCOMPARE(addressOf(first, round * 10 + 1), QStringLiteral("Kase %1").arg(round));
+        }
+        PreparedStatement again(connection, select);
+        QCOMPARE(addressOf(again, round * 10), QStringLiteral("Kuuse %1").arg(round));
+        transaction.commit();
+    }
+    QCOMPARE(countOf(home.databasePath(), "select count(*) from cp"), 4);
+    // Outside a transaction every statement is committed at once.
+    connection.execute(insert, {{"ID", 30}, {"ADDR", QStringLiteral("Vahtra 3")}});
+    QCOMPARE(countOf(home.databasePath(), "select count(*) from cp"), 5);
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)
