@@ -42,6 +42,7 @@ constexpr QLatin1String meterId{"METER_ID"};
 constexpr QLatin1String displayNumber{"DISPLAYNR"};
 constexpr QLatin1String displayType{"MRTYPE"};
 constexpr QLatin1String uniqueValue{"UNIQV"};
+constexpr QLatin1String addedByProgram{"AUTOMADDED"};
 } // namespace Display
 
 namespace Reading {
@@ -50,7 +51,19 @@ constexpr QLatin1String displayId{"MDISPLAY_ID"};
 constexpr QLatin1String readingType{"RDTYPE"};
 constexpr QLatin1String date{"RDDATE"};
 constexpr QLatin1String reading{"READING"};
+// Where the reading came from (ReadingOrigin); the table has no column of its
+// own for it, a spare one holds it.
+constexpr QLatin1String origin{"RESERVED1"};
 } // namespace Reading
+
+// The words READINGS.RESERVED1 holds. A reading read from the portal has
+// none: the portal's readings are the record and stay as stored. Readings
+// with a word are the household's own, which it may change or remove.
+namespace ReadingOrigin {
+constexpr QLatin1String portal{""};
+constexpr QLatin1String hand{"hand"};
+constexpr QLatin1String import{"import"};
+} // namespace ReadingOrigin
 
 // SIMRECKONING: a pair of readings of a display and what it came to.
 namespace Reckoning {

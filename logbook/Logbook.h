@@ -4,6 +4,8 @@
 #include "CsvFormat.h"
 #include "ExportError.h"
 #include "GridViews.h"
+#include "HandReading.h"
+#include "HandReadingLog.h"
 #include "MeterPlace.h"
 #include "PageLog.h"
 #include "PricedDays.h"
@@ -93,6 +95,19 @@ public:
     static constexpr int kWholeHousehold = -1;
     void readConsumption(int meterId);
 
+    // A reading typed by the household, a change of one of its own readings
+    // (its day and value) or its removal, each in one transaction with the
+    // reckonings that follow from it: handReadingWritten() with what was
+    // found, then rowsChanged() and reckoningsChanged() for its meter when it
+    // was written; handReadingFailed() when the engine failed.
+    void addHandReading(const HandReading& reading);
+    void changeHandReading(int readingId, const QDate& day, const QString& reading,
+                           HandReading::Drop drop);
+    void removeHandReading(int readingId);
+    // The displays of a stored meter, for choosing one; empty after a
+    // failure, which failed() announces.
+    std::vector<HandReadingLog::Display> displaysOf(int meterId);
+
     // The grids' views, on the window's thread. Reading them again raises
     // nothing: a failure is announced by failed() and the views stay as they
     // were.
@@ -134,6 +149,8 @@ signals:
     // A meter's reckonings, and those that count with each day at its price.
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
                          const std::vector<PricedDays>& counted);
+    void handReadingWritten(const HandReadingLog::Outcome& outcome);
+    void handReadingFailed(const QString& engineText);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next
@@ -163,6 +180,7 @@ private:
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
     void storeOnWorker(Database& database, const QString& address, const QString& markup);
+    void writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write);
 
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;
