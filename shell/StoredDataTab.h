@@ -7,6 +7,7 @@
 
 class DatasetTableModel;
 class Logbook;
+class QPushButton;
 class QTableView;
 
 // The second tab: what has been stored, in three linked grids. The selected
@@ -40,6 +41,14 @@ private:
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
     void announceSelection(int pointId, int meterId);
+    // The household's own readings: added, changed and removed here.
+    QWidget* readingButtons(QWidget* parent);
+    void followReadingChoice();
+    void addReading();
+    void changeReading();
+    void removeReading();
+    // The field of the reading selected; nothing while none is.
+    QVariant selectedReading(const QString& field) const;
     // The field that tells a grid's rows apart.
     QString keyField(const QTableView* grid) const;
     // readDetail, when given, reads the detail's rows for a new parent id.
@@ -49,6 +58,9 @@ private:
     QTableView* m_points = nullptr;
     QTableView* m_meters = nullptr;
     QTableView* m_readings = nullptr;
+    QPushButton* m_addReading = nullptr;
+    QPushButton* m_changeReading = nullptr;
+    QPushButton* m_removeReading = nullptr;
     Logbook* m_logbook = nullptr;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;
