@@ -33,12 +33,17 @@ private:
 };
 
 bool ReadingDialogTest::startOnStoredData(ProgramUnderTest& program) {
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
     if (!program.start() || !program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)))
         return false;
     MainWindow& window = *program.window;
     child<QTabWidget>(window, "AdvSmoothTabPager1")
         ->setCurrentWidget(child<QWidget>(window, "fp2"));
-    return child<QTableView>(window, "DBGrid3")->model()->rowCount() > 0;
+    if (!program.waitUntilIdle())
+        return false;
+    const QAbstractItemModel* readings = child<QTableView>(window, "DBGrid3")->model();
+    return QTest::qWaitFor([readings] { return readings->rowCount() > 0; },
+                           TestSupport::kHangGuardMs);
 }
 
 QDialog* ReadingDialogTest::openDialog(ProgramUnderTest& program) {
