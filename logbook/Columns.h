@@ -42,6 +42,7 @@ constexpr QLatin1String meterId{"METER_ID"};
 constexpr QLatin1String displayNumber{"DISPLAYNR"};
 constexpr QLatin1String displayType{"MRTYPE"};
 constexpr QLatin1String uniqueValue{"UNIQV"};
+constexpr QLatin1String addedByProgram{"AUTOMADDED"};
 } // namespace Display
 
 namespace Reading {

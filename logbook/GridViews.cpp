@@ -24,7 +24,9 @@ const QStringList kReadingsGridSelect{
     QStringLiteral(
         "SELECT M.ID,M.METER_ID,R.RDDATE,R.READING,M.DISPLAYNR,R.RDTYPE,R.RDTYPE as DUMMY,"),
     // The reading's own id: a row the user selected is found again by it.
-    QStringLiteral("R.ID as READING_ID"),
+    QStringLiteral("R.ID as READING_ID,"),
+    // Where it came from: the household's own readings may be changed.
+    QStringLiteral("R.RESERVED1 as ORIGIN"),
     QStringLiteral("FROM MDISPLAY M"),
     QStringLiteral("INNER JOIN READINGS R ON"),
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),

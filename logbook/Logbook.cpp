@@ -266,6 +266,42 @@ void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& w
     });
 }
 
+void Logbook::addHandReading(const HandReading& reading) {
+    writeHandReading([reading](HandReadingLog& log) { return log.add(reading); });
+}
+
+void Logbook::changeHandReading(int readingId, const QDate& day, const QString& reading,
+                                HandReading::Drop drop) {
+    writeHandReading(
+        [=](HandReadingLog& log) { return log.change(readingId, day, reading, drop); });
+}
+
+void Logbook::removeHandReading(int readingId) {
+    writeHandReading([readingId](HandReadingLog& log) { return log.remove(readingId); });
+}
+
+// The page log's remembered rows may hold the reading changed or removed:
+// it reads them afresh.
+void Logbook::writeHandReading(
+    const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write) {
+    request(
+        Work::Storing,
+        [this, write](Database& database) {
+            HandReadingLog log(database.connection());
+            const HandReadingLog::Outcome outcome = write(log);
+            if (outcome.problem == HandReadingLog::Problem::None)
+                m_pageLog.reset();
+            toWindow([this, outcome] {
+                emit handReadingWritten(outcome);
+                if (outcome.problem == HandReadingLog::Problem::None) {
+                    emit rowsChanged({outcome.meterId});
+                    emit reckoningsChanged({outcome.meterId});
+                }
+            });
+        },
+        [this](const QString& engineText) { emit handReadingFailed(engineText); });
+}
+
 void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
     request(
         Work::Exporting,
@@ -373,6 +409,14 @@ QStringList Logbook::packages() {
     QStringList packages;
     readOnWindow([this, &packages] { packages = TariffLog::packages(m_reader->connection()); });
     return packages;
+}
+
+std::vector<HandReadingLog::Display> Logbook::displaysOf(int meterId) {
+    std::vector<HandReadingLog::Display> displays;
+    readOnWindow([this, &displays, meterId] {
+        displays = HandReadingLog::displaysOf(m_reader->connection(), meterId);
+    });
+    return displays;
 }
 
 std::vector<MeterPlace> Logbook::meterPlaces() {

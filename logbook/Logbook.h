@@ -7,6 +7,8 @@
 #include "ExportError.h"
 #include "FeeDays.h"
 #include "GridViews.h"
+#include "HandReading.h"
+#include "HandReadingLog.h"
 #include "MeterPlace.h"
 #include "PageLog.h"
 #include "PricedDays.h"
@@ -112,6 +114,19 @@ public:
     static constexpr int kWholeHousehold = -1;
     void readConsumption(int meterId);
 
+    // A reading typed by the household, a change of one of its own readings
+    // (its day and value) or its removal, each in one transaction with the
+    // reckonings that follow from it: handReadingWritten() with what was
+    // found, then rowsChanged() and reckoningsChanged() for its meter when it
+    // was written; handReadingFailed() when the engine failed.
+    void addHandReading(const HandReading& reading);
+    void changeHandReading(int readingId, const QDate& day, const QString& reading,
+                           HandReading::Drop drop);
+    void removeHandReading(int readingId);
+    // The displays of a stored meter, for choosing one; empty after a
+    // failure, which failed() announces.
+    std::vector<HandReadingLog::Display> displaysOf(int meterId);
+
     // The grids' views, on the window's thread. Reading them again raises
     // nothing: a failure is announced by failed() and the views stay as they
     // were.
@@ -177,6 +192,8 @@ signals:
     // a meter, each point's once for the household).
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
                          const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
+    void handReadingWritten(const HandReadingLog::Outcome& outcome);
+    void handReadingFailed(const QString& engineText);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next
@@ -212,6 +229,7 @@ private:
     void storeOnWorker(Database& database, const QString& address, const QString& markup);
     void backUpOnWorker(Database& database);
     void restoreOnWorker(Database& database, const QString& backupFile);
+    void writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write);
 
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;

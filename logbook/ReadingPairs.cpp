@@ -105,6 +105,10 @@ std::vector<ReadingPair> pairsOf(const std::vector<DatedReading>& readings, int 
 
 namespace ReadingPairs {
 
+bool wentRound(const ReadingNumber& previous, const ReadingNumber& next, int digits) {
+    return next.value < previous.value && stepBetween(previous, next, digits).amount > 0;
+}
+
 void sortByDay(std::vector<DatedReading>& readings) {
     std::sort(readings.begin(), readings.end(), [](const DatedReading& a, const DatedReading& b) {
         return a.date != b.date ? a.date < b.date : a.id < b.id;

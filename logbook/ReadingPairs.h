@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReadingNumber.h"
 #include "ReadingPair.h"
 
 #include <vector>
@@ -43,6 +44,10 @@ std::vector<ReadingPair> from(std::vector<DatedReading> readings, const QDate& d
 
 // The most digits the register's plausible numbers show.
 int digitsShown(const std::vector<DatedReading>& readings, const QDate& today);
+
+// Whether the rules take a reading below the previous one for the register
+// going round (rather than a meter exchange or a correction).
+bool wentRound(const ReadingNumber& previous, const ReadingNumber& next, int digits);
 
 // Oldest day first, and within a day in the order stored.
 void sortByDay(std::vector<DatedReading>& readings);

@@ -84,11 +84,14 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
         return {};
     const QVariant value =
         m_dataset.valueAt(m_shownRows[static_cast<size_t>(index.row())], fieldColumn);
+    const GridColumn& column = m_columns[static_cast<size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(value);
+        return column.shownAs ? column.shownAs(value) : displayText(value);
+    case Qt::ToolTipRole:
+        return column.toolTipOf ? QVariant(column.toolTipOf(value)) : QVariant();
     case Qt::TextAlignmentRole:
-        if (const Qt::Alignment fixed = m_columns[static_cast<size_t>(index.column())].alignment)
+        if (const Qt::Alignment fixed = column.alignment)
             return QVariant(fixed | Qt::AlignVCenter);
         return isNumber(value) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

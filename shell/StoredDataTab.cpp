@@ -3,15 +3,19 @@
 #include "DatasetTableModel.h"
 #include "ImportMessages.h"
 #include "Look.h"
+#include "ReadingDialog.h"
+#include "logbook/Columns.h"
 #include "logbook/Logbook.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,6 +74,24 @@ void setModel(QTableView* grid, DatasetTableModel* model) {
     }
 }
 
+// Where a reading came from, in the user's words: a portal reading has none.
+QString originText(const QVariant& origin) {
+    const QString word = origin.toString().trimmed();
+    if (word == Columns::Origin::hand)
+        return QCoreApplication::translate("StoredDataTab", "käsitsi");
+    if (word == Columns::Origin::imported)
+        return QCoreApplication::translate("StoredDataTab", "failist");
+    return word;
+}
+
+QString originToolTip(const QVariant& origin) {
+    return origin.toString().trimmed().isEmpty()
+               ? QCoreApplication::translate("StoredDataTab",
+                                             "Portaalist loetud näit: jääb nii, nagu talletati")
+               : QCoreApplication::translate(
+                     "StoredDataTab", "Teie enda sisestatud näit: seda saab muuta ja eemaldada");
+}
+
 } // namespace
 
 StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
@@ -104,17 +126,7 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->addWidget(m_meters);
     panelLayout->addWidget(readingsTitle);
     panelLayout->addWidget(m_readings, 1);
-
-    auto* importButton = new QPushButton(tr("Impordi CSV…"), panel);
-    importButton->setObjectName(QStringLiteral("importCsv"));
-    Look::giveKey(importButton, QKeySequence(Qt::CTRL | Qt::Key_I));
-    connect(importButton, &QPushButton::clicked, this, &StoredDataTab::chooseImportFile);
-    m_importStatus = new QLabel(panel);
-    m_importStatus->setObjectName(QStringLiteral("importStatus"));
-    auto* importRow = new QHBoxLayout;
-    importRow->addWidget(importButton);
-    importRow->addWidget(m_importStatus, 1);
-    panelLayout->addLayout(importRow);
+    panelLayout->addWidget(readingButtons(panel));
 }
 
 void StoredDataTab::chooseImportFile() {
@@ -146,6 +158,39 @@ void StoredDataTab::showRefusals(const QStringList& refusals, const QString& fil
     layout->addWidget(buttons);
     dialog->resize(640, 360);
     dialog->open();
+}
+
+QWidget* StoredDataTab::readingButtons(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [row, layout](const QString& name, const QString& text,
+                                      const QKeySequence& key) {
+        auto* pushButton = new QPushButton(text, row);
+        pushButton->setObjectName(name);
+        Look::giveKey(pushButton, key);
+        layout->addWidget(pushButton);
+        return pushButton;
+    };
+    m_addReading =
+        button(QStringLiteral("addReading"), tr("Lisa näit…"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_changeReading = button(QStringLiteral("changeReading"), tr("Muuda näitu…"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    m_removeReading = button(QStringLiteral("removeReading"), tr("Eemalda näit"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    auto* importButton = button(QStringLiteral("importCsv"), tr("Impordi CSV…"),
+                                QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(importButton, &QPushButton::clicked, this, &StoredDataTab::chooseImportFile);
+    m_importStatus = new QLabel(row);
+    m_importStatus->setObjectName(QStringLiteral("importStatus"));
+    layout->addWidget(m_importStatus, 1);
+    connect(m_addReading, &QPushButton::clicked, this, &StoredDataTab::addReading);
+    connect(m_changeReading, &QPushButton::clicked, this, &StoredDataTab::changeReading);
+    connect(m_removeReading, &QPushButton::clicked, this, &StoredDataTab::removeReading);
+    m_addReading->setEnabled(false);
+    m_changeReading->setEnabled(false);
+    m_removeReading->setEnabled(false);
+    return row;
 }
 
 void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
@@ -200,12 +245,15 @@ void StoredDataTab::bindGrids() {
                                           {tr("Arvesti nr"), tr("Tüüp")}, {200, 135}),
                               m_meters);
     meters->setParentField(QStringLiteral("CP_ID"));
-    std::vector<GridColumn> readingColumns =
-        gridColumns({QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"), QStringLiteral("RDDATE"),
-                     QStringLiteral("READING")},
-                    {tr("Näidiku nr"), tr("Tüüp"), tr("Näidu kuupäev"), tr("Näit")}, {65, 65, 80});
+    std::vector<GridColumn> readingColumns = gridColumns(
+        {QStringLiteral("DISPLAYNR"), QStringLiteral("DUMMY"), QStringLiteral("RDDATE"),
+         QStringLiteral("READING"), QStringLiteral("ORIGIN")},
+        {tr("Näidiku nr"), tr("Tüüp"), tr("Näidu kuupäev"), tr("Näit"), tr("Sisestatud")},
+        {65, 65, 80});
     // A reading is stored as the portal's text, yet read as a number.
-    readingColumns.back().alignment = Qt::AlignRight;
+    readingColumns[3].alignment = Qt::AlignRight;
+    readingColumns[4].shownAs = originText;
+    readingColumns[4].toolTipOf = originToolTip;
     auto* readings = new DatasetTableModel(logbook.readingsView(), readingColumns, m_readings);
     readings->setParentField(QStringLiteral("METER_ID"));
     for (DatasetTableModel* model : {points, meters, readings})
@@ -223,6 +271,11 @@ void StoredDataTab::bindGrids() {
             m_logbook->showReadingsOfMeter(meterId);
     });
     followSelection(m_readings, readings, nullptr, {});
+    connect(m_readings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &StoredDataTab::followReadingChoice);
+    connect(readings, &QAbstractItemModel::modelReset, this, &StoredDataTab::followReadingChoice);
+    connect(meters, &QAbstractItemModel::modelReset, this, &StoredDataTab::followReadingChoice);
+    followReadingChoice();
     if (!selectRow(m_points, 0))
         announceSelection(0, 0);
 }
@@ -302,4 +355,59 @@ void StoredDataTab::announceSelection(int pointId, int meterId) {
         return;
     m_announced = {pointId, meterId};
     emit selectionChanged(pointId, meterId);
+}
+
+QVariant StoredDataTab::selectedReading(const QString& field) const {
+    const auto* model = static_cast<const DatasetTableModel*>(m_readings->model());
+    const int row = m_readings->currentIndex().row();
+    return row >= 0 ? model->fieldValue(row, field) : QVariant();
+}
+
+// Portal readings are the record: the buttons say why they stay as stored.
+void StoredDataTab::followReadingChoice() {
+    const QVariant readingId = selectedReading(QStringLiteral("READING_ID"));
+    const bool own = readingId.isValid() &&
+                     !selectedReading(QStringLiteral("ORIGIN")).toString().trimmed().isEmpty();
+    m_addReading->setEnabled(m_meters->model() && m_meters->model()->rowCount() > 0);
+    m_changeReading->setEnabled(own);
+    m_removeReading->setEnabled(own);
+    const QString why = !readingId.isValid() ? tr("Valige näit, mida muuta või eemaldada.")
+                        : own                ? QString()
+                              : tr("Portaalist loetud näit jääb nii, nagu talletati: muuta ja "
+                                   "eemaldada saab ainult enda sisestatud näite.");
+    for (QPushButton* button : {m_changeReading, m_removeReading}) {
+        const QString tip = Look::keyToolTip(button->text(), button->shortcut());
+        button->setToolTip(why.isEmpty() ? tip : tip + QLatin1Char('\n') + why);
+    }
+}
+
+void StoredDataTab::addReading() {
+    if (m_logbook)
+        ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this);
+}
+
+void StoredDataTab::changeReading() {
+    const int readingId = selectedReading(QStringLiteral("READING_ID")).toInt();
+    if (!m_logbook || readingId == 0)
+        return;
+    const QString place = selectedReading(QStringLiteral("DISPLAYNR")).toString().trimmed() +
+                          QLatin1Char(' ') +
+                          selectedReading(QStringLiteral("DUMMY")).toString().trimmed();
+    ReadingDialog::changeReading(
+        *m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
+        selectedReading(QStringLiteral("READING")).toString().trimmed(), this);
+}
+
+void StoredDataTab::removeReading() {
+    const int readingId = selectedReading(QStringLiteral("READING_ID")).toInt();
+    if (!m_logbook || readingId == 0)
+        return;
+    const QString question =
+        tr("Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.")
+            .arg(selectedReading(QStringLiteral("READING")).toString().trimmed(),
+                 selectedReading(QStringLiteral("RDDATE"))
+                     .toDate()
+                     .toString(QStringLiteral("dd.MM.yyyy")));
+    if (QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes)
+        m_logbook->removeHandReading(readingId);
 }

@@ -8,6 +8,7 @@
 class DatasetTableModel;
 class Logbook;
 class QLabel;
+class QPushButton;
 class QTableView;
 class QString;
 
@@ -50,6 +51,14 @@ private:
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
     void announceSelection(int pointId, int meterId);
+    // The household's own readings: added, changed and removed here.
+    QWidget* readingButtons(QWidget* parent);
+    void followReadingChoice();
+    void addReading();
+    void changeReading();
+    void removeReading();
+    // The field of the reading selected; nothing while none is.
+    QVariant selectedReading(const QString& field) const;
     // The field that tells a grid's rows apart.
     QString keyField(const QTableView* grid) const;
     // readDetail, when given, reads the detail's rows for a new parent id.
@@ -60,6 +69,9 @@ private:
     QTableView* m_meters = nullptr;
     QTableView* m_readings = nullptr;
     QLabel* m_importStatus = nullptr;
+    QPushButton* m_addReading = nullptr;
+    QPushButton* m_changeReading = nullptr;
+    QPushButton* m_removeReading = nullptr;
     Logbook* m_logbook = nullptr;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;

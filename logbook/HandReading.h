@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// A reading the household typed in, and where it belongs: a stored meter and
+// display by id, or a new meter (at the point given) or a new display by what
+// the user typed.
+struct HandReading {
+    // What a reading below the display's previous one is taken for: until
+    // the user has said, it is refused with the question.
+    enum class Drop { Ask, Rollover };
+
+    int pointId = 0;
+    int meterId = 0; // 0: a new meter numbered meterNumber at the point
+    QString meterNumber;
+    int displayId = 0; // 0: a new display of the meter, as typed
+    QString displayNumber;
+    QString displayType;
+    QDate day;
+    QString reading;
+    Drop drop = Drop::Ask;
+};

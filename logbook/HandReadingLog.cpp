@@ -1,0 +1,306 @@
+#include "HandReadingLog.h"
+
+#include "ColumnCheck.h"
+#include "Columns.h"
+#include "ReadingDays.h"
+#include "ReadingNumber.h"
+#include "ReadingPairs.h"
+#include "ReckoningLog.h"
+#include "readers/PageText.h"
+#include "readers/RecordKeys.h"
+#include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
+#include "store/Schema.h"
+#include "store/Sequence.h"
+#include "store/TransactionGuard.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+using Problem = HandReadingLog::Problem;
+
+QDateTime midnight(const QDate& day) {
+    return QDateTime(day, QTime(0, 0));
+}
+
+HandReadingLog::Outcome problem(Problem problem) {
+    return {problem, 0, 0, {}, {}, false};
+}
+
+} // namespace
+
+Problem HandReadingLog::checkDayAndValue(const QDate& day, const QString& reading,
+                                         const QDate& today) {
+    if (!day.isValid() || !ReadingDays::plausible(day, today))
+        return day.isValid() && day > today ? Problem::FutureDay : Problem::ImplausibleDay;
+    if (day > today)
+        return Problem::FutureDay;
+    if (!ReadingNumber::parse(reading))
+        return Problem::NotANumber;
+    return Problem::None;
+}
+
+std::vector<HandReadingLog::Display> HandReadingLog::displaysOf(DatabaseConnection& connection,
+                                                                int meterId) {
+    QSqlQuery query = connection.execute(
+        QStringLiteral("select ID, DISPLAYNR, MRTYPE from MDISPLAY where METER_ID = :M and "
+                       "VALID = 1 order by DISPLAYNR, MRTYPE, ID"),
+        {{QStringLiteral("M"), meterId}});
+    const NamedColumns column(query);
+    std::vector<Display> displays;
+    while (query.next())
+        displays.push_back({query.value(column["ID"]).toInt(),
+                            query.value(column["DISPLAYNR"]).toString().trimmed(),
+                            query.value(column["MRTYPE"]).toString().trimmed()});
+    return displays;
+}
+
+HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
+    const QString text = trimBlanks(reading.reading);
+    if (const Problem found = checkDayAndValue(reading.day, text, QDate::currentDate());
+        found != Problem::None)
+        return problem(found);
+    ColumnCheck::requireFits(text, Columns::Length::reading);
+
+    TransactionGuard transaction(m_connection);
+    int meterId = reading.meterId;
+    if (meterId == 0) {
+        const QString number = trimBlanks(reading.meterNumber);
+        if (number.isEmpty() || !meterNumberFree(reading.pointId, number))
+            return problem(Problem::NoMeter);
+        meterId = addMeter(reading.pointId, number);
+    }
+    int displayId = reading.displayId;
+    QString displayType;
+    bool displayAdded = false;
+    if (displayId == 0) {
+        displayType = trimBlanks(reading.displayType);
+        const QString number = trimBlanks(reading.displayNumber);
+        if (number.isEmpty() || displayType.isEmpty() || !displayFree(meterId, number, displayType))
+            return problem(Problem::NoDisplay);
+        displayId = addDisplay(meterId, number, displayType);
+        displayAdded = true;
+    } else {
+        displayType = typeOfDisplay(displayId);
+    }
+    if (!displayAdded) {
+        if (Outcome taken = dayTaken(displayId, reading.day, 0); taken.problem != Problem::None)
+            return taken;
+        if (reading.drop == HandReading::Drop::Ask) {
+            Outcome lower = dropBefore(displayId, meterId, reading.day, text, 0);
+            if (lower.problem != Problem::None)
+                return lower;
+        }
+    }
+    const int id = insertReading(displayId, displayType, reading.day, text);
+    // A display more on a stored meter may change what the others count as.
+    const bool storedMeter = reading.meterId != 0;
+    ReckoningLog(m_connection)
+        .refreshDisplays({{displayId, reading.day, id}}, displayAdded && storedMeter
+                                                             ? std::vector<int>{meterId}
+                                                             : std::vector<int>{});
+    transaction.commit();
+    return {Problem::None, id, meterId, {}, {}, false};
+}
+
+HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
+                                               const QString& reading, HandReading::Drop drop) {
+    const QString text = trimBlanks(reading);
+    if (const Problem found = checkDayAndValue(day, text, QDate::currentDate());
+        found != Problem::None)
+        return problem(found);
+    ColumnCheck::requireFits(text, Columns::Length::reading);
+
+    TransactionGuard transaction(m_connection);
+    const std::optional<Stored> stored = storedReading(readingId);
+    if (!stored)
+        return problem(Problem::Gone);
+    if (stored->origin.isEmpty())
+        return problem(Problem::NotOwn);
+    if (Outcome taken = dayTaken(stored->displayId, day, readingId); taken.problem != Problem::None)
+        return taken;
+    if (drop == HandReading::Drop::Ask) {
+        Outcome lower = dropBefore(stored->displayId, stored->meterId, day, text, readingId);
+        if (lower.problem != Problem::None)
+            return lower;
+    }
+    namespace Column = Columns::Reading;
+    m_connection.execute(
+        Schema::readings().updateStatement({Column::date, Column::reading}, Column::id),
+        {{Column::id, readingId}, {Column::date, midnight(day)}, {Column::reading, text}});
+    reckonFrom(stored->displayId, std::min(day, stored->day));
+    transaction.commit();
+    return {Problem::None, readingId, stored->meterId, {}, {}, false};
+}
+
+HandReadingLog::Outcome HandReadingLog::remove(int readingId) {
+    TransactionGuard transaction(m_connection);
+    const std::optional<Stored> stored = storedReading(readingId);
+    if (!stored)
+        return problem(Problem::Gone);
+    if (stored->origin.isEmpty())
+        return problem(Problem::NotOwn);
+    m_connection.execute(QStringLiteral("delete from READINGS where ID = :ID"),
+                         {{QStringLiteral("ID"), readingId}});
+    reckonFrom(stored->displayId, stored->day);
+    transaction.commit();
+    return {Problem::None, readingId, stored->meterId, {}, {}, false};
+}
+
+std::optional<HandReadingLog::Stored> HandReadingLog::storedReading(int readingId) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select r.MDISPLAY_ID, d.METER_ID, cast(r.RDDATE as date) as READING_DAY, "
+                       "r.RESERVED1 as ORIGIN from READINGS r join MDISPLAY d on d.ID = "
+                       "r.MDISPLAY_ID where r.ID = :ID and r.VALID = 1"),
+        {{QStringLiteral("ID"), readingId}});
+    if (!query.next())
+        return std::nullopt;
+    const NamedColumns column(query);
+    return Stored{query.value(column["MDISPLAY_ID"]).toInt(),
+                  query.value(column["METER_ID"]).toInt(),
+                  query.value(column["READING_DAY"]).toDate(),
+                  query.value(column["ORIGIN"]).toString().trimmed()};
+}
+
+HandReadingLog::Outcome HandReadingLog::dayTaken(int displayId, const QDate& day,
+                                                 int ignoredReadingId) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select ID, RESERVED1 as ORIGIN from READINGS where MDISPLAY_ID = :D and "
+                       "RDDATE >= :DAY and RDDATE < :NEXT and VALID = 1 and ID <> :ID "
+                       "order by ID"),
+        {{QStringLiteral("D"), displayId},
+         {QStringLiteral("DAY"), midnight(day)},
+         {QStringLiteral("NEXT"), midnight(day.addDays(1))},
+         {QStringLiteral("ID"), ignoredReadingId}});
+    const NamedColumns column(query);
+    Outcome taken;
+    while (query.next()) {
+        // A portal reading of the day outweighs the household's own.
+        if (query.value(column["ORIGIN"]).toString().trimmed().isEmpty())
+            return problem(Problem::DayTaken);
+        taken = {Problem::OwnDayTaken, query.value(column["ID"]).toInt(), 0, {}, {}, false};
+    }
+    return taken;
+}
+
+// The reading that counts before the day is the last number stored on the
+// latest earlier day, as the reckoning rules take it.
+HandReadingLog::Outcome HandReadingLog::dropBefore(int displayId, int meterId, const QDate& day,
+                                                   const QString& reading, int ignoredReadingId) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select cast(RDDATE as date) as READING_DAY, READING from READINGS where "
+                       "MDISPLAY_ID = :D and RDDATE < :DAY and VALID = 1 and ID <> :ID "
+                       "order by MDISPLAY_ID desc, RDDATE desc, ID desc"),
+        {{QStringLiteral("D"), displayId},
+         {QStringLiteral("DAY"), midnight(day)},
+         {QStringLiteral("ID"), ignoredReadingId}});
+    const NamedColumns column(query);
+    const std::optional<ReadingNumber> next = ReadingNumber::parse(reading);
+    while (query.next()) {
+        const QString previousText = query.value(column["READING"]).toString();
+        const std::optional<ReadingNumber> previous = ReadingNumber::parse(previousText);
+        if (!previous)
+            continue;
+        if (!next || next->value >= previous->value)
+            return {};
+        return {Problem::Lower,
+                0,
+                meterId,
+                previousText,
+                query.value(column["READING_DAY"]).toDate(),
+                ReadingPairs::wentRound(*previous, *next, meterDigits(meterId))};
+    }
+    return {};
+}
+
+int HandReadingLog::meterDigits(int meterId) {
+    QSqlQuery query =
+        m_connection.execute(QStringLiteral("select DIGITS from CP_METERS where ID = :ID"),
+                             {{QStringLiteral("ID"), meterId}});
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+QString HandReadingLog::typeOfDisplay(int displayId) {
+    QSqlQuery query =
+        m_connection.execute(QStringLiteral("select MRTYPE from MDISPLAY where ID = :ID"),
+                             {{QStringLiteral("ID"), displayId}});
+    return query.next() ? query.value(0).toString().trimmed() : QString();
+}
+
+bool HandReadingLog::meterNumberFree(int pointId, const QString& meterNumber) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select 1 from CP_METERS where CP_ID = :P and METERNR = :NR and VALID = 1"),
+        {{QStringLiteral("P"), pointId}, {QStringLiteral("NR"), meterNumber}});
+    return !query.next();
+}
+
+bool HandReadingLog::displayFree(int meterId, const QString& displayNumber,
+                                 const QString& displayType) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select 1 from MDISPLAY where METER_ID = :M and VALID = 1 and (UNIQV = :K "
+                       "or (trim(DISPLAYNR) = :NR and trim(MRTYPE) = :T))"),
+        {{QStringLiteral("M"), meterId},
+         {QStringLiteral("K"), uniqueValueOf(displayNumber + displayType)},
+         {QStringLiteral("NR"), displayNumber},
+         {QStringLiteral("T"), displayType}});
+    return !query.next();
+}
+
+int HandReadingLog::addMeter(int pointId, const QString& meterNumber) {
+    namespace Column = Columns::Meter;
+    ColumnCheck::requireFits(meterNumber, Columns::Length::meterNumber);
+    const TableDescription& table = Schema::meters();
+    const int id = Sequence(m_connection, table.generator()).nextValue();
+    const QVariantMap columns{{Column::id, id},
+                              {Column::consumptionPointId, pointId},
+                              {Column::meterNumber, meterNumber},
+                              {Column::meterType, QString()},
+                              {Column::digits, 0},
+                              {Column::transformerFactor, 0},
+                              {Column::barcode, QString()}};
+    m_connection.execute(table.insertStatement(TableDescription::assignments(columns.keys())),
+                         columns);
+    return id;
+}
+
+// Not added by the program: the household named it.
+int HandReadingLog::addDisplay(int meterId, const QString& displayNumber,
+                               const QString& displayType) {
+    namespace Column = Columns::Display;
+    ColumnCheck::requireFits(displayNumber, Columns::Length::displayNumber);
+    ColumnCheck::requireFits(displayType, Columns::Length::displayType);
+    const TableDescription& table = Schema::displays();
+    const int id = Sequence(m_connection, table.generator()).nextValue();
+    const QVariantMap columns{{Column::id, id},
+                              {Column::meterId, meterId},
+                              {Column::displayNumber, displayNumber},
+                              {Column::displayType, displayType},
+                              {Column::uniqueValue, uniqueValueOf(displayNumber + displayType)},
+                              {Column::addedByProgram, 0}};
+    m_connection.execute(table.insertStatement(TableDescription::assignments(columns.keys())),
+                         columns);
+    return id;
+}
+
+int HandReadingLog::insertReading(int displayId, const QString& displayType, const QDate& day,
+                                  const QString& reading) {
+    namespace Column = Columns::Reading;
+    const TableDescription& table = Schema::readings();
+    const int id = Sequence(m_connection, table.generator()).nextValue();
+    const QVariantMap columns{{Column::id, id},
+                              {Column::displayId, displayId},
+                              {Column::readingType, displayType},
+                              {Column::date, midnight(day)},
+                              {Column::reading, reading},
+                              {Column::origin, QString(Columns::Origin::hand)}};
+    m_connection.execute(table.insertStatement(TableDescription::assignments(columns.keys())),
+                         columns);
+    return id;
+}
+
+// The reading's id is left out: the reading may be an old one, and the
+// readings stored after the reckonings' mark are still taken along.
+void HandReadingLog::reckonFrom(int displayId, const QDate& day) {
+    ReckoningLog(m_connection).refreshDisplays({{displayId, day, 0}});
+}

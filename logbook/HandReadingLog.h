@@ -1,0 +1,94 @@
+#pragma once
+
+#include "HandReading.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class DatabaseConnection;
+
+// Writes the readings the household typed in, changes and removes them, each
+// in one transaction together with the reckonings it changes: those of its
+// display from the last pair before the earlier of its days on, as storing a
+// page keeps them. A reading so written is marked as the household's own
+// (Origin::hand); a reading of the portal (no origin) is never changed
+// or removed here.
+//
+// Checked before anything is written, as a page's readings are: the day one
+// a reading can have and not after today, the value a number of whole units
+// (ReadingNumber), one reading a day per display, and a value below the
+// display's previous reading only once the user has said it went round.
+class HandReadingLog {
+public:
+    enum class Problem {
+        None,
+        FutureDay,      // after today
+        ImplausibleDay, // before any reading can have been taken
+        NotANumber,
+        NoMeter,     // a new meter without a number, or with a number the point has
+        NoDisplay,   // a new display without a number or type, or one the meter has
+        DayTaken,    // a portal reading has that day
+        OwnDayTaken, // one of the household's own readings has that day
+        Lower,       // below the previous reading: ask what happened
+        NotOwn,      // a portal reading: it stays as stored
+        Gone,        // no such reading any more
+    };
+    struct Outcome {
+        Problem problem = Problem::None;
+        // The reading written, or with OwnDayTaken the one that has the day.
+        int readingId = 0;
+        int meterId = 0;
+        // With Lower: the previous reading, and whether the reckoning rules
+        // take the step for the meter going round rather than a new meter.
+        QString previousReading;
+        QDate previousDay;
+        bool looksLikeRollover = false;
+    };
+
+    explicit HandReadingLog(DatabaseConnection& connection) : m_connection(connection) {}
+
+    // A display of a stored meter, for choosing one.
+    struct Display {
+        int id = 0;
+        QString number;
+        QString type;
+    };
+    // The meter's valid displays, by number and type.
+    static std::vector<Display> displaysOf(DatabaseConnection& connection, int meterId);
+
+    // The checks that need no database: the day and the value.
+    static Problem checkDayAndValue(const QDate& day, const QString& reading, const QDate& today);
+
+    // Raises DatabaseError when the engine fails; then nothing is written.
+    Outcome add(const HandReading& reading);
+    Outcome change(int readingId, const QDate& day, const QString& reading,
+                   HandReading::Drop drop = HandReading::Drop::Ask);
+    Outcome remove(int readingId);
+
+private:
+    struct Stored {
+        int displayId = 0;
+        int meterId = 0;
+        QDate day;
+        QString origin;
+    };
+    std::optional<Stored> storedReading(int readingId);
+    // The problem of the day being taken on the display by another reading.
+    Outcome dayTaken(int displayId, const QDate& day, int ignoredReadingId);
+    // Lower, filled in, when the value is below the reading before that day.
+    Outcome dropBefore(int displayId, int meterId, const QDate& day, const QString& reading,
+                       int ignoredReadingId);
+    int meterDigits(int meterId);
+    QString typeOfDisplay(int displayId);
+    bool meterNumberFree(int pointId, const QString& meterNumber);
+    bool displayFree(int meterId, const QString& displayNumber, const QString& displayType);
+    int addMeter(int pointId, const QString& meterNumber);
+    int addDisplay(int meterId, const QString& displayNumber, const QString& displayType);
+    int insertReading(int displayId, const QString& displayType, const QDate& day,
+                      const QString& reading);
+    void reckonFrom(int displayId, const QDate& day);
+
+    DatabaseConnection& m_connection;
+};

@@ -1,0 +1,277 @@
+#include "ReadingDialog.h"
+
+#include "Look.h"
+#include "logbook/Logbook.h"
+#include "logbook/MeterPlace.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString dayText(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// A display is chosen, or typed, as its number and its type.
+QString displayText(const QString& number, const QString& type) {
+    return number + QLatin1Char(' ') + type;
+}
+
+} // namespace
+
+ReadingDialog::ReadingDialog(Logbook& logbook, QWidget* parent)
+    : QDialog(parent), m_logbook(logbook) {
+    setObjectName(QStringLiteral("readingDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(parent->window()->windowTitle());
+}
+
+void ReadingDialog::addReading(Logbook& logbook, int meterId, QWidget* parent) {
+    auto* dialog = new ReadingDialog(logbook, parent);
+    dialog->buildForm(true);
+    dialog->fillPoints(meterId);
+    dialog->m_value->setFocus();
+    dialog->open();
+}
+
+void ReadingDialog::changeReading(Logbook& logbook, int readingId, const QString& place,
+                                  const QDate& day, const QString& value, QWidget* parent) {
+    auto* dialog = new ReadingDialog(logbook, parent);
+    dialog->m_readingId = readingId;
+    dialog->buildForm(false);
+    dialog->m_place->setText(place);
+    dialog->m_day->setDate(day);
+    dialog->m_value->setText(value);
+    dialog->m_value->selectAll();
+    dialog->m_value->setFocus();
+    dialog->open();
+}
+
+void ReadingDialog::buildForm(bool choosingPlace) {
+    auto* form = new QFormLayout;
+    if (choosingPlace) {
+        m_point = new QComboBox(this);
+        m_point->setObjectName(QStringLiteral("readingPoint"));
+        m_meter = new QComboBox(this);
+        m_meter->setObjectName(QStringLiteral("readingMeter"));
+        m_meter->setEditable(true);
+        m_meter->setToolTip(tr("Salvestatud arvesti või uue arvesti number"));
+        m_display = new QComboBox(this);
+        m_display->setObjectName(QStringLiteral("readingDisplay"));
+        m_display->setEditable(true);
+        m_display->setToolTip(tr("Salvestatud näidik või uus kujul „number tüüp“, nt „1.8.0 24h“"));
+        form->addRow(tr("Tarbimiskoht"), m_point);
+        form->addRow(tr("Arvesti"), m_meter);
+        form->addRow(tr("Näidik"), m_display);
+        connect(m_point, &QComboBox::currentIndexChanged, this,
+                [this] { fillMeters(m_point->currentData().toInt(), 0); });
+        connect(m_meter, &QComboBox::currentIndexChanged, this,
+                [this] { fillDisplays(m_meter->currentData().toInt()); });
+    } else {
+        m_place = new QLabel(this);
+        m_place->setObjectName(QStringLiteral("readingPlace"));
+        form->addRow(tr("Näidik"), m_place);
+    }
+    m_day = Look::dayEdit(QStringLiteral("readingDay"), QDate::currentDate(), this);
+    form->addRow(tr("Kuupäev"), m_day);
+    m_value = new QLineEdit(this);
+    m_value->setObjectName(QStringLiteral("readingValue"));
+    form->addRow(tr("Näit"), m_value);
+
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("readingProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_problem->hide();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { write(HandReading::Drop::Ask); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &ReadingDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+}
+
+void ReadingDialog::fillPoints(int meterId) {
+    const std::vector<MeterPlace> places = m_logbook.meterPlaces();
+    int chosenPoint = places.empty() ? 0 : places.front().pointId;
+    const QSignalBlocker blocker(m_point);
+    for (const MeterPlace& place : places) {
+        if (m_point->findData(place.pointId) < 0)
+            m_point->addItem(place.address, place.pointId);
+        if (place.meterId == meterId)
+            chosenPoint = place.pointId;
+    }
+    m_point->setCurrentIndex(std::max(0, m_point->findData(chosenPoint)));
+    fillMeters(chosenPoint, meterId);
+}
+
+void ReadingDialog::fillMeters(int pointId, int meterId) {
+    {
+        const QSignalBlocker blocker(m_meter);
+        m_meter->clear();
+        for (const MeterPlace& place : m_logbook.meterPlaces()) {
+            if (place.pointId == pointId)
+                m_meter->addItem(place.meterNumber, place.meterId);
+        }
+        m_meter->setCurrentIndex(std::max(0, m_meter->findData(meterId)));
+    }
+    fillDisplays(m_meter->currentData().toInt());
+}
+
+void ReadingDialog::fillDisplays(int meterId) {
+    m_display->clear();
+    if (meterId == 0)
+        return;
+    for (const HandReadingLog::Display& display : m_logbook.displaysOf(meterId))
+        m_display->addItem(displayText(display.number, display.type), display.id);
+}
+
+// A meter or display typed in and not among the stored ones is a new one.
+HandReading ReadingDialog::typedReading() const {
+    HandReading reading;
+    reading.day = m_day->date();
+    reading.reading = m_value->text();
+    reading.pointId = m_point->currentData().toInt();
+    const QString meter = m_meter->currentText().trimmed();
+    const int meterIndex = m_meter->findText(meter);
+    reading.meterId = meterIndex >= 0 ? m_meter->itemData(meterIndex).toInt() : 0;
+    reading.meterNumber = meter;
+    const QString display = m_display->currentText().simplified();
+    const int displayIndex = reading.meterId != 0 ? m_display->findText(display) : -1;
+    reading.displayId = displayIndex >= 0 ? m_display->itemData(displayIndex).toInt() : 0;
+    reading.displayNumber = display.section(QLatin1Char(' '), 0, 0);
+    reading.displayType = display.section(QLatin1Char(' '), 1);
+    return reading;
+}
+
+// The day and value are checked here first, as the logbook checks them, so
+// that a typing error is said at once.
+void ReadingDialog::write(HandReading::Drop drop) {
+    const HandReadingLog::Problem problem =
+        HandReadingLog::checkDayAndValue(m_day->date(), m_value->text(), QDate::currentDate());
+    if (problem != HandReadingLog::Problem::None) {
+        showProblem(problemText(problem));
+        return;
+    }
+    m_problem->hide();
+    m_ok->setEnabled(false);
+    m_writtenConnection =
+        connect(&m_logbook, &Logbook::handReadingWritten, this, &ReadingDialog::written);
+    m_failedConnection =
+        connect(&m_logbook, &Logbook::handReadingFailed, this, &ReadingDialog::failed);
+    if (m_readingId != 0) {
+        m_logbook.changeHandReading(m_readingId, m_day->date(), m_value->text(), drop);
+        return;
+    }
+    HandReading reading = typedReading();
+    reading.drop = drop;
+    m_logbook.addHandReading(reading);
+}
+
+void ReadingDialog::stopWaiting() {
+    disconnect(m_writtenConnection);
+    disconnect(m_failedConnection);
+    m_ok->setEnabled(true);
+}
+
+void ReadingDialog::written(const HandReadingLog::Outcome& outcome) {
+    stopWaiting();
+    switch (outcome.problem) {
+    case HandReadingLog::Problem::None:
+        accept();
+        return;
+    case HandReadingLog::Problem::Lower:
+        askAboutDrop(outcome);
+        return;
+    case HandReadingLog::Problem::OwnDayTaken:
+        offerChange(outcome.readingId);
+        return;
+    default:
+        showProblem(problemText(outcome.problem));
+    }
+}
+
+void ReadingDialog::failed(const QString& engineText) {
+    stopWaiting();
+    showProblem(tr("Näitu ei saanud salvestada: %1").arg(engineText));
+}
+
+// The default answer is what the reckonings make of the step.
+void ReadingDialog::askAboutDrop(const HandReadingLog::Outcome& outcome) {
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli "
+                            "või pandi uus arvesti?")
+                             .arg(outcome.previousReading, dayText(outcome.previousDay)),
+                         QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("dropQuestion"));
+    QPushButton* rollover = question.addButton(tr("Läks üle nulli"), QMessageBox::AcceptRole);
+    QPushButton* newMeter = question.addButton(tr("Uus arvesti"), QMessageBox::AcceptRole);
+    question.setDefaultButton(outcome.looksLikeRollover ? rollover : newMeter);
+    question.exec();
+    if (question.clickedButton() == rollover) {
+        write(HandReading::Drop::Rollover);
+    } else if (question.clickedButton() == newMeter && m_meter) {
+        // The reading goes to a new meter with a display like the chosen one.
+        const QString display = m_display->currentText();
+        m_meter->setCurrentIndex(-1);
+        m_meter->setEditText(QString());
+        m_display->setEditText(display);
+        m_meter->setFocus();
+        showProblem(tr("Sisestage uue arvesti number ja vajutage OK."));
+    }
+}
+
+void ReadingDialog::offerChange(int readingId) {
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, windowTitle(),
+        tr("Sellel päeval on selle näidiku jaoks juba teie sisestatud näit. Kas muuta seda?"));
+    if (answer != QMessageBox::Yes)
+        return;
+    m_readingId = readingId;
+    write(HandReading::Drop::Ask);
+}
+
+void ReadingDialog::showProblem(const QString& text) {
+    m_problem->setText(text);
+    m_problem->show();
+}
+
+QString ReadingDialog::problemText(HandReadingLog::Problem problem) const {
+    using Problem = HandReadingLog::Problem;
+    switch (problem) {
+    case Problem::FutureDay:
+        return tr("Kuupäev on tulevikus: näitu saab sisestada kuni tänaseni.");
+    case Problem::ImplausibleDay:
+        return tr("Kuupäev on ebausutav: näit saab olla võetud alates 01.01.1990.");
+    case Problem::NotANumber:
+        return tr("Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.");
+    case Problem::NoMeter:
+        return tr("Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.");
+    case Problem::NoDisplay:
+        return tr("Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi "
+                  "sellist näidikut veel olla.");
+    case Problem::DayTaken:
+        return tr("Sellel päeval on selle näidiku jaoks juba portaalist loetud näit.");
+    case Problem::NotOwn:
+        return tr("Portaalist loetud näit jääb nii, nagu see talletati.");
+    case Problem::Gone:
+        return tr("Seda näitu pole enam olemas.");
+    case Problem::OwnDayTaken:
+    case Problem::Lower:
+    case Problem::None:
+        break;
+    }
+    return {};
+}

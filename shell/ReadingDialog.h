@@ -1,0 +1,61 @@
+#pragma once
+
+#include "logbook/HandReading.h"
+#include "logbook/HandReadingLog.h"
+
+#include <QDialog>
+#include <QMetaObject>
+
+class Logbook;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for a reading the household typed in, or a new day and value of one
+// of its own readings, and writes it through the logbook. It stays open
+// until the logbook has written it: a day or value it refuses, and a day
+// already taken, are said in the dialog; a value below the display's
+// previous one asks whether the meter went round or was exchanged (then the
+// reading goes to a new meter, whose number the user types). It does not
+// block the window and deletes itself when it closes.
+class ReadingDialog : public QDialog {
+    Q_OBJECT
+public:
+    // A new reading, offering the meter given (0: the first).
+    static void addReading(Logbook& logbook, int meterId, QWidget* parent);
+    // A new day and value for the household's own reading.
+    static void changeReading(Logbook& logbook, int readingId, const QString& place,
+                              const QDate& day, const QString& value, QWidget* parent);
+
+private:
+    ReadingDialog(Logbook& logbook, QWidget* parent);
+    void buildForm(bool choosingPlace);
+    void fillPoints(int meterId);
+    void fillMeters(int pointId, int meterId);
+    void fillDisplays(int meterId);
+    void write(HandReading::Drop drop);
+    void written(const HandReadingLog::Outcome& outcome);
+    void failed(const QString& engineText);
+    void askAboutDrop(const HandReadingLog::Outcome& outcome);
+    void offerChange(int readingId);
+    void showProblem(const QString& text);
+    void stopWaiting();
+    HandReading typedReading() const;
+    QString problemText(HandReadingLog::Problem problem) const;
+
+    Logbook& m_logbook;
+    // The reading changed; 0 while a new one is typed.
+    int m_readingId = 0;
+    QComboBox* m_point = nullptr;
+    QComboBox* m_meter = nullptr;
+    QComboBox* m_display = nullptr;
+    QLabel* m_place = nullptr;
+    QDateEdit* m_day = nullptr;
+    QLineEdit* m_value = nullptr;
+    QLabel* m_problem = nullptr;
+    QPushButton* m_ok = nullptr;
+    QMetaObject::Connection m_writtenConnection;
+    QMetaObject::Connection m_failedConnection;
+};
