@@ -49,8 +49,8 @@ public:
 private:
     // Each point's fees into its first meter's months, over the days that
     // meter's reckonings cover (by point and meter: first and end day).
-    std::map<std::pair<int, int>, FeeDays>
-    feesOfFirstMeters(const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const;
+    std::map<std::pair<int, int>, FeeDays> feesOfFirstMeters(
+        const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const;
 
     DatabaseConnection& m_connection;
     CsvFormat m_format;

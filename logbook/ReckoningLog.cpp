@@ -134,12 +134,12 @@ std::vector<int> ReckoningLog::reckonedDisplays() {
 }
 
 int ReckoningLog::retireRowsWithoutDisplay() {
-    QSqlQuery query = m_connection.execute(
+    const int retired = m_connection.executeCounting(
         QStringLiteral("update SIMRECKONING s set VALID = 0 where s.VALID = 1 and not exists "
                        "(select 1 from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and "
                        "m.VALID = 1 where d.ID = s.%1 and d.VALID = 1)")
             .arg(Columns::Reckoning::displayId));
-    return std::max(0, query.numRowsAffected());
+    return std::max(0, retired);
 }
 
 ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {

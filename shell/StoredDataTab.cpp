@@ -7,10 +7,10 @@
 #include "logbook/Columns.h"
 #include "logbook/Logbook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -178,8 +178,8 @@ QWidget* StoredDataTab::readingButtons(QWidget* parent) {
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     m_removeReading = button(QStringLiteral("removeReading"), tr("Eemalda näit"),
                              QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    auto* importButton = button(QStringLiteral("importCsv"), tr("Impordi CSV…"),
-                                QKeySequence(Qt::CTRL | Qt::Key_I));
+    auto* importButton =
+        button(QStringLiteral("importCsv"), tr("Impordi CSV…"), QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(importButton, &QPushButton::clicked, this, &StoredDataTab::chooseImportFile);
     m_importStatus = new QLabel(row);
     m_importStatus->setObjectName(QStringLiteral("importStatus"));

@@ -19,7 +19,7 @@ BatchStatement::BatchStatement(DatabaseConnection& connection, QString statement
 
 BatchStatement::~BatchStatement() {
     if (m_fullBlock)
-        m_connection.giveBack(m_fullBlockSql, *m_fullBlock, m_transaction);
+        m_connection.giveBack(m_fullBlockSql, std::move(*m_fullBlock), m_transaction);
 }
 
 // The parameters of row r become the block's input variables "NAME_r": quoted,
@@ -80,7 +80,7 @@ void BatchStatement::finish() {
             values << m_pending[row + parameter];
         m_connection.executePrepared(statement, values);
     }
-    m_connection.giveBack(single, statement, m_connection.transactionNumber());
+    m_connection.giveBack(single, std::move(statement), m_connection.transactionNumber());
     m_pending.clear();
 }
 

@@ -265,8 +265,24 @@ void DatabaseConnection::rollbackQuietly() noexcept {
 }
 
 // A statement that returns no rows is kept for its next run in the same
-// transaction; one that does may still be read by the caller.
+// transaction, and the caller gets one that was never run; one that returns
+// rows is the caller's to read.
 QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& parameters) {
+    QSqlQuery query = run(sql, parameters);
+    if (query.isSelect())
+        return query;
+    giveBack(sql, std::move(query), transactionNumber());
+    return QSqlQuery(QSqlDatabase::database(m_connectionName, false));
+}
+
+int DatabaseConnection::executeCounting(const QString& sql, const QVariantMap& parameters) {
+    QSqlQuery query = run(sql, parameters);
+    const int changed = query.numRowsAffected();
+    giveBack(sql, std::move(query), transactionNumber());
+    return changed;
+}
+
+QSqlQuery DatabaseConnection::run(const QString& sql, const QVariantMap& parameters) {
     refuseWhenStopped(sql);
     QSqlQuery query = takePrepared(sql);
     if (!parameters.isEmpty()) {
@@ -277,8 +293,6 @@ QSqlQuery DatabaseConnection::execute(const QString& sql, const QVariantMap& par
     if (!query.exec())
         fail(SqlTrace::Category::ExecutePrepared, sql, query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, sql);
-    if (!query.isSelect())
-        giveBack(sql, query, transactionNumber());
     return query;
 }
 
@@ -297,7 +311,7 @@ QSqlQuery DatabaseConnection::prepare(const QString& sql) {
 
 QSqlQuery DatabaseConnection::takePrepared(const QString& sql) {
     if (const auto kept = m_prepared.find(sql); kept != m_prepared.end()) {
-        QSqlQuery query = *kept;
+        QSqlQuery query = std::move(kept->second);
         m_prepared.erase(kept);
         return query;
     }
@@ -311,12 +325,12 @@ QSqlQuery DatabaseConnection::takePrepared(const QString& sql) {
 
 // Only inside a transaction: outside one the driver runs each statement in a
 // transaction of its own, which the statement then holds.
-void DatabaseConnection::giveBack(const QString& sql, QSqlQuery query, quint64 transaction) {
+void DatabaseConnection::giveBack(const QString& sql, QSqlQuery&& query, quint64 transaction) {
     if (transaction == 0 || transaction != transactionNumber())
         return;
     if (query.isSelect())
         query.finish();
-    m_prepared.insert(sql, query);
+    m_prepared.emplace(sql, std::move(query));
 }
 
 void DatabaseConnection::dropPrepared() {

@@ -2,7 +2,6 @@
 
 #include "SqlTrace.h"
 
-#include <QMultiHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,6 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <atomic>
+#include <unordered_map>
 
 class QSqlError;
 
@@ -83,6 +83,9 @@ public:
     // Runs one statement with its parameters bound by name; returns the query
     // positioned before its first row. Raises DatabaseError.
     QSqlQuery execute(const QString& sql, const QVariantMap& parameters = {});
+    // Runs one statement that returns no rows; returns how many rows it
+    // changed. Raises DatabaseError.
+    int executeCounting(const QString& sql, const QVariantMap& parameters = {});
     // Runs one statement without parameters (schema statements).
     void executeDirect(const QString& sql);
 
@@ -94,7 +97,7 @@ public:
     void executePrepared(QSqlQuery& query, const QVariantList& values);
     // Keeps a statement from prepare() for the next user of its text, until
     // the transaction it was prepared in ends; its rows are dropped.
-    void giveBack(const QString& sql, QSqlQuery query, quint64 transaction);
+    void giveBack(const QString& sql, QSqlQuery&& query, quint64 transaction);
 
     // Inside a transaction: a point that rollbackToSavepoint returns to, so
     // that a part of the transaction can fail alone.
@@ -115,6 +118,7 @@ signals:
 private:
     // A statement given back in this transaction, or a new one.
     QSqlQuery takePrepared(const QString& sql);
+    QSqlQuery run(const QString& sql, const QVariantMap& parameters);
     void dropPrepared();
     void refuseWhenStopped(const QString& sql);
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
@@ -133,5 +137,5 @@ private:
     std::atomic<bool> m_stopRequested = false;
     // Statements of the current transaction not in use, by their text: a
     // page's meter blocks run the same few statements block after block.
-    QMultiHash<QString, QSqlQuery> m_prepared;
+    std::unordered_multimap<QString, QSqlQuery> m_prepared;
 };

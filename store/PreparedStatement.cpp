@@ -7,7 +7,7 @@ PreparedStatement::PreparedStatement(DatabaseConnection& connection, QString sql
 
 PreparedStatement::~PreparedStatement() {
     if (m_query)
-        m_connection.giveBack(m_sql, *m_query, m_transaction);
+        m_connection.giveBack(m_sql, std::move(*m_query), m_transaction);
 }
 
 QSqlQuery& PreparedStatement::run(const QVariantList& values) {

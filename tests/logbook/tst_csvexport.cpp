@@ -59,12 +59,18 @@ QByteArray contents(const QString& path) {
 
 const QStringList kExportFiles{"readings.csv", "reckonings.csv", "months.csv", "household.csv"};
 
-const QStringList kMonthsHeader{"tarbimiskoht",    "arvesti",
-                                "kuu",             "24h kWh",
-                                "päev kWh",        "öö kWh",
-                                "kokku kWh",       "summa €",
-                                "kuutasud €",      "kWh aasta varem",
-                                "kokku € aasta varem", "kWh muutus %",
+const QStringList kMonthsHeader{"tarbimiskoht",
+                                "arvesti",
+                                "kuu",
+                                "24h kWh",
+                                "päev kWh",
+                                "öö kWh",
+                                "kokku kWh",
+                                "summa €",
+                                "kuutasud €",
+                                "kWh aasta varem",
+                                "kokku € aasta varem",
+                                "kWh muutus %",
                                 "kokku € muutus %"};
 
 // Each file of the folder with its bytes.
@@ -209,12 +215,12 @@ void CsvExportTest::writtenAndReadBack() {
     QCOMPARE(lineEnds("months.csv"), (QList<qsizetype>{3, 3}));
     QCOMPARE(months[0], kMonthsHeader);
     // Nothing a year earlier to set them against.
-    QCOMPARE(months[1],
-             (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
-                          number("22.00"), number("132.00"), number("16.50"), number("0.00"), "", "", "", ""}));
-    QCOMPARE(months[2],
-             (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
-                          number("18.00"), number("108.00"), number("13.50"), number("0.00"), "", "", "", ""}));
+    QCOMPARE(months[1], (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
+                                     number("22.00"), number("132.00"), number("16.50"),
+                                     number("0.00"), "", "", "", ""}));
+    QCOMPARE(months[2], (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
+                                     number("18.00"), number("108.00"), number("13.50"),
+                                     number("0.00"), "", "", "", ""}));
 
     // One meter: the household's months are its months.
     QCOMPARE(written.householdMonths, 2);
@@ -250,8 +256,9 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
 
     const QList<QStringList> months = exported("months.csv", format);
     QCOMPARE(months.size(), 1 + 2 + 14);
-    QCOMPARE(months[15], (QStringList{"Männi 5", "M-20", "2024-01", "620,00", "0,00", "0,00",
-                                      "620,00", "62,00", "0,00", "310,00", "31,00", "100,0", "100,0"}));
+    QCOMPARE(months[15],
+             (QStringList{"Männi 5", "M-20", "2024-01", "620,00", "0,00", "0,00", "620,00", "62,00",
+                          "0,00", "310,00", "31,00", "100,0", "100,0"}));
     // A leap February against 28 days.
     QCOMPARE(months[16], (QStringList{"Männi 5", "M-20", "2024-02", "290,00", "0,00", "0,00",
                                       "290,00", "29,00", "0,00", "280,00", "28,00", "3,6", "3,6"}));
