@@ -4,6 +4,7 @@
 #include "CsvFormat.h"
 #include "ExportError.h"
 #include "GridViews.h"
+#include "MeterExpectations.h"
 #include "MeterPlace.h"
 #include "PageLog.h"
 #include "PricedDays.h"
@@ -92,6 +93,9 @@ public:
     // meter together: consumptionRead().
     static constexpr int kWholeHousehold = -1;
     void readConsumption(int meterId);
+    // The reading each display of the meters the meter-reading page's markup
+    // shows should have on the day: readingsExpected().
+    void expectReadings(const QString& markup, const QDate& day);
 
     // The grids' views, on the window's thread. Reading them again raises
     // nothing: a failure is announced by failed() and the views stay as they
@@ -134,6 +138,7 @@ signals:
     // A meter's reckonings, and those that count with each day at its price.
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
                          const std::vector<PricedDays>& counted);
+    void readingsExpected(const std::vector<MeterExpectations::Display>& displays);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next

@@ -32,6 +32,8 @@ constexpr std::array kKeys{
     KeyEntry{Settings::Key::WindowTab, "window/tab", ""},
     KeyEntry{Settings::Key::SelectedPoint, "window/point", ""},
     KeyEntry{Settings::Key::SelectedMeter, "window/meter", ""},
+    KeyEntry{Settings::Key::ReminderEnabled, "reminder/enabled", "1"},
+    KeyEntry{Settings::Key::ReminderLastShown, "reminder/lastShown", ""},
 };
 
 const KeyEntry& entry(Settings::Key key) {

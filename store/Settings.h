@@ -28,6 +28,9 @@ public:
         WindowTab,       // window/tab: the index of the tab shown last
         SelectedPoint,   // window/point: the id of the consumption point selected last
         SelectedMeter,   // window/meter: the id of the meter selected last
+        // The reminder of a reading the portal soon expects:
+        ReminderEnabled,   // reminder/enabled: 1 or 0
+        ReminderLastShown, // reminder/lastShown: the day (yyyy-MM-dd) of the last notification
     };
 
     // The key's name in the store and its built-in default.
@@ -38,6 +41,8 @@ public:
     QString text(Key key) const;   // the stored text, else the default
     // Writes the value; returns false when the store could not be written.
     bool setValue(Key key, const QVariant& value) const;
+
+    bool reminderEnabled() const { return text(Key::ReminderEnabled) != QLatin1String("0"); }
 
     // The settings file; empty where the settings live in the registry.
     QString fileName() const;
