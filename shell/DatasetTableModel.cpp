@@ -1,5 +1,6 @@
 #include "DatasetTableModel.h"
 
+#include "logbook/DueReadings.h"
 #include "store/DatabaseError.h"
 #include "store/RecordDataset.h"
 
@@ -86,7 +87,11 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
         m_dataset.valueAt(m_shownRows[static_cast<size_t>(index.row())], fieldColumn);
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(value);
+        return cellText(value, m_columns[static_cast<size_t>(index.column())]);
+    case Qt::ToolTipRole:
+        return isMarked(index.row()) ? QVariant(m_rowMark.toolTip) : QVariant();
+    case Qt::BackgroundRole:
+        return isMarked(index.row()) ? QVariant(m_rowMark.background) : QVariant();
     case Qt::TextAlignmentRole:
         if (const Qt::Alignment fixed = m_columns[static_cast<size_t>(index.column())].alignment)
             return QVariant(fixed | Qt::AlignVCenter);
@@ -95,6 +100,27 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+void DatasetTableModel::setRowMark(RowMark mark) {
+    beginResetModel();
+    m_rowMark = std::move(mark);
+    endResetModel();
+}
+
+bool DatasetTableModel::isMarked(int row) const {
+    if (m_rowMark.field.isEmpty())
+        return false;
+    const QVariant flag = fieldValue(row, m_rowMark.field);
+    return !flag.isNull() && flag.toLongLong() != 0;
+}
+
+QString DatasetTableModel::cellText(const QVariant& value, const GridColumn& column) const {
+    if (column.dayText) {
+        if (const std::optional<QDate> day = DueReadings::dateOf(value.toString()))
+            return displayText(*day);
+    }
+    return displayText(value);
 }
 
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -2,12 +2,13 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class Settings;
 
-// The portal's start address and the program's language, which the user
-// sets, and where the database and the SQL trace live, to read. At the first
+// The portal's start address, the program's language and whether it reminds
+// of a reading the portal soon expects, which the user sets, and where the database and the SQL trace live, to read. At the first
 // start it asks for the start address alone, with a word on why. A language
 // chosen here is spoken from the next start on.
 class SettingsDialog : public QDialog {
@@ -27,4 +28,5 @@ private:
 
     QLineEdit* m_startAddress = nullptr;
     QComboBox* m_language = nullptr;
+    QCheckBox* m_reminder = nullptr;
 };

@@ -1,7 +1,7 @@
 // The reminder of a reading the portal soon expects: which stored dates are
 // due on a day, and that the desktop is told once a day however often the
 // check runs or the program starts, with the day handed in.
-#include "ReadingReminder.h"
+#include "shell/ReadingReminder.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 
