@@ -36,7 +36,8 @@ std::vector<NextReading> ofPointsView(const RecordDataset& points) {
     if (address < 0 || date < 0)
         return read;
     for (int row = 0; row < points.recordCount(); ++row)
-        read.push_back({points.valueAt(row, address).toString(), points.valueAt(row, date).toString()});
+        read.push_back(
+            {points.valueAt(row, address).toString(), points.valueAt(row, date).toString()});
     return read;
 }
 

@@ -230,13 +230,12 @@ void ReckoningSource::reckon(const Display& display, int meterDigits,
 // far back as an outlier is judged against.
 std::vector<ReadingPair> ReckoningSource::storedPairsBefore(int displayId, const QDate& day) {
     PreparedStatement select(
-        m_connection,
-        QStringLiteral("select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
-                       "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? "
-                       "order by NEWDATE")
-            .arg(Columns::Reckoning::displayId));
-    QSqlQuery& query = select.run({displayId, SqlValues::midnight(day),
-                                   SqlValues::midnight(day.addYears(-3))});
+        m_connection, QStringLiteral("select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
+                                     "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? "
+                                     "order by NEWDATE")
+                          .arg(Columns::Reckoning::displayId));
+    QSqlQuery& query =
+        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3))});
     const NamedColumns column(query);
     const int previousDate = column[Columns::Reckoning::previousDate];
     const int newDate = column[Columns::Reckoning::newDate];

@@ -25,8 +25,8 @@ bool DesktopNotifier::notifyOverBus(const QString& title, const QString& text) {
     if (!bus.isConnected() || !bus.interface() ||
         !bus.interface()->isServiceRegistered(kService).value())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     call << QGuiApplication::applicationDisplayName() << 0u << QStringLiteral("voltiva") << title
          << text << QStringList() << QVariantMap() << kShownMs;
     return bus.send(call);

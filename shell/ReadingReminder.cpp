@@ -8,9 +8,8 @@
 
 ReadingReminder::ReadingReminder(const Settings& settings, Points points, Clock today,
                                  QObject* parent)
-    : QObject(parent), m_settings(settings), m_points(std::move(points)),
-      m_today(std::move(today)), m_daily(new QTimer(this)),
-      m_notifier(new DesktopNotifier(this)) {
+    : QObject(parent), m_settings(settings), m_points(std::move(points)), m_today(std::move(today)),
+      m_daily(new QTimer(this)), m_notifier(new DesktopNotifier(this)) {
     m_daily->setObjectName(QStringLiteral("reminderTimer"));
     m_daily->setInterval(kCheckInterval);
     connect(m_daily, &QTimer::timeout, this, &ReadingReminder::check);
@@ -36,8 +35,8 @@ void ReadingReminder::check() {
 QString ReadingReminder::statusText(const std::vector<DueReadings::Due>& due) {
     QStringList points;
     for (const DueReadings::Due& reading : due) {
-        points << QStringLiteral("%1 (%2)").arg(reading.address,
-                                    reading.date.toString(QStringLiteral("dd.MM.yyyy")));
+        points << QStringLiteral("%1 (%2)").arg(
+            reading.address, reading.date.toString(QStringLiteral("dd.MM.yyyy")));
     }
     if (points.isEmpty())
         return {};

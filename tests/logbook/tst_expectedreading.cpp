@@ -140,8 +140,8 @@ void ExpectedReadingTest::outlier_data() {
                        QStringLiteral("2024-03-01 2024-04-01 3")}
         << "2024-04-01 2024-05-02 12" << false;
     QTest::newRow("an exchange is not judged")
-        << kWinterOf2024 << QStringLiteral("2024-04-01 2024-05-02 0 ") + ReckoningRemarks::exchange()
-        << false;
+        << kWinterOf2024
+        << QStringLiteral("2024-04-01 2024-05-02 0 ") + ReckoningRemarks::exchange() << false;
     QTest::newRow("later pairs are not among the earlier ones")
         << (QStringList(kWinterOf2024) << QStringLiteral("2024-05-02 2024-06-01 30000")
                                        << QStringLiteral("2024-06-01 2024-07-01 30000"))

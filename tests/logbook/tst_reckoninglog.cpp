@@ -647,7 +647,6 @@ void ReckoningLogTest::priceOfZeroOrBelowIsNoPriceAnywhere() {
     QCOMPARE(months[2].section(';', 7), QString("0.00"));
 }
 
-
 void ReckoningLogTest::aReadingFarOutsideItsRangeIsRemarked_data() {
     QTest::addColumn<bool>("lastReadingLater");
     QTest::newRow("the page brings them together") << false;

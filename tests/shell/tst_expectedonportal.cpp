@@ -57,9 +57,8 @@ void ExpectedOnPortalTest::aReadingFarOutsideItsRangeIsMarkedInTheGrid() {
     ProgramUnderTest program;
     program.writeSetting(QStringLiteral("haslogpermission"), 1);
     program.portal.setPage(QString::fromLatin1(ProgramUnderTest::kCountPath),
-                           TestSupport::monthlyCountPage(QStringList{daysAgo(0) + QStringLiteral(
-                                                                         " 9000")} +
-                                                         steadyHistory())
+                           TestSupport::monthlyCountPage(
+                               QStringList{daysAgo(0) + QStringLiteral(" 9000")} + steadyHistory())
                                .toUtf8());
     QVERIFY(program.start());
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));

@@ -1,9 +1,9 @@
 // The reminder of a reading the portal soon expects: which stored dates are
 // due on a day, and that the desktop is told once a day however often the
 // check runs or the program starts, with the day handed in.
-#include "shell/ReadingReminder.h"
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "shell/ReadingReminder.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -61,11 +61,13 @@ void ReadingReminderTest::dueDates() {
 }
 
 void ReadingReminderTest::earliestDateFirst() {
-    const std::vector<NextReading> points{{QStringLiteral("Kuuse 1"), QStringLiteral("12.05.2024")},
-                                          {QStringLiteral("Tamme 3"), QStringLiteral("")},
-                                          {QStringLiteral("Õismäe tee 7"), QStringLiteral("08.05.2024")}};
-    QCOMPARE(ReadingReminder::statusText(DueReadings::of(points, kToday)),
-             QStringLiteral("Näidu teatamise aeg: Õismäe tee 7 (08.05.2024); Kuuse 1 (12.05.2024)"));
+    const std::vector<NextReading> points{
+        {QStringLiteral("Kuuse 1"), QStringLiteral("12.05.2024")},
+        {QStringLiteral("Tamme 3"), QStringLiteral("")},
+        {QStringLiteral("Õismäe tee 7"), QStringLiteral("08.05.2024")}};
+    QCOMPARE(
+        ReadingReminder::statusText(DueReadings::of(points, kToday)),
+        QStringLiteral("Näidu teatamise aeg: Õismäe tee 7 (08.05.2024); Kuuse 1 (12.05.2024)"));
     QVERIFY(ReadingReminder::statusText({}).isEmpty());
 }
 
