@@ -1,5 +1,6 @@
 #include "GridViews.h"
 
+#include "ReckoningRemarks.h"
 #include "store/DatabaseConnection.h"
 
 namespace {
@@ -26,7 +27,11 @@ const QStringList kReadingsGridSelect{
     // The reading's own id: a row the user selected is found again by it.
     QStringLiteral("R.ID as READING_ID,"),
     // Where it came from: the household's own readings may be changed.
-    QStringLiteral("R.RESERVED1 as ORIGIN"),
+    QStringLiteral("R.RESERVED1 as ORIGIN,"),
+    // Whether the reckoning the reading ends lies far outside what was expected.
+    QStringLiteral("(select count(*) from SIMRECKONING S where S.RESERVED1 = M.ID"),
+    QStringLiteral("and S.NEWDATE = R.RDDATE and S.NEWREADING = R.READING and S.VALID = 1"),
+    QStringLiteral("and S.COMMENTS containing :OUTLIER_REMARK) as OUTSIDE_RANGE"),
     QStringLiteral("FROM MDISPLAY M"),
     QStringLiteral("INNER JOIN READINGS R ON"),
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
@@ -44,6 +49,11 @@ QStringList readingsSince() {
     return lines;
 }
 
+QVariantMap readingsParameters(qlonglong meterId) {
+    return {{QStringLiteral("METER_ID"), meterId},
+            {QStringLiteral("OUTLIER_REMARK"), ReckoningRemarks::outsideExpectedRange()}};
+}
+
 } // namespace
 
 GridViews::GridViews(DatabaseConnection& connection)
@@ -53,7 +63,7 @@ GridViews::GridViews(DatabaseConnection& connection)
     m_points.setSql(kPointsGridSelect);
     m_meters.setSql(kMetersGridSelect);
     m_readings.setSql(kReadingsGridSelect);
-    m_readings.setParameters({{QStringLiteral("METER_ID"), qlonglong(0)}});
+    m_readings.setParameters(readingsParameters(0));
     // Years of readings are read a page at a time, as the grid scrolls to them.
     m_readings.setPageSize(kReadingsPageSize);
 }
@@ -81,7 +91,7 @@ void GridViews::rereadReadings() {
 }
 
 void GridViews::showReadingsOfMeter(qlonglong meterId) {
-    const QVariantMap parameters{{QStringLiteral("METER_ID"), meterId}};
+    const QVariantMap parameters = readingsParameters(meterId);
     if (m_readings.active() && m_readings.parameters() == parameters)
         return;
     m_readings.setParameters(parameters);

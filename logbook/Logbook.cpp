@@ -351,6 +351,14 @@ void Logbook::readConsumption(int meterId) {
     });
 }
 
+void Logbook::expectReadings(const QString& markup, const QDate& day) {
+    request(Work::Reading, [this, markup, day](Database& database) {
+        std::vector<MeterExpectations::Display> displays =
+            MeterExpectations::ofPage(database.connection(), markup, day);
+        toWindow([this, displays = std::move(displays)] { emit readingsExpected(displays); });
+    });
+}
+
 RecordDataset& Logbook::pointsView() {
     return m_views.points();
 }

@@ -9,6 +9,7 @@
 #include "GridViews.h"
 #include "HandReading.h"
 #include "HandReadingLog.h"
+#include "MeterExpectations.h"
 #include "MeterPlace.h"
 #include "PageLog.h"
 #include "PricedDays.h"
@@ -113,6 +114,9 @@ public:
     // meter together: consumptionRead().
     static constexpr int kWholeHousehold = -1;
     void readConsumption(int meterId);
+    // The reading each display of the meters the meter-reading page's markup
+    // shows should have on the day: readingsExpected().
+    void expectReadings(const QString& markup, const QDate& day);
 
     // A reading typed by the household, a change of one of its own readings
     // (its day and value) or its removal, each in one transaction with the
@@ -194,6 +198,7 @@ signals:
                          const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
     void handReadingWritten(const HandReadingLog::Outcome& outcome);
     void handReadingFailed(const QString& engineText);
+    void readingsExpected(const std::vector<MeterExpectations::Display>& displays);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next

@@ -47,6 +47,11 @@ inline QString unknownKind(const QString& displayType) {
     return QStringLiteral("näidiku tüüp \"%1\" on tundmatu, kokkuvõtetesse ei arvata")
         .arg(displayType.simplified());
 }
+// The pair's kWh lies far outside what the display's earlier pairs led to
+// expect (ExpectedReading::isOutlier): a mistyped or misread number, often.
+inline QString outsideExpectedRange() {
+    return QStringLiteral("näit väljaspool oodatud vahemikku");
+}
 inline QString separator() {
     return QStringLiteral("; ");
 }

@@ -1,5 +1,7 @@
 #include "ReckoningSource.h"
 
+#include "Columns.h"
+#include "ExpectedReading.h"
 #include "MeterRegisters.h"
 #include "ReadingPairs.h"
 #include "ReckoningRemarks.h"
@@ -47,6 +49,21 @@ void addRemark(QString& comments, const QString& remark) {
     if (remark.isEmpty())
         return;
     comments += (comments.isEmpty() ? QString() : ReckoningRemarks::separator()) + remark;
+}
+
+// Remarks the pairs that lie far outside what the pairs before them led to
+// expect. Each is judged against the three years before it only, which keeps
+// a long daily history from being read over and over.
+void remarkOutliers(std::vector<ReadingPair> earlier, std::vector<ReadingPair>& pairs) {
+    size_t first = 0;
+    for (ReadingPair& pair : pairs) {
+        const QDate historyStart = pair.previousDate.addYears(-3);
+        while (first < earlier.size() && earlier[first].previousDate < historyStart)
+            ++first;
+        if (ExpectedReading::isOutlier(pair, std::span(earlier).subspan(first)))
+            addRemark(pair.comments, ReckoningRemarks::outsideExpectedRange());
+        earlier.push_back(pair);
+    }
 }
 
 // The remark on the price of a pair of a display that counts.
@@ -193,6 +210,9 @@ void ReckoningSource::reckon(const Display& display, int meterDigits,
     std::vector<ReadingPair> pairs = start != result.from.constEnd()
                                          ? ReadingPairs::from(*found, *start, rules)
                                          : ReadingPairs::of(*found, rules);
+    remarkOutliers(start != result.from.constEnd() ? storedPairsBefore(display.displayId, *start)
+                                                   : std::vector<ReadingPair>(),
+                   pairs);
     const PriceList displayPrices = result.prices.applying(display.package, display.countsAs);
     const QString roleRemark = MeterRegisters::remarkFor(display.displayType, display.countsAs);
     for (ReadingPair& pair : pairs) {
@@ -204,6 +224,33 @@ void ReckoningSource::reckon(const Display& display, int meterDigits,
         result.reckonings.push_back({display, std::move(pair), roundedTo4(cost.averagePrice),
                                      roundedTo4(cost.total), rules.digits});
     }
+}
+
+// The display's stored pairs that end on or before the day, oldest first, as
+// far back as an outlier is judged against.
+std::vector<ReadingPair> ReckoningSource::storedPairsBefore(int displayId, const QDate& day) {
+    PreparedStatement select(
+        m_connection, QStringLiteral("select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
+                                     "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? "
+                                     "order by NEWDATE")
+                          .arg(Columns::Reckoning::displayId));
+    QSqlQuery& query =
+        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3))});
+    const NamedColumns column(query);
+    const int previousDate = column[Columns::Reckoning::previousDate];
+    const int newDate = column[Columns::Reckoning::newDate];
+    const int amount = column[Columns::Reckoning::amount];
+    const int comments = column[Columns::Reckoning::comments];
+    std::vector<ReadingPair> pairs;
+    while (query.next()) {
+        ReadingPair pair;
+        pair.previousDate = query.value(previousDate).toDate();
+        pair.newDate = query.value(newDate).toDate();
+        pair.amount = query.value(amount).toLongLong();
+        pair.comments = query.value(comments).toString();
+        pairs.push_back(std::move(pair));
+    }
+    return pairs;
 }
 
 ReckoningSource::Result ReckoningSource::compute(const std::optional<std::vector<int>>& displayIds,

@@ -55,6 +55,7 @@ private:
     void addOtherTypes(QHash<int, QStringList>& meterTypes);
     void readReadings(const std::optional<std::vector<int>>& displayIds,
                       const QHash<int, Reckoned>& from, const Displays& displays, Result& result);
+    std::vector<ReadingPair> storedPairsBefore(int displayId, const QDate& day);
     void reckon(const Display& display, int meterDigits, const QHash<int, Reckoned>& from,
                 Result& result);
 

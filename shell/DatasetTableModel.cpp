@@ -1,5 +1,6 @@
 #include "DatasetTableModel.h"
 
+#include "logbook/DueReadings.h"
 #include "store/DatabaseError.h"
 #include "store/RecordDataset.h"
 
@@ -87,9 +88,13 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
     const GridColumn& column = m_columns[static_cast<size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return column.shownAs ? column.shownAs(value) : displayText(value);
+        return column.shownAs ? column.shownAs(value) : cellText(value, column);
     case Qt::ToolTipRole:
-        return column.toolTipOf ? QVariant(column.toolTipOf(value)) : QVariant();
+        if (column.toolTipOf)
+            return column.toolTipOf(value);
+        return isMarked(index.row()) ? QVariant(m_rowMark.toolTip) : QVariant();
+    case Qt::BackgroundRole:
+        return isMarked(index.row()) ? QVariant(m_rowMark.background) : QVariant();
     case Qt::TextAlignmentRole:
         if (const Qt::Alignment fixed = column.alignment)
             return QVariant(fixed | Qt::AlignVCenter);
@@ -98,6 +103,27 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+void DatasetTableModel::setRowMark(RowMark mark) {
+    beginResetModel();
+    m_rowMark = std::move(mark);
+    endResetModel();
+}
+
+bool DatasetTableModel::isMarked(int row) const {
+    if (m_rowMark.field.isEmpty())
+        return false;
+    const QVariant flag = fieldValue(row, m_rowMark.field);
+    return !flag.isNull() && flag.toLongLong() != 0;
+}
+
+QString DatasetTableModel::cellText(const QVariant& value, const GridColumn& column) const {
+    if (column.dayText) {
+        if (const std::optional<QDate> day = DueReadings::dateOf(value.toString()))
+            return displayText(*day);
+    }
+    return displayText(value);
 }
 
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,6 +3,7 @@
 #include "GridColumn.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,15 @@ public:
     void setParentField(const QString& parentField);
     void setParentId(qlonglong parentId);
     qlonglong parentId() const { return m_parentId; }
+
+    // Rows whose field holds a number other than 0 are marked: their cells
+    // carry the tooltip and stand on the colour.
+    struct RowMark {
+        QString field;
+        QString toolTip;
+        QColor background;
+    };
+    void setRowMark(RowMark mark);
 
     // The value of a field of a shown row; invalid when there is no such row.
     QVariant fieldValue(int row, const QString& field) const;
@@ -52,6 +62,8 @@ private:
     void followRows();
     void followAppendedRows(int first, int last);
     bool isShown(int datasetRow) const;
+    bool isMarked(int row) const;
+    QString cellText(const QVariant& value, const GridColumn& column) const;
     void collectShownRows();
 
     RecordDataset& m_dataset;
@@ -62,4 +74,5 @@ private:
     std::vector<int> m_shownRows; // dataset row of each grid row
     int m_markedRow = -1;
     std::function<void(RecordDataset&)> m_fetch;
+    RowMark m_rowMark;
 };

@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "PageMonitor.h"
 #include "PortalTab.h"
+#include "ReadingReminder.h"
 #include "StartupProblem.h"
 #include "StoredDataTab.h"
 #include "logbook/Logbook.h"
@@ -79,6 +80,18 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
             [this] { openSettings(SettingsDialog::Purpose::Settings); });
     addAction(m_portalTab->settingsAction());
     addTabKeys();
+
+    // The reminder reads the points grid's rows, which are in memory.
+    m_reminder = new ReadingReminder(
+        m_settings,
+        [this] {
+            return m_logbook && m_logbook->isPrepared()
+                       ? DueReadings::ofPointsView(m_logbook->pointsView())
+                       : std::vector<DueReadings::NextReading>();
+        },
+        [] { return QDate::currentDate(); }, this);
+    connect(m_reminder, &ReadingReminder::statusChanged, m_portalTab, &PortalTab::showReminder);
+    connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::expectReadings);
 }
 
 MainWindow::~MainWindow() = default;
@@ -141,6 +154,8 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::lost, this,
             [this] { showProblem(databaseLostText(), m_workText->toolTip()); });
     connectBackupResults(logbook);
+    connect(&logbook, &Logbook::prepared, m_reminder, &ReadingReminder::start);
+    connect(&logbook, &Logbook::readingsExpected, m_portalTab, &PortalTab::showExpectedReadings);
     connect(&logbook, &Logbook::reachableAgain, this, [this] {
         m_problemShown = false;
         m_workText->setText(tr("Ühendus andmebaasiga on taastatud."));
@@ -345,6 +360,18 @@ void MainWindow::storePage(const QString& address, const QString& markup) {
     m_storing = true;
     m_monitor->holdCapture();
     m_logbook->storePage(address, markup);
+}
+
+void MainWindow::expectReadings(const QString& address, const QString& markup) {
+    if (PageLog::recognise(address) != PageLog::Page::Readings) {
+        m_expectedMarkup.clear();
+        m_portalTab->showExpectedReadings({});
+        return;
+    }
+    if (!m_logbook || !m_logbook->isPrepared() || markup == m_expectedMarkup)
+        return;
+    m_expectedMarkup = markup;
+    m_logbook->expectReadings(markup, QDate::currentDate());
 }
 
 // The status line says what was stored. A failure is shown once: the same

@@ -14,6 +14,7 @@ class PageMonitor;
 class PortalTab;
 class QLabel;
 class QProgressBar;
+class ReadingReminder;
 class QTabWidget;
 class QTimer;
 class Settings;
@@ -50,6 +51,10 @@ public:
     // address names the meter-reading or the agreement page; the page
     // monitor's capture ends when the page is stored.
     void storePage(const QString& address, const QString& markup);
+    // While the meter-reading page is shown, what its displays should read
+    // today is asked for once per page seen; other pages hide it.
+    void expectReadings(const QString& address, const QString& markup);
+    ReadingReminder& readingReminder() const { return *m_reminder; }
 
     // Whether a page is being stored.
     bool storing() const { return m_storing; }
@@ -91,6 +96,8 @@ private:
     StoredDataTab* m_storedDataTab = nullptr;
     ConsumptionTab* m_consumptionTab = nullptr;
     PageMonitor* m_monitor = nullptr;
+    ReadingReminder* m_reminder = nullptr;
+    QString m_expectedMarkup; // of the meter-reading page last asked about
     Logbook* m_logbook = nullptr;
     QWidget* m_workStatus = nullptr;
     QLabel* m_workText = nullptr;

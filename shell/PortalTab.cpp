@@ -65,6 +65,10 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     pageLayout->setSpacing(0);
     pageLayout->addWidget(panel, 1);
     pageLayout->addWidget(m_status);
+    m_reminder = new QLabel(m_status);
+    m_reminder->setObjectName(QStringLiteral("reminderText"));
+    m_reminder->setTextFormat(Qt::PlainText);
+    m_status->addPermanentWidget(m_reminder);
 
     // The caption's leading blanks leave room for the checkbox, which sits on
     // them, so the caption reads as the checkbox's label.
@@ -95,6 +99,14 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     QToolBar* bar = buildNavigationBar(browserFrame);
     browserLayout->addWidget(bar);
     browserLayout->addWidget(m_browser, 1);
+    m_expected = new QLabel(browserFrame);
+    m_expected->setObjectName(QStringLiteral("expectedReadings"));
+    m_expected->setTextFormat(Qt::PlainText);
+    m_expected->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_expected->setWordWrap(true);
+    m_expected->setContentsMargins(6, 2, 6, 2);
+    m_expected->hide();
+    browserLayout->addWidget(m_expected);
     followLayoutInTabOrder(bar);
 
     QLabel* version = Look::smoothLabel(
@@ -282,6 +294,34 @@ void PortalTab::storeConsent() {
 
 void PortalTab::showStatus(const QString& text) {
     m_status->showMessage(text);
+}
+
+void PortalTab::showReminder(const QString& text) {
+    m_reminder->setText(text);
+}
+
+void PortalTab::showExpectedReadings(const std::vector<MeterExpectations::Display>& displays) {
+    QStringList lines;
+    for (const MeterExpectations::Display& display : displays)
+        lines << expectedReadingText(display);
+    m_expected->setText(lines.join(QLatin1Char('\n')));
+    m_expected->setVisible(!lines.isEmpty());
+}
+
+// Whole kWh: what the meter's wheels show and the supplier is sent.
+QString PortalTab::expectedReadingText(const MeterExpectations::Display& display) {
+    const QString last = tr("Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)")
+                             .arg(display.meterNumber, display.displayNumber, display.displayType,
+                                  display.lastReading.simplified(),
+                                  display.lastDay.toString(QStringLiteral("dd.MM.yyyy")));
+    const ExpectedReading& expected = display.expectation;
+    if (!expected.known())
+        return tr("%1; oodatavat näitu pole millest arvutada").arg(last);
+    return tr("%1; täna oodatav %2 (vahemik %3–%4)")
+        .arg(last)
+        .arg(expected.expected())
+        .arg(expected.low())
+        .arg(expected.high());
 }
 
 void PortalTab::openStartPage() {

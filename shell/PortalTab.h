@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logbook/MeterExpectations.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -36,6 +38,13 @@ public:
     // leaves logging off for this run.
     void loadConsent();
     void showStatus(const QString& text);
+    // A reading the portal soon expects, kept in the status line beside the
+    // page's words; empty clears it.
+    void showReminder(const QString& text);
+    // Under the browser, while the meter-reading page is shown: the reading
+    // each of its displays should have today. An empty list hides the strip.
+    void showExpectedReadings(const std::vector<MeterExpectations::Display>& displays);
+    static QString expectedReadingText(const MeterExpectations::Display& display);
     // The settings, which the window offers by its key on every tab.
     QAction* settingsAction() const { return m_settingsAction; }
     // Opens the start address, or, while the user has given none, the
@@ -76,6 +85,8 @@ private:
     QLabel* m_caption = nullptr;
     QLineEdit* m_address = nullptr;
     QStatusBar* m_status = nullptr;
+    QLabel* m_reminder = nullptr;
+    QLabel* m_expected = nullptr;
     QAction* m_settingsAction = nullptr;
     bool m_browserMayClose = false;
 };

@@ -3,6 +3,7 @@
 #include "Translators.h"
 #include "store/Settings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -67,6 +68,10 @@ SettingsDialog::SettingsDialog(const Settings& settings, Purpose purpose,
     form->addRow(tr("Iseteeninduse algusaadress:"), m_startAddress);
     if (purpose == Purpose::Settings) {
         form->addRow(tr("Keel:"), languageChoice());
+        m_reminder = new QCheckBox(tr("Meenuta, kui portaal ootab peagi näitu"), this);
+        m_reminder->setObjectName(QStringLiteral("reminderChoice"));
+        m_reminder->setChecked(m_settings.reminderEnabled());
+        form->addRow(tr("Meeldetuletus:"), m_reminder);
         form->addRow(tr("Andmebaas:"),
                      pathLabel(QStringLiteral("databasePathLabel"), databasePath, this));
         form->addRow(tr("SQL-logi:"), pathLabel(QStringLiteral("traceFileLabel"), traceFile, this));
@@ -90,6 +95,8 @@ void SettingsDialog::accept() {
     m_settings.setValue(Settings::Key::StartAddress, url.toString());
     storeLanguage();
     storeBackupChoices();
+    if (m_reminder)
+        m_settings.setValue(Settings::Key::ReminderEnabled, m_reminder->isChecked() ? 1 : 0);
     QDialog::accept();
 }
 

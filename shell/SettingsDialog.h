@@ -2,18 +2,19 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class Settings;
 
-// The portal's start address and the program's language, which the user
-// sets, and where the database and the SQL trace live, to read. At the first
-// start it asks for the start address alone, with a word on why. A language
-// chosen here is spoken from the next start on. Backups: where they go, how
-// often one is made on its own and how many are kept; a backup made now, and
-// a restore from a backup the user picks, which the window asks its logbook
-// for.
+// The portal's start address, the program's language and whether it reminds
+// of a reading the portal soon expects, which the user sets, and where the
+// database and the SQL trace live, to read. At the first start it asks for the
+// start address alone, with a word on why. A language chosen here is spoken
+// from the next start on. Backups: where they go, how often one is made on its
+// own and how many are kept; a backup made now, and a restore from a backup
+// the user picks, which the window asks its logbook for.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -46,4 +47,5 @@ private:
     QLineEdit* m_backupFolder = nullptr;
     QSpinBox* m_backupInterval = nullptr;
     QSpinBox* m_backupKeep = nullptr;
+    QCheckBox* m_reminder = nullptr;
 };

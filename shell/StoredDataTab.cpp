@@ -229,16 +229,16 @@ void StoredDataTab::showEvent(QShowEvent* event) {
 void StoredDataTab::bindGrids() {
     Logbook& logbook = *m_logbook;
     // The portal says when it next expects a reading; it is kept as the
-    // portal wrote it.
-    auto* points = new DatasetTableModel(
-        logbook.pointsView(),
+    // portal wrote it, and shown as a day wherever it names one.
+    std::vector<GridColumn> pointColumns =
         gridColumns({QStringLiteral("DUMMY"), QStringLiteral("CONTRACTNR"),
                      QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"), QStringLiteral("VOLTAGE"),
                      QStringLiteral("ENPACKAGE"), QStringLiteral("NEXTRDATE")},
                     {tr("Tarbimiskoht"), tr("Lepingu nr."), tr("Kaitse"), tr("Faaside arv"),
                      tr("Pinge"), tr("Pakett"), tr("Järgmine näit")},
-                    {220, 70}),
-        m_points);
+                    {220, 70});
+    pointColumns.back().dayText = true;
+    auto* points = new DatasetTableModel(logbook.pointsView(), pointColumns, m_points);
     auto* meters =
         new DatasetTableModel(logbook.metersView(),
                               gridColumns({QStringLiteral("METERNR"), QStringLiteral("METERTYPE")},
@@ -256,6 +256,9 @@ void StoredDataTab::bindGrids() {
     readingColumns[4].toolTipOf = originToolTip;
     auto* readings = new DatasetTableModel(logbook.readingsView(), readingColumns, m_readings);
     readings->setParentField(QStringLiteral("METER_ID"));
+    readings->setRowMark({QStringLiteral("OUTSIDE_RANGE"),
+                          tr("Näit on väljaspool oodatud vahemikku: kontrolli seda."),
+                          QColor(255, 228, 196)});
     for (DatasetTableModel* model : {points, meters, readings})
         model->setFetcher([this](RecordDataset& view) { m_logbook->fetchMore(view); });
 

@@ -35,6 +35,8 @@ constexpr std::array kKeys{
     KeyEntry{Settings::Key::BackupFolder, "backup/folder", ""},
     KeyEntry{Settings::Key::BackupIntervalDays, "backup/intervalDays", "7"},
     KeyEntry{Settings::Key::BackupKeep, "backup/keep", "8"},
+    KeyEntry{Settings::Key::ReminderEnabled, "reminder/enabled", "1"},
+    KeyEntry{Settings::Key::ReminderLastShown, "reminder/lastShown", ""},
 };
 
 const KeyEntry& entry(Settings::Key key) {

@@ -32,6 +32,9 @@ public:
         BackupFolder,       // backup/folder: empty for voltiva/backups beside the database
         BackupIntervalDays, // backup/intervalDays: a backup is due when the newest is this old
         BackupKeep,         // backup/keep: how many of the newest backups are kept
+        // The reminder of a reading the portal soon expects:
+        ReminderEnabled,   // reminder/enabled: 1 or 0
+        ReminderLastShown, // reminder/lastShown: the day (yyyy-MM-dd) of the last notification
     };
 
     // The key's name in the store and its built-in default.
@@ -42,6 +45,8 @@ public:
     QString text(Key key) const;   // the stored text, else the default
     // Writes the value; returns false when the store could not be written.
     bool setValue(Key key, const QVariant& value) const;
+
+    bool reminderEnabled() const { return text(Key::ReminderEnabled) != QLatin1String("0"); }
 
     // The settings file; empty where the settings live in the registry.
     QString fileName() const;

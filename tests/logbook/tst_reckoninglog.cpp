@@ -88,6 +88,8 @@ private slots:
     void newPriceFromADayEndsOnlyTheCurrentPriceOfItsPackage();
     void changeFromARowThatWasWrittenSinceWritesNothing();
     void priceOfZeroOrBelowIsNoPriceAnywhere();
+    void aReadingFarOutsideItsRangeIsRemarked_data();
+    void aReadingFarOutsideItsRangeIsRemarked();
 
 private:
     StoreResult storePage(const QString& markup);
@@ -281,7 +283,10 @@ void ReckoningLogTest::keepingInStepAgreesWithReckoningEverything() {
                   "and PRVDATE >= '2024-07-01' order by PRVDATE"),
              (QStringList{"0|" + ReckoningRemarks::exchange() + ReckoningRemarks::separator() +
                               ReckoningRemarks::noPrice(),
-                          "80|" + ReckoningRemarks::noPrice()}));
+                          // Far below the month before it, the only recent
+                          // one that measured use (9690 kWh).
+                          "80|" + ReckoningRemarks::outsideExpectedRange() +
+                              ReckoningRemarks::separator() + ReckoningRemarks::noPrice()}));
     QCOMPARE(
         rows("select distinct RESERVED2 from SIMRECKONING where VALID = 1 and RESERVED1 = 100"),
         QStringList{"5"});
@@ -640,6 +645,34 @@ void ReckoningLogTest::priceOfZeroOrBelowIsNoPriceAnywhere() {
     QCOMPARE(months.size(), 3);
     QCOMPARE(months[1].section(';', 7, 7), QString("0.00"));
     QCOMPARE(months[2].section(';', 7, 7), QString("0.00"));
+}
+
+void ReckoningLogTest::aReadingFarOutsideItsRangeIsRemarked_data() {
+    QTest::addColumn<bool>("lastReadingLater");
+    QTest::newRow("the page brings them together") << false;
+    QTest::newRow("the last reading comes later") << true;
+}
+
+// About 10 kWh a day for four months, then 100 a day: the last reading was
+// mistyped, most likely. Whether its pair is reckoned with the others or
+// after them (from the stored reckonings), and when every reckoning is
+// reckoned again, it is the one remarked.
+void ReckoningLogTest::aReadingFarOutsideItsRangeIsRemarked() {
+    QFETCH(bool, lastReadingLater);
+    const QStringList earlier{"01.05.2024 001900", "01.04.2024 001590", "01.03.2024 001300",
+                              "01.02.2024 001010", "01.01.2024 000700"};
+    const QStringList all = QStringList{"31.05.2024 004900"} + earlier;
+    if (lastReadingLater)
+        QVERIFY(!storePage(TestSupport::monthlyCountPage(earlier)).failed());
+    QVERIFY(!storePage(TestSupport::monthlyCountPage(all)).failed());
+
+    const QString remarked = "select NEWREADING from SIMRECKONING where VALID = 1 and "
+                             "COMMENTS containing '" +
+                             ReckoningRemarks::outsideExpectedRange() + "' order by NEWDATE";
+    QCOMPARE(rows(remarked), QStringList{"004900"});
+    QCOMPARE(rows("select count(*) from SIMRECKONING where VALID = 1"), QStringList{"5"});
+    refreshAll();
+    QCOMPARE(rows(remarked), QStringList{"004900"});
 }
 
 QTEST_GUILESS_MAIN(ReckoningLogTest)

@@ -41,6 +41,8 @@ private slots:
     void selectionOfARowThatWentSelectsTheFirst();
     void failedReloadIsAnnouncedAndLeavesTheGrids();
     void nextReadingDateAndMeterTypeShow();
+    void nextReadingDateReadsAsADay_data();
+    void nextReadingDateReadsAsADay();
     void readingsStandToTheRight();
     void everyGridHasAHeading();
     void keptSelectionIsSelectedOnceTheRowsCome();
@@ -342,6 +344,26 @@ void StoredDataTabTest::nextReadingDateAndMeterTypeShow() {
     QVERIFY(!model("DBGrid1")->headerData(nextDate, Qt::Horizontal).toString().isEmpty());
     QCOMPARE(column("DBGrid1", nextDate), QStringList({"05.04.2024"}));
     QCOMPARE(column("DBGrid2", 1), QStringList({"kaugloetav päev/öö", ""}));
+}
+
+void StoredDataTabTest::nextReadingDateReadsAsADay_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("without leading zeros") << " 5.4.2024 "
+                                           << "05.04.2024";
+    QTest::newRow("no day: as the portal wrote it") << "teatamata"
+                                                    << "teatamata";
+    QTest::newRow("no such day") << "31.04.2024"
+                                 << "31.04.2024";
+}
+
+void StoredDataTabTest::nextReadingDateReadsAsADay() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    addCp(1, "Pärnu mnt 5");
+    m_database->connection().execute("update cp set nextrdate = :D where id = 1", {{"D", stored}});
+    m_logbook->reloadViews();
+    QCOMPARE(column("DBGrid1", model("DBGrid1")->columnCount() - 1), QStringList({shown}));
 }
 
 // A reading is text in the database, yet a number to the reader: the digits

@@ -23,6 +23,18 @@ QString TestSupport::fixtureText(const QString& name) {
     return QString::fromUtf8(fixture(name));
 }
 
+QString TestSupport::monthlyCountPage(const QStringList& history) {
+    QString rows;
+    for (const QString& row : history) {
+        const QStringList parts = row.split(QLatin1Char(' '));
+        rows += QStringLiteral("<tr class=\"history\"><td class=\"meters-historyDateTime\">%1"
+                               "</td><td class=\"meters-historyRead\">%2</td></tr>\n")
+                    .arg(parts.value(0), parts.value(1));
+    }
+    return fixtureText(QStringLiteral("count-monthly.html"))
+        .replace(QStringLiteral("<!--HISTORY-->"), rows);
+}
+
 void TestSupport::writeSetting(const TempHome& home, const QString& key, const QVariant& value) {
     QSettings settings(home.configFile(), QSettings::IniFormat);
     settings.setValue(key, value);

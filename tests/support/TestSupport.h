@@ -23,6 +23,10 @@ constexpr int kHangGuardMs = 5 * 60 * 1000;
 QByteArray fixture(const QString& name);
 QString fixtureText(const QString& name); // the fixture as UTF-8 text
 QString fixturePath(const QString& name);
+// The meter-reading page of one meter (55667788, a 24h register) with these
+// history rows, each "day.month.year reading", listed as given (the portal
+// lists the newest first).
+QString monthlyCountPage(const QStringList& history);
 
 void writeSetting(const TempHome& home, const QString& key, const QVariant& value);
 QVariant storedSetting(const TempHome& home, const QString& key);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ReadingPair.h"
+
+#include <QDate>
+#include <QtGlobal>
+#include <span>
+
+// The reading a display should show on a day, from its last reading and its
+// earlier pairs, so that a number can be checked before it is sent.
+//
+// The daily figure is the display's kWh per day in the same season: the
+// pairs whose middle day falls, in an earlier year (more than 300 days before
+// the last reading), in one of the calendar months from the last reading's
+// day to the day asked for. Without such a pair it is the recent months: the
+// pairs that end within three months before the last reading, else the last
+// pair alone. Only pairs of the three years before the last reading count,
+// and never a pair whose amount was set to 0 (an exchange, an implausible
+// step). The figure is the pairs' kWh over their days together; the range
+// runs from the lowest to the highest daily figure of those pairs, and never
+// narrower than 20 % either side of it. Readings, range and expectation are
+// whole kWh; a register that will go over zero meanwhile is not allowed for.
+class ExpectedReading {
+public:
+    enum class Basis { None, SameSeason, RecentMonths };
+
+    static ExpectedReading of(std::span<const ReadingPair> pairs, const QDate& lastDay,
+                              qint64 lastReading, const QDate& day);
+
+    // A pair is far outside the range expected from the pairs before it when
+    // its kWh is below half the range's low end or above twice its high end,
+    // and at least kOutlierMarginKwh from the range; judged only when the
+    // display has at least kPairsForOutliers earlier pairs that measure use.
+    static bool isOutlier(const ReadingPair& pair, std::span<const ReadingPair> earlier);
+    static constexpr qint64 kOutlierMarginKwh = 10;
+    static constexpr int kPairsForOutliers = 3;
+
+    bool known() const { return m_basis != Basis::None; }
+    Basis basis() const { return m_basis; }
+    int pairsUsed() const { return m_pairsUsed; }
+    int days() const { return m_days; }
+    double perDay() const { return m_perDay; }
+    qint64 expected() const { return m_expected; }
+    qint64 low() const { return m_low; }
+    qint64 high() const { return m_high; }
+
+private:
+    Basis m_basis = Basis::None;
+    int m_pairsUsed = 0;
+    int m_measured = 0; // pairs of the three years that measure use
+    int m_days = 0;
+    double m_perDay = 0;
+    qint64 m_expected = 0;
+    qint64 m_low = 0;
+    qint64 m_high = 0;
+};

@@ -1,0 +1,84 @@
+// What the window makes of the household's own history while the portal is
+// browsed: the reading each display should have today under the
+// meter-reading page, and a reading far outside its range marked in the
+// readings grid.
+#include "ProgramUnderTest.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+QString daysAgo(int days) {
+    return QDate::currentDate().addDays(-days).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// 10 kWh a day; the last reading ten days ago.
+QStringList steadyHistory() {
+    return {daysAgo(10) + QStringLiteral(" 1800"), daysAgo(30) + QStringLiteral(" 1600"),
+            daysAgo(60) + QStringLiteral(" 1300"), daysAgo(90) + QStringLiteral(" 1000")};
+}
+
+} // namespace
+
+class ExpectedOnPortalTest : public QObject {
+    Q_OBJECT
+private slots:
+    void meterReadingPageShowsTheReadingExpectedToday();
+    void aReadingFarOutsideItsRangeIsMarkedInTheGrid();
+};
+
+void ExpectedOnPortalTest::meterReadingPageShowsTheReadingExpectedToday() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    program.portal.setPage(QString::fromLatin1(ProgramUnderTest::kCountPath),
+                           TestSupport::monthlyCountPage(steadyHistory()).toUtf8());
+    QVERIFY(program.start());
+    const QLabel* expected = child<QLabel>(*program.window, "expectedReadings");
+    QVERIFY(expected);
+    QVERIFY(!expected->isVisibleTo(program.window.get()));
+
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    QVERIFY(program.waitUntilIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(expected->isVisibleTo(program.window.get()),
+                             TestSupport::kHangGuardMs);
+    QCOMPARE(expected->text(),
+             QStringLiteral("Arvesti 55667788, näidik 1.8.0 (24h): viimane näit 1800 (%1); täna "
+                            "oodatav 1900 (vahemik 1880–1920)")
+                 .arg(daysAgo(10)));
+
+    // Another page of the portal: the strip goes.
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(!expected->isVisibleTo(program.window.get()));
+}
+
+void ExpectedOnPortalTest::aReadingFarOutsideItsRangeIsMarkedInTheGrid() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    program.portal.setPage(QString::fromLatin1(ProgramUnderTest::kCountPath),
+                           TestSupport::monthlyCountPage(
+                               QStringList{daysAgo(0) + QStringLiteral(" 9000")} + steadyHistory())
+                               .toUtf8());
+    QVERIFY(program.start());
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    QVERIFY(program.waitUntilIdle());
+
+    child<QTabWidget>(*program.window, "AdvSmoothTabPager1")
+        ->setCurrentWidget(child<QWidget>(*program.window, "fp2"));
+    const QTableView* readings = child<QTableView>(*program.window, "DBGrid3");
+    QTRY_COMPARE_WITH_TIMEOUT(readings->model()->rowCount(), 5, TestSupport::kHangGuardMs);
+    const int readingColumn = readings->model()->columnCount() - 1;
+    QStringList marked;
+    for (int row = 0; row < readings->model()->rowCount(); ++row) {
+        const QModelIndex index = readings->model()->index(row, readingColumn);
+        if (!index.data(Qt::ToolTipRole).toString().isEmpty()) {
+            QVERIFY(index.data(Qt::BackgroundRole).isValid());
+            marked << index.data().toString();
+        }
+    }
+    QCOMPARE(marked, QStringList{QStringLiteral("9000")});
+}
+
+QTEST_MAIN(ExpectedOnPortalTest)
+#include "tst_expectedonportal.moc"
