@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="et">
 <context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Andmebaasi ei saa avada:</source>
+        <translation>The database cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</source>
+        <translation>Usage: voltiva --backup FILE or voltiva --restore FILE</translation>
+    </message>
+</context>
+<context>
+    <name>BackupMessages</name>
+    <message>
+        <source>Varukoopia on tehtud ja kontrollitud: %1</source>
+        <translation>Backup made and checked: %1</translation>
+    </message>
+    <message>
+        <source>Andmebaas on taastatud varukoopiast %1.</source>
+        <translation>The database has been restored from the backup %1.</translation>
+    </message>
+    <message>
+        <source>Varasem andmebaas on alles failina %1.</source>
+        <translation>The earlier database is kept as the file %1.</translation>
+    </message>
+    <message>
+        <source>Varukoopia kontroll ebaõnnestus: sellest taastatud andmebaas ei vasta praegusele. Faili ei loeta varukoopiaks.</source>
+        <translation>The backup check failed: the database restored from it does not match the current one. The file does not count as a backup.</translation>
+    </message>
+    <message>
+        <source>See fail ei ole terve Voltiva varukoopia. Andmebaasi ei muudetud.</source>
+        <translation>This file is not a complete Voltiva backup. The database was not changed.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on avatud teises töötavas Voltivas. Sulge see ja proovi uuesti; andmebaasi ei muudetud.</source>
+        <translation>The database is open in another running copy of Voltiva. Close it and try again; the database was not changed.</translation>
+    </message>
+    <message>
+        <source>Andmebaas asub serveris; selle taastab serveri haldaja. Andmebaasi ei muudetud.</source>
+        <translation>The database is on a server; the server&apos;s administrator restores it. The database was not changed.</translation>
+    </message>
+    <message>
+        <source>Varukoopiat ei saanud kirjutada.</source>
+        <translation>The backup could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>ColumnCheck</name>
     <message>
         <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
@@ -58,10 +104,6 @@ the agreement page and the meter-reading page of the supplier&apos;s portal,
 opened in its own browser, and stores them in a local database.</translation>
     </message>
     <message>
-        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv ja months.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
-        <translation>Writes readings.csv, reckonings.csv and months.csv into &lt;folder&gt; and ends, without a window. The database is only read.</translation>
-    </message>
-    <message>
         <source>kaust</source>
         <translation>folder</translation>
     </message>
@@ -80,6 +122,26 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Võimalikud võtmed loetleb voltiva --help.</source>
         <translation>Run voltiva --help to see the available options.</translation>
+    </message>
+    <message>
+        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv, months.csv ja household.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
+        <translation>Writes readings.csv, reckonings.csv, months.csv and household.csv into &lt;folder&gt; and ends, without a window. The database is only read.</translation>
+    </message>
+    <message>
+        <source>Teeb andmebaasist varukoopia faili &lt;fail&gt;, kontrollib seda ja lõpetab, ilma aknata.</source>
+        <translation>Writes a backup of the database to &lt;file&gt;, checks it and ends, without a window.</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Taastab andmebaasi varukoopiast &lt;fail&gt; ja lõpetab, ilma aknata. Senine andmebaas jääb alles nimega voltiva.fdb.before-restore-&lt;kuupäev&gt;.</source>
+        <translation>Restores the database from the backup &lt;file&gt; and ends, without a window. The current database is kept as voltiva.fdb.before-restore-&lt;date&gt;.</translation>
+    </message>
+    <message>
+        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
+        <translation>Reads the readings of &lt;file&gt; into the database (all of them or none) and exits, without a window. Creates the database when there is none.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +202,18 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</source>
         <translation>Whole household: all consumption points and meters together</translation>
     </message>
+    <message>
+        <source>energia €</source>
+        <translation>energy €</translation>
+    </message>
+    <message>
+        <source>kuutasud €</source>
+        <translation>monthly fees €</translation>
+    </message>
+    <message>
+        <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
+        <translation>Forecast for %1: about %2 kWh and %3 € (%5 kWh and %6 € as of %4, the remaining months as in %7)</translation>
+    </message>
 </context>
 <context>
     <name>CsvExportCommand</name>
@@ -154,6 +228,64 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaasi ei ole: %1</source>
         <translation>No database: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>päises puudub veerg: %1</source>
+        <translation>the header lacks a column: %1</translation>
+    </message>
+    <message>
+        <source>arvesti number puudub</source>
+        <translation>the meter number is missing</translation>
+    </message>
+    <message>
+        <source>tarbimiskoht puudub</source>
+        <translation>the consumption point is missing</translation>
+    </message>
+    <message>
+        <source>arvestit „%1“ ei ole andmebaasis ja failis ei ole tarbimiskohta</source>
+        <translation>meter &quot;%1&quot; is not in the database and the file names no consumption point</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ on mitmes tarbimiskohas: failis peab olema tarbimiskoht</source>
+        <translation>meter &quot;%1&quot; is at more than one consumption point: the file must name the point</translation>
+    </message>
+    <message>
+        <source>failis ei ole päiserida</source>
+        <translation>the file has no header row</translation>
+    </message>
+    <message>
+        <source>kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp</source>
+        <translation>date &quot;%1&quot; is neither dd.mm.yyyy nor yyyy-mm-dd</translation>
+    </message>
+    <message>
+        <source>kuupäev %1 on ebausutav, lubatud %2 kuni %3</source>
+        <translation>date %1 is implausible, allowed %2 to %3</translation>
+    </message>
+    <message>
+        <source>näit „%1“ ei ole arv</source>
+        <translation>reading &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>päeval %1 on salvestatud teine näit: %2</source>
+        <translation>another reading is stored for %1: %2</translation>
+    </message>
+    <message>
+        <source>real %1 on sama päeva kohta teine näit: %2</source>
+        <translation>line %1 gives another reading for the same day: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportCommand</name>
+    <message>
+        <source>Kasutus: voltiva --import-csv FAIL</source>
+        <translation>Usage: voltiva --import-csv FILE</translation>
     </message>
 </context>
 <context>
@@ -199,6 +331,37 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
         <translation>Database error: the data could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMessages</name>
+    <message>
+        <source>Failist %1 lisati %2, juba olemas %3</source>
+        <comment>file, readings added, readings skipped</comment>
+        <translation>Added %2 from %1; %3 already stored</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n reading</numerusform>
+            <numerusform>%n readings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see ei sobi. Andmebaasi ei muudetud.</source>
+        <translation>The file %1 was not imported: it does not fit. The database was not changed.</translation>
+    </message>
+    <message>
+        <source>%1, rida %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: faili ei imporditud.</source>
+        <translation>Database error: the file was not imported.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +484,53 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Ootan portaali aadressi: sisesta see avanenud aknasse.</source>
         <translation>Waiting for the portal address: enter it in the dialog that opened.</translation>
     </message>
+    <message>
+        <source>Teen andmebaasist varukoopiat…</source>
+        <translation>Backing up the database…</translation>
+    </message>
+    <message>
+        <source>Taastan andmebaasi varukoopiast…</source>
+        <translation>Restoring the database from a backup…</translation>
+    </message>
+    <message>
+        <source>Impordin CSV-faili…</source>
+        <translation>Importing the CSV file…</translation>
+    </message>
+    <message>
+        <source>Andmebaas on varukoopiast taastatud.</source>
+        <translation>The database has been restored from the backup.</translation>
+    </message>
+</context>
+<context>
+    <name>MonthTotalsModel</name>
+    <message>
+        <source>%1 (osa kuust)</source>
+        <translation>%1 (part of the month)</translation>
+    </message>
+    <message>
+        <source>Kuu</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>kWh aasta varem</source>
+        <translation>kWh a year earlier</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>€ aasta varem</source>
+        <translation>€ a year earlier</translation>
+    </message>
 </context>
 <context>
     <name>PortalTab</name>
@@ -367,6 +577,116 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</source>
         <translation>Press &quot;Settings&quot; above (%1) and enter the address, for example portaal.example.ee. The &quot;Home&quot; button then opens that page.</translation>
+    </message>
+    <message>
+        <source>Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)</source>
+        <translation>Meter %1, register %2 (%3): last reading %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1; oodatavat näitu pole millest arvutada</source>
+        <translation>%1; there is nothing to work out the expected reading from</translation>
+    </message>
+    <message>
+        <source>%1; täna oodatav %2 (vahemik %3–%4)</source>
+        <translation>%1; expected today: %2 (range %3–%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingDialog</name>
+    <message>
+        <source>Salvestatud arvesti või uue arvesti number</source>
+        <translation>A stored meter, or the number of a new meter</translation>
+    </message>
+    <message>
+        <source>Salvestatud näidik või uus kujul „number tüüp“, nt „1.8.0 24h“</source>
+        <translation>A stored register, or a new one as &quot;number type&quot;, e.g. &quot;1.8.0 24h&quot;</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Consumption point</translation>
+    </message>
+    <message>
+        <source>Arvesti</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Näitu ei saanud salvestada: %1</source>
+        <translation>The reading could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</source>
+        <translation>The reading is lower than the previous one (%1, %2). Did the meter go round past zero, or was a new meter fitted?</translation>
+    </message>
+    <message>
+        <source>Läks üle nulli</source>
+        <translation>It went past zero</translation>
+    </message>
+    <message>
+        <source>Uus arvesti</source>
+        <translation>New meter</translation>
+    </message>
+    <message>
+        <source>Sisestage uue arvesti number ja vajutage OK.</source>
+        <translation>Enter the new meter&apos;s number and press OK.</translation>
+    </message>
+    <message>
+        <source>Sellel päeval on selle näidiku jaoks juba teie sisestatud näit. Kas muuta seda?</source>
+        <translation>This register already has a reading you entered for that day. Change it?</translation>
+    </message>
+    <message>
+        <source>Kuupäev on tulevikus: näitu saab sisestada kuni tänaseni.</source>
+        <translation>The date is in the future: readings can be entered up to today.</translation>
+    </message>
+    <message>
+        <source>Kuupäev on ebausutav: näit saab olla võetud alates 01.01.1990.</source>
+        <translation>The date is implausible: a reading can have been taken from 01.01.1990 on.</translation>
+    </message>
+    <message>
+        <source>Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.</source>
+        <translation>The reading is not a number: enter the meter&apos;s reading in digits, e.g. &quot;012345&quot;.</translation>
+    </message>
+    <message>
+        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
+        <translation>A new meter needs a number that this consumption point does not have yet.</translation>
+    </message>
+    <message>
+        <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
+        <translation>Enter a new register as &quot;number type&quot; (e.g. &quot;1.8.0 24h&quot;); the meter must not have such a register yet.</translation>
+    </message>
+    <message>
+        <source>Sellel päeval on selle näidiku jaoks juba portaalist loetud näit.</source>
+        <translation>This register already has a reading from the portal for that day.</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit jääb nii, nagu see talletati.</source>
+        <translation>A reading read from the portal stays as it was stored.</translation>
+    </message>
+    <message>
+        <source>Seda näitu pole enam olemas.</source>
+        <translation>This reading no longer exists.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingReminder</name>
+    <message>
+        <source>Näidu teatamise aeg: %1</source>
+        <translation>Time to report a reading: %1</translation>
+    </message>
+    <message>
+        <source>Voltiva: näidu teatamine</source>
+        <translation>Voltiva: reporting a reading</translation>
     </message>
 </context>
 <context>
@@ -469,6 +789,58 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Uus keel hakkab kehtima Voltiva järgmisel käivitamisel.</source>
         <translation>A new language takes effect the next time Voltiva starts.</translation>
     </message>
+    <message>
+        <source>Meenuta, kui portaal ootab peagi näitu</source>
+        <translation>Remind me when the portal soon expects a reading</translation>
+    </message>
+    <message>
+        <source>Meeldetuletus:</source>
+        <translation>Reminder:</translation>
+    </message>
+    <message>
+        <source>Varukoopiad:</source>
+        <translation>Backups:</translation>
+    </message>
+    <message>
+        <source>Vali kaust…</source>
+        <translation>Choose folder…</translation>
+    </message>
+    <message>
+        <source> päeva</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Varunda nüüd</source>
+        <translation>Back up now</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopiast…</source>
+        <translation>Restore from backup…</translation>
+    </message>
+    <message>
+        <source>Uus varukoopia, kui viimane on vanem kui:</source>
+        <translation>A new backup when the latest is older than:</translation>
+    </message>
+    <message>
+        <source>Hoitakse alles viimased:</source>
+        <translation>Keep the latest:</translation>
+    </message>
+    <message>
+        <source>Varukoopiate kaust</source>
+        <translation>Backup folder</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopiast</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>Varukoopiad (*.fbk);;Kõik failid (*)</source>
+        <translation>Backups (*.fbk);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Andmebaas asendatakse varukoopiaga %1. Pärast varukoopia tegemist salvestatu kaob; praegune andmebaas jääb alles kõrvale. Jätkata?</source>
+        <translation>The database will be replaced with the backup %1. Whatever was stored after the backup was made is lost; the current database is kept aside. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>StartupProblem</name>
@@ -566,6 +938,70 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Järgmine näit</source>
         <translation>Next reading</translation>
     </message>
+    <message>
+        <source>käsitsi</source>
+        <translation>by hand</translation>
+    </message>
+    <message>
+        <source>failist</source>
+        <translation>from a file</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit: jääb nii, nagu talletati</source>
+        <translation>Read from the portal: it stays as stored</translation>
+    </message>
+    <message>
+        <source>Teie enda sisestatud näit: seda saab muuta ja eemaldada</source>
+        <translation>Entered by you: it can be changed and removed</translation>
+    </message>
+    <message>
+        <source>CSV-fail näitudega</source>
+        <translation>CSV file with readings</translation>
+    </message>
+    <message>
+        <source>CSV-failid (*.csv *.txt);;Kõik failid (*)</source>
+        <translation>CSV files (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importimata read</source>
+        <translation>Lines not imported</translation>
+    </message>
+    <message>
+        <source>Lisa näit…</source>
+        <translation>Add reading…</translation>
+    </message>
+    <message>
+        <source>Muuda näitu…</source>
+        <translation>Change reading…</translation>
+    </message>
+    <message>
+        <source>Eemalda näit</source>
+        <translation>Remove reading</translation>
+    </message>
+    <message>
+        <source>Impordi CSV…</source>
+        <translation>Import CSV…</translation>
+    </message>
+    <message>
+        <source>Sisestatud</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Näit on väljaspool oodatud vahemikku: kontrolli seda.</source>
+        <translation>The reading is outside its expected range: please check it.</translation>
+    </message>
+    <message>
+        <source>Valige näit, mida muuta või eemaldada.</source>
+        <translation>Select the reading to change or remove.</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit jääb nii, nagu talletati: muuta ja eemaldada saab ainult enda sisestatud näite.</source>
+        <translation>A reading read from the portal stays as stored: only readings you entered can be changed or removed.</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
+        <translation>Remove the reading %1 (%2)? The reckonings are worked out again.</translation>
+    </message>
 </context>
 <context>
     <name>TariffEditor</name>
@@ -604,10 +1040,6 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Lõpeta valitud</source>
         <translation>End selected</translation>
-    </message>
-    <message>
-        <source>Hinnad, €/kWh koos käibemaksuga</source>
-        <translation>Prices, €/kWh with VAT</translation>
     </message>
     <message>
         <source>Hind peab olema arv, näiteks 0,1543.</source>
@@ -693,6 +1125,66 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</source>
         <translation>The form does not hold the selected price as it is stored now, so nothing was changed. Click the row to load it into the form again.</translation>
     </message>
+    <message>
+        <source>hind kWh kohta</source>
+        <translation>price per kWh</translation>
+    </message>
+    <message>
+        <source>Liik:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga</source>
+        <translation>Prices (€/kWh) and monthly fees (€ a month), VAT included</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht:</source>
+        <translation>Consumption point:</translation>
+    </message>
+    <message>
+        <source>Valige kuutasu tarbimiskoht loendist.</source>
+        <translation>Choose the fee&apos;s consumption point from the list.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema arv, näiteks 4,50.</source>
+        <translation>The monthly fee must be a number, for example 4.50.</translation>
+    </message>
+    <message>
+        <source>Mis päevaga kuutasu „%1” lõpeb?</source>
+        <translation>On which day does the monthly fee &quot;%1&quot; end?</translation>
+    </message>
+    <message>
+        <source>Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.</source>
+        <translation>From which day does the new monthly fee apply? The current fee ends the day before.</translation>
+    </message>
+    <message>
+        <source>Kuutasu salvestatud.</source>
+        <translation>Monthly fee saved.</translation>
+    </message>
+    <message>
+        <source>kõik tarbimiskohad</source>
+        <translation>all consumption points</translation>
+    </message>
+    <message>
+        <source>kuutasu</source>
+        <translation>monthly fee</translation>
+    </message>
+    <message>
+        <source>Sisestage kuutasule nimi.</source>
+        <translation>Enter a name for the monthly fee.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema suurem kui 0 ja kuni 1000 € kuus.</source>
+        <translation>The monthly fee must be above 0 and at most 1000 € a month.</translation>
+    </message>
+    <message>
+        <source>Sellel tarbimiskohal on sel ajal juba sama nimega kuutasu: lõpetage see enne uue lisamist.</source>
+        <translation>This consumption point already has a monthly fee of that name at that time: end it before adding a new one.</translation>
+    </message>
+    <message>
+        <source>Seda kuutasu enam ei ole.</source>
+        <translation>This monthly fee no longer exists.</translation>
+    </message>
 </context>
 <context>
     <name>TariffTableModel</name>
@@ -720,6 +1212,10 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Kuni</source>
         <translation>Until</translation>
     </message>
+    <message>
+        <source>%1 € kuus</source>
+        <translation>%1 € a month</translation>
+    </message>
 </context>
 <context>
     <name>YearTotalsModel</name>
@@ -746,6 +1242,10 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>€</source>
         <translation>€</translation>
+    </message>
+    <message>
+        <source>sh kuutasud €</source>
+        <translation>incl. monthly fees €</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et" sourcelanguage="et">
 <context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Andmebaasi ei saa avada:</source>
+        <translation>Andmebaasi ei saa avada:</translation>
+    </message>
+    <message>
+        <source>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</source>
+        <translation>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</translation>
+    </message>
+</context>
+<context>
+    <name>BackupMessages</name>
+    <message>
+        <source>Varukoopia on tehtud ja kontrollitud: %1</source>
+        <translation>Varukoopia on tehtud ja kontrollitud: %1</translation>
+    </message>
+    <message>
+        <source>Andmebaas on taastatud varukoopiast %1.</source>
+        <translation>Andmebaas on taastatud varukoopiast %1.</translation>
+    </message>
+    <message>
+        <source>Varasem andmebaas on alles failina %1.</source>
+        <translation>Varasem andmebaas on alles failina %1.</translation>
+    </message>
+    <message>
+        <source>Varukoopia kontroll ebaõnnestus: sellest taastatud andmebaas ei vasta praegusele. Faili ei loeta varukoopiaks.</source>
+        <translation>Varukoopia kontroll ebaõnnestus: sellest taastatud andmebaas ei vasta praegusele. Faili ei loeta varukoopiaks.</translation>
+    </message>
+    <message>
+        <source>See fail ei ole terve Voltiva varukoopia. Andmebaasi ei muudetud.</source>
+        <translation>See fail ei ole terve Voltiva varukoopia. Andmebaasi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on avatud teises töötavas Voltivas. Sulge see ja proovi uuesti; andmebaasi ei muudetud.</source>
+        <translation>Andmebaas on avatud teises töötavas Voltivas. Sulge see ja proovi uuesti; andmebaasi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Andmebaas asub serveris; selle taastab serveri haldaja. Andmebaasi ei muudetud.</source>
+        <translation>Andmebaas asub serveris; selle taastab serveri haldaja. Andmebaasi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Varukoopiat ei saanud kirjutada.</source>
+        <translation>Varukoopiat ei saanud kirjutada.</translation>
+    </message>
+</context>
+<context>
     <name>ColumnCheck</name>
     <message>
         <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
@@ -58,10 +104,6 @@ lepingute ja näitude lehekülge, mis on avatud Voltiva enda brauseris, ja salve
 need kohalikku andmebaasi.</translation>
     </message>
     <message>
-        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv ja months.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
-        <translation>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv ja months.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</translation>
-    </message>
-    <message>
         <source>kaust</source>
         <translation>kaust</translation>
     </message>
@@ -80,6 +122,26 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Võimalikud võtmed loetleb voltiva --help.</source>
         <translation>Võimalikud võtmed loetleb voltiva --help.</translation>
+    </message>
+    <message>
+        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv, months.csv ja household.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
+        <translation>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv, months.csv ja household.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</translation>
+    </message>
+    <message>
+        <source>Teeb andmebaasist varukoopia faili &lt;fail&gt;, kontrollib seda ja lõpetab, ilma aknata.</source>
+        <translation>Teeb andmebaasist varukoopia faili &lt;fail&gt;, kontrollib seda ja lõpetab, ilma aknata.</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>fail</translation>
+    </message>
+    <message>
+        <source>Taastab andmebaasi varukoopiast &lt;fail&gt; ja lõpetab, ilma aknata. Senine andmebaas jääb alles nimega voltiva.fdb.before-restore-&lt;kuupäev&gt;.</source>
+        <translation>Taastab andmebaasi varukoopiast &lt;fail&gt; ja lõpetab, ilma aknata. Senine andmebaas jääb alles nimega voltiva.fdb.before-restore-&lt;kuupäev&gt;.</translation>
+    </message>
+    <message>
+        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
+        <translation>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +202,18 @@ need kohalikku andmebaasi.</translation>
         <source>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</source>
         <translation>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</translation>
     </message>
+    <message>
+        <source>energia €</source>
+        <translation>energia €</translation>
+    </message>
+    <message>
+        <source>kuutasud €</source>
+        <translation>kuutasud €</translation>
+    </message>
+    <message>
+        <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
+        <translation>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</translation>
+    </message>
 </context>
 <context>
     <name>CsvExportCommand</name>
@@ -154,6 +228,64 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaasi ei ole: %1</source>
         <translation>Andmebaasi ei ole: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>faili ei saa lugeda: %1</translation>
+    </message>
+    <message>
+        <source>päises puudub veerg: %1</source>
+        <translation>päises puudub veerg: %1</translation>
+    </message>
+    <message>
+        <source>arvesti number puudub</source>
+        <translation>arvesti number puudub</translation>
+    </message>
+    <message>
+        <source>tarbimiskoht puudub</source>
+        <translation>tarbimiskoht puudub</translation>
+    </message>
+    <message>
+        <source>arvestit „%1“ ei ole andmebaasis ja failis ei ole tarbimiskohta</source>
+        <translation>arvestit „%1“ ei ole andmebaasis ja failis ei ole tarbimiskohta</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ on mitmes tarbimiskohas: failis peab olema tarbimiskoht</source>
+        <translation>arvesti „%1“ on mitmes tarbimiskohas: failis peab olema tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>failis ei ole päiserida</source>
+        <translation>failis ei ole päiserida</translation>
+    </message>
+    <message>
+        <source>kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp</source>
+        <translation>kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp</translation>
+    </message>
+    <message>
+        <source>kuupäev %1 on ebausutav, lubatud %2 kuni %3</source>
+        <translation>kuupäev %1 on ebausutav, lubatud %2 kuni %3</translation>
+    </message>
+    <message>
+        <source>näit „%1“ ei ole arv</source>
+        <translation>näit „%1“ ei ole arv</translation>
+    </message>
+    <message>
+        <source>päeval %1 on salvestatud teine näit: %2</source>
+        <translation>päeval %1 on salvestatud teine näit: %2</translation>
+    </message>
+    <message>
+        <source>real %1 on sama päeva kohta teine näit: %2</source>
+        <translation>real %1 on sama päeva kohta teine näit: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportCommand</name>
+    <message>
+        <source>Kasutus: voltiva --import-csv FAIL</source>
+        <translation>Kasutus: voltiva --import-csv FAIL</translation>
     </message>
 </context>
 <context>
@@ -199,6 +331,37 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
         <translation>Andmebaasi viga: andmeid ei saanud lugeda.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMessages</name>
+    <message>
+        <source>Failist %1 lisati %2, juba olemas %3</source>
+        <comment>file, readings added, readings skipped</comment>
+        <translation>Failist %1 lisati %2, juba olemas %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n näitu</numerusform>
+            <numerusform>%n näitu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see ei sobi. Andmebaasi ei muudetud.</source>
+        <translation>Faili %1 ei imporditud: see ei sobi. Andmebaasi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>%1, rida %2: %3</source>
+        <translation>%1, rida %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: faili ei imporditud.</source>
+        <translation>Andmebaasi viga: faili ei imporditud.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +484,53 @@ need kohalikku andmebaasi.</translation>
         <source>Ootan portaali aadressi: sisesta see avanenud aknasse.</source>
         <translation>Ootan portaali aadressi: sisesta see avanenud aknasse.</translation>
     </message>
+    <message>
+        <source>Teen andmebaasist varukoopiat…</source>
+        <translation>Teen andmebaasist varukoopiat…</translation>
+    </message>
+    <message>
+        <source>Taastan andmebaasi varukoopiast…</source>
+        <translation>Taastan andmebaasi varukoopiast…</translation>
+    </message>
+    <message>
+        <source>Impordin CSV-faili…</source>
+        <translation>Impordin CSV-faili…</translation>
+    </message>
+    <message>
+        <source>Andmebaas on varukoopiast taastatud.</source>
+        <translation>Andmebaas on varukoopiast taastatud.</translation>
+    </message>
+</context>
+<context>
+    <name>MonthTotalsModel</name>
+    <message>
+        <source>%1 (osa kuust)</source>
+        <translation>%1 (osa kuust)</translation>
+    </message>
+    <message>
+        <source>Kuu</source>
+        <translation>Kuu</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>kWh aasta varem</source>
+        <translation>kWh aasta varem</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Muutus</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>€ aasta varem</source>
+        <translation>€ aasta varem</translation>
+    </message>
 </context>
 <context>
     <name>PortalTab</name>
@@ -367,6 +577,116 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</source>
         <translation>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</translation>
+    </message>
+    <message>
+        <source>Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)</source>
+        <translation>Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1; oodatavat näitu pole millest arvutada</source>
+        <translation>%1; oodatavat näitu pole millest arvutada</translation>
+    </message>
+    <message>
+        <source>%1; täna oodatav %2 (vahemik %3–%4)</source>
+        <translation>%1; täna oodatav %2 (vahemik %3–%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingDialog</name>
+    <message>
+        <source>Salvestatud arvesti või uue arvesti number</source>
+        <translation>Salvestatud arvesti või uue arvesti number</translation>
+    </message>
+    <message>
+        <source>Salvestatud näidik või uus kujul „number tüüp“, nt „1.8.0 24h“</source>
+        <translation>Salvestatud näidik või uus kujul „number tüüp“, nt „1.8.0 24h“</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>Arvesti</source>
+        <translation>Arvesti</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Näidik</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Kuupäev</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Näit</translation>
+    </message>
+    <message>
+        <source>Näitu ei saanud salvestada: %1</source>
+        <translation>Näitu ei saanud salvestada: %1</translation>
+    </message>
+    <message>
+        <source>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</source>
+        <translation>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</translation>
+    </message>
+    <message>
+        <source>Läks üle nulli</source>
+        <translation>Läks üle nulli</translation>
+    </message>
+    <message>
+        <source>Uus arvesti</source>
+        <translation>Uus arvesti</translation>
+    </message>
+    <message>
+        <source>Sisestage uue arvesti number ja vajutage OK.</source>
+        <translation>Sisestage uue arvesti number ja vajutage OK.</translation>
+    </message>
+    <message>
+        <source>Sellel päeval on selle näidiku jaoks juba teie sisestatud näit. Kas muuta seda?</source>
+        <translation>Sellel päeval on selle näidiku jaoks juba teie sisestatud näit. Kas muuta seda?</translation>
+    </message>
+    <message>
+        <source>Kuupäev on tulevikus: näitu saab sisestada kuni tänaseni.</source>
+        <translation>Kuupäev on tulevikus: näitu saab sisestada kuni tänaseni.</translation>
+    </message>
+    <message>
+        <source>Kuupäev on ebausutav: näit saab olla võetud alates 01.01.1990.</source>
+        <translation>Kuupäev on ebausutav: näit saab olla võetud alates 01.01.1990.</translation>
+    </message>
+    <message>
+        <source>Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.</source>
+        <translation>Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.</translation>
+    </message>
+    <message>
+        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
+        <translation>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</translation>
+    </message>
+    <message>
+        <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
+        <translation>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</translation>
+    </message>
+    <message>
+        <source>Sellel päeval on selle näidiku jaoks juba portaalist loetud näit.</source>
+        <translation>Sellel päeval on selle näidiku jaoks juba portaalist loetud näit.</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit jääb nii, nagu see talletati.</source>
+        <translation>Portaalist loetud näit jääb nii, nagu see talletati.</translation>
+    </message>
+    <message>
+        <source>Seda näitu pole enam olemas.</source>
+        <translation>Seda näitu pole enam olemas.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingReminder</name>
+    <message>
+        <source>Näidu teatamise aeg: %1</source>
+        <translation>Näidu teatamise aeg: %1</translation>
+    </message>
+    <message>
+        <source>Voltiva: näidu teatamine</source>
+        <translation>Voltiva: näidu teatamine</translation>
     </message>
 </context>
 <context>
@@ -469,6 +789,58 @@ need kohalikku andmebaasi.</translation>
         <source>Uus keel hakkab kehtima Voltiva järgmisel käivitamisel.</source>
         <translation>Uus keel hakkab kehtima Voltiva järgmisel käivitamisel.</translation>
     </message>
+    <message>
+        <source>Meenuta, kui portaal ootab peagi näitu</source>
+        <translation>Meenuta, kui portaal ootab peagi näitu</translation>
+    </message>
+    <message>
+        <source>Meeldetuletus:</source>
+        <translation>Meeldetuletus:</translation>
+    </message>
+    <message>
+        <source>Varukoopiad:</source>
+        <translation>Varukoopiad:</translation>
+    </message>
+    <message>
+        <source>Vali kaust…</source>
+        <translation>Vali kaust…</translation>
+    </message>
+    <message>
+        <source> päeva</source>
+        <translation> päeva</translation>
+    </message>
+    <message>
+        <source>Varunda nüüd</source>
+        <translation>Varunda nüüd</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopiast…</source>
+        <translation>Taasta varukoopiast…</translation>
+    </message>
+    <message>
+        <source>Uus varukoopia, kui viimane on vanem kui:</source>
+        <translation>Uus varukoopia, kui viimane on vanem kui:</translation>
+    </message>
+    <message>
+        <source>Hoitakse alles viimased:</source>
+        <translation>Hoitakse alles viimased:</translation>
+    </message>
+    <message>
+        <source>Varukoopiate kaust</source>
+        <translation>Varukoopiate kaust</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopiast</source>
+        <translation>Taasta varukoopiast</translation>
+    </message>
+    <message>
+        <source>Varukoopiad (*.fbk);;Kõik failid (*)</source>
+        <translation>Varukoopiad (*.fbk);;Kõik failid (*)</translation>
+    </message>
+    <message>
+        <source>Andmebaas asendatakse varukoopiaga %1. Pärast varukoopia tegemist salvestatu kaob; praegune andmebaas jääb alles kõrvale. Jätkata?</source>
+        <translation>Andmebaas asendatakse varukoopiaga %1. Pärast varukoopia tegemist salvestatu kaob; praegune andmebaas jääb alles kõrvale. Jätkata?</translation>
+    </message>
 </context>
 <context>
     <name>StartupProblem</name>
@@ -566,6 +938,70 @@ need kohalikku andmebaasi.</translation>
         <source>Järgmine näit</source>
         <translation>Järgmine näit</translation>
     </message>
+    <message>
+        <source>käsitsi</source>
+        <translation>käsitsi</translation>
+    </message>
+    <message>
+        <source>failist</source>
+        <translation>failist</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit: jääb nii, nagu talletati</source>
+        <translation>Portaalist loetud näit: jääb nii, nagu talletati</translation>
+    </message>
+    <message>
+        <source>Teie enda sisestatud näit: seda saab muuta ja eemaldada</source>
+        <translation>Teie enda sisestatud näit: seda saab muuta ja eemaldada</translation>
+    </message>
+    <message>
+        <source>CSV-fail näitudega</source>
+        <translation>CSV-fail näitudega</translation>
+    </message>
+    <message>
+        <source>CSV-failid (*.csv *.txt);;Kõik failid (*)</source>
+        <translation>CSV-failid (*.csv *.txt);;Kõik failid (*)</translation>
+    </message>
+    <message>
+        <source>Importimata read</source>
+        <translation>Importimata read</translation>
+    </message>
+    <message>
+        <source>Lisa näit…</source>
+        <translation>Lisa näit…</translation>
+    </message>
+    <message>
+        <source>Muuda näitu…</source>
+        <translation>Muuda näitu…</translation>
+    </message>
+    <message>
+        <source>Eemalda näit</source>
+        <translation>Eemalda näit</translation>
+    </message>
+    <message>
+        <source>Impordi CSV…</source>
+        <translation>Impordi CSV…</translation>
+    </message>
+    <message>
+        <source>Sisestatud</source>
+        <translation>Sisestatud</translation>
+    </message>
+    <message>
+        <source>Näit on väljaspool oodatud vahemikku: kontrolli seda.</source>
+        <translation>Näit on väljaspool oodatud vahemikku: kontrolli seda.</translation>
+    </message>
+    <message>
+        <source>Valige näit, mida muuta või eemaldada.</source>
+        <translation>Valige näit, mida muuta või eemaldada.</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit jääb nii, nagu talletati: muuta ja eemaldada saab ainult enda sisestatud näite.</source>
+        <translation>Portaalist loetud näit jääb nii, nagu talletati: muuta ja eemaldada saab ainult enda sisestatud näite.</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
+        <translation>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>TariffEditor</name>
@@ -604,10 +1040,6 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Lõpeta valitud</source>
         <translation>Lõpeta valitud</translation>
-    </message>
-    <message>
-        <source>Hinnad, €/kWh koos käibemaksuga</source>
-        <translation>Hinnad, €/kWh koos käibemaksuga</translation>
     </message>
     <message>
         <source>Hind peab olema arv, näiteks 0,1543.</source>
@@ -693,6 +1125,66 @@ need kohalikku andmebaasi.</translation>
         <source>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</source>
         <translation>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</translation>
     </message>
+    <message>
+        <source>hind kWh kohta</source>
+        <translation>hind kWh kohta</translation>
+    </message>
+    <message>
+        <source>Liik:</source>
+        <translation>Liik:</translation>
+    </message>
+    <message>
+        <source>Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga</source>
+        <translation>Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht:</source>
+        <translation>Tarbimiskoht:</translation>
+    </message>
+    <message>
+        <source>Valige kuutasu tarbimiskoht loendist.</source>
+        <translation>Valige kuutasu tarbimiskoht loendist.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema arv, näiteks 4,50.</source>
+        <translation>Kuutasu peab olema arv, näiteks 4,50.</translation>
+    </message>
+    <message>
+        <source>Mis päevaga kuutasu „%1” lõpeb?</source>
+        <translation>Mis päevaga kuutasu „%1” lõpeb?</translation>
+    </message>
+    <message>
+        <source>Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.</source>
+        <translation>Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.</translation>
+    </message>
+    <message>
+        <source>Kuutasu salvestatud.</source>
+        <translation>Kuutasu salvestatud.</translation>
+    </message>
+    <message>
+        <source>kõik tarbimiskohad</source>
+        <translation>kõik tarbimiskohad</translation>
+    </message>
+    <message>
+        <source>kuutasu</source>
+        <translation>kuutasu</translation>
+    </message>
+    <message>
+        <source>Sisestage kuutasule nimi.</source>
+        <translation>Sisestage kuutasule nimi.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema suurem kui 0 ja kuni 1000 € kuus.</source>
+        <translation>Kuutasu peab olema suurem kui 0 ja kuni 1000 € kuus.</translation>
+    </message>
+    <message>
+        <source>Sellel tarbimiskohal on sel ajal juba sama nimega kuutasu: lõpetage see enne uue lisamist.</source>
+        <translation>Sellel tarbimiskohal on sel ajal juba sama nimega kuutasu: lõpetage see enne uue lisamist.</translation>
+    </message>
+    <message>
+        <source>Seda kuutasu enam ei ole.</source>
+        <translation>Seda kuutasu enam ei ole.</translation>
+    </message>
 </context>
 <context>
     <name>TariffTableModel</name>
@@ -720,6 +1212,10 @@ need kohalikku andmebaasi.</translation>
         <source>Kuni</source>
         <translation>Kuni</translation>
     </message>
+    <message>
+        <source>%1 € kuus</source>
+        <translation>%1 € kuus</translation>
+    </message>
 </context>
 <context>
     <name>YearTotalsModel</name>
@@ -746,6 +1242,10 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>€</source>
         <translation>€</translation>
+    </message>
+    <message>
+        <source>sh kuutasud €</source>
+        <translation>sh kuutasud €</translation>
     </message>
 </context>
 </TS>

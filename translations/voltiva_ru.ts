@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="et">
 <context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Andmebaasi ei saa avada:</source>
+        <translation>Не удаётся открыть базу данных:</translation>
+    </message>
+    <message>
+        <source>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</source>
+        <translation>Использование: voltiva --backup ФАЙЛ или voltiva --restore ФАЙЛ</translation>
+    </message>
+</context>
+<context>
+    <name>BackupMessages</name>
+    <message>
+        <source>Varukoopia on tehtud ja kontrollitud: %1</source>
+        <translation>Резервная копия создана и проверена: %1</translation>
+    </message>
+    <message>
+        <source>Andmebaas on taastatud varukoopiast %1.</source>
+        <translation>База данных восстановлена из резервной копии %1.</translation>
+    </message>
+    <message>
+        <source>Varasem andmebaas on alles failina %1.</source>
+        <translation>Прежняя база данных сохранена в файле %1.</translation>
+    </message>
+    <message>
+        <source>Varukoopia kontroll ebaõnnestus: sellest taastatud andmebaas ei vasta praegusele. Faili ei loeta varukoopiaks.</source>
+        <translation>Проверка резервной копии не пройдена: восстановленная из неё база данных не совпадает с текущей. Файл не считается резервной копией.</translation>
+    </message>
+    <message>
+        <source>See fail ei ole terve Voltiva varukoopia. Andmebaasi ei muudetud.</source>
+        <translation>Этот файл не является целой резервной копией Voltiva. База данных не изменена.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on avatud teises töötavas Voltivas. Sulge see ja proovi uuesti; andmebaasi ei muudetud.</source>
+        <translation>База данных открыта в другой запущенной копии Voltiva. Закройте её и повторите попытку; база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>Andmebaas asub serveris; selle taastab serveri haldaja. Andmebaasi ei muudetud.</source>
+        <translation>База данных находится на сервере; её восстанавливает администратор сервера. База данных не изменена.</translation>
+    </message>
+    <message>
+        <source>Varukoopiat ei saanud kirjutada.</source>
+        <translation>Не удалось записать резервную копию.</translation>
+    </message>
+</context>
+<context>
     <name>ColumnCheck</name>
     <message>
         <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
@@ -58,10 +104,6 @@ need kohalikku andmebaasi.</source>
 браузере, и сохраняет их в локальной базе данных.</translation>
     </message>
     <message>
-        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv ja months.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
-        <translation>Записывает readings.csv, reckonings.csv и months.csv в папку &lt;папка&gt; и завершает работу без окна. База данных только читается.</translation>
-    </message>
-    <message>
         <source>kaust</source>
         <translation>папка</translation>
     </message>
@@ -80,6 +122,26 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Võimalikud võtmed loetleb voltiva --help.</source>
         <translation>Список параметров: voltiva --help.</translation>
+    </message>
+    <message>
+        <source>Kirjutab kausta &lt;kaust&gt; failid readings.csv, reckonings.csv, months.csv ja household.csv ning lõpetab, ilma aknata. Andmebaasi ainult loetakse.</source>
+        <translation>Записывает readings.csv, reckonings.csv, months.csv и household.csv в папку &lt;папка&gt; и завершает работу без окна. База данных только читается.</translation>
+    </message>
+    <message>
+        <source>Teeb andmebaasist varukoopia faili &lt;fail&gt;, kontrollib seda ja lõpetab, ilma aknata.</source>
+        <translation>Записывает резервную копию базы данных в &lt;файл&gt;, проверяет её и завершает работу, без окна.</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Taastab andmebaasi varukoopiast &lt;fail&gt; ja lõpetab, ilma aknata. Senine andmebaas jääb alles nimega voltiva.fdb.before-restore-&lt;kuupäev&gt;.</source>
+        <translation>Восстанавливает базу данных из резервной копии &lt;файл&gt; и завершает работу, без окна. Текущая база данных сохраняется как voltiva.fdb.before-restore-&lt;дата&gt;.</translation>
+    </message>
+    <message>
+        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
+        <translation>Читает показания из &lt;файл&gt; в базу данных (все или ни одного) и завершается, без окна. Создаёт базу данных, если её нет.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +202,18 @@ need kohalikku andmebaasi.</source>
         <source>Kogu majapidamine: kõik tarbimiskohad ja arvestid kokku</source>
         <translation>Всё домохозяйство: все места потребления и счётчики вместе</translation>
     </message>
+    <message>
+        <source>energia €</source>
+        <translation>энергия €</translation>
+    </message>
+    <message>
+        <source>kuutasud €</source>
+        <translation>ежемесячные платы €</translation>
+    </message>
+    <message>
+        <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
+        <translation>Прогноз на %1 год: около %2 кВт·ч и %3 € (на %4: %5 кВт·ч и %6 €, остальные месяцы как в %7 году)</translation>
+    </message>
 </context>
 <context>
     <name>CsvExportCommand</name>
@@ -154,6 +228,64 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaasi ei ole: %1</source>
         <translation>Базы данных нет: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>файл не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>päises puudub veerg: %1</source>
+        <translation>в заголовке нет столбца: %1</translation>
+    </message>
+    <message>
+        <source>arvesti number puudub</source>
+        <translation>нет номера счётчика</translation>
+    </message>
+    <message>
+        <source>tarbimiskoht puudub</source>
+        <translation>нет места потребления</translation>
+    </message>
+    <message>
+        <source>arvestit „%1“ ei ole andmebaasis ja failis ei ole tarbimiskohta</source>
+        <translation>счётчика «%1» нет в базе данных, а в файле нет места потребления</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ on mitmes tarbimiskohas: failis peab olema tarbimiskoht</source>
+        <translation>счётчик «%1» есть в нескольких местах потребления: в файле должно быть место потребления</translation>
+    </message>
+    <message>
+        <source>failis ei ole päiserida</source>
+        <translation>в файле нет строки заголовков</translation>
+    </message>
+    <message>
+        <source>kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp</source>
+        <translation>дата «%1» не в виде дд.мм.гггг или гггг-мм-дд</translation>
+    </message>
+    <message>
+        <source>kuupäev %1 on ebausutav, lubatud %2 kuni %3</source>
+        <translation>дата %1 неправдоподобна, допустимо с %2 по %3</translation>
+    </message>
+    <message>
+        <source>näit „%1“ ei ole arv</source>
+        <translation>показание «%1» не число</translation>
+    </message>
+    <message>
+        <source>päeval %1 on salvestatud teine näit: %2</source>
+        <translation>на %1 сохранено другое показание: %2</translation>
+    </message>
+    <message>
+        <source>real %1 on sama päeva kohta teine näit: %2</source>
+        <translation>в строке %1 другое показание за тот же день: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportCommand</name>
+    <message>
+        <source>Kasutus: voltiva --import-csv FAIL</source>
+        <translation>Использование: voltiva --import-csv ФАЙЛ</translation>
     </message>
 </context>
 <context>
@@ -202,6 +334,38 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
         <translation>Ошибка базы данных: не удалось прочитать данные.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMessages</name>
+    <message>
+        <source>Failist %1 lisati %2, juba olemas %3</source>
+        <comment>file, readings added, readings skipped</comment>
+        <translation>Из файла %1 добавлено: %2, уже было: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n показание</numerusform>
+            <numerusform>%n показания</numerusform>
+            <numerusform>%n показаний</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see ei sobi. Andmebaasi ei muudetud.</source>
+        <translation>Файл %1 не импортирован: он не подходит. База данных не изменена.</translation>
+    </message>
+    <message>
+        <source>%1, rida %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: faili ei imporditud.</source>
+        <translation>Ошибка базы данных: файл не импортирован.</translation>
     </message>
 </context>
 <context>
@@ -329,6 +493,53 @@ need kohalikku andmebaasi.</source>
         <source>Ootan portaali aadressi: sisesta see avanenud aknasse.</source>
         <translation>Ожидается адрес портала: введите его в открывшемся окне.</translation>
     </message>
+    <message>
+        <source>Teen andmebaasist varukoopiat…</source>
+        <translation>Создаю резервную копию базы данных…</translation>
+    </message>
+    <message>
+        <source>Taastan andmebaasi varukoopiast…</source>
+        <translation>Восстанавливаю базу данных из резервной копии…</translation>
+    </message>
+    <message>
+        <source>Impordin CSV-faili…</source>
+        <translation>Импортирую CSV-файл…</translation>
+    </message>
+    <message>
+        <source>Andmebaas on varukoopiast taastatud.</source>
+        <translation>База данных восстановлена из резервной копии.</translation>
+    </message>
+</context>
+<context>
+    <name>MonthTotalsModel</name>
+    <message>
+        <source>%1 (osa kuust)</source>
+        <translation>%1 (часть месяца)</translation>
+    </message>
+    <message>
+        <source>Kuu</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>кВт·ч</translation>
+    </message>
+    <message>
+        <source>kWh aasta varem</source>
+        <translation>кВт·ч годом ранее</translation>
+    </message>
+    <message>
+        <source>Muutus</source>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>€ aasta varem</source>
+        <translation>€ годом ранее</translation>
+    </message>
 </context>
 <context>
     <name>PortalTab</name>
@@ -375,6 +586,116 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Vajuta ülal nuppu „Seaded“ (%1) ja sisesta aadress, näiteks portaal.example.ee. Sama leht avaneb siis nupust „Algus“.</source>
         <translation>Нажмите вверху «Настройки» (%1) и введите адрес, например portaal.example.ee. Затем эта страница будет открываться кнопкой «Начало».</translation>
+    </message>
+    <message>
+        <source>Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)</source>
+        <translation>Счётчик %1, регистр %2 (%3): последнее показание %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1; oodatavat näitu pole millest arvutada</source>
+        <translation>%1; ожидаемое показание не из чего рассчитать</translation>
+    </message>
+    <message>
+        <source>%1; täna oodatav %2 (vahemik %3–%4)</source>
+        <translation>%1; ожидается сегодня: %2 (диапазон %3–%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingDialog</name>
+    <message>
+        <source>Salvestatud arvesti või uue arvesti number</source>
+        <translation>Сохранённый счётчик или номер нового счётчика</translation>
+    </message>
+    <message>
+        <source>Salvestatud näidik või uus kujul „number tüüp“, nt „1.8.0 24h“</source>
+        <translation>Сохранённый регистр или новый в виде «номер тип», напр. «1.8.0 24h»</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Место потребления</translation>
+    </message>
+    <message>
+        <source>Arvesti</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Показание</translation>
+    </message>
+    <message>
+        <source>Näitu ei saanud salvestada: %1</source>
+        <translation>Не удалось сохранить показание: %1</translation>
+    </message>
+    <message>
+        <source>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</source>
+        <translation>Показание меньше предыдущего (%1, %2). Счётчик перешёл через ноль или установлен новый счётчик?</translation>
+    </message>
+    <message>
+        <source>Läks üle nulli</source>
+        <translation>Перешёл через ноль</translation>
+    </message>
+    <message>
+        <source>Uus arvesti</source>
+        <translation>Новый счётчик</translation>
+    </message>
+    <message>
+        <source>Sisestage uue arvesti number ja vajutage OK.</source>
+        <translation>Введите номер нового счётчика и нажмите OK.</translation>
+    </message>
+    <message>
+        <source>Sellel päeval on selle näidiku jaoks juba teie sisestatud näit. Kas muuta seda?</source>
+        <translation>Для этого регистра на этот день уже есть введённое вами показание. Изменить его?</translation>
+    </message>
+    <message>
+        <source>Kuupäev on tulevikus: näitu saab sisestada kuni tänaseni.</source>
+        <translation>Дата в будущем: показания можно вводить только по сегодняшний день.</translation>
+    </message>
+    <message>
+        <source>Kuupäev on ebausutav: näit saab olla võetud alates 01.01.1990.</source>
+        <translation>Дата неправдоподобна: показание может быть снято не ранее 01.01.1990.</translation>
+    </message>
+    <message>
+        <source>Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.</source>
+        <translation>Показание не является числом: введите показание счётчика цифрами, напр. «012345».</translation>
+    </message>
+    <message>
+        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
+        <translation>У нового счётчика должен быть номер, которого ещё нет в этом месте потребления.</translation>
+    </message>
+    <message>
+        <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
+        <translation>Введите новый регистр в виде «номер тип» (напр. «1.8.0 24h»); у счётчика ещё не должно быть такого регистра.</translation>
+    </message>
+    <message>
+        <source>Sellel päeval on selle näidiku jaoks juba portaalist loetud näit.</source>
+        <translation>Для этого регистра на этот день уже есть показание, прочитанное с портала.</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit jääb nii, nagu see talletati.</source>
+        <translation>Показание, прочитанное с портала, остаётся таким, каким было сохранено.</translation>
+    </message>
+    <message>
+        <source>Seda näitu pole enam olemas.</source>
+        <translation>Этого показания больше нет.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingReminder</name>
+    <message>
+        <source>Näidu teatamise aeg: %1</source>
+        <translation>Пора передать показания: %1</translation>
+    </message>
+    <message>
+        <source>Voltiva: näidu teatamine</source>
+        <translation>Voltiva: передача показаний</translation>
     </message>
 </context>
 <context>
@@ -477,6 +798,58 @@ need kohalikku andmebaasi.</source>
         <source>Uus keel hakkab kehtima Voltiva järgmisel käivitamisel.</source>
         <translation>Новый язык будет применён при следующем запуске Voltiva.</translation>
     </message>
+    <message>
+        <source>Meenuta, kui portaal ootab peagi näitu</source>
+        <translation>Напоминать, когда портал скоро ждёт показания</translation>
+    </message>
+    <message>
+        <source>Meeldetuletus:</source>
+        <translation>Напоминание:</translation>
+    </message>
+    <message>
+        <source>Varukoopiad:</source>
+        <translation>Резервные копии:</translation>
+    </message>
+    <message>
+        <source>Vali kaust…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source> päeva</source>
+        <translation> дн.</translation>
+    </message>
+    <message>
+        <source>Varunda nüüd</source>
+        <translation>Создать копию сейчас</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopiast…</source>
+        <translation>Восстановить из резервной копии…</translation>
+    </message>
+    <message>
+        <source>Uus varukoopia, kui viimane on vanem kui:</source>
+        <translation>Новая копия, если последняя старше:</translation>
+    </message>
+    <message>
+        <source>Hoitakse alles viimased:</source>
+        <translation>Хранить последние:</translation>
+    </message>
+    <message>
+        <source>Varukoopiate kaust</source>
+        <translation>Папка резервных копий</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopiast</source>
+        <translation>Восстановить из резервной копии</translation>
+    </message>
+    <message>
+        <source>Varukoopiad (*.fbk);;Kõik failid (*)</source>
+        <translation>Резервные копии (*.fbk);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Andmebaas asendatakse varukoopiaga %1. Pärast varukoopia tegemist salvestatu kaob; praegune andmebaas jääb alles kõrvale. Jätkata?</source>
+        <translation>База данных будет заменена резервной копией %1. Всё, что сохранено после создания копии, будет потеряно; текущая база данных сохраняется отдельно. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>StartupProblem</name>
@@ -574,6 +947,70 @@ need kohalikku andmebaasi.</source>
         <source>Järgmine näit</source>
         <translation>Следующее показание</translation>
     </message>
+    <message>
+        <source>käsitsi</source>
+        <translation>вручную</translation>
+    </message>
+    <message>
+        <source>failist</source>
+        <translation>из файла</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit: jääb nii, nagu talletati</source>
+        <translation>Показание с портала: остаётся таким, каким сохранено</translation>
+    </message>
+    <message>
+        <source>Teie enda sisestatud näit: seda saab muuta ja eemaldada</source>
+        <translation>Введено вами: его можно изменить и удалить</translation>
+    </message>
+    <message>
+        <source>CSV-fail näitudega</source>
+        <translation>CSV-файл с показаниями</translation>
+    </message>
+    <message>
+        <source>CSV-failid (*.csv *.txt);;Kõik failid (*)</source>
+        <translation>CSV-файлы (*.csv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Importimata read</source>
+        <translation>Неимпортированные строки</translation>
+    </message>
+    <message>
+        <source>Lisa näit…</source>
+        <translation>Добавить показание…</translation>
+    </message>
+    <message>
+        <source>Muuda näitu…</source>
+        <translation>Изменить показание…</translation>
+    </message>
+    <message>
+        <source>Eemalda näit</source>
+        <translation>Удалить показание</translation>
+    </message>
+    <message>
+        <source>Impordi CSV…</source>
+        <translation>Импорт CSV…</translation>
+    </message>
+    <message>
+        <source>Sisestatud</source>
+        <translation>Введено</translation>
+    </message>
+    <message>
+        <source>Näit on väljaspool oodatud vahemikku: kontrolli seda.</source>
+        <translation>Показание вне ожидаемого диапазона: проверьте его.</translation>
+    </message>
+    <message>
+        <source>Valige näit, mida muuta või eemaldada.</source>
+        <translation>Выберите показание, которое нужно изменить или удалить.</translation>
+    </message>
+    <message>
+        <source>Portaalist loetud näit jääb nii, nagu talletati: muuta ja eemaldada saab ainult enda sisestatud näite.</source>
+        <translation>Показание с портала остаётся таким, каким сохранено: изменять и удалять можно только введённые вами показания.</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
+        <translation>Удалить показание %1 (%2)? Расчёты будут пересчитаны.</translation>
+    </message>
 </context>
 <context>
     <name>TariffEditor</name>
@@ -612,10 +1049,6 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Lõpeta valitud</source>
         <translation>Завершить</translation>
-    </message>
-    <message>
-        <source>Hinnad, €/kWh koos käibemaksuga</source>
-        <translation>Цены, €/кВт·ч с НДС</translation>
     </message>
     <message>
         <source>Hind peab olema arv, näiteks 0,1543.</source>
@@ -701,6 +1134,66 @@ need kohalikku andmebaasi.</source>
         <source>Vormis ei ole valitud hind sellisena, nagu see praegu salvestatud on: midagi ei muudetud. Klõpsake real, et see uuesti vormi laadida.</source>
         <translation>В форме не та цена, что сейчас сохранена, поэтому ничего не изменено. Щёлкните по строке, чтобы снова загрузить её в форму.</translation>
     </message>
+    <message>
+        <source>hind kWh kohta</source>
+        <translation>цена за кВт·ч</translation>
+    </message>
+    <message>
+        <source>Liik:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga</source>
+        <translation>Цены (€/кВт·ч) и ежемесячные платы (€ в месяц), с НДС</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht:</source>
+        <translation>Точка потребления:</translation>
+    </message>
+    <message>
+        <source>Valige kuutasu tarbimiskoht loendist.</source>
+        <translation>Выберите точку потребления для платы из списка.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema arv, näiteks 4,50.</source>
+        <translation>Ежемесячная плата должна быть числом, например 4,50.</translation>
+    </message>
+    <message>
+        <source>Mis päevaga kuutasu „%1” lõpeb?</source>
+        <translation>В какой день заканчивается ежемесячная плата «%1»?</translation>
+    </message>
+    <message>
+        <source>Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.</source>
+        <translation>С какого дня действует новая ежемесячная плата? Текущая плата заканчивается днём раньше.</translation>
+    </message>
+    <message>
+        <source>Kuutasu salvestatud.</source>
+        <translation>Ежемесячная плата сохранена.</translation>
+    </message>
+    <message>
+        <source>kõik tarbimiskohad</source>
+        <translation>все точки потребления</translation>
+    </message>
+    <message>
+        <source>kuutasu</source>
+        <translation>ежемесячная плата</translation>
+    </message>
+    <message>
+        <source>Sisestage kuutasule nimi.</source>
+        <translation>Введите название ежемесячной платы.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema suurem kui 0 ja kuni 1000 € kuus.</source>
+        <translation>Ежемесячная плата должна быть больше 0 и не больше 1000 € в месяц.</translation>
+    </message>
+    <message>
+        <source>Sellel tarbimiskohal on sel ajal juba sama nimega kuutasu: lõpetage see enne uue lisamist.</source>
+        <translation>У этой точки потребления в это время уже есть плата с таким названием: завершите её, прежде чем добавлять новую.</translation>
+    </message>
+    <message>
+        <source>Seda kuutasu enam ei ole.</source>
+        <translation>Этой ежемесячной платы больше нет.</translation>
+    </message>
 </context>
 <context>
     <name>TariffTableModel</name>
@@ -728,6 +1221,10 @@ need kohalikku andmebaasi.</source>
         <source>Kuni</source>
         <translation>По</translation>
     </message>
+    <message>
+        <source>%1 € kuus</source>
+        <translation>%1 € в месяц</translation>
+    </message>
 </context>
 <context>
     <name>YearTotalsModel</name>
@@ -754,6 +1251,10 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>€</source>
         <translation>€</translation>
+    </message>
+    <message>
+        <source>sh kuutasud €</source>
+        <translation>в т. ч. ежемесячные платы €</translation>
     </message>
 </context>
 </TS>
