@@ -2,6 +2,7 @@
 
 #include "BackupMessages.h"
 #include "Translators.h"
+#include "WindowlessCommand.h"
 #include "logbook/BackupError.h"
 #include "logbook/BackupRestore.h"
 #include "logbook/BackupWriter.h"
@@ -13,23 +14,18 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
-#include <cstring>
 
 namespace {
 
 constexpr auto kBackupOption = "backup";
 constexpr auto kRestoreOption = "restore";
 
-int fail(const QString& message, int code) {
-    QTextStream(stderr) << message << Qt::endl;
-    return code;
-}
-
 int failWith(const BackupError& error) {
     const int code = error.kind() == BackupError::Kind::NotWritten ? BackupCommand::FileFailed
                                                                    : BackupCommand::Refused;
     // The engine's or the file system's own words follow on a line of their own.
-    return fail(BackupMessages::problem(error) + QLatin1Char('\n') + error.details(), code);
+    return WindowlessCommand::failWith(
+        BackupMessages::problem(error) + QLatin1Char('\n') + error.details(), code);
 }
 
 int backUp(const Settings& settings, const QString& file) {
@@ -37,9 +33,9 @@ int backUp(const Settings& settings, const QString& file) {
     try {
         database.openExisting();
     } catch (const DatabaseError& error) {
-        return fail(BackupCommand::tr("Andmebaasi ei saa avada:") + QLatin1Char('\n') +
-                        error.message(),
-                    BackupCommand::DatabaseFailed);
+        return WindowlessCommand::failWith(BackupCommand::tr("Andmebaasi ei saa avada:") +
+                                               QLatin1Char('\n') + error.message(),
+                                           BackupCommand::DatabaseFailed);
     }
     try {
         BackupWriter(settings, database.connection(), database.databasePath()).write(file);
@@ -68,14 +64,7 @@ int restore(const Settings& settings, const QString& file) {
 } // namespace
 
 bool BackupCommand::isRequested(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {kBackupOption, kRestoreOption}) {
-            const std::string dashed = std::string("--") + option;
-            if (std::strncmp(argv[i], dashed.c_str(), dashed.size()) == 0)
-                return true;
-        }
-    }
-    return false;
+    return WindowlessCommand::isAnyGiven(argc, argv, {kBackupOption, kRestoreOption});
 }
 
 int BackupCommand::run(int argc, char* argv[]) {
@@ -95,8 +84,8 @@ int BackupCommand::run(int argc, char* argv[]) {
     const bool restoring = parsed && parser.isSet(restoreOption);
     const QString file = backup ? parser.value(backupOption) : parser.value(restoreOption);
     if (!parsed || backup == restoring || file.isEmpty() || !parser.positionalArguments().isEmpty())
-        return fail(tr("Kasutus: voltiva --backup FAIL või voltiva --restore FAIL"),
-                    WrongCommandLine);
+        return WindowlessCommand::failWith(
+            tr("Kasutus: voltiva --backup FAIL või voltiva --restore FAIL"), WrongCommandLine);
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;

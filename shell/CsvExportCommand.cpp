@@ -2,6 +2,7 @@
 
 #include "ExportMessages.h"
 #include "Translators.h"
+#include "WindowlessCommand.h"
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
 #include "logbook/Logbook.h"
@@ -12,7 +13,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -29,22 +29,10 @@ std::optional<QChar> separatorOf(const QString& text) {
     return text.front();
 }
 
-int fail(const QString& message, int code) {
-    QTextStream(stderr) << message << Qt::endl;
-    return code;
-}
-
 } // namespace
 
 bool CsvExportCommand::isRequested(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {kExportOption, kSeparatorOption}) {
-            const std::string dashed = std::string("--") + option;
-            if (std::strncmp(argv[i], dashed.c_str(), dashed.size()) == 0)
-                return true;
-        }
-    }
-    return false;
+    return WindowlessCommand::isAnyGiven(argc, argv, {kExportOption, kSeparatorOption});
 }
 
 int CsvExportCommand::run(int argc, char* argv[]) {
@@ -61,16 +49,17 @@ int CsvExportCommand::run(int argc, char* argv[]) {
     parser.addOptions({folderOption, separatorOption, verboseOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(folderOption) ||
         parser.value(folderOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return fail(tr("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]"),
-                    WrongCommandLine);
+        return WindowlessCommand::failWith(
+            tr("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]"), WrongCommandLine);
 
     CsvFormat format = CsvFormat::forLocale(QLocale::system());
     if (parser.isSet(separatorOption)) {
         const std::optional<QChar> separator = separatorOf(parser.value(separatorOption));
         if (!separator)
-            return fail(tr("Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või "
-                           "sõna tab."),
-                        WrongCommandLine);
+            return WindowlessCommand::failWith(
+                tr("Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või "
+                   "sõna tab."),
+                WrongCommandLine);
         format = CsvFormat(*separator, format.decimalMark());
     }
 
@@ -78,17 +67,17 @@ int CsvExportCommand::run(int argc, char* argv[]) {
     const DatabaseEngine engine;
     const QString file = Logbook::localDatabasePath(settings);
     if (!file.isEmpty() && !QFileInfo::exists(file))
-        return fail(tr("Andmebaasi ei ole: %1").arg(file), DatabaseFailed);
+        return WindowlessCommand::failWith(tr("Andmebaasi ei ole: %1").arg(file), DatabaseFailed);
     const QString folder = parser.value(folderOption);
     try {
         const CsvExport::Written written = Logbook::exportExisting(settings, folder, format);
         QTextStream(stdout) << ExportMessages::done(written, folder) << Qt::endl;
         return Written;
     } catch (const ExportError& error) {
-        return fail(ExportMessages::problem(error), FolderFailed);
+        return WindowlessCommand::failWith(ExportMessages::problem(error), FolderFailed);
     } catch (const DatabaseError& error) {
         // The engine's own words follow on a line of their own.
-        return fail(ExportMessages::databaseFailed() + QLatin1Char('\n') + error.message(),
-                    DatabaseFailed);
+        return WindowlessCommand::failWith(
+            ExportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ImportMessages.h"
 #include "Translators.h"
+#include "WindowlessCommand.h"
 #include "logbook/CsvImport.h"
 #include "logbook/Logbook.h"
 #include "store/DatabaseEngine.h"
@@ -10,26 +11,15 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
-#include <cstring>
 
 namespace {
 
 constexpr auto kImportOption = "import-csv";
 
-int fail(const QString& message, int code) {
-    QTextStream(stderr) << message << Qt::endl;
-    return code;
-}
-
 } // namespace
 
 bool CsvImportCommand::isRequested(int argc, char* argv[]) {
-    const std::string dashed = std::string("--") + kImportOption;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], dashed.c_str(), dashed.size()) == 0)
-            return true;
-    }
-    return false;
+    return WindowlessCommand::isAnyGiven(argc, argv, {kImportOption});
 }
 
 int CsvImportCommand::run(int argc, char* argv[]) {
@@ -44,7 +34,8 @@ int CsvImportCommand::run(int argc, char* argv[]) {
     parser.addOptions({fileOption, verboseOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(fileOption) ||
         parser.value(fileOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return fail(tr("Kasutus: voltiva --import-csv FAIL"), WrongCommandLine);
+        return WindowlessCommand::failWith(tr("Kasutus: voltiva --import-csv FAIL"),
+                                           WrongCommandLine);
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
@@ -55,13 +46,13 @@ int CsvImportCommand::run(int argc, char* argv[]) {
             QTextStream errors(stderr);
             for (const QString& line : ImportMessages::refusals(outcome, file))
                 errors << line << Qt::endl;
-            return fail(ImportMessages::refused(file), FileRefused);
+            return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
         }
         QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
         return Stored;
     } catch (const DatabaseError& error) {
         // The engine's own words follow on a line of their own.
-        return fail(ImportMessages::databaseFailed() + QLatin1Char('\n') + error.message(),
-                    DatabaseFailed);
+        return WindowlessCommand::failWith(
+            ImportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);
     }
 }
