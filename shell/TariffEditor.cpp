@@ -98,18 +98,20 @@ void TariffEditor::buildForm() {
     m_packageLabel = new QLabel(tr("Pakett:"), this);
     form->addWidget(new QLabel(tr("Liik:"), this), 0, 0);
     form->addWidget(m_kind, 0, 1);
-    form->addWidget(m_packageLabel, 1, 0);
-    form->addWidget(m_package, 1, 1, 1, 3);
-    form->addWidget(new QLabel(tr("Nimi:"), this), 2, 0);
-    form->addWidget(m_name, 2, 1);
-    form->addWidget(new QLabel(tr("Näidik:"), this), 2, 2);
-    form->addWidget(m_type, 2, 3);
-    form->addWidget(new QLabel(tr("Hind:"), this), 3, 0);
-    form->addWidget(m_price, 3, 1);
-    form->addWidget(new QLabel(tr("Alates:"), this), 3, 2);
-    form->addWidget(m_from, 3, 3);
-    form->addWidget(m_hasEnd, 4, 2);
-    form->addWidget(m_until, 4, 3);
+    // The kind shares its row with the package or point it applies to, so
+    // that the form is no taller than the prices alone needed.
+    form->addWidget(m_packageLabel, 0, 2);
+    form->addWidget(m_package, 0, 3);
+    form->addWidget(new QLabel(tr("Nimi:"), this), 1, 0);
+    form->addWidget(m_name, 1, 1);
+    form->addWidget(new QLabel(tr("Näidik:"), this), 1, 2);
+    form->addWidget(m_type, 1, 3);
+    form->addWidget(new QLabel(tr("Hind:"), this), 2, 0);
+    form->addWidget(m_price, 2, 1);
+    form->addWidget(new QLabel(tr("Alates:"), this), 2, 2);
+    form->addWidget(m_from, 2, 3);
+    form->addWidget(m_hasEnd, 3, 2);
+    form->addWidget(m_until, 3, 3);
 
     auto* buttons = new QHBoxLayout;
     // The keys act while the consumption tab is shown: a hidden button takes none.

@@ -68,7 +68,10 @@ void ExpectedOnPortalTest::aReadingFarOutsideItsRangeIsMarkedInTheGrid() {
         ->setCurrentWidget(child<QWidget>(*program.window, "fp2"));
     const QTableView* readings = child<QTableView>(*program.window, "DBGrid3");
     QTRY_COMPARE_WITH_TIMEOUT(readings->model()->rowCount(), 5, TestSupport::kHangGuardMs);
-    const int readingColumn = readings->model()->columnCount() - 1;
+    int readingColumn = 0;
+    while (readings->model()->headerData(readingColumn, Qt::Horizontal).toString() !=
+           QStringLiteral("Näit"))
+        ++readingColumn;
     QStringList marked;
     for (int row = 0; row < readings->model()->rowCount(); ++row) {
         const QModelIndex index = readings->model()->index(row, readingColumn);

@@ -973,8 +973,8 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
          {220, 70, 0, 0, 0, 0, 0}},
         {child<QTableView>(window, "DBGrid2"), {"Arvesti nr", "Tüüp"}, {200, 135}},
         {child<QTableView>(window, "DBGrid3"),
-         {"Näidiku nr", "Tüüp", "Näidu kuupäev", "Näit"},
-         {65, 65, 80, 0}},
+         {"Näidiku nr", "Tüüp", "Näidu kuupäev", "Näit", "Sisestatud"},
+         {65, 65, 80, 0, 0}},
     };
     // The widths hold across a reload of the views.
     program.logbook->reloadViews();

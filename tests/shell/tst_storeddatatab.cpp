@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 class StoredDataTabTest : public QObject {
@@ -450,7 +451,10 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     // The window reads the views again on rowsChanged.
     m_logbook->reloadViews();
 
-    QCOMPARE(busy.first().first().value<Logbook::Work>(), Logbook::Work::Importing);
+    // The start's completion may still report before the import does.
+    QVERIFY(std::ranges::any_of(busy, [](const QList<QVariant>& report) {
+        return report.first().value<Logbook::Work>() == Logbook::Work::Importing;
+    }));
     const auto* status = m_tab->findChild<QLabel*>("importStatus");
     QVERIFY(status->text().startsWith("Failist " + file + " lisati 2 "));
     QTRY_COMPARE_WITH_TIMEOUT(column("DBGrid1", 0), QStringList({"Aia 1"}),

@@ -133,7 +133,10 @@ private:
     void collectWidget(const QWidget& widget, const QString& where) {
         const QString here = where + QLatin1Char('/') + widget.metaObject()->className() +
                              QLatin1Char(' ') + widget.objectName();
-        add(withoutKeyName(widget.toolTip()), here + QStringLiteral(" tooltip"));
+        // A tooltip's lines may be texts of their own: what the button does,
+        // and why it cannot now.
+        for (const QString& line : widget.toolTip().split(QLatin1Char('\n')))
+            add(withoutKeyName(line), here + QStringLiteral(" tooltip"));
         for (const QAction* action : widget.actions())
             add(action->text(), here + QStringLiteral(" action"));
         if (const auto* label = qobject_cast<const QLabel*>(&widget))
