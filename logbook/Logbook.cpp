@@ -136,8 +136,10 @@ bool Logbook::loseWriterUnlessItAnswers(Database& database) {
     if (database.connection().answers())
         return false;
     database.connection().close();
+    // Said once for each loss: a request that finds it still lost says no more.
+    if (!m_writerLost)
+        toWindow([this] { emit lost(); });
     m_writerLost = true;
-    toWindow([this] { emit lost(); });
     return true;
 }
 
