@@ -112,6 +112,9 @@ void TariffEditor::buildForm() {
     form->addWidget(m_from, 2, 3);
     form->addWidget(m_hasEnd, 3, 2);
     form->addWidget(m_until, 3, 3);
+    // The package's names and the days want as much room as the name and price.
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
     // The keys act while the consumption tab is shown: a hidden button takes none.
