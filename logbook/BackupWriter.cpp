@@ -62,7 +62,7 @@ void BackupWriter::check(const QString& partial) const {
     const QString restored = QDir(folder.path()).filePath(QStringLiteral("check.fdb"));
     try {
         const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword());
-        backup.restoreFile(partial, restored);
+        backup.restoreFile(partial, restored, DatabaseBackup::Indexes::LeftInactive);
         const QMap<QString, qint64> expected = TableRowCounts::of(m_source);
         SqlTrace quiet;
         DatabaseConnection copy(quiet);

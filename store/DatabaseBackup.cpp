@@ -241,7 +241,8 @@ void DatabaseBackup::backUpServer(const QString& location, const QString& backup
 // time as it asks: a backup that ends too early then fails in the engine,
 // where a backup file read by name would have the engine ask on the
 // terminal for a next volume and end as if it were complete.
-void DatabaseBackup::restoreFile(const QString& backupFile, const QString& database) const {
+void DatabaseBackup::restoreFile(const QString& backupFile, const QString& database,
+                                 Indexes indexes) const {
     DatabaseConnection::prepareEngine();
     const QString what =
         QStringLiteral("Cannot restore \"%1\" into \"%2\": ").arg(backupFile, database);
@@ -253,7 +254,9 @@ void DatabaseBackup::restoreFile(const QString& backupFile, const QString& datab
     addWordText(request, isc_spb_bkp_file, "stdin");
     addWordText(request, isc_spb_dbname, QFile::encodeName(database));
     request.append(static_cast<char>(isc_spb_verbose));
-    addNumber(request, isc_spb_options, isc_spb_res_create);
+    addNumber(request, isc_spb_options,
+              indexes == Indexes::Built ? isc_spb_res_create
+                                        : isc_spb_res_create | isc_spb_res_deactivate_idx);
     service.start(request, what);
     feedUntilEnd(service, input, what);
 }

@@ -16,10 +16,15 @@ public:
     // Writes a backup of a server's database (host[/port]:path-or-alias), made
     // by the server and streamed to this computer, into the local backupFile.
     void backUpServer(const QString& location, const QString& backupFile) const;
+    // Whether a restore builds the indexes: a copy restored only to count its
+    // rows needs none, and building them is most of a restore's work.
+    enum class Indexes { Built, LeftInactive };
+
     // Builds a new local database file from the backup. The file must not
     // exist; a damaged or truncated backup raises and leaves a partial file
     // behind, for the caller to remove.
-    void restoreFile(const QString& backupFile, const QString& database) const;
+    void restoreFile(const QString& backupFile, const QString& database,
+                     Indexes indexes = Indexes::Built) const;
 
 private:
     QByteArray attachBlock(bool remote) const;
