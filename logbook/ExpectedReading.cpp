@@ -79,8 +79,10 @@ ExpectedReading ExpectedReading::of(std::span<const ReadingPair> pairs, const QD
         if (!latest || pair.newDate > latest->newDate)
             latest = &pair;
     }
-    if (season.pairs == 0 && recent.pairs == 0 && latest)
+    if (season.pairs == 0 && recent.pairs == 0 && latest) {
         recent.add(*latest);
+        expectation.m_fromNewestPairAlone = true;
+    }
     const Use& chosen = season.pairs > 0 ? season : recent;
     if (chosen.pairs == 0)
         return expectation;
@@ -109,4 +111,17 @@ bool ExpectedReading::isOutlier(const ReadingPair& pair, std::span<const Reading
     const bool tooLow = amount < low / kOutlierFactor && low - amount >= kOutlierMarginKwh;
     const bool tooHigh = amount > high * kOutlierFactor && amount - high >= kOutlierMarginKwh;
     return tooLow || tooHigh;
+}
+
+bool ExpectedReading::leansOnSeasonAndRecentPairs(const ReadingPair& pair,
+                                                  std::span<const ReadingPair> earlier) {
+    if (!measuresUse(pair))
+        return true;
+    const ExpectedReading expectation = of(earlier, pair.previousDate, 0, pair.newDate);
+    return expectation.known() && expectation.m_measured >= kPairsForOutliers &&
+           !expectation.m_fromNewestPairAlone;
+}
+
+unsigned ExpectedReading::seasonMonths(const QDate& first, const QDate& last) {
+    return monthsBetween(first, last);
 }

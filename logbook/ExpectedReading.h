@@ -34,6 +34,14 @@ public:
     static bool isOutlier(const ReadingPair& pair, std::span<const ReadingPair> earlier);
     static constexpr qint64 kOutlierMarginKwh = 10;
     static constexpr int kPairsForOutliers = 3;
+    // Whether the pair's judgement leans only on earlier pairs of its season
+    // and of the recent months, and on enough of them: then earlier pairs of
+    // other days may be left out without changing it.
+    static bool leansOnSeasonAndRecentPairs(const ReadingPair& pair,
+                                            std::span<const ReadingPair> earlier);
+    // The calendar months from the first day to the last whose earlier years
+    // are the day's season (bit n for month n).
+    static unsigned seasonMonths(const QDate& first, const QDate& last);
 
     bool known() const { return m_basis != Basis::None; }
     Basis basis() const { return m_basis; }
@@ -48,6 +56,7 @@ private:
     Basis m_basis = Basis::None;
     int m_pairsUsed = 0;
     int m_measured = 0; // pairs of the three years that measure use
+    bool m_fromNewestPairAlone = false;
     int m_days = 0;
     double m_perDay = 0;
     qint64 m_expected = 0;

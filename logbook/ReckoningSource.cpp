@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -51,18 +53,33 @@ void addRemark(QString& comments, const QString& remark) {
     comments += (comments.isEmpty() ? QString() : ReckoningRemarks::separator()) + remark;
 }
 
-// Remarks the pairs that lie far outside what the pairs before them led to
+// Which of the pairs lie far outside what the pairs before them led to
 // expect. Each is judged against the three years before it only, which keeps
-// a long daily history from being read over and over.
-void remarkOutliers(std::vector<ReadingPair> earlier, std::vector<ReadingPair>& pairs) {
+// a long daily history from being read over and over. With `earlier` holding
+// only the pairs of the season and of the recent months, nothing is judged
+// when a judgement could lean on others.
+std::optional<std::vector<bool>> outliersAmong(std::vector<ReadingPair> earlier,
+                                               const std::vector<ReadingPair>& pairs,
+                                               bool seasonAndRecentOnly) {
+    std::vector<bool> outliers;
     size_t first = 0;
-    for (ReadingPair& pair : pairs) {
+    for (const ReadingPair& pair : pairs) {
         const QDate historyStart = pair.previousDate.addYears(-3);
         while (first < earlier.size() && earlier[first].previousDate < historyStart)
             ++first;
-        if (ExpectedReading::isOutlier(pair, std::span(earlier).subspan(first)))
-            addRemark(pair.comments, ReckoningRemarks::outsideExpectedRange());
+        const std::span<const ReadingPair> before = std::span(earlier).subspan(first);
+        if (seasonAndRecentOnly && !ExpectedReading::leansOnSeasonAndRecentPairs(pair, before))
+            return std::nullopt;
+        outliers.push_back(ExpectedReading::isOutlier(pair, before));
         earlier.push_back(pair);
+    }
+    return outliers;
+}
+
+void remarkOutliers(const std::vector<bool>& outliers, std::vector<ReadingPair>& pairs) {
+    for (size_t index = 0; index < pairs.size(); ++index) {
+        if (outliers[index])
+            addRemark(pairs[index].comments, ReckoningRemarks::outsideExpectedRange());
     }
 }
 
@@ -210,9 +227,10 @@ void ReckoningSource::reckon(const Display& display, int meterDigits,
     std::vector<ReadingPair> pairs = start != result.from.constEnd()
                                          ? ReadingPairs::from(*found, *start, rules)
                                          : ReadingPairs::of(*found, rules);
-    remarkOutliers(start != result.from.constEnd() ? storedPairsBefore(display.displayId, *start)
-                                                   : std::vector<ReadingPair>(),
-                   pairs);
+    if (start != result.from.constEnd())
+        remarkOutliersAfter(display.displayId, *start, pairs);
+    else
+        remarkOutliers(*outliersAmong({}, pairs, false), pairs);
     const PriceList displayPrices = result.prices.applying(display.package, display.countsAs);
     const QString roleRemark = MeterRegisters::remarkFor(display.displayType, display.countsAs);
     for (ReadingPair& pair : pairs) {
@@ -226,6 +244,22 @@ void ReckoningSource::reckon(const Display& display, int meterDigits,
     }
 }
 
+// New pairs are judged against the stored ones of their season and of the
+// recent months first: a few dozen rows, where three years of a daily
+// history are a thousand. The three years are read only when a judgement
+// could lean on other pairs.
+void ReckoningSource::remarkOutliersAfter(int displayId, const QDate& start,
+                                          std::vector<ReadingPair>& pairs) {
+    unsigned months = 0;
+    for (const ReadingPair& pair : pairs)
+        months |= ExpectedReading::seasonMonths(pair.previousDate, pair.newDate);
+    std::optional<std::vector<bool>> outliers =
+        outliersAmong(storedPairsOfSeason(displayId, start, months), pairs, true);
+    if (!outliers)
+        outliers = outliersAmong(storedPairsBefore(displayId, start), pairs, false);
+    remarkOutliers(*outliers, pairs);
+}
+
 // The display's stored pairs that end on or before the day, oldest first, as
 // far back as an outlier is judged against.
 std::vector<ReadingPair> ReckoningSource::storedPairsBefore(int displayId, const QDate& day) {
@@ -234,8 +268,30 @@ std::vector<ReadingPair> ReckoningSource::storedPairsBefore(int displayId, const
                                      "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? "
                                      "order by NEWDATE")
                           .arg(Columns::Reckoning::displayId));
-    QSqlQuery& query =
-        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3))});
+    return pairsOf(
+        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3))}));
+}
+
+// Of those, the pairs of the last three months before the day and the pairs
+// whose middle day falls in one of the months (bit n for month n): all that a
+// judgement of a pair from the day on leans on, unless it leans on the newest
+// pair alone or on too few.
+std::vector<ReadingPair> ReckoningSource::storedPairsOfSeason(int displayId, const QDate& day,
+                                                              unsigned months) {
+    PreparedStatement select(
+        m_connection,
+        QStringLiteral("select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
+                       "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? and "
+                       "(NEWDATE > ? or bin_and(?, bin_shl(1, extract(month from dateadd("
+                       "datediff(day from PRVDATE to NEWDATE) / 2 day to PRVDATE)))) <> 0) "
+                       "order by NEWDATE")
+            .arg(Columns::Reckoning::displayId));
+    return pairsOf(
+        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3)),
+                    SqlValues::midnight(day.addMonths(-3)), qlonglong(months)}));
+}
+
+std::vector<ReadingPair> ReckoningSource::pairsOf(QSqlQuery& query) {
     const NamedColumns column(query);
     const int previousDate = column[Columns::Reckoning::previousDate];
     const int newDate = column[Columns::Reckoning::newDate];

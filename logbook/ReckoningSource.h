@@ -11,6 +11,7 @@
 #include <vector>
 
 class DatabaseConnection;
+class QSqlQuery;
 
 // The reckonings that the stored readings and prices give now, computed in
 // memory; nothing is written. Used to keep SIMRECKONING in step and to export
@@ -55,7 +56,10 @@ private:
     void addOtherTypes(QHash<int, QStringList>& meterTypes);
     void readReadings(const std::optional<std::vector<int>>& displayIds,
                       const QHash<int, Reckoned>& from, const Displays& displays, Result& result);
+    void remarkOutliersAfter(int displayId, const QDate& start, std::vector<ReadingPair>& pairs);
     std::vector<ReadingPair> storedPairsBefore(int displayId, const QDate& day);
+    std::vector<ReadingPair> storedPairsOfSeason(int displayId, const QDate& day, unsigned months);
+    static std::vector<ReadingPair> pairsOf(QSqlQuery& query);
     void reckon(const Display& display, int meterDigits, const QHash<int, Reckoned>& from,
                 Result& result);
 
