@@ -13,16 +13,6 @@ constexpr int kRecentMonths = 3;
 constexpr double kLeastSpread = 0.2;
 constexpr double kOutlierFactor = 2.0;
 
-// An amount the reckoning set to 0 says nothing about the household's use.
-bool measuresUse(const ReadingPair& pair) {
-    return pair.days() > 0 && !pair.comments.contains(ReckoningRemarks::exchange()) &&
-           !pair.comments.contains(ReckoningRemarks::implausible());
-}
-
-QDate middleOf(const ReadingPair& pair) {
-    return pair.previousDate.addDays(pair.days() / 2);
-}
-
 // The calendar months from the first day to the last (bit n for month n).
 unsigned monthsBetween(const QDate& first, const QDate& last) {
     unsigned months = 0;
@@ -43,7 +33,7 @@ struct Use {
     double lowest = 0;
     double highest = 0;
 
-    void add(const ReadingPair& pair) {
+    void add(const ExpectedReading::Figures& pair) {
         const double perDay = double(pair.amount) / pair.days();
         lowest = pairs == 0 ? perDay : std::min(lowest, perDay);
         highest = pairs == 0 ? perDay : std::max(highest, perDay);
@@ -55,28 +45,58 @@ struct Use {
 
 } // namespace
 
+// An amount the reckoning set to 0 (an exchange, an implausible step) says
+// nothing about the household's use.
+ExpectedReading::Figures ExpectedReading::Figures::of(const ReadingPair& pair) {
+    Figures figures;
+    figures.previousDay = pair.previousDate.toJulianDay();
+    figures.newDay = pair.newDate.toJulianDay();
+    const QDate middle = pair.previousDate.addDays(pair.days() / 2);
+    figures.middleDay = middle.toJulianDay();
+    figures.middleMonth = middle.month();
+    figures.amount = pair.amount;
+    figures.measuresUse = pair.days() > 0 &&
+                          !pair.comments.contains(ReckoningRemarks::exchange()) &&
+                          !pair.comments.contains(ReckoningRemarks::implausible());
+    return figures;
+}
+
+std::vector<ExpectedReading::Figures>
+ExpectedReading::figuresOf(std::span<const ReadingPair> pairs) {
+    std::vector<Figures> figures;
+    figures.reserve(pairs.size());
+    for (const ReadingPair& pair : pairs)
+        figures.push_back(Figures::of(pair));
+    return figures;
+}
+
 ExpectedReading ExpectedReading::of(std::span<const ReadingPair> pairs, const QDate& lastDay,
+                                    qint64 lastReading, const QDate& day) {
+    return of(figuresOf(pairs), lastDay, lastReading, day);
+}
+
+ExpectedReading ExpectedReading::of(std::span<const Figures> pairs, const QDate& lastDay,
                                     qint64 lastReading, const QDate& day) {
     ExpectedReading expectation;
     if (!lastDay.isValid() || !day.isValid())
         return expectation;
-    const QDate historyStart = lastDay.addYears(-kHistoryYears);
-    const QDate earlierYear = lastDay.addDays(-kEarlierYearDays);
-    const QDate recentStart = lastDay.addMonths(-kRecentMonths);
+    const qint64 last = lastDay.toJulianDay();
+    const qint64 historyStart = lastDay.addYears(-kHistoryYears).toJulianDay();
+    const qint64 earlierYear = last - kEarlierYearDays;
+    const qint64 recentStart = lastDay.addMonths(-kRecentMonths).toJulianDay();
     const unsigned months = monthsBetween(lastDay, day);
     Use season;
     Use recent;
-    const ReadingPair* latest = nullptr;
-    for (const ReadingPair& pair : pairs) {
-        if (!measuresUse(pair) || pair.newDate > lastDay || pair.previousDate < historyStart)
+    const Figures* latest = nullptr;
+    for (const Figures& pair : pairs) {
+        if (!pair.measuresUse || pair.newDay > last || pair.previousDay < historyStart)
             continue;
         ++expectation.m_measured;
-        const QDate middle = middleOf(pair);
-        if (middle < earlierYear && (months & (1u << middle.month())) != 0)
+        if (pair.middleDay < earlierYear && (months & (1u << pair.middleMonth)) != 0)
             season.add(pair);
-        if (pair.newDate > recentStart)
+        if (pair.newDay > recentStart)
             recent.add(pair);
-        if (!latest || pair.newDate > latest->newDate)
+        if (!latest || pair.newDay > latest->newDay)
             latest = &pair;
     }
     if (season.pairs == 0 && recent.pairs == 0 && latest) {
@@ -100,9 +120,14 @@ ExpectedReading ExpectedReading::of(std::span<const ReadingPair> pairs, const QD
 }
 
 bool ExpectedReading::isOutlier(const ReadingPair& pair, std::span<const ReadingPair> earlier) {
-    if (!measuresUse(pair))
+    return isOutlier(Figures::of(pair), figuresOf(earlier));
+}
+
+bool ExpectedReading::isOutlier(const Figures& pair, std::span<const Figures> earlier) {
+    if (!pair.measuresUse)
         return false;
-    const ExpectedReading expectation = of(earlier, pair.previousDate, 0, pair.newDate);
+    const ExpectedReading expectation =
+        of(earlier, QDate::fromJulianDay(pair.previousDay), 0, QDate::fromJulianDay(pair.newDay));
     if (!expectation.known() || expectation.m_measured < kPairsForOutliers)
         return false;
     const auto amount = double(pair.amount);
@@ -113,11 +138,12 @@ bool ExpectedReading::isOutlier(const ReadingPair& pair, std::span<const Reading
     return tooLow || tooHigh;
 }
 
-bool ExpectedReading::leansOnSeasonAndRecentPairs(const ReadingPair& pair,
-                                                  std::span<const ReadingPair> earlier) {
-    if (!measuresUse(pair))
+bool ExpectedReading::leansOnSeasonAndRecentPairs(const Figures& pair,
+                                                  std::span<const Figures> earlier) {
+    if (!pair.measuresUse)
         return true;
-    const ExpectedReading expectation = of(earlier, pair.previousDate, 0, pair.newDate);
+    const ExpectedReading expectation =
+        of(earlier, QDate::fromJulianDay(pair.previousDay), 0, QDate::fromJulianDay(pair.newDay));
     return expectation.known() && expectation.m_measured >= kPairsForOutliers &&
            !expectation.m_fromNewestPairAlone;
 }

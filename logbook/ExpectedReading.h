@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QtGlobal>
 #include <span>
+#include <vector>
 
 // The reading a display should show on a day, from its last reading and its
 // earlier pairs, so that a number can be checked before it is sent.
@@ -24,7 +25,25 @@ class ExpectedReading {
 public:
     enum class Basis { None, SameSeason, RecentMonths };
 
+    // What an expectation needs of a pair, worked out once: judging a
+    // history looks at each pair again for every pair of the three years
+    // after it.
+    struct Figures {
+        qint64 previousDay = 0; // Julian days
+        qint64 newDay = 0;
+        qint64 middleDay = 0;
+        int middleMonth = 0;
+        qint64 amount = 0;
+        bool measuresUse = false;
+
+        static Figures of(const ReadingPair& pair);
+        int days() const { return static_cast<int>(newDay - previousDay); }
+    };
+    static std::vector<Figures> figuresOf(std::span<const ReadingPair> pairs);
+
     static ExpectedReading of(std::span<const ReadingPair> pairs, const QDate& lastDay,
+                              qint64 lastReading, const QDate& day);
+    static ExpectedReading of(std::span<const Figures> pairs, const QDate& lastDay,
                               qint64 lastReading, const QDate& day);
 
     // A pair is far outside the range expected from the pairs before it when
@@ -32,13 +51,13 @@ public:
     // and at least kOutlierMarginKwh from the range; judged only when the
     // display has at least kPairsForOutliers earlier pairs that measure use.
     static bool isOutlier(const ReadingPair& pair, std::span<const ReadingPair> earlier);
+    static bool isOutlier(const Figures& pair, std::span<const Figures> earlier);
     static constexpr qint64 kOutlierMarginKwh = 10;
     static constexpr int kPairsForOutliers = 3;
     // Whether the pair's judgement leans only on earlier pairs of its season
     // and of the recent months, and on enough of them: then earlier pairs of
     // other days may be left out without changing it.
-    static bool leansOnSeasonAndRecentPairs(const ReadingPair& pair,
-                                            std::span<const ReadingPair> earlier);
+    static bool leansOnSeasonAndRecentPairs(const Figures& pair, std::span<const Figures> earlier);
     // The calendar months from the first day to the last whose earlier years
     // are the day's season (bit n for month n).
     static unsigned seasonMonths(const QDate& first, const QDate& last);

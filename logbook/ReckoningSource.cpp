@@ -58,20 +58,24 @@ void addRemark(QString& comments, const QString& remark) {
 // a long daily history from being read over and over. With `earlier` holding
 // only the pairs of the season and of the recent months, nothing is judged
 // when a judgement could lean on others.
-std::optional<std::vector<bool>> outliersAmong(std::vector<ReadingPair> earlier,
+std::optional<std::vector<bool>> outliersAmong(const std::vector<ReadingPair>& earlierPairs,
                                                const std::vector<ReadingPair>& pairs,
                                                bool seasonAndRecentOnly) {
+    using Figures = ExpectedReading::Figures;
+    std::vector<Figures> earlier = ExpectedReading::figuresOf(earlierPairs);
+    earlier.reserve(earlier.size() + pairs.size());
     std::vector<bool> outliers;
     size_t first = 0;
     for (const ReadingPair& pair : pairs) {
-        const QDate historyStart = pair.previousDate.addYears(-3);
-        while (first < earlier.size() && earlier[first].previousDate < historyStart)
+        const Figures judged = Figures::of(pair);
+        const qint64 historyStart = pair.previousDate.addYears(-3).toJulianDay();
+        while (first < earlier.size() && earlier[first].previousDay < historyStart)
             ++first;
-        const std::span<const ReadingPair> before = std::span(earlier).subspan(first);
-        if (seasonAndRecentOnly && !ExpectedReading::leansOnSeasonAndRecentPairs(pair, before))
+        const std::span<const Figures> before = std::span(earlier).subspan(first);
+        if (seasonAndRecentOnly && !ExpectedReading::leansOnSeasonAndRecentPairs(judged, before))
             return std::nullopt;
-        outliers.push_back(ExpectedReading::isOutlier(pair, before));
-        earlier.push_back(pair);
+        outliers.push_back(ExpectedReading::isOutlier(judged, before));
+        earlier.push_back(judged);
     }
     return outliers;
 }
@@ -261,15 +265,17 @@ void ReckoningSource::remarkOutliersAfter(int displayId, const QDate& start,
 }
 
 // The display's stored pairs that end on or before the day, oldest first, as
-// far back as an outlier is judged against.
+// far back as an outlier is judged against. The lower bound on NEWDATE
+// follows from the one on PRVDATE; written out, it keeps the engine on the
+// index's three years instead of the display's whole history.
 std::vector<ReadingPair> ReckoningSource::storedPairsBefore(int displayId, const QDate& day) {
     PreparedStatement select(
         m_connection, QStringLiteral("select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
-                                     "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? "
-                                     "order by NEWDATE")
+                                     "where %1 = ? and VALID = 1 and NEWDATE <= ? and NEWDATE >= ? "
+                                     "and PRVDATE >= ? order by NEWDATE")
                           .arg(Columns::Reckoning::displayId));
-    return pairsOf(
-        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3))}));
+    const QVariant historyStart = SqlValues::midnight(day.addYears(-3));
+    return pairsOf(select.run({displayId, SqlValues::midnight(day), historyStart, historyStart}));
 }
 
 // Of those, the pairs of the last three months before the day and the pairs
@@ -280,15 +286,16 @@ std::vector<ReadingPair> ReckoningSource::storedPairsOfSeason(int displayId, con
                                                               unsigned months) {
     PreparedStatement select(
         m_connection,
-        QStringLiteral("select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
-                       "where %1 = ? and VALID = 1 and NEWDATE <= ? and PRVDATE >= ? and "
-                       "(NEWDATE > ? or bin_and(?, bin_shl(1, extract(month from dateadd("
-                       "datediff(day from PRVDATE to NEWDATE) / 2 day to PRVDATE)))) <> 0) "
-                       "order by NEWDATE")
+        QStringLiteral(
+            "select PRVDATE, NEWDATE, AMOUNT, COMMENTS from SIMRECKONING "
+            "where %1 = ? and VALID = 1 and NEWDATE <= ? and NEWDATE >= ? and "
+            "PRVDATE >= ? and (NEWDATE > ? or bin_and(?, bin_shl(1, extract(month from dateadd("
+            "datediff(day from PRVDATE to NEWDATE) / 2 day to PRVDATE)))) <> 0) "
+            "order by NEWDATE")
             .arg(Columns::Reckoning::displayId));
-    return pairsOf(
-        select.run({displayId, SqlValues::midnight(day), SqlValues::midnight(day.addYears(-3)),
-                    SqlValues::midnight(day.addMonths(-3)), qlonglong(months)}));
+    const QVariant historyStart = SqlValues::midnight(day.addYears(-3));
+    return pairsOf(select.run({displayId, SqlValues::midnight(day), historyStart, historyStart,
+                               SqlValues::midnight(day.addMonths(-3)), qlonglong(months)}));
 }
 
 std::vector<ReadingPair> ReckoningSource::pairsOf(QSqlQuery& query) {
