@@ -357,12 +357,9 @@ void DatabaseConnection::rollbackToSavepoint(const QString& name) {
 
 void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& values) {
     refuseWhenStopped(query.lastQuery());
-    QStringList bound;
-    for (qsizetype i = 0; i < values.size(); ++i) {
+    for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(static_cast<int>(i), values[i]);
-        bound << values[i].toString();
-    }
-    m_trace.record(SqlTrace::Category::BindPrepared, bound.join(QLatin1Char(',')));
+    m_trace.recordBound(values);
     if (!query.exec())
         fail(SqlTrace::Category::ExecutePrepared, query.lastQuery(), query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, query.lastQuery());

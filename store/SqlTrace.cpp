@@ -33,30 +33,52 @@ QString categoryName(SqlTrace::Category category) {
 
 } // namespace
 
-QString SqlTrace::linePrefix(Category category, const QString& message) const {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
-           QStringLiteral(" cat: ") + categoryName(category) + QStringLiteral(", proto: ") +
-           m_protocol + QStringLiteral(", msg: ") + message;
+QString SqlTrace::lineOf(const Entry& entry) {
+    QString message = entry.message;
+    if (!entry.bound.isEmpty()) {
+        QStringList values;
+        values.reserve(entry.bound.size());
+        for (const QVariant& value : entry.bound)
+            values << value.toString();
+        message = values.join(QLatin1Char(','));
+    }
+    return QDateTime::fromMSecsSinceEpoch(entry.atMsecs)
+               .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+           QStringLiteral(" cat: ") + categoryName(entry.category) + QStringLiteral(", proto: ") +
+           entry.protocol + QStringLiteral(", msg: ") + message + entry.error;
 }
 
 void SqlTrace::record(Category category, const QString& message) {
-    keep(linePrefix(category, message));
+    keep({QDateTime::currentMSecsSinceEpoch(), category, m_protocol, message, {}, {}});
+}
+
+void SqlTrace::recordBound(const QVariantList& values) {
+    keep({QDateTime::currentMSecsSinceEpoch(), Category::BindPrepared, m_protocol, {}, values, {}});
 }
 
 void SqlTrace::recordError(Category category, const QString& message, int errorCode,
                            const QString& errorText) {
-    keep(linePrefix(category, message) + QStringLiteral(", errcode: ") +
-         QString::number(errorCode) + QStringLiteral(", error: ") + errorText);
+    keep({QDateTime::currentMSecsSinceEpoch(),
+          category,
+          m_protocol,
+          message,
+          {},
+          QStringLiteral(", errcode: ") + QString::number(errorCode) + QStringLiteral(", error: ") +
+              errorText});
 }
 
 QStringList SqlTrace::entries() const {
-    return QStringList(m_entries.begin(), m_entries.end());
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(m_entries.size()));
+    for (const Entry& entry : m_entries)
+        lines << lineOf(entry);
+    return lines;
 }
 
-void SqlTrace::keep(const QString& line) {
+void SqlTrace::keep(Entry entry) {
     if (m_entries.size() == kMaxEntries)
         m_entries.pop_front();
-    m_entries.push_back(line);
+    m_entries.push_back(std::move(entry));
 
     // The trace is written only where its folder has been made by hand; a
     // line that cannot be written is dropped and the database work goes on.
@@ -70,5 +92,5 @@ void SqlTrace::keep(const QString& line) {
     }
     QFile file(m_filePath);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
-        file.write((line + QStringLiteral("\r\n")).toLocal8Bit());
+        file.write((lineOf(m_entries.back()) + QStringLiteral("\r\n")).toLocal8Bit());
 }

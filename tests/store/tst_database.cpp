@@ -83,6 +83,7 @@ private slots:
     void failsWhenTheDataFolderCannotBeMade();
     void traceIsWrittenOnlyWhenItsFolderExists();
     void traceNeverHoldsThePassword();
+    void traceShowsTheValuesBound();
     void dataFolderIsPrivateOnlyWhenMadeHere_data();
     void dataFolderIsPrivateOnlyWhenMadeHere();
     void traceInASharedFolderLeavesTheFolderAsItWas();
@@ -298,6 +299,36 @@ void DatabaseTest::traceIsWrittenOnlyWhenItsFolderExists() {
     QVERIFY2(layout.match(QString::fromUtf8(lines.first())).hasMatch(), lines.first());
     QVERIFY(lines.first().endsWith('\r'));
     QVERIFY(lines.first().contains("cat: Connect"));
+}
+
+// Bound values are written out as text only when the trace is read or goes to
+// its file: both show them as they were bound, even after the list that held
+// them is reused.
+void DatabaseTest::traceShowsTheValuesBound() {
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    QVERIFY(QDir().mkpath(home.dataFolder() + "/debug"));
+    const QString expected = "cat: Bind prepared, proto: firebird-3.0-embedded, msg: 7,seitse";
+    {
+        Database database(home.settings());
+        database.prepare();
+        PreparedStatement select(
+            database.connection(),
+            "select cast(? as integer), cast(? as varchar(10)) from rdb$database");
+        QVariantList values{7, QStringLiteral("seitse")};
+        select.run(values);
+        values[0] = 8;
+        select.run({9, QStringLiteral("üheksa")});
+        const QStringList entries = database.trace().entries();
+        QVERIFY(std::ranges::any_of(
+            entries, [&](const QString& entry) { return entry.endsWith(expected); }));
+        QVERIFY(std::ranges::any_of(
+            entries, [](const QString& entry) { return entry.endsWith("msg: 9,üheksa"); }));
+    }
+    QFile file(home.dataFolder() + "/debug/voltrace.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromLocal8Bit(file.readAll());
+    QVERIFY(written.contains(expected + "\r\n"));
 }
 
 void DatabaseTest::dataFolderIsPrivateOnlyWhenMadeHere_data() {
