@@ -1,7 +1,12 @@
 #include "GridViews.h"
 
+#include "Columns.h"
 #include "ReckoningRemarks.h"
+#include "SqlValues.h"
 #include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
+
+#include <QSqlQuery>
 
 namespace {
 
@@ -97,5 +102,36 @@ void GridViews::showReadingsOfMeter(qlonglong meterId) {
     m_readings.setParameters(parameters);
     m_readings.close();
     if (m_connection.isOpen())
-        m_readings.open();
+        openReadings(meterId);
+}
+
+// The first page is read from the recent days first: a meter's whole history
+// would be read and sorted, with each reading's reckoning looked up, for the
+// five hundred rows the grid shows. The days before the newest reckoning of
+// the meter's displays hold a page when a reading a day was stored; the
+// history is read whole only when they hold less.
+void GridViews::openReadings(qlonglong meterId) {
+    const QDate newest = newestReckonedDay(meterId);
+    for (const int days : {kReadingsPageSize, 4 * kReadingsPageSize}) {
+        const QVariantMap since{
+            {QStringLiteral("SINCE"), SqlValues::midnight(newest.addDays(-days))}};
+        if (m_readings.openNarrowed(readingsSince(), since))
+            return;
+    }
+    m_readings.open();
+}
+
+// Along each display's index of reckonings, newest first: a step per display
+// however long its history. Today where nothing is reckoned yet.
+QDate GridViews::newestReckonedDay(qlonglong meterId) {
+    QSqlQuery query = m_connection.execute(
+        QStringLiteral("select max((select first 1 cast(S.NEWDATE as date) from SIMRECKONING S "
+                       "where S.%1 = M.ID and S.VALID = 1 "
+                       "order by S.%1 desc, S.NEWDATE desc)) as NEWEST "
+                       "from MDISPLAY M where M.METER_ID = :METER_ID and M.VALID = 1")
+            .arg(Columns::Reckoning::displayId),
+        {{QStringLiteral("METER_ID"), meterId}});
+    const NamedColumns column(query);
+    const QDate newest = query.next() ? query.value(column["NEWEST"]).toDate() : QDate();
+    return newest.isValid() ? newest : QDate::currentDate();
 }

@@ -2,6 +2,8 @@
 
 #include "store/RecordDataset.h"
 
+#include <QDate>
+
 class DatabaseConnection;
 
 // The rows behind the stored-data tab's three grids, read on one
@@ -30,6 +32,8 @@ public:
 
 private:
     void rereadReadings();
+    void openReadings(qlonglong meterId);
+    QDate newestReckonedDay(qlonglong meterId);
 
     DatabaseConnection& m_connection;
     RecordDataset m_points;

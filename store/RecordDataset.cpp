@@ -64,6 +64,24 @@ void RecordDataset::rereadNarrowed(const QStringList& lines, const QVariantMap& 
     replaceRows(std::move(fieldNames), std::move(rows), wanted, read);
 }
 
+bool RecordDataset::openNarrowed(const QStringList& lines, const QVariantMap& parameters) {
+    if (m_active || m_pageSize == 0)
+        return false;
+    QVariantMap narrowedParameters = m_parameters;
+    narrowedParameters.insert(parameters);
+    QStringList fieldNames;
+    std::vector<Row> rows;
+    if (readInto(lines.join(QStringLiteral("\r\n")), narrowedParameters, 0, m_pageSize, fieldNames,
+                 rows) < m_pageSize)
+        return false;
+    m_fieldNames = std::move(fieldNames);
+    m_rows = std::move(rows);
+    m_active = true;
+    m_complete = false;
+    emit rowsReset();
+    return true;
+}
+
 int RecordDataset::rowsToReread() const {
     return m_pageSize == 0 ? 0 : std::max(m_pageSize, recordCount());
 }

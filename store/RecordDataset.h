@@ -43,6 +43,11 @@ public:
     // history need not be read and sorted again. When it gives fewer, the
     // whole statement is read again.
     void rereadNarrowed(const QStringList& lines, const QVariantMap& parameters);
+    // Opens a closed dataset through such a narrower statement when it gives
+    // a whole page: those rows are the first page of the whole statement.
+    // Returns false, the dataset still closed, when it gives less. Raises
+    // DatabaseError.
+    bool openNarrowed(const QStringList& lines, const QVariantMap& parameters);
     void close();
     bool active() const { return m_active; }
 

@@ -5,8 +5,10 @@
 #include "TestSupport.h"
 #include "logbook/GridViews.h"
 #include "store/Database.h"
+#include "store/SqlTrace.h"
 
 #include <QTest>
+#include <algorithm>
 
 class GridViewsTest : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void viewsHoldWhatTheGridsShow();
     void readingsReadAgainAreThoseOfTheWholeHistory_data();
     void readingsReadAgainAreThoseOfTheWholeHistory();
+    void firstPageIsThatOfTheWholeHistory_data();
+    void firstPageIsThatOfTheWholeHistory();
 };
 
 namespace {
@@ -25,6 +29,15 @@ QStringList readingIds(RecordDataset& readings) {
     for (int row = 0; row < readings.recordCount(); ++row)
         ids << readings.valueAt(row, id).toString();
     return ids;
+}
+
+// Statements that read the readings view whole, not from a day on.
+int wholeReadingsReads(const SqlTrace& trace) {
+    const QStringList entries = trace.entries();
+    return static_cast<int>(std::ranges::count_if(entries, [](const QString& entry) {
+        return entry.contains("cat: Execute prepared") && entry.contains("INNER JOIN READINGS R") &&
+               !entry.contains(":SINCE");
+    }));
 }
 
 } // namespace
@@ -131,6 +144,78 @@ void GridViewsTest::readingsReadAgainAreThoseOfTheWholeHistory() {
     whole.showReadingsOfMeter(10);
     QCOMPARE(readingIds(views.readings()), readingIds(whole.readings()));
     QCOMPARE(views.readings().canFetchMore(), whole.readings().canFetchMore());
+}
+
+// A meter's first page is read from its recent days where they hold one,
+// and is then the page that reading the whole history gives; where they hold
+// less, the history is read whole. The next page follows on either way.
+void GridViewsTest::firstPageIsThatOfTheWholeHistory_data() {
+    QTest::addColumn<int>("readings"); // of two displays, alternately
+    QTest::addColumn<int>("daysApart");
+    QTest::addColumn<int>("reckonedDaysBeforeTheLast"); // -1: none reckoned
+    QTest::addColumn<bool>("readWhole");
+    const int page = GridViews::kReadingsPageSize;
+    QTest::newRow("a reading a day, reckoned") << 3 * page << 1 << 0 << false;
+    QTest::newRow("a reading a day, reckoned up to a year before") << 3 * page << 1 << 365 << false;
+    QTest::newRow("a reading a month") << page + 200 << 30 << 0 << true;
+    QTest::newRow("a reading a day, nothing reckoned, long ago") << 3 * page << 1 << -1 << true;
+}
+
+void GridViewsTest::firstPageIsThatOfTheWholeHistory() {
+    QFETCH(int, readings);
+    QFETCH(int, daysApart);
+    QFETCH(int, reckonedDaysBeforeTheLast);
+    QFETCH(bool, readWhole);
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    connection.execute("insert into cp (id, addr) values (1, 'Pikk 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(100, 10, '1.8.1', 'päev')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(101, 10, '1.8.2', 'öö')");
+    // The newest readings on the last day of 2000, long before any test runs.
+    const QDate last(2000, 12, 31);
+    connection.executeDirect(
+        QStringLiteral("execute block as declare i integer = %1; begin "
+                       "while (i > 0) do begin "
+                       "insert into readings (mdisplay_id, rddate, reading) values "
+                       "(100 + mod(:i, 2), dateadd(-(:i / 2) * %2 day to timestamp '%3'), "
+                       ":i); i = i - 1; end end")
+            .arg(readings)
+            .arg(daysApart)
+            .arg(last.toString(Qt::ISODate)));
+    if (reckonedDaysBeforeTheLast >= 0) {
+        const QDate reckoned = last.addDays(-reckonedDaysBeforeTheLast);
+        for (const int display : {100, 101})
+            connection.execute("insert into simreckoning (meter_id, reserved1, prvdate, newdate) "
+                               "values (10, :D, :PRV, :NEW)",
+                               {{"D", display},
+                                {"PRV", reckoned.addDays(-daysApart).startOfDay()},
+                                {"NEW", reckoned.startOfDay()}});
+    }
+
+    GridViews views(connection);
+    views.reload();
+    const int wholeBefore = wholeReadingsReads(database.trace());
+    views.showReadingsOfMeter(10);
+    QCOMPARE(wholeReadingsReads(database.trace()) > wholeBefore, readWhole);
+
+    RecordDataset whole("whole", connection);
+    whole.setSql(views.readings().sql());
+    whole.setParameters(views.readings().parameters());
+    whole.setPageSize(GridViews::kReadingsPageSize);
+    whole.open();
+    QCOMPARE(readingIds(views.readings()), readingIds(whole));
+    QCOMPARE(views.readings().canFetchMore(), whole.canFetchMore());
+    views.readings().fetchMore();
+    whole.fetchMore();
+    QCOMPARE(readingIds(views.readings()).size(),
+             std::min(readings, 2 * GridViews::kReadingsPageSize));
+    QCOMPARE(readingIds(views.readings()), readingIds(whole));
 }
 
 QTEST_GUILESS_MAIN(GridViewsTest)
