@@ -147,7 +147,10 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::prepared, this, &MainWindow::showReady);
     connect(&logbook, &Logbook::startFailed, this, &MainWindow::failStart);
     connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
-    connect(&logbook, &Logbook::rowsChanged, this, [this] { m_logbook->reloadViews(); });
+    connect(&logbook, &Logbook::rowsChanged, this, [this] {
+        m_logbook->reloadViews();
+        expectReadingsAgain();
+    });
     connect(&logbook, &Logbook::busy, this, &MainWindow::showWork);
     connect(&logbook, &Logbook::idle, this, &MainWindow::endWork);
     connect(&logbook, &Logbook::failed, this, &MainWindow::showFailure);
@@ -372,6 +375,13 @@ void MainWindow::expectReadings(const QString& address, const QString& markup) {
         return;
     m_expectedMarkup = markup;
     m_logbook->expectReadings(markup, QDate::currentDate());
+}
+
+// What is expected today follows the readings: those of the page just stored
+// once the box is ticked, one typed in, a file brought in.
+void MainWindow::expectReadingsAgain() {
+    if (!m_expectedMarkup.isEmpty() && m_logbook && m_logbook->isPrepared())
+        m_logbook->expectReadings(m_expectedMarkup, QDate::currentDate());
 }
 
 // The status line says what was stored. A failure is shown once: the same

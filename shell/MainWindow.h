@@ -54,6 +54,7 @@ public:
     // While the meter-reading page is shown, what its displays should read
     // today is asked for once per page seen; other pages hide it.
     void expectReadings(const QString& address, const QString& markup);
+    void expectReadingsAgain();
     ReadingReminder& readingReminder() const { return *m_reminder; }
 
     // Whether a page is being stored.

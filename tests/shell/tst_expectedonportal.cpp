@@ -4,6 +4,7 @@
 // readings grid.
 #include "ProgramUnderTest.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTableView>
 #include <QtTest>
@@ -27,6 +28,7 @@ class ExpectedOnPortalTest : public QObject {
 private slots:
     void meterReadingPageShowsTheReadingExpectedToday();
     void aReadingFarOutsideItsRangeIsMarkedInTheGrid();
+    void tickingTheBoxWhilePageIsShownExpectsFromItsReadings();
 };
 
 void ExpectedOnPortalTest::meterReadingPageShowsTheReadingExpectedToday() {
@@ -51,6 +53,29 @@ void ExpectedOnPortalTest::meterReadingPageShowsTheReadingExpectedToday() {
     // Another page of the portal: the strip goes.
     QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
     QVERIFY(!expected->isVisibleTo(program.window.get()));
+}
+
+// The page is read before the box is ticked: its meter is not stored yet and
+// nothing is expected. Ticking the box stores its readings, and the strip
+// follows them without the page being shown again.
+void ExpectedOnPortalTest::tickingTheBoxWhilePageIsShownExpectsFromItsReadings() {
+    ProgramUnderTest program;
+    program.portal.setPage(QString::fromLatin1(ProgramUnderTest::kCountPath),
+                           TestSupport::monthlyCountPage(steadyHistory()).toUtf8());
+    QVERIFY(program.start());
+    const QLabel* expected = child<QLabel>(*program.window, "expectedReadings");
+    QVERIFY(expected);
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    QVERIFY(program.waitUntilIdle());
+    QVERIFY(!expected->isVisibleTo(program.window.get()));
+
+    child<QCheckBox>(*program.window, "staton")->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(expected->isVisibleTo(program.window.get()),
+                             TestSupport::kHangGuardMs);
+    QCOMPARE(expected->text(),
+             QStringLiteral("Arvesti 55667788, näidik 1.8.0 (24h): viimane näit 1800 (%1); täna "
+                            "oodatav 1900 (vahemik 1880–1920)")
+                 .arg(daysAgo(10)));
 }
 
 void ExpectedOnPortalTest::aReadingFarOutsideItsRangeIsMarkedInTheGrid() {
