@@ -54,6 +54,12 @@ QStringList readingsSince() {
     return lines;
 }
 
+QDate oldestHeldDay(const RecordDataset& readings) {
+    return readings
+        .valueAt(readings.recordCount() - 1, readings.fieldIndex(QStringLiteral("RDDATE")))
+        .toDate();
+}
+
 QVariantMap readingsParameters(qlonglong meterId) {
     return {{QStringLiteral("METER_ID"), meterId},
             {QStringLiteral("OUTLIER_REMARK"), ReckoningRemarks::outsideExpectedRange()}};
@@ -69,8 +75,16 @@ GridViews::GridViews(DatabaseConnection& connection)
     m_meters.setSql(kMetersGridSelect);
     m_readings.setSql(kReadingsGridSelect);
     m_readings.setParameters(readingsParameters(0));
-    // Years of readings are read a page at a time, as the grid scrolls to them.
+    // Years of readings are read a page at a time, as the grid scrolls to them:
+    // each from the days before the oldest held, as far back as a reading a
+    // day fills a page.
     m_readings.setPageSize(kReadingsPageSize);
+    m_readings.setFetchNarrowing(
+        {readingsSince(), [](const RecordDataset& held) {
+             const QDate oldest = oldestHeldDay(held);
+             return QVariantMap{{QStringLiteral("SINCE"),
+                                 SqlValues::midnight(oldest.addDays(-kReadingsPageSize))}};
+         }});
 }
 
 // The views hand over the stored text itself, so the DUMMY columns show ADDR

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <iterator>
 
 RecordDataset::RecordDataset(QString name, DatabaseConnection& connection)
     : m_name(std::move(name)), m_connection(connection) {}
@@ -98,10 +99,26 @@ void RecordDataset::fetchMore() {
     if (!canFetchMore())
         return;
     const int first = recordCount();
-    const int read = readRows(first, m_pageSize);
+    int read = m_fetchNarrowing ? readNextPageNarrowed() : 0;
+    if (read < m_pageSize)
+        read = readRows(first, m_pageSize);
     m_complete = read < m_pageSize;
     if (read > 0)
         emit rowsAppended(first, first + read - 1);
+}
+
+// The next page through the narrower statement, kept only when it is whole.
+int RecordDataset::readNextPageNarrowed() {
+    QVariantMap parameters = m_parameters;
+    parameters.insert(m_fetchNarrowing->parameters(*this));
+    std::vector<Row> rows;
+    QStringList fieldNames = m_fieldNames;
+    const int read = readInto(m_fetchNarrowing->lines.join(QStringLiteral("\r\n")), parameters,
+                              recordCount(), m_pageSize, fieldNames, rows);
+    if (read < m_pageSize)
+        return 0;
+    std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+    return read;
 }
 
 // Reads count rows from row number from on (all of them when count is 0) and

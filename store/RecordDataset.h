@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class DatabaseConnection;
@@ -31,6 +33,15 @@ public:
     void setPageSize(int rows) { m_pageSize = rows; }
     bool canFetchMore() const { return m_active && !m_complete; }
     void fetchMore();
+    // A narrower statement for the next page: given the rows held, the extra
+    // parameters under which it holds the first rows of the whole statement's
+    // order. When it gives a whole next page, that page is the whole
+    // statement's; else the whole statement is read.
+    struct Narrowing {
+        QStringList lines;
+        std::function<QVariantMap(const RecordDataset&)> parameters;
+    };
+    void setFetchNarrowing(Narrowing narrowing) { m_fetchNarrowing = std::move(narrowing); }
 
     // Reads the rows; raises DatabaseError, leaving the dataset closed.
     void open();
@@ -65,6 +76,7 @@ signals:
 private:
     using Row = std::vector<QVariant>;
     int readRows(int from, int count);
+    int readNextPageNarrowed();
     int readInto(int from, int count, QStringList& fieldNames, std::vector<Row>& rows) const;
     int readInto(const QString& sql, QVariantMap parameters, int from, int count,
                  QStringList& fieldNames, std::vector<Row>& rows) const;
@@ -76,6 +88,7 @@ private:
     QStringList m_sql;
     QVariantMap m_parameters;
     int m_pageSize = 0;
+    std::optional<Narrowing> m_fetchNarrowing;
     bool m_active = false;
     bool m_complete = true;
     QStringList m_fieldNames;

@@ -148,17 +148,21 @@ void GridViewsTest::readingsReadAgainAreThoseOfTheWholeHistory() {
 
 // A meter's first page is read from its recent days where they hold one,
 // and is then the page that reading the whole history gives; where they hold
-// less, the history is read whole. The next page follows on either way.
+// less, the history is read whole. The next page likewise, from the days
+// before the oldest held.
 void GridViewsTest::firstPageIsThatOfTheWholeHistory_data() {
     QTest::addColumn<int>("readings"); // of two displays, alternately
     QTest::addColumn<int>("daysApart");
     QTest::addColumn<int>("reckonedDaysBeforeTheLast"); // -1: none reckoned
     QTest::addColumn<bool>("readWhole");
+    QTest::addColumn<bool>("nextPageReadWhole");
     const int page = GridViews::kReadingsPageSize;
-    QTest::newRow("a reading a day, reckoned") << 3 * page << 1 << 0 << false;
-    QTest::newRow("a reading a day, reckoned up to a year before") << 3 * page << 1 << 365 << false;
-    QTest::newRow("a reading a month") << page + 200 << 30 << 0 << true;
-    QTest::newRow("a reading a day, nothing reckoned, long ago") << 3 * page << 1 << -1 << true;
+    QTest::newRow("a reading a day, reckoned") << 3 * page << 1 << 0 << false << false;
+    QTest::newRow("a reading a day, reckoned up to a year before")
+        << 3 * page << 1 << 365 << false << false;
+    QTest::newRow("a reading a month") << page + 200 << 30 << 0 << true << true;
+    QTest::newRow("a reading a day, nothing reckoned, long ago")
+        << 3 * page << 1 << -1 << true << false;
 }
 
 void GridViewsTest::firstPageIsThatOfTheWholeHistory() {
@@ -166,6 +170,7 @@ void GridViewsTest::firstPageIsThatOfTheWholeHistory() {
     QFETCH(int, daysApart);
     QFETCH(int, reckonedDaysBeforeTheLast);
     QFETCH(bool, readWhole);
+    QFETCH(bool, nextPageReadWhole);
     TempHome home;
     QVERIFY(home.copyPreparedDatabase());
     Database database(home.settings());
@@ -211,7 +216,9 @@ void GridViewsTest::firstPageIsThatOfTheWholeHistory() {
     whole.open();
     QCOMPARE(readingIds(views.readings()), readingIds(whole));
     QCOMPARE(views.readings().canFetchMore(), whole.canFetchMore());
+    const int wholeBeforeNextPage = wholeReadingsReads(database.trace());
     views.readings().fetchMore();
+    QCOMPARE(wholeReadingsReads(database.trace()) > wholeBeforeNextPage, nextPageReadWhole);
     whole.fetchMore();
     QCOMPARE(readingIds(views.readings()).size(),
              std::min(readings, 2 * GridViews::kReadingsPageSize));
