@@ -1,6 +1,7 @@
 // The local database on the real storing path, against histories of 1,000 to
 // 1,000,000 readings: a first and a repeat visit of a 20-meter readings page,
-// a later start until the grids hold what they show, and a first start.
+// a later start until the grids hold what they show, a first start, and a
+// meter's readings grid scrolled down.
 // Elapsed time is what the user waits for; CPU time stands beside it.
 #include "BenchPages.h"
 #include "HistoryDatabase.h"
@@ -139,6 +140,23 @@ void BM_BigPageFirstVisit(benchmark::State& state) {
     }
 }
 
+// The readings grid of the first meter opened and scrolled three pages down,
+// as the window reads them.
+void BM_ReadingsGridFourPages(benchmark::State& state) {
+    HistoryDatabase history(static_cast<int>(state.range(0)));
+    Database database(history.home().settings());
+    database.prepare();
+    for (auto _ : state) {
+        GridViews views(database.connection());
+        views.reload();
+        showFirstMeter(views);
+        for (int page = 0; page < 3; ++page)
+            views.readings().fetchMore();
+        benchmark::DoNotOptimize(views.readings().recordCount());
+    }
+    reportReadings(state);
+}
+
 void historySizes(benchmark::internal::Benchmark* benchmark) {
     for (const int readings : {1'000, 10'000, 100'000, 1'000'000})
         benchmark->Arg(readings);
@@ -147,6 +165,10 @@ void historySizes(benchmark::internal::Benchmark* benchmark) {
 } // namespace
 
 BENCHMARK(BM_FirstVisit)->Apply(historySizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadingsGridFourPages)
+    ->Apply(historySizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_RepeatVisit)->Apply(historySizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaterStart)->Apply(historySizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
