@@ -74,14 +74,8 @@ void BackupRestore::restoreBeside(const QString& backupFile) const {
         DatabaseBackup(m_settings.databaseUser(), m_settings.databasePassword())
             .restoreFile(backupFile, restoring);
         PrivateFiles::restrictFile(restoring);
-        SqlTrace quiet;
-        DatabaseConnection restored(quiet);
-        restored.setUser(m_settings.databaseUser());
-        restored.setPassword(m_settings.databasePassword());
-        restored.setDatabase(restoring);
-        restored.open();
-        const QMap<QString, qint64> counts = TableRowCounts::of(restored);
-        restored.close();
+        const QMap<QString, qint64> counts = TableRowCounts::ofFile(
+            restoring, m_settings.databaseUser(), m_settings.databasePassword());
         for (const QString& table : kOwnTables) {
             if (!counts.contains(table))
                 throw BackupError(

@@ -6,7 +6,6 @@
 #include "store/DatabaseError.h"
 #include "store/PrivateFiles.h"
 #include "store/Settings.h"
-#include "store/SqlTrace.h"
 #include "store/TableRowCounts.h"
 
 #include <QDir>
@@ -63,16 +62,10 @@ void BackupWriter::check(const QString& partial) const {
     try {
         const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword());
         backup.restoreFile(partial, restored, DatabaseBackup::Indexes::LeftInactive);
-        const QMap<QString, qint64> expected = TableRowCounts::of(m_source);
-        SqlTrace quiet;
-        DatabaseConnection copy(quiet);
-        copy.setUser(m_settings.databaseUser());
-        copy.setPassword(m_settings.databasePassword());
-        copy.setDatabase(restored);
-        copy.open();
         const QStringList differences =
-            TableRowCounts::differences(expected, TableRowCounts::of(copy));
-        copy.close();
+            TableRowCounts::differences(TableRowCounts::of(m_source),
+                                        TableRowCounts::ofFile(restored, m_settings.databaseUser(),
+                                                               m_settings.databasePassword()));
         if (!differences.isEmpty())
             throw BackupError(BackupError::Kind::CheckFailed,
                               QStringLiteral("The restored backup holds other rows than the "

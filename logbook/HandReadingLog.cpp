@@ -114,10 +114,8 @@ HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
 
     TransactionGuard transaction(m_connection);
     const std::optional<Stored> stored = storedReading(readingId);
-    if (!stored)
-        return problem(Problem::Gone);
-    if (stored->origin.isEmpty())
-        return problem(Problem::NotOwn);
+    if (const Problem found = ownership(stored); found != Problem::None)
+        return problem(found);
     if (Outcome taken = dayTaken(stored->displayId, day, readingId); taken.problem != Problem::None)
         return taken;
     if (drop == HandReading::Drop::Ask) {
@@ -137,15 +135,21 @@ HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
 HandReadingLog::Outcome HandReadingLog::remove(int readingId) {
     TransactionGuard transaction(m_connection);
     const std::optional<Stored> stored = storedReading(readingId);
-    if (!stored)
-        return problem(Problem::Gone);
-    if (stored->origin.isEmpty())
-        return problem(Problem::NotOwn);
+    if (const Problem found = ownership(stored); found != Problem::None)
+        return problem(found);
     m_connection.execute(QStringLiteral("delete from READINGS where ID = :ID"),
                          {{QStringLiteral("ID"), readingId}});
     reckonFrom(stored->displayId, stored->day);
     transaction.commit();
     return {Problem::None, readingId, stored->meterId, {}, {}, false};
+}
+
+// Only the household's own readings may be changed or removed; portal
+// readings are the record.
+Problem HandReadingLog::ownership(const std::optional<Stored>& stored) {
+    if (!stored)
+        return Problem::Gone;
+    return stored->origin.isEmpty() ? Problem::NotOwn : Problem::None;
 }
 
 std::optional<HandReadingLog::Stored> HandReadingLog::storedReading(int readingId) {

@@ -75,6 +75,7 @@ private:
         QString origin;
     };
     std::optional<Stored> storedReading(int readingId);
+    static Problem ownership(const std::optional<Stored>& stored);
     // The problem of the day being taken on the display by another reading.
     Outcome dayTaken(int displayId, const QDate& day, int ignoredReadingId);
     // Lower, filled in, when the value is below the reading before that day.

@@ -52,12 +52,9 @@ void RecordDataset::rereadNarrowed(const QStringList& lines, const QVariantMap& 
         reread();
         return;
     }
-    QVariantMap narrowedParameters = m_parameters;
-    narrowedParameters.insert(parameters);
     QStringList fieldNames;
     std::vector<Row> rows;
-    const int read = readInto(lines.join(QStringLiteral("\r\n")), narrowedParameters, 0, wanted,
-                              fieldNames, rows);
+    const int read = readNarrowed(lines, parameters, 0, wanted, fieldNames, rows);
     if (read < wanted) {
         reread();
         return;
@@ -68,12 +65,9 @@ void RecordDataset::rereadNarrowed(const QStringList& lines, const QVariantMap& 
 bool RecordDataset::openNarrowed(const QStringList& lines, const QVariantMap& parameters) {
     if (m_active || m_pageSize == 0)
         return false;
-    QVariantMap narrowedParameters = m_parameters;
-    narrowedParameters.insert(parameters);
     QStringList fieldNames;
     std::vector<Row> rows;
-    if (readInto(lines.join(QStringLiteral("\r\n")), narrowedParameters, 0, m_pageSize, fieldNames,
-                 rows) < m_pageSize)
+    if (readNarrowed(lines, parameters, 0, m_pageSize, fieldNames, rows) < m_pageSize)
         return false;
     m_fieldNames = std::move(fieldNames);
     m_rows = std::move(rows);
@@ -109,16 +103,23 @@ void RecordDataset::fetchMore() {
 
 // The next page through the narrower statement, kept only when it is whole.
 int RecordDataset::readNextPageNarrowed() {
-    QVariantMap parameters = m_parameters;
-    parameters.insert(m_fetchNarrowing->parameters(*this));
     std::vector<Row> rows;
     QStringList fieldNames = m_fieldNames;
-    const int read = readInto(m_fetchNarrowing->lines.join(QStringLiteral("\r\n")), parameters,
-                              recordCount(), m_pageSize, fieldNames, rows);
+    const int read = readNarrowed(m_fetchNarrowing->lines, m_fetchNarrowing->parameters(*this),
+                                  recordCount(), m_pageSize, fieldNames, rows);
     if (read < m_pageSize)
         return 0;
     std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
     return read;
+}
+
+// The whole statement's parameters, and those of the narrower statement.
+int RecordDataset::readNarrowed(const QStringList& lines, const QVariantMap& parameters, int from,
+                                int count, QStringList& fieldNames, std::vector<Row>& rows) const {
+    QVariantMap narrowedParameters = m_parameters;
+    narrowedParameters.insert(parameters);
+    return readInto(lines.join(QStringLiteral("\r\n")), narrowedParameters, from, count, fieldNames,
+                    rows);
 }
 
 // Reads count rows from row number from on (all of them when count is 0) and

@@ -77,6 +77,8 @@ private:
     using Row = std::vector<QVariant>;
     int readRows(int from, int count);
     int readNextPageNarrowed();
+    int readNarrowed(const QStringList& lines, const QVariantMap& parameters, int from, int count,
+                     QStringList& fieldNames, std::vector<Row>& rows) const;
     int readInto(int from, int count, QStringList& fieldNames, std::vector<Row>& rows) const;
     int readInto(const QString& sql, QVariantMap parameters, int from, int count,
                  QStringList& fieldNames, std::vector<Row>& rows) const;

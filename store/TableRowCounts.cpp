@@ -1,6 +1,7 @@
 #include "TableRowCounts.h"
 
 #include "DatabaseConnection.h"
+#include "SqlTrace.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -24,6 +25,18 @@ QMap<QString, qint64> of(DatabaseConnection& connection) {
                 .arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
         counts.insert(table, count.next() ? count.value(0).toLongLong() : -1);
     }
+    return counts;
+}
+
+QMap<QString, qint64> ofFile(const QString& path, const QString& user, const QString& password) {
+    SqlTrace quiet;
+    DatabaseConnection connection(quiet);
+    connection.setUser(user);
+    connection.setPassword(password);
+    connection.setDatabase(path);
+    connection.open();
+    const QMap<QString, qint64> counts = of(connection);
+    connection.close();
     return counts;
 }
 

@@ -22,6 +22,7 @@
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseEngine.h"
 #include "store/Settings.h"
+#include "store/TableRowCounts.h"
 #include "store/TransactionGuard.h"
 
 #include <QCoreApplication>
@@ -160,14 +161,9 @@ int verify(const Settings& settings, const QString& file) {
     const QString restored = folder.filePath(QStringLiteral("verify.fdb"));
     DatabaseBackup(settings.databaseUser(), settings.databasePassword())
         .restoreFile(file, restored);
-    SqlTrace quiet;
-    DatabaseConnection connection(quiet);
-    connection.setUser(settings.databaseUser());
-    connection.setPassword(settings.databasePassword());
-    connection.setDatabase(restored);
-    connection.open();
-    const int readings = countOf(connection, QStringLiteral("select count(*) from readings"));
-    connection.close();
+    const qint64 readings =
+        TableRowCounts::ofFile(restored, settings.databaseUser(), settings.databasePassword())
+            .value(QStringLiteral("READINGS"));
     QTextStream(stdout) << "readings: " << readings << Qt::endl;
     return readings > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

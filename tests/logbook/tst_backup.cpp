@@ -124,6 +124,7 @@ private slots:
 private:
     // A backup of the home's database, with that many readings, in m_folder.
     QString backupWith(int readings);
+    QString backupBeforeOneMoreReading();
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -146,6 +147,15 @@ QString BackupTest::backupWith(int readings) {
     fill(database.connection(), readings);
     const QString file = BackupFolder(m_folder->path()).fileFor(QDate(2026, 12, 17));
     BackupWriter(m_home->settings(), database.connection(), database.databasePath()).write(file);
+    return file;
+}
+
+// A backup of four readings, and a reading stored in the database since.
+QString BackupTest::backupBeforeOneMoreReading() {
+    const QString file = backupWith(4);
+    Database database(m_home->settings());
+    database.openExisting();
+    TestSupport::addReading(database.connection(), 100, QDate(2025, 6, 1), QStringLiteral("9999"));
     return file;
 }
 
@@ -175,13 +185,7 @@ void BackupTest::restoredBackupHoldsTheRowsOfItsDatabase() {
 }
 
 void BackupTest::restoreKeepsTheDatabaseItReplaces() {
-    const QString file = backupWith(4);
-    {
-        Database database(m_home->settings());
-        database.openExisting();
-        TestSupport::addReading(database.connection(), 100, QDate(2025, 6, 1),
-                                QStringLiteral("9999"));
-    }
+    const QString file = backupBeforeOneMoreReading();
     const QString before = stateOf(m_home->settings());
 
     const QString kept = BackupRestore(m_home->settings(), m_home->databasePath()).restore(file);
@@ -240,13 +244,7 @@ void BackupTest::damagedBackupIsRefusedAndTheDatabaseUntouched() {
 }
 
 void BackupTest::restoreIsRefusedWhileAnotherCopyHoldsTheDatabase() {
-    const QString file = backupWith(4);
-    {
-        Database database(m_home->settings());
-        database.openExisting();
-        TestSupport::addReading(database.connection(), 100, QDate(2025, 6, 1),
-                                QStringLiteral("9999"));
-    }
+    const QString file = backupBeforeOneMoreReading();
     const QString before = stateOf(m_home->settings());
     QProcess other;
     other.start(QStringLiteral(HOLD_DATABASE_PATH), {});

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "logbook/GridViews.h"
 #include "store/Database.h"
+#include "store/DatabaseConnection.h"
 #include "store/SqlTrace.h"
 
 #include <QTest>
@@ -29,6 +30,30 @@ QStringList readingIds(RecordDataset& readings) {
     for (int row = 0; row < readings.recordCount(); ++row)
         ids << readings.valueAt(row, id).toString();
     return ids;
+}
+
+// Point 1 with meter 10 of a day display (100) and a night display (101).
+void addDayAndNightMeter(DatabaseConnection& connection) {
+    connection.execute("insert into cp (id, addr) values (1, 'Pikk 1')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(100, 10, '1.8.1', 'päev')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(101, 10, '1.8.2', 'öö')");
+}
+
+// Readings of displays 100 and 101 in turn, both on each day, the days apart
+// as given and the newest on the last day.
+void addReadings(DatabaseConnection& connection, int readings, int daysApart, const QDate& last) {
+    connection.executeDirect(
+        QStringLiteral("execute block as declare i integer = %1; begin "
+                       "while (i > 0) do begin "
+                       "insert into readings (mdisplay_id, rddate, reading) values "
+                       "(100 + mod(:i, 2), dateadd(-(:i / 2) * %2 day to timestamp '%3'), "
+                       ":i); i = i - 1; end end")
+            .arg(readings)
+            .arg(daysApart)
+            .arg(last.toString(Qt::ISODate)));
 }
 
 // Statements that read the readings view whole, not from a day on.
@@ -115,23 +140,11 @@ void GridViewsTest::readingsReadAgainAreThoseOfTheWholeHistory() {
     Database database(home.settings());
     database.prepare();
     DatabaseConnection& connection = database.connection();
-    connection.execute("insert into cp (id, addr) values (1, 'Pikk 1')");
-    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    addDayAndNightMeter(connection);
     connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'M-11')");
     connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
-                       "(100, 10, '1.8.1', 'päev')");
-    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
-                       "(101, 10, '1.8.2', 'öö')");
-    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
                        "(110, 11, '1.8.0', '24h')");
-    // Each display a reading a day, the newest days last.
-    connection.executeDirect(
-        QStringLiteral("execute block as declare i integer = %1; begin "
-                       "while (i > 0) do begin "
-                       "insert into readings (mdisplay_id, rddate, reading) values "
-                       "(100 + mod(:i, 2), dateadd(-(:i / 2) day to timestamp '2030-01-01'), "
-                       ":i); i = i - 1; end end")
-            .arg(GridViews::kReadingsPageSize + 100));
+    addReadings(connection, GridViews::kReadingsPageSize + 100, 1, QDate(2030, 1, 1));
 
     GridViews views(connection);
     views.reload();
@@ -176,23 +189,10 @@ void GridViewsTest::firstPageIsThatOfTheWholeHistory() {
     Database database(home.settings());
     database.prepare();
     DatabaseConnection& connection = database.connection();
-    connection.execute("insert into cp (id, addr) values (1, 'Pikk 1')");
-    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
-    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
-                       "(100, 10, '1.8.1', 'päev')");
-    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
-                       "(101, 10, '1.8.2', 'öö')");
+    addDayAndNightMeter(connection);
     // The newest readings on the last day of 2000, long before any test runs.
     const QDate last(2000, 12, 31);
-    connection.executeDirect(
-        QStringLiteral("execute block as declare i integer = %1; begin "
-                       "while (i > 0) do begin "
-                       "insert into readings (mdisplay_id, rddate, reading) values "
-                       "(100 + mod(:i, 2), dateadd(-(:i / 2) * %2 day to timestamp '%3'), "
-                       ":i); i = i - 1; end end")
-            .arg(readings)
-            .arg(daysApart)
-            .arg(last.toString(Qt::ISODate)));
+    addReadings(connection, readings, daysApart, last);
     if (reckonedDaysBeforeTheLast >= 0) {
         const QDate reckoned = last.addDays(-reckonedDaysBeforeTheLast);
         for (const int display : {100, 101})

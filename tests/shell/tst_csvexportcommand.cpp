@@ -3,13 +3,13 @@
 // them), and that it leaves the database file as it found it.
 #include "SmallDisk.h"
 #include "TempHome.h"
+#include "TestSupport.h"
 #include "shell/CsvExportCommand.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,27 +17,11 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = TestSupport::CommandRun;
 
 // The program with the arguments and the numbers of the region given.
 Run voltiva(const QStringList& arguments, const QString& region = "C.UTF-8") {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", region);
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.start(VOLTIVA_PATH, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
-            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    return TestSupport::runWithoutDisplay(VOLTIVA_PATH, arguments, region);
 }
 
 QString firstLine(const QString& path) {

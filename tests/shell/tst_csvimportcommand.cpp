@@ -3,38 +3,22 @@
 // the exit codes and messages of a refused file, a wrong command line and a
 // damaged database.
 #include "TempHome.h"
+#include "TestSupport.h"
 #include "shell/CsvImportCommand.h"
 #include "store/Database.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = TestSupport::CommandRun;
 
 Run voltiva(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C.UTF-8");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.start(VOLTIVA_PATH, arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
-            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    return TestSupport::runWithoutDisplay(VOLTIVA_PATH, arguments);
 }
 
 QString written(const QTemporaryDir& folder, const QByteArray& bytes) {

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <iostream>
 
@@ -52,6 +53,24 @@ void TestSupport::addReading(DatabaseConnection& connection, int displayId, cons
                        {{QStringLiteral("D"), displayId},
                         {QStringLiteral("DAY"), day.startOfDay()},
                         {QStringLiteral("R"), reading}});
+}
+
+TestSupport::CommandRun TestSupport::runWithoutDisplay(const QString& program,
+                                                       const QStringList& arguments,
+                                                       const QString& region) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), region);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(kHangGuardMs))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
 }
 
 bool TestSupport::embeddedEngineLoaded() {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class Database;
@@ -35,6 +36,16 @@ QVariant storedSetting(const TempHome& home, const QString& key);
 // program stored it: no reckoning follows it.
 void addReading(DatabaseConnection& connection, int displayId, const QDate& day,
                 const QString& reading);
+
+// A run of the program as a command, without a display, in the region given:
+// its exit code (-1 when it crashed or hung) and what it wrote, trimmed.
+struct CommandRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+CommandRun runWithoutDisplay(const QString& program, const QStringList& arguments,
+                             const QString& region = QStringLiteral("C.UTF-8"));
 
 // Whether this process has loaded the database's embedded engine.
 bool embeddedEngineLoaded();
