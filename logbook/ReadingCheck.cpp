@@ -10,6 +10,7 @@ namespace {
 constexpr double kKilovoltsBelow = 100.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kWattsPerKilowatt = 1000.0;
+constexpr double kWholeSlack = 1e-6;
 
 } // namespace
 
@@ -33,7 +34,9 @@ ReadingCheck::Result ReadingCheck::checkUse(const Record& record, qint64 kwh, in
         mostPerDay = mostPerDay > 0 ? std::min(mostPerDay, record.fusePerDay) : record.fusePerDay;
     if (mostPerDay <= 0)
         return {Finding::Plausible, kwh, days, 0};
-    const auto most = static_cast<qint64>(std::ceil(mostPerDay * judgedDays));
+    // In whole kWh, so that a limit of 13824 is not missed by the last bit of
+    // a product of decimals.
+    const auto most = static_cast<qint64>(std::floor(mostPerDay * judgedDays + kWholeSlack));
     return {kwh > most ? Finding::FarAbove : Finding::Plausible, kwh, days, most};
 }
 

@@ -34,7 +34,8 @@ public:
         Finding finding = Finding::Plausible;
         qint64 kwh = 0; // what the reading means since the previous one
         int days = 0;
-        // With FarAbove: the most the record or the fuse allows over the days.
+        // The most the record or the fuse allows over the days, whole kWh
+        // (0 where neither is known).
         qint64 mostKwh = 0;
         bool plausible() const { return finding == Finding::Plausible; }
     };

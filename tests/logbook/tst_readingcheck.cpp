@@ -64,8 +64,17 @@ void ReadingCheckTest::check_data() {
         << 10.0 << 1000.0 << qint64(18501) << 10 << Finding::FarAbove << qint64(501) << qint64(500);
     QTest::newRow("neither record nor fuse")
         << 0.0 << 0.0 << qint64(990000) << 1 << Finding::Plausible << qint64(972000) << qint64(0);
-    QTest::newRow("a part of a kWh a day rounds the limit up")
-        << 0.1 << 0.0 << qint64(18001) << 1 << Finding::Plausible << qint64(1) << qint64(1);
+    // 200 kWh over 61 days, five times over 30 days: 491.8 kWh.
+    QTest::newRow("a limit that is no whole number, kept")
+        << 200.0 / 61 << 0.0 << qint64(18491) << 30 << Finding::Plausible << qint64(491)
+        << qint64(491);
+    QTest::newRow("a limit that is no whole number, passed")
+        << 200.0 / 61 << 0.0 << qint64(18492) << 30 << Finding::FarAbove << qint64(492)
+        << qint64(491);
+    // 16 A × 3 × 0,4 kV over 30 days is 13824 kWh, whatever the last bit.
+    QTest::newRow("a limit of decimals met exactly")
+        << 0.0 << ReadingCheck::fusePerDay(16, 3, 0.4) << qint64(31824) << 30 << Finding::Plausible
+        << qint64(13824) << qint64(13824);
 }
 
 void ReadingCheckTest::check() {
