@@ -2,6 +2,7 @@
 
 #include "ExpectedReading.h"
 #include "ReadingNumber.h"
+#include "SqlValues.h"
 #include "StoredReckonings.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
@@ -10,10 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-QDateTime midnight(const QDate& day) {
-    return QDateTime(day, QTime(0, 0));
-}
 
 QDate dayOfReading(DatabaseConnection& connection, int readingId) {
     if (readingId == 0)
@@ -31,7 +28,7 @@ void readPrevious(DatabaseConnection& connection, int displayId, const QDate& da
                        "MDISPLAY_ID = :D and RDDATE < :DAY and VALID = 1 and ID <> :ID "
                        "order by MDISPLAY_ID desc, RDDATE desc, ID desc"),
         {{QStringLiteral("D"), displayId},
-         {QStringLiteral("DAY"), midnight(day)},
+         {QStringLiteral("DAY"), SqlValues::midnight(day)},
          {QStringLiteral("ID"), ignoredReadingId}});
     const NamedColumns column(query);
     while (query.next()) {
