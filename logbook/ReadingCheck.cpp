@@ -40,6 +40,9 @@ ReadingCheck::Result ReadingCheck::checkUse(const Record& record, qint64 kwh, in
     return {kwh > most ? Finding::FarAbove : Finding::Plausible, kwh, days, most};
 }
 
+// A three-phase connection the page writes by its line voltage ("3x0,4 kV")
+// is given √3 more than it can carry: the limit is there to catch a typing
+// error, and a generous one never refuses a real reading.
 double ReadingCheck::fusePerDay(double amps, int phases, double voltage) {
     if (amps <= 0 || phases <= 0 || voltage <= 0)
         return 0;
