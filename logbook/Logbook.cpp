@@ -273,9 +273,9 @@ void Logbook::addHandReading(const HandReading& reading) {
 }
 
 void Logbook::changeHandReading(int readingId, const QDate& day, const QString& reading,
-                                HandReading::Drop drop) {
+                                const HandReading::Answers& answers) {
     writeHandReading(
-        [=](HandReadingLog& log) { return log.change(readingId, day, reading, drop); });
+        [=](HandReadingLog& log) { return log.change(readingId, day, reading, answers); });
 }
 
 void Logbook::removeHandReading(int readingId) {

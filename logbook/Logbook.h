@@ -125,7 +125,7 @@ public:
     // was written; handReadingFailed() when the engine failed.
     void addHandReading(const HandReading& reading);
     void changeHandReading(int readingId, const QDate& day, const QString& reading,
-                           HandReading::Drop drop);
+                           const HandReading::Answers& answers);
     void removeHandReading(int readingId);
     // The displays of a stored meter, for choosing one; empty after a
     // failure, which failed() announces.
