@@ -7,14 +7,17 @@
 
 namespace {
 
-// The path the file system would write to: a link is followed, and a name
-// not there yet is put in its folder's resolved path.
-QString resolved(const QString& path) {
+// The path with its folder resolved (links, "..") and its own name kept.
+QString inResolvedFolder(const QString& path) {
     const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (info.exists())
-        return info.canonicalFilePath();
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+// The path the file system would write to: a link is followed too.
+QString resolved(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : inResolvedFolder(path);
 }
 
 // The files this process holds open, the engine's among them.
@@ -45,11 +48,15 @@ void BackupTarget::refuseUnlessFree(const QString& target) const {
         throw BackupError(BackupError::Kind::Taken, target);
 }
 
+// The companions are named after the database's name, which may be a link
+// to a file of another name: both count.
 bool BackupTarget::isOwnFile(const QString& path) const {
     if (!m_databasePath.isEmpty()) {
-        const QString database = resolved(m_databasePath);
-        if (path == database || path.startsWith(database + QLatin1Char('.')))
-            return true;
+        for (const QString& database :
+             {resolved(m_databasePath), inResolvedFolder(m_databasePath)}) {
+            if (path == database || path.startsWith(database + QLatin1Char('.')))
+                return true;
+        }
     }
     return openFiles().contains(path);
 }

@@ -34,11 +34,14 @@ int exitCodeOf(BackupError::Kind kind) {
     }
 }
 
+// The engine's or the file system's own words follow on a line of their own.
+int failWith(const BackupError& error, const QString& said) {
+    return WindowlessCommand::failWith(said + QLatin1Char('\n') + error.details(),
+                                       exitCodeOf(error.kind()));
+}
+
 int failWith(const BackupError& error) {
-    const int code = exitCodeOf(error.kind());
-    // The engine's or the file system's own words follow on a line of their own.
-    return WindowlessCommand::failWith(
-        BackupMessages::problem(error) + QLatin1Char('\n') + error.details(), code);
+    return failWith(error, BackupMessages::problem(error));
 }
 
 int backUp(const Settings& settings, const QString& file) {
@@ -75,9 +78,7 @@ std::optional<int> backUpBeforeRestore(const Settings& settings) {
         const QString made = Logbook::backUpIntoFolder(settings, database);
         QTextStream(stdout) << BackupMessages::made(made) << Qt::endl;
     } catch (const BackupError& error) {
-        return WindowlessCommand::failWith(BackupMessages::changeRefused(error) +
-                                               QLatin1Char('\n') + error.details(),
-                                           exitCodeOf(error.kind()));
+        return failWith(error, BackupMessages::changeRefused(error));
     }
     return std::nullopt;
 }

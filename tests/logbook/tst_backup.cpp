@@ -540,7 +540,8 @@ void BackupTest::backupsNeverReplaceOneAnother() {
     QSignalSpy idle(&logbook, &Logbook::idle);
     logbook.backUpNow();
     logbook.backUpNow();
-    QTRY_COMPARE_WITH_TIMEOUT(made.count(), 2, TestSupport::kHangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(idle.count() > 0, TestSupport::kHangGuardMs);
+    QCOMPARE(made.count(), 2);
     const QString first = made.at(0).at(0).toString();
     const QString second = made.at(1).at(0).toString();
     QVERIFY(first != second);
@@ -734,7 +735,9 @@ void BackupTest::everyChangeMakesABackupDue() {
         logbook.addHandReading(reading);
         QVERIFY(written.wait(TestSupport::kHangGuardMs));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(backupMade.count(), 1, TestSupport::kHangGuardMs);
+    // The backup, when due, comes before the logbook falls idle.
+    QTRY_VERIFY_WITH_TIMEOUT(idle.count() > 0, TestSupport::kHangGuardMs);
+    QCOMPARE(backupMade.count(), 1);
     QCOMPARE(backupsIn(m_folder->path()).size(), 2);
 }
 
