@@ -46,6 +46,22 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>The backup could not be written.</translation>
     </message>
+    <message>
+        <source>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</source>
+        <translation>This file is the database, one of its companions or a file Voltiva has open. A backup does not write over it; choose another file name.</translation>
+    </message>
+    <message>
+        <source>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</source>
+        <translation>A file of this name exists already. A backup does not write over an existing file; choose another file name.</translation>
+    </message>
+    <message>
+        <source>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</source>
+        <translation>The change was not made, because the backup made before it failed.</translation>
+    </message>
+    <message>
+        <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
+        <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer's clock.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>

@@ -46,6 +46,22 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>Varukoopiat ei saanud kirjutada.</translation>
     </message>
+    <message>
+        <source>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</source>
+        <translation>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</translation>
+    </message>
+    <message>
+        <source>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</source>
+        <translation>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</translation>
+    </message>
+    <message>
+        <source>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</source>
+        <translation>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</translation>
+    </message>
+    <message>
+        <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
+        <translation>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>

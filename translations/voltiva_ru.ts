@@ -46,6 +46,22 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>Не удалось записать резервную копию.</translation>
     </message>
+    <message>
+        <source>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</source>
+        <translation>Этот файл — база данных, её спутник или файл, который использует Voltiva. Резервная копия не записывается поверх него; выберите другое имя файла.</translation>
+    </message>
+    <message>
+        <source>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</source>
+        <translation>Файл с таким именем уже есть. Резервная копия не записывается поверх существующего файла; выберите другое имя файла.</translation>
+    </message>
+    <message>
+        <source>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</source>
+        <translation>Изменение не сделано, потому что не удалась резервная копия, которая делается перед ним.</translation>
+    </message>
+    <message>
+        <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
+        <translation>Резервная копия %1 сделана датой в будущем; она не учитывается и не удаляется. Проверьте часы компьютера.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
