@@ -83,7 +83,8 @@ public:
                                              const CsvFormat& format);
     // Creates the database as the first start does, or brings it up to
     // date, and imports the file into it, at once. Raises DatabaseError.
-    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file);
+    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file,
+                                              CsvImport::Consent consent);
     // Whether prepare() succeeded: the grids' views can be read.
     bool isPrepared() const { return m_prepared; }
     // Whether the worker is busy with a request or has some waiting.
@@ -108,8 +109,9 @@ public:
     // The three spreadsheet files into the folder: exported() or exportFailed().
     void exportTo(const QString& folder, const CsvFormat& format);
     // Readings from a spreadsheet file, all or none: imported() with what
-    // was stored or why the file was refused, or importDatabaseFailed().
-    void importCsv(const QString& file);
+    // was stored, why the file was refused, or what it waits for the user's
+    // word on (CsvImport::Consent); or importDatabaseFailed().
+    void importCsv(const QString& file, CsvImport::Consent consent = CsvImport::Consent::Ask);
     // The reckonings of one meter, or with kWholeHousehold those of every
     // meter together: consumptionRead().
     static constexpr int kWholeHousehold = -1;
