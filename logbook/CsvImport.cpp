@@ -3,6 +3,7 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "EnergyKind.h"
+#include "NumberConvention.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingsLog.h"
@@ -295,6 +296,15 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
     if (!readHeader(sheet.rows().front(), outcome))
         return outcome;
 
+    // The file's numbers are read as the file writes them.
+    NumberConvention numbers;
+    for (auto row = sheet.rows().begin() + 1; row != sheet.rows().end(); ++row)
+        numbers.see(row->line, field(row->fields, Reading));
+    if (const std::optional<NumberConvention::Problem> problem = numbers.problem()) {
+        outcome.refused.push_back({problem->line, problem->reason});
+        return outcome;
+    }
+
     const QDate today = QDate::currentDate();
     const int readingLength = Columns::Length::reading.length();
     // One block per display, in the order the file first names them, so that
@@ -321,9 +331,10 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
                                        dayText(ReadingDays::latest(today))));
             continue;
         }
-        const QString reading = field(row->fields, Reading);
+        const QString asWritten = field(row->fields, Reading);
+        const QString reading = numbers.storedForm(asWritten).value_or(QString());
         if (!ReadingNumber::parse(reading) || reading.size() > readingLength) {
-            refuse(row->line, tr("näit „%1“ ei ole arv").arg(reading));
+            refuse(row->line, tr("näit „%1“ ei ole arv").arg(asWritten));
             continue;
         }
         QString refusal;

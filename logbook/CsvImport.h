@@ -25,7 +25,9 @@ class Database;
 //   näidik / display       the display's number, or its type
 //   tüüp / type            the display's type
 //   kuupäev / date         dd.mm.yyyy or yyyy-mm-dd
-//   näit / reading         a number, with a decimal comma or point
+//   näit / reading         a number, with a decimal comma or point, and
+//                          thousands separated or not, as the file's own
+//                          numbers show (NumberConvention)
 // A meter, a date, a reading and a display or a type are needed.
 //
 // A line names its display by number and type (as the export writes them:

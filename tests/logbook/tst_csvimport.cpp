@@ -52,6 +52,8 @@ private slots:
     void aLineFindsItsMeterWhateverFormTheAddressTakes_data();
     void aLineFindsItsMeterWhateverFormTheAddressTakes();
     void newPointsAndMetersWaitForTheUsersWord();
+    void numbersAreReadAsTheFileWritesThem_data();
+    void numbersAreReadAsTheFileWritesThem();
 
 private:
     void fill();
@@ -421,6 +423,65 @@ void CsvImportTest::newPointsAndMetersWaitForTheUsersWord() {
     QVERIFY(again.stored());
     QCOMPARE(again.questions.size(), size_t(0));
     QCOMPARE(again.alreadyStored, 5);
+}
+
+void CsvImportTest::numbersAreReadAsTheFileWritesThem_data() {
+    QTest::addColumn<QByteArray>("readings");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("refusedLine");
+    QTest::addColumn<QString>("saying");
+
+    QTest::newRow("thousands by point, decimal comma")
+        << QByteArray("1.234,5\n1.300\n") << QStringList{"1234,5", "1300"} << 0 << "";
+    QTest::newRow("thousands by comma, decimal point")
+        << QByteArray("1,234.5\n1,300\n") << QStringList{"1234.5", "1300"} << 0 << "";
+    QTest::newRow("thousands twice in one number")
+        << QByteArray("1,234,567\n1,300\n") << QStringList{"1234567", "1300"} << 0 << "";
+    QTest::newRow("1,300 after a decimal comma elsewhere")
+        << QByteArray("17,5\n1,300\n") << QStringList{"17,5", "1,300"} << 0 << "";
+    QTest::newRow("three decimals after more than three digits")
+        << QByteArray("12345,678\n12346,001\n") << QStringList{"12345,678", "12346,001"} << 0 << "";
+    QTest::newRow("a leading zero is no thousands group")
+        << QByteArray("001,300\n001,400\n") << QStringList{"001,300", "001,400"} << 0 << "";
+    QTest::newRow("blanks between thousands")
+        << QByteArray("1 234,5\n1 300\n") << QStringList{"1 234,5", "1 300"} << 0 << "";
+    QTest::newRow("1,300 and nothing that tells")
+        << QByteArray("1200\n1,300\n") << QStringList{} << 3 << "1,300";
+    QTest::newRow("a decimal comma and a decimal point")
+        << QByteArray("12,5\n13.5\n") << QStringList{} << 3 << "rida 2";
+    QTest::newRow("the same mark for decimals and thousands")
+        << QByteArray("1.234,5\n1,234,567\n") << QStringList{} << 3 << "rida 2";
+    QTest::newRow("thousands not in threes")
+        << QByteArray("1.234,5\n12.34,5\n") << QStringList{} << 3 << "12.34,5";
+}
+
+void CsvImportTest::numbersAreReadAsTheFileWritesThem() {
+    QFETCH(QByteArray, readings);
+    QFETCH(QStringList, stored);
+    QFETCH(int, refusedLine);
+    QFETCH(QString, saying);
+    // One reading a day on the day display, in the file's order.
+    QByteArray file = "arvesti;näidik;kuupäev;näit\n";
+    int day = 1;
+    for (const QByteArray& reading : readings.split('\n')) {
+        if (!reading.isEmpty())
+            file += "M-10;1.8.1;" + QByteArray::number(day++) + ".02.2024;\"" + reading + "\"\n";
+    }
+    const int before = readingCount();
+
+    const CsvImport::Outcome outcome = import(file);
+    if (refusedLine > 0) {
+        QCOMPARE(outcome.refused.size(), size_t(1));
+        QCOMPARE(outcome.refused.front().line, refusedLine);
+        QVERIFY2(outcome.refused.front().reason.contains(saying),
+                 qPrintable(outcome.refused.front().reason));
+        QCOMPARE(readingCount(), before);
+        return;
+    }
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(rowsOf("select READING from readings where MDISPLAY_ID = 100 and "
+                    "RDDATE >= '2024-02-01' order by RDDATE"),
+             stored);
 }
 
 QTEST_GUILESS_MAIN(CsvImportTest)
