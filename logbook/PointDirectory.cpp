@@ -72,8 +72,8 @@ PointDirectory PointDirectory::read(DatabaseConnection& connection) {
     const int pointId = column["CP_ID"];
     const int number = column["METERNR"];
     while (meters.next())
-        directory.m_meters.push_back({meters.value(id).toInt(), meters.value(pointId).toInt(),
-                                      meters.value(number).toString()});
+        directory.addMeter({meters.value(id).toInt(), meters.value(pointId).toInt(),
+                            meters.value(number).toString()});
     return directory;
 }
 
@@ -82,7 +82,7 @@ void PointDirectory::addPoint(const Point& point) {
 }
 
 void PointDirectory::addMeter(const Meter& meter) {
-    m_meters.push_back(meter);
+    m_meters.push_back({meter, comparableNumber(meter.number)});
 }
 
 std::optional<PointDirectory::Point> PointDirectory::point(int id) const {
@@ -93,9 +93,9 @@ std::optional<PointDirectory::Point> PointDirectory::point(int id) const {
 std::vector<PointDirectory::Meter> PointDirectory::metersNumbered(const QString& number) const {
     const QString wanted = comparableNumber(number);
     std::vector<Meter> meters;
-    for (const Meter& meter : m_meters) {
-        if (comparableNumber(meter.number) == wanted)
-            meters.push_back(meter);
+    for (const NumberedMeter& numbered : m_meters) {
+        if (numbered.key == wanted)
+            meters.push_back(numbered.meter);
     }
     return meters;
 }

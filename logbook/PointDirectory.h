@@ -47,6 +47,13 @@ public:
     std::optional<Point> pointOf(const QString& address, const QString& meterNumber) const;
 
 private:
+    // A meter with its number as compared, worked out once: a file asks
+    // about a meter on each of its lines.
+    struct NumberedMeter {
+        Meter meter;
+        QString key;
+    };
+
     std::vector<Point> m_points; // in the order of their ids
-    std::vector<Meter> m_meters;
+    std::vector<NumberedMeter> m_meters;
 };
