@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QWidget>
 #include <functional>
 #include <utility>
 
 class DatasetTableModel;
+class QDialog;
 class Logbook;
 class QLabel;
 class QPushButton;
@@ -20,7 +22,9 @@ class QString;
 //
 // "Impordi CSV…" reads readings from a spreadsheet file on the logbook's
 // worker; a refused file shows its refused lines in a dialog of their own,
-// which the window does not wait on.
+// which the window does not wait on. A file that would create points or
+// meters lists them in a question of the same kind; the file is imported
+// only when the user says yes.
 class StoredDataTab : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +51,10 @@ protected:
 private:
     void bindGrids();
     void chooseImportFile();
+    QDialog* listDialog(const QString& name, const QString& title, const QString& message,
+                        const QStringList& lines, QDialogButtonBox::StandardButtons buttons);
     void showRefusals(const QStringList& refusals, const QString& file);
+    void askForWord(const QStringList& questions, const QString& file);
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
     void announceSelection(int pointId, int meterId);

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
-        <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer's clock.</translation>
+        <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer&apos;s clock.</translation>
     </message>
 </context>
 <context>
@@ -158,6 +158,10 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
         <translation>Reads the readings of &lt;file&gt; into the database (all of them or none) and exits, without a window. Creates the database when there is none.</translation>
+    </message>
+    <message>
+        <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
+        <translation>With --import-csv: allows creating the consumption points and meters the database does not hold yet. Without it they are listed and nothing is stored.</translation>
     </message>
 </context>
 <context>
@@ -296,12 +300,24 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>real %1 on sama päeva kohta teine näit: %2</source>
         <translation>line %1 gives another reading for the same day: %2</translation>
     </message>
+    <message>
+        <source>uus tarbimiskoht „%1“</source>
+        <translation>new consumption point &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
+        <translation>new meter &quot;%1&quot; at consumption point &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL</source>
-        <translation>Usage: voltiva --import-csv FILE</translation>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
+        <translation>Usage: voltiva --import-csv FILE [--yes]</translation>
+    </message>
+    <message>
+        <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
+        <translation>If they are right, run the same command again with --yes.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +394,14 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaasi viga: faili ei imporditud.</source>
         <translation>Database error: the file was not imported.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</source>
+        <translation>File %1 was not imported: it would add new rows to the database that need your consent. The database was not changed.</translation>
+    </message>
+    <message>
+        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
+        <translation>File %1 would add these new rows to the database. Import the file with them?</translation>
     </message>
 </context>
 <context>
@@ -549,6 +573,17 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
 </context>
 <context>
+    <name>NumberConvention</name>
+    <message>
+        <source>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</source>
+        <translation>&quot;%1&quot; writes numbers differently from line %2 (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</source>
+        <translation>reading &quot;%1&quot; does not show whether &quot;%2&quot; is the decimal mark or the thousands separator, and no number in the file shows it</translation>
+    </message>
+</context>
+<context>
     <name>PortalTab</name>
     <message>
         <source>        Luban programmil logida tarbimiskohtade infot !</source>
@@ -670,10 +705,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>The reading is not a number: enter the meter&apos;s reading in digits, e.g. &quot;012345&quot;.</translation>
     </message>
     <message>
-        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
-        <translation>A new meter needs a number that this consumption point does not have yet.</translation>
-    </message>
-    <message>
         <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
         <translation>Enter a new register as &quot;number type&quot; (e.g. &quot;1.8.0 24h&quot;); the meter must not have such a register yet.</translation>
     </message>
@@ -719,7 +750,7 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
     <message>
         <source>See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse.</source>
-        <translation>That is more than the %1 kWh allowed by five times this display's highest daily use or by the main fuse.</translation>
+        <translation>That is more than the %1 kWh allowed by five times this display&apos;s highest daily use or by the main fuse.</translation>
     </message>
     <message>
         <source>Kas näit on õige?</source>
@@ -728,6 +759,10 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Salvesta siiski</source>
         <translation>Store it anyway</translation>
+    </message>
+    <message>
+        <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
+        <translation>A meter needs a number. This number is at several consumption points: choose the point and the meter from the list.</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1088,10 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
         <translation>Remove the reading %1 (%2)? The reckonings are worked out again.</translation>
+    </message>
+    <message>
+        <source>Uued read</source>
+        <translation>New rows</translation>
     </message>
 </context>
 <context>

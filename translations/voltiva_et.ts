@@ -159,6 +159,10 @@ need kohalikku andmebaasi.</translation>
         <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
         <translation>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</translation>
     </message>
+    <message>
+        <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
+        <translation>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -296,12 +300,24 @@ need kohalikku andmebaasi.</translation>
         <source>real %1 on sama päeva kohta teine näit: %2</source>
         <translation>real %1 on sama päeva kohta teine näit: %2</translation>
     </message>
+    <message>
+        <source>uus tarbimiskoht „%1“</source>
+        <translation>uus tarbimiskoht „%1“</translation>
+    </message>
+    <message>
+        <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
+        <translation>uus arvesti „%1“ tarbimiskohas „%2“</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL</source>
-        <translation>Kasutus: voltiva --import-csv FAIL</translation>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
+        <translation>Kasutus: voltiva --import-csv FAIL [--yes]</translation>
+    </message>
+    <message>
+        <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
+        <translation>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +394,14 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaasi viga: faili ei imporditud.</source>
         <translation>Andmebaasi viga: faili ei imporditud.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</source>
+        <translation>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
+        <translation>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</translation>
     </message>
 </context>
 <context>
@@ -549,6 +573,17 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
+    <name>NumberConvention</name>
+    <message>
+        <source>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</source>
+        <translation>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</translation>
+    </message>
+    <message>
+        <source>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</source>
+        <translation>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</translation>
+    </message>
+</context>
+<context>
     <name>PortalTab</name>
     <message>
         <source>        Luban programmil logida tarbimiskohtade infot !</source>
@@ -670,10 +705,6 @@ need kohalikku andmebaasi.</translation>
         <translation>Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.</translation>
     </message>
     <message>
-        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
-        <translation>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</translation>
-    </message>
-    <message>
         <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
         <translation>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</translation>
     </message>
@@ -728,6 +759,10 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Salvesta siiski</source>
         <translation>Salvesta siiski</translation>
+    </message>
+    <message>
+        <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
+        <translation>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1088,10 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
         <translation>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</translation>
+    </message>
+    <message>
+        <source>Uued read</source>
+        <translation>Uued read</translation>
     </message>
 </context>
 <context>

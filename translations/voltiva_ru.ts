@@ -159,6 +159,10 @@ need kohalikku andmebaasi.</source>
         <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
         <translation>Читает показания из &lt;файл&gt; в базу данных (все или ни одного) и завершается, без окна. Создаёт базу данных, если её нет.</translation>
     </message>
+    <message>
+        <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
+        <translation>Вместе с --import-csv: разрешает создать места потребления и счётчики, которых ещё нет в базе данных. Без него они перечисляются и ничего не сохраняется.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -296,12 +300,24 @@ need kohalikku andmebaasi.</source>
         <source>real %1 on sama päeva kohta teine näit: %2</source>
         <translation>в строке %1 другое показание за тот же день: %2</translation>
     </message>
+    <message>
+        <source>uus tarbimiskoht „%1“</source>
+        <translation>новое место потребления «%1»</translation>
+    </message>
+    <message>
+        <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
+        <translation>новый счётчик «%1» в месте потребления «%2»</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL</source>
-        <translation>Использование: voltiva --import-csv ФАЙЛ</translation>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
+        <translation>Использование: voltiva --import-csv ФАЙЛ [--yes]</translation>
+    </message>
+    <message>
+        <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
+        <translation>Если они верны, запустите ту же команду снова с --yes.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +398,14 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaasi viga: faili ei imporditud.</source>
         <translation>Ошибка базы данных: файл не импортирован.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</source>
+        <translation>Файл %1 не импортирован: он добавил бы в базу данных новые строки, для которых нужно ваше согласие. База данных не изменена.</translation>
+    </message>
+    <message>
+        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
+        <translation>Файл %1 добавил бы в базу данных эти новые строки. Импортировать файл вместе с ними?</translation>
     </message>
 </context>
 <context>
@@ -558,6 +582,17 @@ need kohalikku andmebaasi.</source>
     </message>
 </context>
 <context>
+    <name>NumberConvention</name>
+    <message>
+        <source>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</source>
+        <translation>«%1» записывает числа иначе, чем строка %2 («%3»)</translation>
+    </message>
+    <message>
+        <source>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</source>
+        <translation>из показания «%1» не ясно, является ли «%2» десятичным знаком или разделителем тысяч, и в файле нет числа, которое бы это показало</translation>
+    </message>
+</context>
+<context>
     <name>PortalTab</name>
     <message>
         <source>        Luban programmil logida tarbimiskohtade infot !</source>
@@ -679,10 +714,6 @@ need kohalikku andmebaasi.</source>
         <translation>Показание не является числом: введите показание счётчика цифрами, напр. «012345».</translation>
     </message>
     <message>
-        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
-        <translation>У нового счётчика должен быть номер, которого ещё нет в этом месте потребления.</translation>
-    </message>
-    <message>
         <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
         <translation>Введите новый регистр в виде «номер тип» (напр. «1.8.0 24h»); у счётчика ещё не должно быть такого регистра.</translation>
     </message>
@@ -737,6 +768,10 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Salvesta siiski</source>
         <translation>Всё равно сохранить</translation>
+    </message>
+    <message>
+        <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
+        <translation>У счётчика должен быть номер. Этот номер есть в нескольких местах потребления: выберите место и счётчик из списка.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1097,10 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
         <translation>Удалить показание %1 (%2)? Расчёты будут пересчитаны.</translation>
+    </message>
+    <message>
+        <source>Uued read</source>
+        <translation>Новые строки</translation>
     </message>
 </context>
 <context>
