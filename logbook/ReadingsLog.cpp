@@ -236,6 +236,15 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
 
 StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
                                        const Progress& progress) {
+    const BlockFeed feed = [&blocks](const std::function<void(const MeterBlock&)>& store) {
+        for (const MeterBlock& block : blocks)
+            store(block);
+    };
+    return storeTogether(feed, static_cast<int>(blocks.size()), progress);
+}
+
+StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks,
+                                       const Progress& progress) {
     StoreResult result;
     m_database.writeRetryingConflicts([&] {
         // A try that met a conflict counted rows it did not store.
@@ -243,7 +252,7 @@ StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
         TransactionGuard transaction(m_database.connection());
         Written written;
         int done = 0;
-        for (const MeterBlock& block : blocks) {
+        feed([&](const MeterBlock& block) {
             if (!isEmpty(block)) {
                 checkLengths(block);
                 const BlockReadings found = readingsOf(block, QDate::currentDate());
@@ -253,8 +262,8 @@ StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
                 ++result.committedItems;
             }
             if (progress)
-                progress(++done, static_cast<int>(blocks.size()));
-        }
+                progress(++done, blocks);
+        });
         ReckoningLog(m_database.connection())
             .refreshDisplays(written.readings, written.metersWithNewDisplays);
         transaction.commit();

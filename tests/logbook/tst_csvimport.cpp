@@ -235,6 +235,30 @@ void CsvImportTest::refusedFilesStoreNothing_data() {
     QTest::newRow("a header without a reading column")
         << QByteArray("arvesti;näidik;kuupäev\n") << 1 << "näit";
     QTest::newRow("an empty file") << QByteArray("\n\n") << 0 << "päis";
+    // What a reader of the file meets before any field: each is named.
+    QTest::newRow("UTF-16 with its byte-order mark") << QByteArray("\xFF\xFE"
+                                                                   "a\0r\0v\0e\0s\0t\0i\0;\0\n\0",
+                                                                   20)
+                                                     << 0 << "UTF-16";
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray("a\0r\0v\0e\0s\0t\0i\0;\0\n\0", 18) << 0 << "UTF-16";
+    QTest::newRow("a NUL byte in a field")
+        << good + QByteArray("M-10\0;1.8.1;20.02.2024;1300\n", 28) << 3 << "NUL";
+    QTest::newRow("a quote open across lines") << good + "M-10;1.8.1;\"20.02.2024;1300\n\";\n"
+                                               << 3 << "jutumärk";
+    QTest::newRow("a line longer than 64 KB")
+        << good + "M-10;1.8.1;20.02.2024;" + QByteArray(70'000, '1') + "\n"
+        << 3 << "64 KB";
+    QTest::newRow("a line of Windows-1257 after the UTF-8 header") << good + "M-10;p\xE4"
+                                                                             "ev;20.02.2024;1300\n"
+                                                                   << 3 << "UTF-8";
+    // A refused value is quoted cut short: the message stays readable.
+    QTest::newRow("a date of 60,000 letters")
+        << good + "M-10;1.8.1;" + QByteArray(60'000, '7') + ";1300\n"
+        << 3 << "7777…";
+    QTest::newRow("a meter number of 60,000 letters")
+        << good + QByteArray(60'000, 'M') + ";1.8.1;20.02.2024;1300\n"
+        << 3 << "MMMM…";
 }
 
 void CsvImportTest::refusedFilesStoreNothing() {
@@ -247,7 +271,9 @@ void CsvImportTest::refusedFilesStoreNothing() {
     QCOMPARE(outcome.refused.size(), size_t(1));
     QCOMPARE(outcome.refused.front().line, line);
     QVERIFY2(outcome.refused.front().reason.contains(saying),
-             qPrintable(outcome.refused.front().reason));
+             qPrintable(outcome.refused.front().reason.left(200)));
+    QVERIFY2(outcome.refused.front().reason.size() < 200,
+             qPrintable(outcome.refused.front().reason.left(200)));
     QCOMPARE(outcome.added, 0);
     QCOMPARE(readingCount(), before);
 }
