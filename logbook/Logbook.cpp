@@ -50,9 +50,10 @@ CsvExport::Written Logbook::exportExisting(const Settings& settings, const QStri
     return CsvExport(database.connection(), format).writeTo(folder);
 }
 
-CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file) {
+CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file,
+                                            Database::MissingOnServer missing) {
     Database database(settings);
-    database.prepare();
+    database.prepare(missing);
     ReckoningLog(database.connection()).completeAtStart();
     return CsvImport(database).importFile(file);
 }
@@ -143,13 +144,15 @@ bool Logbook::loseWriterUnlessItAnswers(Database& database) {
     return true;
 }
 
-void Logbook::prepare() {
-    request(Work::Preparing, [this](Database& database) {
+void Logbook::prepare(Database::MissingOnServer missing) {
+    request(Work::Preparing, [this, missing](Database& database) {
         try {
             // The grids are read by the window's own connection only.
-            database.prepare();
+            database.prepare(missing);
         } catch (const DatabaseError& error) {
-            if (!error.isStop())
+            if (error.isMissing())
+                toWindow([this, text = error.message()] { emit serverDatabaseMissing(text); });
+            else if (!error.isStop())
                 toWindow([this, text = error.message()] { emit startFailed(text); });
             return;
         } catch (const std::exception& error) {

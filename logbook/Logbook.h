@@ -16,6 +16,7 @@
 #include "Reckoning.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
+#include "store/Database.h"
 
 #include <QDate>
 #include <QList>
@@ -81,18 +82,22 @@ public:
     // or written. Raises DatabaseError (no database included) and ExportError.
     static CsvExport::Written exportExisting(const Settings& settings, const QString& folder,
                                              const CsvFormat& format);
-    // Creates the database as the first start does, or brings it up to
-    // date, and imports the file into it, at once. Raises DatabaseError.
-    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file);
+    // Creates the database as the first start does (one on a server only as
+    // `missing` allows), or brings it up to date, and imports the file into
+    // it, at once. Raises DatabaseError.
+    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file,
+                                              Database::MissingOnServer missing);
     // Whether prepare() succeeded: the grids' views can be read.
     bool isPrepared() const { return m_prepared; }
     // Whether the worker is busy with a request or has some waiting.
     bool isWorking() const { return m_pendingRequests > 0; }
 
     // Finds or creates the database and brings it up to date: prepared() or
-    // startFailed(); then reckonings an earlier version left undone are
-    // completed (busy() while that lasts, reckoningsChanged() after).
-    void prepare();
+    // startFailed(), or serverDatabaseMissing() where the server holds none
+    // and `missing` does not allow one to be made; then reckonings an
+    // earlier version left undone are completed (busy() while that lasts,
+    // reckoningsChanged() after).
+    void prepare(Database::MissingOnServer missing = Database::MissingOnServer::Refuse);
     // Stores the page if its address names one of the portal's pages:
     // pageStored() when it is done, whatever the outcome.
     void storePage(const QString& address, const QString& markup);
@@ -166,6 +171,9 @@ public:
 signals:
     void prepared();
     void startFailed(const QString& engineText);
+    // The server holds no database where the settings say; nothing was
+    // created. prepare() may be asked again, to create it.
+    void serverDatabaseMissing(const QString& engineText);
     // Work under way: what it is and how far (total 0: unknown).
     void busy(Logbook::Work work, int done, int total);
     // Nothing is running or waiting any more.

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr auto kImportOption = "import-csv";
+constexpr auto kCreateOption = "create-database";
 
 } // namespace
 
@@ -31,17 +32,21 @@ int CsvImportCommand::run(int argc, char* argv[]) {
                                         QStringLiteral("file"));
     // Whether Qt speaks on stderr was settled before; the option is no error.
     const QCommandLineOption verboseOption(QStringLiteral("verbose"));
-    parser.addOptions({fileOption, verboseOption});
+    const QCommandLineOption createOption{QLatin1String(kCreateOption)};
+    parser.addOptions({fileOption, verboseOption, createOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(fileOption) ||
         parser.value(fileOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return WindowlessCommand::failWith(tr("Kasutus: voltiva --import-csv FAIL"),
-                                           WrongCommandLine);
+        return WindowlessCommand::failWith(
+            tr("Kasutus: voltiva --import-csv FAIL [--create-database]"), WrongCommandLine);
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const QString file = parser.value(fileOption);
+    const Database::MissingOnServer missing = parser.isSet(createOption)
+                                                  ? Database::MissingOnServer::Create
+                                                  : Database::MissingOnServer::Refuse;
     try {
-        const CsvImport::Outcome outcome = Logbook::importPreparing(settings, file);
+        const CsvImport::Outcome outcome = Logbook::importPreparing(settings, file, missing);
         if (!outcome.stored()) {
             QTextStream errors(stderr);
             for (const QString& line : ImportMessages::refusals(outcome, file))
@@ -51,6 +56,13 @@ int CsvImportCommand::run(int argc, char* argv[]) {
         QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
         return Stored;
     } catch (const DatabaseError& error) {
+        if (error.isMissing())
+            return WindowlessCommand::failWith(
+                tr("Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal "
+                   "olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja "
+                   "andmebaasi loomiseks käivita käsk uuesti koos --create-database.") +
+                    QLatin1Char('\n') + error.message(),
+                DatabaseFailed);
         // The engine's own words follow on a line of their own.
         return WindowlessCommand::failWith(
             ImportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);

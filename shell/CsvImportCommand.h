@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 
-// `voltiva --import-csv FILE`: readings from a spreadsheet file (CsvImport)
-// into the database, without a window or a browser. A database that is not
-// there yet is created, and one of an earlier version brought up to date, as
-// the first start does. The file is stored whole or not at all. Exit codes:
-// 0 stored (also when every reading was stored already), 1 the database
-// cannot be created, opened or written, 2 the command line is wrong, 4 the
+// `voltiva --import-csv FILE [--create-database]`: readings from a
+// spreadsheet file (CsvImport) into the database, without a window or a
+// browser. A local database that is not there yet is created, and one of an
+// earlier version brought up to date, as the first start does; one on a
+// server that the server does not hold is created only with
+// --create-database, and otherwise refused (1). The file is stored whole or
+// not at all. Exit codes: 0 stored (also when every reading was stored
+// already), 1 the database is not on its server or cannot be created,
+// opened or written, 2 the command line is wrong, 4 the
 // file is refused: it cannot be read, or lines of it are wrong, each said on
 // stderr on a line of its own with its line number. It speaks the program's
 // language.

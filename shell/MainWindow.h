@@ -85,6 +85,7 @@ private:
     QString pageShownStatus();
     int openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);
+    void askToCreateServerDatabase(const QString& engineText);
     void showFailure(const QString& engineText);
     void showProblem(const QString& text, const QString& engineText);
     void showWork(Logbook::Work work, int done, int total);
@@ -106,6 +107,7 @@ private:
     QTimer* m_progressDelay = nullptr;
     bool m_storing = false;
     bool m_problemShown = false;
+    bool m_databaseLost = false; // from lost() until reachableAgain()
     bool m_startRequested = false;
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last

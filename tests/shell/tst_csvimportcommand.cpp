@@ -84,7 +84,7 @@ void CsvImportCommandTest::failures_data() {
     QTest::addColumn<QStringList>("errors");
     const int refused = CsvImportCommand::FileRefused;
     const int commandLine = CsvImportCommand::WrongCommandLine;
-    const QString usage = "Kasutus: voltiva --import-csv FAIL";
+    const QString usage = "Kasutus: voltiva --import-csv FAIL [--create-database]";
     const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
     QTest::newRow("lines refused")
         << "fine" << QStringList{"--import-csv", "SHEET"} << refused
