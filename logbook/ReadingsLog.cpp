@@ -35,6 +35,9 @@ qint32 displayKey(const DisplayLine& display) {
     return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
 }
 
+// Readings stored together are reckoned so many at a time.
+constexpr size_t kReadingsPerReckoning = 10'000;
+
 QString dayText(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -252,6 +255,14 @@ StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks,
         TransactionGuard transaction(m_database.connection());
         Written written;
         int done = 0;
+        // The reckonings follow every so many readings rather than all at
+        // the end, so that a million readings never have all their
+        // reckonings in memory at once.
+        const auto reckonWritten = [&] {
+            ReckoningLog(m_database.connection())
+                .refreshDisplays(written.readings, written.metersWithNewDisplays);
+            written = Written();
+        };
         feed([&](const MeterBlock& block) {
             if (!isEmpty(block)) {
                 checkLengths(block);
@@ -260,12 +271,13 @@ StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks,
                     throw DatabaseError(found.failures.front(), DatabaseError::Kind::Refused);
                 writeBlock(block, found.readings, result, written);
                 ++result.committedItems;
+                if (written.readings.size() >= kReadingsPerReckoning)
+                    reckonWritten();
             }
             if (progress)
                 progress(++done, blocks);
         });
-        ReckoningLog(m_database.connection())
-            .refreshDisplays(written.readings, written.metersWithNewDisplays);
+        reckonWritten();
         transaction.commit();
     });
     return result;

@@ -46,6 +46,7 @@ private slots:
     void refusedFilesStoreNothing();
     void importingTwiceAddsNothing();
     void reckoningsFollowTheImportedReadings();
+    void aLongFileIsReckonedPairByPair();
     void exportReadIntoAnEmptyDatabaseExportsTheSame_data();
     void exportReadIntoAnEmptyDatabaseExportsTheSame();
 
@@ -299,6 +300,27 @@ void CsvImportTest::reckoningsFollowTheImportedReadings() {
     QCOMPARE(query.value(0).toInt(), 200);
     QCOMPARE(query.value(1).toDate(), QDate(2024, 1, 21));
     QCOMPARE(query.value(2).toDate(), QDate(2024, 2, 10));
+}
+
+// Stored and reckoned in pieces: no pair is lost or counted twice where one
+// piece ends and the next begins.
+void CsvImportTest::aLongFileIsReckonedPairByPair() {
+    constexpr int kDays = 12'000;
+    const QDate first(1991, 1, 1);
+    QByteArray file = "tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\n";
+    for (int day = 0; day < kDays; ++day)
+        file += "Uus 1;N-1;1.8.0;24h;" + first.addDays(day).toString("dd.MM.yyyy").toLatin1() +
+                ";" + QByteArray::number(day * 3) + "\n";
+    const CsvImport::Outcome outcome = import(file);
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(outcome.added, kDays);
+    QSqlQuery query = m_database->connection().execute(
+        "select count(*), sum(r.AMOUNT) from simreckoning r join mdisplay d on d.ID = "
+        "r.RESERVED1 join cp_meters m on m.ID = d.METER_ID where m.METERNR = 'N-1' and "
+        "r.VALID = 1");
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), kDays - 1);
+    QCOMPARE(query.value(1).toLongLong(), (kDays - 1) * 3LL);
 }
 
 void CsvImportTest::exportReadIntoAnEmptyDatabaseExportsTheSame_data() {
