@@ -1,9 +1,10 @@
-// Readings brought in from a spreadsheet file on the real storing path: an
-// export's readings.csv of 1,000 to 100,000 lines read into an empty
-// database, and a household's sheet of as many lines read into a database
-// that knows its meters. Each import is checked whole and stored in one
-// transaction with its reckonings. Elapsed time is what the user waits for;
-// CPU time stands beside it.
+// Readings brought in from a spreadsheet file on the real path: the file on
+// the disk read a line at a time, checked whole, then stored in one
+// transaction with its reckonings. An export's readings.csv of 1,000 to
+// 100,000 lines (a household's daily readings of five day/night meters over
+// 27 years) read into an empty database, and a household's sheet of as many
+// lines read into a database that knows its meters. Elapsed time is what
+// the user waits for; CPU time stands beside it.
 #include "TempHome.h"
 #include "logbook/CsvImport.h"
 #include "store/Database.h"
@@ -61,10 +62,12 @@ QByteArray sheetLines(int lines) {
 class EmptyDatabase {
 public:
     EmptyDatabase() {
+        QDir().mkpath(m_home.dataFolder());
         Database(m_home.settings()).prepare();
         m_file = m_home.databasePath() + QStringLiteral(".empty");
         QFile::copy(m_home.databasePath(), m_file);
     }
+    const TempHome& home() const { return m_home; }
     // A fresh copy where the home's program looks for it.
     std::unique_ptr<Database> fresh() {
         QFile::remove(m_home.databasePath());
@@ -77,10 +80,26 @@ private:
     QString m_file;
 };
 
-void importInto(Database& database, const QByteArray& bytes, benchmark::State& state) {
+// The lines as a file of the home's own, as the user picks one.
+class SheetFile {
+public:
+    SheetFile(const TempHome& home, const QString& name, const QByteArray& bytes)
+        : m_path(home.dataFolder() + QLatin1Char('/') + name) {
+        QDir().mkpath(home.dataFolder());
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+void importInto(Database& database, const QString& file, benchmark::State& state) {
     // The user's word is given, as --yes gives it: new points and meters are made.
     const CsvImport::Outcome outcome =
-        CsvImport(database, CsvImport::Consent::Given).importBytes(bytes);
+        CsvImport(database, CsvImport::Consent::Given).importFile(file);
     if (!outcome.stored())
         state.SkipWithError(qPrintable(outcome.refused.front().reason));
     else if (outcome.added != outcome.lines)
@@ -89,20 +108,22 @@ void importInto(Database& database, const QByteArray& bytes, benchmark::State& s
 
 void BM_ExportIntoEmptyDatabase(benchmark::State& state) {
     EmptyDatabase empty;
-    const QByteArray bytes = exportLines(static_cast<int>(state.range(0)));
+    const SheetFile sheet(empty.home(), QStringLiteral("readings.csv"),
+                          exportLines(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Database> database = empty.fresh();
         database->prepare();
         state.ResumeTiming();
-        importInto(*database, bytes, state);
+        importInto(*database, sheet.path(), state);
     }
     state.counters["lines"] = static_cast<double>(state.range(0));
 }
 
 void BM_SheetIntoKnownMeters(benchmark::State& state) {
     EmptyDatabase empty;
-    const QByteArray bytes = sheetLines(static_cast<int>(state.range(0)));
+    const SheetFile sheet(empty.home(), QStringLiteral("sheet.csv"),
+                          sheetLines(static_cast<int>(state.range(0))));
     // The meters and displays, each with one reading before the sheet's.
     QByteArray known = "tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\n";
     for (int point = 0; point < kPoints; ++point) {
@@ -111,13 +132,14 @@ void BM_SheetIntoKnownMeters(benchmark::State& state) {
                      QByteArray::number(point) + ";1.8." + QByteArray::number(display + 1) + ";" +
                      (display == 0 ? "päev" : "öö") + ";1994-12-01;99000\n";
     }
+    const SheetFile knownSheet(empty.home(), QStringLiteral("known.csv"), known);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Database> database = empty.fresh();
         database->prepare();
-        importInto(*database, known, state);
+        importInto(*database, knownSheet.path(), state);
         state.ResumeTiming();
-        importInto(*database, bytes, state);
+        importInto(*database, sheet.path(), state);
     }
     state.counters["lines"] = static_cast<double>(state.range(0));
 }

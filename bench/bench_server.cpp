@@ -88,14 +88,14 @@ bool storeOrSkip(benchmark::State& state, ReadingsLog& log, const QString& page,
 void storeFirstVisit(benchmark::State& state, Where where, const PrivateFirebirdServer& server) {
     const auto home = homeFor(where, server, QStringLiteral("first-visit"));
     Database database(home->settings());
-    database.prepare();
+    database.prepare(Database::MissingOnServer::Create);
     ReadingsLog log(database);
     const ServerCpu serverCpu(server);
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString page = BenchPages::readingsPage(kMeters, kDisplays,
-                                                       QStringLiteral("V%1-").arg(visit++), kDate);
+                                                      QStringLiteral("V%1-").arg(visit++), kDate);
         state.ResumeTiming();
         if (!storeOrSkip(state, log, page, false))
             break;
@@ -106,7 +106,7 @@ void storeFirstVisit(benchmark::State& state, Where where, const PrivateFirebird
 void storeRepeatVisit(benchmark::State& state, Where where, const PrivateFirebirdServer& server) {
     const auto home = homeFor(where, server, QStringLiteral("repeat-visit"));
     Database database(home->settings());
-    database.prepare();
+    database.prepare(Database::MissingOnServer::Create);
     ReadingsLog log(database);
     const QString page = BenchPages::readingsPage(kMeters, kDisplays, QStringLiteral("R-"), kDate);
     if (!storeOrSkip(state, log, page, false))

@@ -7,14 +7,16 @@
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingsLog.h"
+#include "RegularFile.h"
 #include "readers/PageText.h"
 #include "readers/RecordKeys.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/NamedColumns.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QSqlQuery>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,6 +34,32 @@ const std::array<QStringList, 6> kHeaderWords{{
 }};
 
 constexpr QChar kKeySeparator{0x1f};
+
+// So many readings of a display are stored as one meter block.
+constexpr size_t kReadingsPerBlock = 10'000;
+
+// A value quoted in a refusal: a line may hold 64 KB, which no message
+// should show.
+constexpr qsizetype kMostQuoted = 40;
+
+// Calls piece(first, end) for each run of one display's readings in the
+// sorted readings, at most kReadingsPerBlock long.
+template <typename Readings, typename Piece>
+void forEachPiece(const Readings& readings, const Piece& piece) {
+    auto first = readings.begin();
+    while (first != readings.end()) {
+        auto end = first;
+        while (end != readings.end() && end->target == first->target &&
+               static_cast<size_t>(end - first) < kReadingsPerBlock)
+            ++end;
+        piece(first, end);
+        first = end;
+    }
+}
+
+QString cutShort(const QString& value) {
+    return value.size() <= kMostQuoted ? value : value.first(kMostQuoted) + QChar(0x2026);
+}
 
 QString dayText(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
@@ -92,13 +120,20 @@ std::optional<QDate> CsvImport::dateOf(QStringView text) {
 }
 
 CsvImport::Outcome CsvImport::importFile(const QString& path, const Progress& progress) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    RegularFile file(path);
+    if (!file.isOpen()) {
         Outcome outcome;
-        outcome.refused.push_back({0, tr("faili ei saa lugeda: %1").arg(file.errorString())});
+        outcome.refused.push_back({0, file.refusal()});
         return outcome;
     }
-    return importBytes(file.readAll(), progress);
+    return importFrom(file.device(), progress);
+}
+
+CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progress& progress) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return importFrom(buffer, progress);
 }
 
 QString CsvImport::field(const QStringList& fields, Field which) const {
@@ -164,12 +199,12 @@ std::optional<CsvImport::Target> CsvImport::storedMeterOf(Target target, QString
         m_directory->metersNumbered(target.meterNumber);
     if (stored.empty()) {
         refusal = tr("arvestit „%1“ ei ole andmebaasis ja failis ei ole tarbimiskohta")
-                      .arg(target.meterNumber);
+                      .arg(cutShort(target.meterNumber));
         return std::nullopt;
     }
     if (stored.size() > 1) {
         refusal = tr("arvesti „%1“ on mitmes tarbimiskohas: failis peab olema tarbimiskoht")
-                      .arg(target.meterNumber);
+                      .arg(cutShort(target.meterNumber));
         return std::nullopt;
     }
     target.meterId = stored.front().id;
@@ -283,114 +318,163 @@ const QHash<qint64, QStringList>& CsvImport::readingsOf(int displayId) {
     return *m_readings.insert(displayId, std::move(readings));
 }
 
-CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progress& progress) {
+CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& progress) {
     Outcome outcome;
     // The database as it is now, not as an earlier file found it.
     m_directory.reset();
     m_questions.clear();
-    const CsvSheet sheet = CsvSheet::read(bytes);
-    if (sheet.rows().empty()) {
-        outcome.refused.push_back({0, tr("failis ei ole päiserida")});
-        return outcome;
-    }
-    if (!readHeader(sheet.rows().front(), outcome))
-        return outcome;
-
-    // The file's numbers are read as the file writes them.
+    // The first pass learns how the file writes its numbers; the second
+    // checks every line by that. Both read a line at a time.
+    const qint64 start = device.pos();
     NumberConvention numbers;
-    for (auto row = sheet.rows().begin() + 1; row != sheet.rows().end(); ++row)
-        numbers.see(row->line, field(row->fields, Reading));
-    if (const std::optional<NumberConvention::Problem> problem = numbers.problem()) {
-        outcome.refused.push_back({problem->line, problem->reason});
+    if (!readHeaderAndNumbers(device, numbers, outcome))
+        return outcome;
+    if (!device.seek(start)) {
+        outcome.refused.push_back({0, tr("faili ei saa teist korda lugeda")});
         return outcome;
     }
+    CsvSheet sheet(device);
+    sheet.next(); // the header, read in the first pass
 
     const QDate today = QDate::currentDate();
-    const int readingLength = Columns::Length::reading.length();
-    // One block per display, in the order the file first names them, so that
-    // rows are made in the order an export lists them.
-    std::vector<MeterBlock> blocks;
-    QHash<QString, size_t> blockOf;
-    // The first line of each display and day: its number and its reading.
-    QHash<QString, std::pair<int, QString>> written;
-    const auto refuse = [&outcome](int line, const QString& reason) {
-        outcome.refused.push_back({line, reason});
-    };
-    for (auto row = sheet.rows().begin() + 1; row != sheet.rows().end(); ++row) {
-        ++outcome.lines;
-        const QString dateText = field(row->fields, Date);
-        const std::optional<QDate> day = dateOf(dateText);
-        if (!day) {
-            refuse(row->line,
-                   tr("kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp").arg(dateText));
-            continue;
-        }
-        if (!ReadingDays::plausible(*day, today)) {
-            refuse(row->line, tr("kuupäev %1 on ebausutav, lubatud %2 kuni %3")
-                                  .arg(dayText(*day), dayText(ReadingDays::earliest()),
-                                       dayText(ReadingDays::latest(today))));
-            continue;
-        }
-        const QString asWritten = field(row->fields, Reading);
-        const QString reading = numbers.storedForm(asWritten).value_or(QString());
-        if (!ReadingNumber::parse(reading) || reading.size() > readingLength) {
-            refuse(row->line, tr("näit „%1“ ei ole arv").arg(asWritten));
-            continue;
-        }
-        QString refusal;
-        const std::optional<Target> target = targetOf(row->fields, row->line, refusal);
-        if (!target) {
-            refuse(row->line, refusal);
-            continue;
-        }
-
-        if (target->displayId) {
-            const QStringList stored = readingsOf(*target->displayId).value(day->toJulianDay());
-            if (stored.contains(reading)) {
-                ++outcome.alreadyStored;
-                continue;
-            }
-            if (!stored.isEmpty()) {
-                refuse(row->line, tr("päeval %1 on salvestatud teine näit: %2")
-                                      .arg(dayText(*day), stored.front()));
-                continue;
-            }
-        }
-        const QString displayKey = target->address.toLower() + kKeySeparator +
-                                   target->meterNumber.toLower() + kKeySeparator +
-                                   target->display.displayNumber.toLower() + kKeySeparator +
-                                   target->display.displayType.toLower();
-        const QString dayKey = displayKey + kKeySeparator + QString::number(day->toJulianDay());
-        const auto earlier = written.constFind(dayKey);
-        if (earlier != written.constEnd()) {
-            if (earlier->second == reading)
-                ++outcome.alreadyStored;
-            else
-                refuse(row->line, tr("real %1 on sama päeva kohta teine näit: %2")
-                                      .arg(earlier->first)
-                                      .arg(earlier->second));
-            continue;
-        }
-        written.insert(dayKey, {row->line, reading});
-
-        auto block = blockOf.constFind(displayKey);
-        if (block == blockOf.constEnd()) {
-            MeterBlock made;
-            made.address = target->address;
-            made.meterNumber = target->meterNumber;
-            made.displays = {target->display};
-            blocks.push_back(std::move(made));
-            block = blockOf.insert(displayKey, blocks.size() - 1);
-        }
-        blocks[*block].history.push_back({dayText(*day), {reading}});
-    }
+    Held held;
+    while (const std::optional<CsvSheet::Row> row = sheet.next())
+        checkRow(*row, today, numbers, held, outcome);
+    // The file may have changed since the first pass: what cannot be read now
+    // ends it there, and nothing is stored.
+    if (sheet.problem())
+        outcome.refused.push_back({sheet.problem()->line, sheet.problem()->reason});
     outcome.questions = std::move(m_questions);
     outcome.waitsForWord =
         outcome.refused.empty() && !outcome.questions.empty() && m_consent == Consent::Ask;
-    if (!outcome.stored() || blocks.empty())
+    if (!outcome.stored() || held.readings.empty())
         return outcome;
-    const StoreResult result =
-        ReadingsLog(m_database, Columns::Origin::imported).storeTogether(blocks, progress);
-    outcome.added = result.addedReadings;
+    storeHeld(held, progress, outcome);
     return outcome;
+}
+
+bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers,
+                                     Outcome& outcome) {
+    CsvSheet sheet(device);
+    const std::optional<CsvSheet::Row> header = sheet.next();
+    if (!header && !sheet.problem())
+        outcome.refused.push_back({0, tr("failis ei ole päiserida")});
+    if (!header || !readHeader(*header, outcome))
+        return refuseUnreadable(sheet, outcome);
+    while (const std::optional<CsvSheet::Row> row = sheet.next())
+        numbers.see(row->line, field(row->fields, Reading));
+    if (sheet.problem())
+        return refuseUnreadable(sheet, outcome);
+    if (const std::optional<NumberConvention::Problem> problem = numbers.problem()) {
+        outcome.refused.push_back({problem->line, problem->reason});
+        return false;
+    }
+    return true;
+}
+
+bool CsvImport::refuseUnreadable(const CsvSheet& sheet, Outcome& outcome) {
+    if (sheet.problem())
+        outcome.refused.push_back({sheet.problem()->line, sheet.problem()->reason});
+    return false;
+}
+
+void CsvImport::checkRow(const CsvSheet::Row& row, const QDate& today,
+                         const NumberConvention& numbers, Held& held, Outcome& outcome) {
+    const auto refuse = [&outcome, &row](const QString& reason) {
+        outcome.refused.push_back({row.line, reason});
+    };
+    ++outcome.lines;
+    const QString dateText = field(row.fields, Date);
+    const std::optional<QDate> day = dateOf(dateText);
+    if (!day) {
+        refuse(tr("kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp").arg(cutShort(dateText)));
+        return;
+    }
+    if (!ReadingDays::plausible(*day, today)) {
+        refuse(tr("kuupäev %1 on ebausutav, lubatud %2 kuni %3")
+                   .arg(dayText(*day), dayText(ReadingDays::earliest()),
+                        dayText(ReadingDays::latest(today))));
+        return;
+    }
+    const QString asWritten = field(row.fields, Reading);
+    const QString reading = numbers.storedForm(asWritten).value_or(QString());
+    if (!ReadingNumber::parse(reading) || reading.size() > Columns::Length::reading.length()) {
+        refuse(tr("näit „%1“ ei ole arv").arg(cutShort(asWritten)));
+        return;
+    }
+    QString refusal;
+    std::optional<Target> target = targetOf(row.fields, row.line, refusal);
+    if (!target) {
+        refuse(refusal);
+        return;
+    }
+
+    if (target->displayId) {
+        const QStringList stored = readingsOf(*target->displayId).value(day->toJulianDay());
+        if (stored.contains(reading)) {
+            ++outcome.alreadyStored;
+            return;
+        }
+        if (!stored.isEmpty()) {
+            refuse(
+                tr("päeval %1 on salvestatud teine näit: %2").arg(dayText(*day), stored.front()));
+            return;
+        }
+    }
+    const QString displayKey = target->address.toLower() + kKeySeparator +
+                               target->meterNumber.toLower() + kKeySeparator +
+                               target->display.displayNumber.toLower() + kKeySeparator +
+                               target->display.displayType.toLower();
+    auto targetAt = held.targetOf.constFind(displayKey);
+    if (targetAt == held.targetOf.constEnd()) {
+        held.targets.push_back(std::move(*target));
+        targetAt = held.targetOf.insert(displayKey, static_cast<qint32>(held.targets.size() - 1));
+    }
+    const auto julianDay = static_cast<qint32>(day->toJulianDay());
+    const qint64 dayKey = (static_cast<qint64>(*targetAt) << 32) | static_cast<quint32>(julianDay);
+    const auto earlier = held.readingOf.constFind(dayKey);
+    if (earlier != held.readingOf.constEnd()) {
+        const HeldReading& first = held.readings[static_cast<size_t>(*earlier)];
+        const QString firstText = held.textOf(first);
+        if (firstText == reading)
+            ++outcome.alreadyStored;
+        else
+            refuse(tr("real %1 on sama päeva kohta teine näit: %2").arg(first.line).arg(firstText));
+        return;
+    }
+    held.readingOf.insert(dayKey, static_cast<qint32>(held.readings.size()));
+    held.readings.push_back({*targetAt, row.line, julianDay,
+                             static_cast<quint32>(held.texts.size()),
+                             static_cast<quint16>(reading.size())});
+    held.texts += reading;
+}
+
+// One display's readings a piece at a time, in the order the file first
+// names the displays, so that rows are made in the order an export lists
+// them, and no more than a piece is ever held as a meter block.
+void CsvImport::storeHeld(Held& held, const Progress& progress, Outcome& outcome) {
+    held.readingOf = {};
+    held.targetOf = {};
+    std::stable_sort(
+        held.readings.begin(), held.readings.end(),
+        [](const HeldReading& a, const HeldReading& b) { return a.target < b.target; });
+    int blocks = 0;
+    forEachPiece(held.readings, [&blocks](auto, auto) { ++blocks; });
+    const ReadingsLog::BlockFeed feed = [&held](const auto& store) {
+        MeterBlock block;
+        forEachPiece(held.readings, [&](auto first, auto end) {
+            const Target& target = held.targets[static_cast<size_t>(first->target)];
+            block.address = target.address;
+            block.meterNumber = target.meterNumber;
+            block.displays = {target.display};
+            block.history.clear();
+            for (auto reading = first; reading != end; ++reading)
+                block.history.push_back(
+                    {dayText(QDate::fromJulianDay(reading->day)), {held.textOf(*reading)}});
+            store(block);
+        });
+    };
+    const StoreResult result =
+        ReadingsLog(m_database, Columns::Origin::imported).storeTogether(feed, blocks, progress);
+    outcome.added = result.addedReadings;
 }

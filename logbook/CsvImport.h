@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvSheet.h"
+#include "NumberConvention.h"
 #include "PointDirectory.h"
 #include "readers/MeterBlock.h"
 
@@ -47,6 +48,11 @@ class Database;
 // lists them among its questions, to be asked before the file is imported
 // again with Consent::Given.
 //
+// The file is read a line at a time, twice: first for how it writes its
+// numbers, then to check each line by that; a line the sheet cannot take
+// (CsvSheet) refuses the file. Only a regular file is read: a FIFO or a device is
+// refused without waiting on it.
+//
 // A file is stored whole or not at all: every line is checked first, and any
 // refused line (a bad date or number, an unknown meter, a value that differs
 // from the one stored or written earlier in the file for that display and
@@ -87,8 +93,11 @@ public:
         : m_database(database), m_consent(consent) {}
 
     // Raises DatabaseError when the database fails; nothing is stored then.
+    // Reads only a regular file, a line at a time.
     Outcome importFile(const QString& path, const Progress& progress = {});
     Outcome importBytes(const QByteArray& bytes, const Progress& progress = {});
+    // The device is open for reading.
+    Outcome importFrom(QIODevice& device, const Progress& progress = {});
 
 private:
     enum Field { Point, Meter, Display, Type, Date, Reading, FieldCount };
@@ -106,7 +115,37 @@ private:
         std::optional<int> displayId;
     };
 
+    // A line checked, held until the whole file is: its target (an index
+    // into the targets met), its day, and where its reading's text stands in
+    // the texts held. Small, so that a file of a million lines is held in
+    // tens of megabytes.
+    struct HeldReading {
+        qint32 target = 0;
+        qint32 line = 0;
+        qint32 day = 0; // Julian day
+        quint32 textAt = 0;
+        quint16 textLength = 0;
+    };
+    struct Held {
+        std::vector<Target> targets;
+        QHash<QString, qint32> targetOf; // by the display's key
+        std::vector<HeldReading> readings;
+        QString texts;
+        QHash<qint64, qint32> readingOf; // by target and day: the first line's reading
+
+        QString textOf(const HeldReading& reading) const {
+            return texts.mid(reading.textAt, reading.textLength);
+        }
+    };
+
     static std::optional<QDate> dateOf(QStringView text);
+    // The first pass: the header's columns, and how the file writes its
+    // numbers; false, with the refusal, when the file cannot be read so.
+    bool readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers, Outcome& outcome);
+    static bool refuseUnreadable(const CsvSheet& sheet, Outcome& outcome);
+    void checkRow(const CsvSheet::Row& row, const QDate& today, const NumberConvention& numbers,
+                  Held& held, Outcome& outcome);
+    void storeHeld(Held& held, const Progress& progress, Outcome& outcome);
     bool readHeader(const CsvSheet::Row& header, Outcome& outcome);
     std::optional<Target> targetOf(const QStringList& fields, int line, QString& refusal);
     std::optional<Target> meterOf(const QStringList& fields, int line, QString& refusal);

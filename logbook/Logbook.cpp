@@ -56,10 +56,13 @@ CsvExport::Written Logbook::exportExisting(const Settings& settings, const QStri
 }
 
 CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file,
-                                            CsvImport::Consent consent) {
+                                            CsvImport::Consent consent,
+                                            Database::MissingOnServer missing) {
     Database database(settings);
-    database.prepare();
+    database.prepare(missing);
     ReckoningLog(database.connection()).completeAtStart();
+    // As in the window: the database as it was is kept before the import.
+    backUpIntoFolder(settings, database);
     return CsvImport(database, consent).importFile(file);
 }
 
@@ -149,13 +152,15 @@ bool Logbook::loseWriterUnlessItAnswers(Database& database) {
     return true;
 }
 
-void Logbook::prepare() {
-    request(Work::Preparing, [this](Database& database) {
+void Logbook::prepare(Database::MissingOnServer missing) {
+    request(Work::Preparing, [this, missing](Database& database) {
         try {
             // The grids are read by the window's own connection only.
-            database.prepare();
+            database.prepare(missing);
         } catch (const DatabaseError& error) {
-            if (!error.isStop())
+            if (error.isMissing())
+                toWindow([this, text = error.message()] { emit serverDatabaseMissing(text); });
+            else if (!error.isStop())
                 toWindow([this, text = error.message()] { emit startFailed(text); });
             return;
         } catch (const std::exception& error) {

@@ -16,6 +16,7 @@
 #include "Reckoning.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
+#include "store/Database.h"
 
 #include <QDate>
 #include <QList>
@@ -82,10 +83,13 @@ public:
     // or written. Raises DatabaseError (no database included) and ExportError.
     static CsvExport::Written exportExisting(const Settings& settings, const QString& folder,
                                              const CsvFormat& format);
-    // Creates the database as the first start does, or brings it up to
-    // date, and imports the file into it, at once. Raises DatabaseError.
+    // Creates the database as the first start does (one on a server only as
+    // `missing` allows), or brings it up to date, makes a checked backup of
+    // it, and imports the file into it, at once. Raises DatabaseError, and
+    // BackupError when the backup failed (nothing is imported then).
     static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file,
-                                              CsvImport::Consent consent);
+                                              CsvImport::Consent consent,
+                                              Database::MissingOnServer missing);
     // Writes a checked backup of the open database into the settings'
     // backup folder under a name no file has, at once; returns its file.
     // Raises BackupError.
@@ -96,9 +100,11 @@ public:
     bool isWorking() const { return m_pendingRequests > 0; }
 
     // Finds or creates the database and brings it up to date: prepared() or
-    // startFailed(); then reckonings an earlier version left undone are
-    // completed (busy() while that lasts, reckoningsChanged() after).
-    void prepare();
+    // startFailed(), or serverDatabaseMissing() where the server holds none
+    // and `missing` does not allow one to be made; then reckonings an
+    // earlier version left undone are completed (busy() while that lasts,
+    // reckoningsChanged() after).
+    void prepare(Database::MissingOnServer missing = Database::MissingOnServer::Refuse);
     // Stores the page if its address names one of the portal's pages:
     // pageStored() when it is done, whatever the outcome.
     void storePage(const QString& address, const QString& markup);
@@ -180,6 +186,9 @@ public:
 signals:
     void prepared();
     void startFailed(const QString& engineText);
+    // The server holds no database where the settings say; nothing was
+    // created. prepare() may be asked again, to create it.
+    void serverDatabaseMissing(const QString& engineText);
     // Work under way: what it is and how far (total 0: unknown).
     void busy(Logbook::Work work, int done, int total);
     // Nothing is running or waiting any more.

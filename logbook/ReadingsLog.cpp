@@ -35,6 +35,9 @@ qint32 displayKey(const DisplayLine& display) {
     return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
 }
 
+// Readings stored together are reckoned so many at a time.
+constexpr size_t kReadingsPerReckoning = 10'000;
+
 QString dayText(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -237,6 +240,15 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
 
 StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
                                        const Progress& progress) {
+    const BlockFeed feed = [&blocks](const std::function<void(const MeterBlock&)>& store) {
+        for (const MeterBlock& block : blocks)
+            store(block);
+    };
+    return storeTogether(feed, static_cast<int>(blocks.size()), progress);
+}
+
+StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks,
+                                       const Progress& progress) {
     StoreResult result;
     m_database.writeRetryingConflicts([&] {
         // A try that met a conflict counted rows it did not store.
@@ -244,7 +256,15 @@ StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
         TransactionGuard transaction(m_database.connection());
         Written written;
         int done = 0;
-        for (const MeterBlock& block : blocks) {
+        // The reckonings follow every so many readings rather than all at
+        // the end, so that a million readings never have all their
+        // reckonings in memory at once.
+        const auto reckonWritten = [&] {
+            ReckoningLog(m_database.connection())
+                .refreshDisplays(written.readings, written.metersWithNewDisplays);
+            written = Written();
+        };
+        feed([&](const MeterBlock& block) {
             if (!isEmpty(block)) {
                 checkLengths(block);
                 const BlockReadings found = readingsOf(block, QDate::currentDate());
@@ -252,12 +272,13 @@ StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
                     throw DatabaseError(found.failures.front(), DatabaseError::Kind::Refused);
                 writeBlock(block, found.readings, result, written);
                 ++result.committedItems;
+                if (written.readings.size() >= kReadingsPerReckoning)
+                    reckonWritten();
             }
             if (progress)
-                progress(++done, static_cast<int>(blocks.size()));
-        }
-        ReckoningLog(m_database.connection())
-            .refreshDisplays(written.readings, written.metersWithNewDisplays);
+                progress(++done, blocks);
+        });
+        reckonWritten();
         transaction.commit();
     });
     return result;

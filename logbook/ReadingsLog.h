@@ -37,6 +37,10 @@ class ReadingsLog {
 public:
     // How far storing several blocks together has come: blocks done of all.
     using Progress = std::function<void(int done, int total)>;
+    // Hands every block, in order, to the function it is given; it is called
+    // again from the start when storing is tried again after a conflict.
+    // So blocks need not all be held at once.
+    using BlockFeed = std::function<void(const std::function<void(const MeterBlock&)>& store)>;
 
     explicit ReadingsLog(Database& database, QLatin1String origin = Columns::Origin::portal);
 
@@ -54,6 +58,8 @@ public:
     // them or, when any fails, nothing. Raises what storing raised; a row
     // whose date no reading can have is refused (DatabaseError::Kind::Refused).
     StoreResult storeTogether(const std::vector<MeterBlock>& blocks, const Progress& progress = {});
+    // The same for `blocks` blocks handed over one at a time.
+    StoreResult storeTogether(const BlockFeed& feed, int blocks, const Progress& progress = {});
 
 private:
     // One reading of a block: the display line it belongs to and its day.

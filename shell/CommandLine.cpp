@@ -75,12 +75,17 @@ void CommandLine::describe(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         QStringLiteral("import-csv"),
         tr("Loeb failist <fail> näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, "
-           "ilma aknata. Puuduva andmebaasi loob."),
+           "ilma aknata. Puuduva kohaliku andmebaasi loob."),
         tr("fail")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("yes"),
         tr("Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei "
            "ole. Ilma selleta need loetletakse ja midagi ei salvestata.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("create-database"),
+        tr("Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. "
+           "Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt "
+           "kättesaamatu.")));
     addQtOptions(parser);
     // Qt's own options are single-dash words (-platform, -reverse): read as
     // compacted short options, "-reverse" would ask for the version.

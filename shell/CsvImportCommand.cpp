@@ -1,8 +1,10 @@
 #include "CsvImportCommand.h"
 
+#include "BackupMessages.h"
 #include "ImportMessages.h"
 #include "Translators.h"
 #include "WindowlessCommand.h"
+#include "logbook/BackupError.h"
 #include "logbook/CsvImport.h"
 #include "logbook/Logbook.h"
 #include "store/DatabaseEngine.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr auto kImportOption = "import-csv";
+constexpr auto kCreateOption = "create-database";
 
 void sayEach(const QStringList& lines) {
     QTextStream errors(stderr);
@@ -39,19 +42,23 @@ int CsvImportCommand::run(int argc, char* argv[]) {
     const QCommandLineOption verboseOption(QStringLiteral("verbose"));
     // The user's word for the points and meters the file would create.
     const QCommandLineOption yesOption(QStringLiteral("yes"));
-    parser.addOptions({fileOption, verboseOption, yesOption});
+    const QCommandLineOption createOption{QLatin1String(kCreateOption)};
+    parser.addOptions({fileOption, verboseOption, yesOption, createOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(fileOption) ||
         parser.value(fileOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return WindowlessCommand::failWith(tr("Kasutus: voltiva --import-csv FAIL [--yes]"),
-                                           WrongCommandLine);
+        return WindowlessCommand::failWith(
+            tr("Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]"), WrongCommandLine);
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const QString file = parser.value(fileOption);
+    const Database::MissingOnServer missing = parser.isSet(createOption)
+                                                  ? Database::MissingOnServer::Create
+                                                  : Database::MissingOnServer::Refuse;
     try {
         const CsvImport::Outcome outcome = Logbook::importPreparing(
             settings, file,
-            parser.isSet(yesOption) ? CsvImport::Consent::Given : CsvImport::Consent::Ask);
+            parser.isSet(yesOption) ? CsvImport::Consent::Given : CsvImport::Consent::Ask, missing);
         if (!outcome.refused.empty()) {
             sayEach(ImportMessages::refusals(outcome, file));
             return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
@@ -65,7 +72,18 @@ int CsvImportCommand::run(int argc, char* argv[]) {
         }
         QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
         return Stored;
+    } catch (const BackupError& error) {
+        return WindowlessCommand::failWith(BackupMessages::changeRefused(error) +
+                                               QLatin1Char('\n') + error.details(),
+                                           BackupNotMade);
     } catch (const DatabaseError& error) {
+        if (error.isMissing())
+            return WindowlessCommand::failWith(
+                tr("Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal "
+                   "olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja "
+                   "andmebaasi loomiseks käivita käsk uuesti koos --create-database.") +
+                    QLatin1Char('\n') + error.message(),
+                DatabaseFailed);
         // The engine's own words follow on a line of their own.
         return WindowlessCommand::failWith(
             ImportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);

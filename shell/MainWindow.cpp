@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -146,6 +147,8 @@ void MainWindow::setLogbook(Logbook& logbook) {
     m_consumptionTab->showLogbook(logbook);
     connect(&logbook, &Logbook::prepared, this, &MainWindow::showReady);
     connect(&logbook, &Logbook::startFailed, this, &MainWindow::failStart);
+    connect(&logbook, &Logbook::serverDatabaseMissing, this,
+            &MainWindow::askToCreateServerDatabase);
     connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
     connect(&logbook, &Logbook::rowsChanged, this, [this] {
         m_logbook->reloadViews();
@@ -154,12 +157,15 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::busy, this, &MainWindow::showWork);
     connect(&logbook, &Logbook::idle, this, &MainWindow::endWork);
     connect(&logbook, &Logbook::failed, this, &MainWindow::showFailure);
-    connect(&logbook, &Logbook::lost, this,
-            [this] { showProblem(databaseLostText(), m_workText->toolTip()); });
+    connect(&logbook, &Logbook::lost, this, [this] {
+        m_databaseLost = true;
+        showProblem(databaseLostText(), m_workText->toolTip());
+    });
     connectBackupResults(logbook);
     connect(&logbook, &Logbook::prepared, m_reminder, &ReadingReminder::start);
     connect(&logbook, &Logbook::readingsExpected, m_portalTab, &PortalTab::showExpectedReadings);
     connect(&logbook, &Logbook::reachableAgain, this, [this] {
+        m_databaseLost = false;
         m_problemShown = false;
         m_workText->setText(tr("Ühendus andmebaasiga on taastatud."));
         m_workText->setToolTip(QString());
@@ -276,6 +282,31 @@ void MainWindow::failStart(const QString& engineText) {
     QCoreApplication::exit(EXIT_FAILURE);
 }
 
+// A database the server does not hold may only be out of its reach for a
+// while (a disk not mounted on the server): an empty one made in its place
+// would split the history in two, so only the user's word makes one.
+void MainWindow::askToCreateServerDatabase(const QString& engineText) {
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("Serveris ei ole andmebaasi %1.\n\nKui see peaks seal olema (näiteks "
+                       "serveri ketas on ühendamata), vali „Lõpeta“ ja paranda server. „Loo uus "
+                       "andmebaas“ loob serverisse uue tühja andmebaasi.")
+                        .arg(m_settings.databaseLocation()),
+                    QMessageBox::NoButton, isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("createDatabaseBox"));
+    box.setDetailedText(engineText);
+    QPushButton* create = box.addButton(tr("Loo uus andmebaas"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(tr("Lõpeta"), QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == create) {
+        m_logbook->prepare(Database::MissingOnServer::Create);
+        return;
+    }
+    m_monitor->stop();
+    hide();
+    QTextStream(stderr) << engineText << Qt::endl;
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
 void MainWindow::showMessage(const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok,
                     isVisible() ? this : nullptr);
@@ -286,9 +317,13 @@ void MainWindow::showMessage(const QString& text, const QString& details) {
 }
 
 // A failure of the database is a state: said under the tabs, with the
-// engine's own words for whoever points at it. Storing says its own.
+// engine's own words for whoever points at it. Storing says its own. While
+// the database cannot be reached, every failure is that one: the line keeps
+// saying so, and that it tries again, until it answers.
 void MainWindow::showFailure(const QString& engineText) {
-    showProblem(tr("Andmebaasi viga. Mida andmebaas ütles, näitab kohtspikker."), engineText);
+    showProblem(m_databaseLost ? databaseLostText()
+                               : tr("Andmebaasi viga. Mida andmebaas ütles, näitab kohtspikker."),
+                engineText);
 }
 
 // A problem stays in view until the database answers again.

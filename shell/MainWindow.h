@@ -85,6 +85,7 @@ private:
     QString pageShownStatus();
     int openSettings(SettingsDialog::Purpose purpose);
     void failStart(const QString& engineText);
+    void askToCreateServerDatabase(const QString& engineText);
     void showFailure(const QString& engineText);
     void showProblem(const QString& text, const QString& engineText);
     void showWork(Logbook::Work work, int done, int total);
@@ -113,6 +114,7 @@ private:
     // until the work after that begins.
     QString m_notice;
     bool m_noticeSeen = false;
+    bool m_databaseLost = false; // from lost() until reachableAgain()
     bool m_startRequested = false;
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last

@@ -41,14 +41,14 @@ QString Database::partialDatabasePath() const {
     return databasePath() + QStringLiteral(".partial");
 }
 
-void Database::prepare() {
+void Database::prepare(MissingOnServer missing) {
     setCredentials();
     const QString location = m_settings.databaseLocation();
     if (location.isEmpty()) {
         findOrCreateFile();
     } else {
         // A database on a server: the local file is never touched.
-        if (findOrCreateOnServer(location)) {
+        if (findOrCreateOnServer(location, missing)) {
             m_connection.open();
             createSchema();
         }
@@ -95,9 +95,9 @@ void Database::setCredentials() {
     m_connection.setPassword(m_settings.databasePassword());
 }
 
-bool Database::findOrCreateOnServer(const QString& location) {
+bool Database::findOrCreateOnServer(const QString& location, MissingOnServer missing) {
     useServer(location);
-    return m_connection.findOrCreateServerDatabase();
+    return m_connection.findOrCreateServerDatabase(missing == MissingOnServer::Create);
 }
 
 void Database::useServer(const QString& location) {

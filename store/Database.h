@@ -20,11 +20,19 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Finds the database, or creates it with its whole schema; connects and
-    // upgrades the schema. With a server location the local file is never
-    // touched and the embedded engine never started.
+    // What prepare() does where the server holds no database at the location.
+    // A database that was there and is not now (a disk not mounted on the
+    // server) must not be replaced by an empty one, which would split the
+    // history in two: only the user's word creates one.
+    enum class MissingOnServer { Refuse, Create };
+
+    // Finds the database, or creates the local file with its whole schema;
+    // connects and upgrades the schema. With a server location the local file
+    // is never touched and the embedded engine never started; a database the
+    // server does not hold is created only when `missing` says so, and
+    // otherwise raises DatabaseError of the kind Missing.
     // Raises DatabaseError.
-    void prepare();
+    void prepare(MissingOnServer missing = MissingOnServer::Refuse);
     // Connects to the existing file, or to the server location when one is
     // set, and does nothing else: no folder or file is made, the schema is
     // neither created nor completed. For work that must leave the file as it
@@ -52,7 +60,7 @@ private:
     void findOrCreateFile();
     // The trace file and the user the connection logs in as.
     void setCredentials();
-    bool findOrCreateOnServer(const QString& location);
+    bool findOrCreateOnServer(const QString& location, MissingOnServer missing);
     void useServer(const QString& location);
     void buildNewDatabase(const QString& path);
     void createSchema();

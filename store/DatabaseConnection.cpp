@@ -136,7 +136,7 @@ void DatabaseConnection::createDatabase(const QString& creationStatement) {
     isc_detach_database(status.vector(), &db);
 }
 
-bool DatabaseConnection::findOrCreateServerDatabase() {
+bool DatabaseConnection::findOrCreateServerDatabase(bool mayCreate) {
     const ServerDatabase server(m_database, m_user, m_password);
     QString message = QStringLiteral("find \"%1\" as user \"%2\"").arg(m_database, m_user);
     try {
@@ -144,6 +144,13 @@ bool DatabaseConnection::findOrCreateServerDatabase() {
         if (!openFailure) {
             m_trace.record(SqlTrace::Category::Other, message);
             return false;
+        }
+        if (!mayCreate) {
+            throw DatabaseError(
+                QStringLiteral("The server holds no database \"%1\" that it can open (%2); "
+                               "none was created")
+                    .arg(m_database, *openFailure),
+                DatabaseError::Kind::Missing);
         }
         message = QStringLiteral("create database \"%1\" as user \"%2\"").arg(m_database, m_user);
         m_trace.record(SqlTrace::Category::Other, message);

@@ -49,9 +49,11 @@ public:
     // Switches the engine's forced writes (a synchronous write for every page
     // written) of an existing file that nobody has open.
     void setForcedWrites(const QString& path, bool forced);
-    // Makes sure the server holds the database, creating it empty when the
-    // server cannot open it; true when it was created. Opens nothing.
-    bool findOrCreateServerDatabase();
+    // Makes sure the server holds the database; true when it was created.
+    // Where the server cannot open it, it is created empty when `mayCreate`,
+    // and otherwise DatabaseError of the kind Missing is raised, with the
+    // server's words. Opens nothing.
+    bool findOrCreateServerDatabase(bool mayCreate);
     void open();
     void close();
     bool isOpen() const;

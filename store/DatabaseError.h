@@ -18,9 +18,13 @@
 // A refusal is the data layer's own: a value it will not store (too long for
 // its column, a date no reading can have). Its message is for the user, in
 // the user's language, and there are no engine words behind it.
+//
+// Missing: the server holds no database at the location the settings name,
+// and none was created, since it may only be out of reach for a while (a
+// disk not mounted); the message holds the server's words.
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { Failure, Conflict, Stopped, Refused };
+    enum class Kind { Failure, Conflict, Stopped, Refused, Missing };
 
     explicit DatabaseError(const QString& message, Kind kind = Kind::Failure)
         : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
@@ -30,6 +34,7 @@ public:
     bool isConflict() const { return m_kind == Kind::Conflict; }
     bool isStop() const { return m_kind == Kind::Stopped; }
     bool isRefusal() const { return m_kind == Kind::Refused; }
+    bool isMissing() const { return m_kind == Kind::Missing; }
 
 private:
     QString m_message;

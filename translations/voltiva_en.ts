@@ -156,12 +156,16 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>Restores the database from the backup &lt;file&gt; and ends, without a window. The current database is kept as voltiva.fdb.before-restore-&lt;date&gt;.</translation>
     </message>
     <message>
-        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
-        <translation>Reads the readings of &lt;file&gt; into the database (all of them or none) and exits, without a window. Creates the database when there is none.</translation>
-    </message>
-    <message>
         <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
         <translation>With --import-csv: allows creating the consumption points and meters the database does not hold yet. Without it they are listed and nothing is stored.</translation>
+    </message>
+    <message>
+        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva kohaliku andmebaasi loob.</source>
+        <translation>Reads the readings of &lt;file&gt; into the database (all of them or none) and exits, without a window. Creates the local database when there is none.</translation>
+    </message>
+    <message>
+        <source>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</source>
+        <translation>With --import-csv: creates a new empty database on the server when the server has none. Without it the import refuses, since a missing database may only be out of reach for a while.</translation>
     </message>
 </context>
 <context>
@@ -253,10 +257,6 @@ opened in its own browser, and stores them in a local database.</translation>
 <context>
     <name>CsvImport</name>
     <message>
-        <source>faili ei saa lugeda: %1</source>
-        <translation>the file cannot be read: %1</translation>
-    </message>
-    <message>
         <source>päises puudub veerg: %1</source>
         <translation>the header lacks a column: %1</translation>
     </message>
@@ -308,16 +308,51 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
         <translation>new meter &quot;%1&quot; at consumption point &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>faili ei saa teist korda lugeda</source>
+        <translation>the file cannot be read a second time</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
-        <translation>Usage: voltiva --import-csv FILE [--yes]</translation>
-    </message>
-    <message>
         <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
         <translation>If they are right, run the same command again with --yes.</translation>
+    </message>
+    <message>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</source>
+        <translation>Usage: voltiva --import-csv FILE [--yes] [--create-database]</translation>
+    </message>
+    <message>
+        <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>
+        <translation>The database is not on the server: the file was not imported. If the database should be there (the server&apos;s disk not mounted, for example), mend the server. To create a new empty database, run the command again with --create-database.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvSheet</name>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>rida on pikem kui %1 KB</source>
+        <translation>the line is longer than %1 KB</translation>
+    </message>
+    <message>
+        <source>fail on kodeeringus UTF-16 või UTF-32: salvesta see UTF-8 või Windows-1257 kodeeringus</source>
+        <translation>the file is in UTF-16 or UTF-32: save it in UTF-8 or Windows-1257</translation>
+    </message>
+    <message>
+        <source>real on NUL-bait: see ei ole tekstifail</source>
+        <translation>the line holds a NUL byte: this is no text file</translation>
+    </message>
+    <message>
+        <source>rida ei ole UTF-8 kodeeringus nagu read enne seda</source>
+        <translation>the line is not in UTF-8 as the lines before it are</translation>
+    </message>
+    <message>
+        <source>jutumärk jääb rea lõpus lahti: väli ei saa jätkuda järgmisel real</source>
+        <translation>a quote is left open at the end of the line: a field cannot go on in the next line</translation>
     </message>
 </context>
 <context>
@@ -539,6 +574,22 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaas on varukoopiast taastatud.</source>
         <translation>The database has been restored from the backup.</translation>
+    </message>
+    <message>
+        <source>Serveris ei ole andmebaasi %1.
+
+Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpeta“ ja paranda server. „Loo uus andmebaas“ loob serverisse uue tühja andmebaasi.</source>
+        <translation>The server has no database %1.
+
+If it should be there (the server&apos;s disk not mounted, for example), choose “Quit” and mend the server. “Create a new database” creates a new empty database on the server.</translation>
+    </message>
+    <message>
+        <source>Loo uus andmebaas</source>
+        <translation>Create a new database</translation>
+    </message>
+    <message>
+        <source>Lõpeta</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -824,6 +875,21 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Märkused</source>
         <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega kaustu</source>
+        <translation>this is no regular file: only files can be imported, not pipes, devices or folders</translation>
+    </message>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>faili ei ole</source>
+        <translation>there is no such file</translation>
     </message>
 </context>
 <context>

@@ -156,12 +156,16 @@ need kohalikku andmebaasi.</translation>
         <translation>Taastab andmebaasi varukoopiast &lt;fail&gt; ja lõpetab, ilma aknata. Senine andmebaas jääb alles nimega voltiva.fdb.before-restore-&lt;kuupäev&gt;.</translation>
     </message>
     <message>
-        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
-        <translation>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</translation>
-    </message>
-    <message>
         <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
         <translation>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</translation>
+    </message>
+    <message>
+        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva kohaliku andmebaasi loob.</source>
+        <translation>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva kohaliku andmebaasi loob.</translation>
+    </message>
+    <message>
+        <source>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</source>
+        <translation>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</translation>
     </message>
 </context>
 <context>
@@ -253,10 +257,6 @@ need kohalikku andmebaasi.</translation>
 <context>
     <name>CsvImport</name>
     <message>
-        <source>faili ei saa lugeda: %1</source>
-        <translation>faili ei saa lugeda: %1</translation>
-    </message>
-    <message>
         <source>päises puudub veerg: %1</source>
         <translation>päises puudub veerg: %1</translation>
     </message>
@@ -308,16 +308,51 @@ need kohalikku andmebaasi.</translation>
         <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
         <translation>uus arvesti „%1“ tarbimiskohas „%2“</translation>
     </message>
+    <message>
+        <source>faili ei saa teist korda lugeda</source>
+        <translation>faili ei saa teist korda lugeda</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
-        <translation>Kasutus: voltiva --import-csv FAIL [--yes]</translation>
-    </message>
-    <message>
         <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
         <translation>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</translation>
+    </message>
+    <message>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</source>
+        <translation>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</translation>
+    </message>
+    <message>
+        <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>
+        <translation>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvSheet</name>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>faili ei saa lugeda: %1</translation>
+    </message>
+    <message>
+        <source>rida on pikem kui %1 KB</source>
+        <translation>rida on pikem kui %1 KB</translation>
+    </message>
+    <message>
+        <source>fail on kodeeringus UTF-16 või UTF-32: salvesta see UTF-8 või Windows-1257 kodeeringus</source>
+        <translation>fail on kodeeringus UTF-16 või UTF-32: salvesta see UTF-8 või Windows-1257 kodeeringus</translation>
+    </message>
+    <message>
+        <source>real on NUL-bait: see ei ole tekstifail</source>
+        <translation>real on NUL-bait: see ei ole tekstifail</translation>
+    </message>
+    <message>
+        <source>rida ei ole UTF-8 kodeeringus nagu read enne seda</source>
+        <translation>rida ei ole UTF-8 kodeeringus nagu read enne seda</translation>
+    </message>
+    <message>
+        <source>jutumärk jääb rea lõpus lahti: väli ei saa jätkuda järgmisel real</source>
+        <translation>jutumärk jääb rea lõpus lahti: väli ei saa jätkuda järgmisel real</translation>
     </message>
 </context>
 <context>
@@ -539,6 +574,22 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaas on varukoopiast taastatud.</source>
         <translation>Andmebaas on varukoopiast taastatud.</translation>
+    </message>
+    <message>
+        <source>Serveris ei ole andmebaasi %1.
+
+Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpeta“ ja paranda server. „Loo uus andmebaas“ loob serverisse uue tühja andmebaasi.</source>
+        <translation>Serveris ei ole andmebaasi %1.
+
+Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpeta“ ja paranda server. „Loo uus andmebaas“ loob serverisse uue tühja andmebaasi.</translation>
+    </message>
+    <message>
+        <source>Loo uus andmebaas</source>
+        <translation>Loo uus andmebaas</translation>
+    </message>
+    <message>
+        <source>Lõpeta</source>
+        <translation>Lõpeta</translation>
     </message>
 </context>
 <context>
@@ -824,6 +875,21 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Märkused</source>
         <translation>Märkused</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega kaustu</source>
+        <translation>see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega kaustu</translation>
+    </message>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>faili ei saa lugeda: %1</translation>
+    </message>
+    <message>
+        <source>faili ei ole</source>
+        <translation>faili ei ole</translation>
     </message>
 </context>
 <context>

@@ -156,12 +156,16 @@ need kohalikku andmebaasi.</source>
         <translation>Восстанавливает базу данных из резервной копии &lt;файл&gt; и завершает работу, без окна. Текущая база данных сохраняется как voltiva.fdb.before-restore-&lt;дата&gt;.</translation>
     </message>
     <message>
-        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
-        <translation>Читает показания из &lt;файл&gt; в базу данных (все или ни одного) и завершается, без окна. Создаёт базу данных, если её нет.</translation>
-    </message>
-    <message>
         <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
         <translation>Вместе с --import-csv: разрешает создать места потребления и счётчики, которых ещё нет в базе данных. Без него они перечисляются и ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva kohaliku andmebaasi loob.</source>
+        <translation>Читает показания из файла &lt;файл&gt; в базу данных (все или ни одного) и завершает работу, без окна. Создаёт локальную базу данных, если её нет.</translation>
+    </message>
+    <message>
+        <source>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</source>
+        <translation>С --import-csv: создаёт на сервере новую пустую базу данных, если её там нет. Без этого импорт отказывается, так как отсутствующая база данных может быть лишь временно недоступна.</translation>
     </message>
 </context>
 <context>
@@ -253,10 +257,6 @@ need kohalikku andmebaasi.</source>
 <context>
     <name>CsvImport</name>
     <message>
-        <source>faili ei saa lugeda: %1</source>
-        <translation>файл не удаётся прочитать: %1</translation>
-    </message>
-    <message>
         <source>päises puudub veerg: %1</source>
         <translation>в заголовке нет столбца: %1</translation>
     </message>
@@ -308,16 +308,51 @@ need kohalikku andmebaasi.</source>
         <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
         <translation>новый счётчик «%1» в месте потребления «%2»</translation>
     </message>
+    <message>
+        <source>faili ei saa teist korda lugeda</source>
+        <translation>файл не удаётся прочитать второй раз</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
-        <translation>Использование: voltiva --import-csv ФАЙЛ [--yes]</translation>
-    </message>
-    <message>
         <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
         <translation>Если они верны, запустите ту же команду снова с --yes.</translation>
+    </message>
+    <message>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</source>
+        <translation>Использование: voltiva --import-csv ФАЙЛ [--yes] [--create-database]</translation>
+    </message>
+    <message>
+        <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>
+        <translation>Базы данных на сервере нет: файл не импортирован. Если база данных должна там быть (например, диск сервера не подключён), исправьте сервер. Чтобы создать новую пустую базу данных, запустите команду снова с --create-database.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvSheet</name>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>файл не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>rida on pikem kui %1 KB</source>
+        <translation>строка длиннее %1 КБ</translation>
+    </message>
+    <message>
+        <source>fail on kodeeringus UTF-16 või UTF-32: salvesta see UTF-8 või Windows-1257 kodeeringus</source>
+        <translation>файл в кодировке UTF-16 или UTF-32: сохраните его в UTF-8 или Windows-1257</translation>
+    </message>
+    <message>
+        <source>real on NUL-bait: see ei ole tekstifail</source>
+        <translation>в строке байт NUL: это не текстовый файл</translation>
+    </message>
+    <message>
+        <source>rida ei ole UTF-8 kodeeringus nagu read enne seda</source>
+        <translation>строка не в кодировке UTF-8, как строки перед ней</translation>
+    </message>
+    <message>
+        <source>jutumärk jääb rea lõpus lahti: väli ei saa jätkuda järgmisel real</source>
+        <translation>кавычка не закрыта в конце строки: поле не может продолжаться на следующей строке</translation>
     </message>
 </context>
 <context>
@@ -548,6 +583,22 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaas on varukoopiast taastatud.</source>
         <translation>База данных восстановлена из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Serveris ei ole andmebaasi %1.
+
+Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpeta“ ja paranda server. „Loo uus andmebaas“ loob serverisse uue tühja andmebaasi.</source>
+        <translation>На сервере нет базы данных %1.
+
+Если она должна там быть (например, диск сервера не подключён), выберите «Завершить» и исправьте сервер. «Создать новую базу данных» создаёт на сервере новую пустую базу данных.</translation>
+    </message>
+    <message>
+        <source>Loo uus andmebaas</source>
+        <translation>Создать новую базу данных</translation>
+    </message>
+    <message>
+        <source>Lõpeta</source>
+        <translation>Завершить</translation>
     </message>
 </context>
 <context>
@@ -833,6 +884,21 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Märkused</source>
         <translation>Примечания</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega kaustu</source>
+        <translation>это не обычный файл: импортировать можно только файлы, а не каналы, устройства или папки</translation>
+    </message>
+    <message>
+        <source>faili ei saa lugeda: %1</source>
+        <translation>файл не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>faili ei ole</source>
+        <translation>файла нет</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,7 @@ private slots:
     void refusedFilesStoreNothing();
     void importingTwiceAddsNothing();
     void reckoningsFollowTheImportedReadings();
+    void aLongFileIsReckonedPairByPair();
     void exportReadIntoAnEmptyDatabaseExportsTheSame_data();
     void exportReadIntoAnEmptyDatabaseExportsTheSame();
     void aLineFindsItsMeterWhateverFormTheAddressTakes_data();
@@ -263,6 +264,30 @@ void CsvImportTest::refusedFilesStoreNothing_data() {
     QTest::newRow("a header without a reading column")
         << QByteArray("arvesti;näidik;kuupäev\n") << 1 << "näit";
     QTest::newRow("an empty file") << QByteArray("\n\n") << 0 << "päis";
+    // What a reader of the file meets before any field: each is named.
+    QTest::newRow("UTF-16 with its byte-order mark") << QByteArray("\xFF\xFE"
+                                                                   "a\0r\0v\0e\0s\0t\0i\0;\0\n\0",
+                                                                   20)
+                                                     << 0 << "UTF-16";
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray("a\0r\0v\0e\0s\0t\0i\0;\0\n\0", 18) << 0 << "UTF-16";
+    QTest::newRow("a NUL byte in a field")
+        << good + QByteArray("M-10\0;1.8.1;20.02.2024;1300\n", 28) << 3 << "NUL";
+    QTest::newRow("a quote open across lines") << good + "M-10;1.8.1;\"20.02.2024;1300\n\";\n"
+                                               << 3 << "jutumärk";
+    QTest::newRow("a line longer than 64 KB")
+        << good + "M-10;1.8.1;20.02.2024;" + QByteArray(70'000, '1') + "\n"
+        << 3 << "64 KB";
+    QTest::newRow("a line of Windows-1257 after the UTF-8 header") << good + "M-10;p\xE4"
+                                                                             "ev;20.02.2024;1300\n"
+                                                                   << 3 << "UTF-8";
+    // A refused value is quoted cut short: the message stays readable.
+    QTest::newRow("a date of 60,000 letters")
+        << good + "M-10;1.8.1;" + QByteArray(60'000, '7') + ";1300\n"
+        << 3 << "7777…";
+    QTest::newRow("a meter number of 60,000 letters")
+        << good + QByteArray(60'000, 'M') + ";1.8.1;20.02.2024;1300\n"
+        << 3 << "MMMM…";
 }
 
 void CsvImportTest::refusedFilesStoreNothing() {
@@ -275,7 +300,9 @@ void CsvImportTest::refusedFilesStoreNothing() {
     QCOMPARE(outcome.refused.size(), size_t(1));
     QCOMPARE(outcome.refused.front().line, line);
     QVERIFY2(outcome.refused.front().reason.contains(saying),
-             qPrintable(outcome.refused.front().reason));
+             qPrintable(outcome.refused.front().reason.left(200)));
+    QVERIFY2(outcome.refused.front().reason.size() < 200,
+             qPrintable(outcome.refused.front().reason.left(200)));
     QCOMPARE(outcome.added, 0);
     QCOMPARE(readingCount(), before);
 }
@@ -301,6 +328,27 @@ void CsvImportTest::reckoningsFollowTheImportedReadings() {
     QCOMPARE(query.value(0).toInt(), 200);
     QCOMPARE(query.value(1).toDate(), QDate(2024, 1, 21));
     QCOMPARE(query.value(2).toDate(), QDate(2024, 2, 10));
+}
+
+// Stored and reckoned in pieces: no pair is lost or counted twice where one
+// piece ends and the next begins.
+void CsvImportTest::aLongFileIsReckonedPairByPair() {
+    constexpr int kDays = 12'000;
+    const QDate first(1991, 1, 1);
+    QByteArray file = "tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\n";
+    for (int day = 0; day < kDays; ++day)
+        file += "Uus 1;N-1;1.8.0;24h;" + first.addDays(day).toString("dd.MM.yyyy").toLatin1() +
+                ";" + QByteArray::number(day * 3) + "\n";
+    const CsvImport::Outcome outcome = import(file);
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(outcome.added, kDays);
+    QSqlQuery query = m_database->connection().execute(
+        "select count(*), sum(r.AMOUNT) from simreckoning r join mdisplay d on d.ID = "
+        "r.RESERVED1 join cp_meters m on m.ID = d.METER_ID where m.METERNR = 'N-1' and "
+        "r.VALID = 1");
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), kDays - 1);
+    QCOMPARE(query.value(1).toLongLong(), (kDays - 1) * 3LL);
 }
 
 void CsvImportTest::exportReadIntoAnEmptyDatabaseExportsTheSame_data() {

@@ -119,6 +119,11 @@ for page in man1 et/man1 ru/man1; do
     report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
         man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/$page/voltiva.1.gz" 2>&1 >/dev/null)
     [ -z "$report" ] || fail "manual page $page: $report"
+    # An option with a value heads an entry of its own: without its .TP it
+    # runs on as part of the entry before, which no validator minds.
+    untitled=$(zcat "$root/usr/share/man/$page/voltiva.1.gz" |
+        awk 'prev != ".TP" && /^\.BI \\-\\-/ {print} {prev = $0}')
+    [ -z "$untitled" ] || fail "manual page $page: an option without its .TP: $untitled"
 done
 head -n1 "$root/usr/share/doc/voltiva/copyright" |
     grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||

@@ -324,6 +324,19 @@ void TestPageReading::meterTables_data() {
                cell(QStringLiteral("meters-historyRead"), QStringLiteral("7")) +
                QStringLiteral("<td") + QString(100'000, QLatin1Char('>')) + QStringLiteral("</tr>"))
         << QStringList{QStringLiteral("|||1.1.2024|24h//7")};
+    // A block followed by markup nested 5000 deep, closed or left open: the
+    // block is read all the same.
+    const QString block = readingsTable(header({QStringLiteral("24h"), QStringLiteral("1")}) +
+                                        history(QStringLiteral("1.1.2024"), {QStringLiteral("7")}));
+    for (const QString tag : {QStringLiteral("div"), QStringLiteral("table"), QStringLiteral("tr"),
+                              QStringLiteral("td"), QStringLiteral("span")}) {
+        const QString open = QStringLiteral("<%1>").arg(tag).repeated(5000);
+        const QString close = QStringLiteral("</%1>").arg(tag).repeated(5000);
+        QTest::newRow(qPrintable("a block followed by " + tag + " nested 5000 deep"))
+            << block + open + close << QStringList{QStringLiteral("|||1.1.2024|24h/1/7")};
+        QTest::newRow(qPrintable("a block followed by " + tag + " left open 5000 deep"))
+            << block + open << QStringList{QStringLiteral("|||1.1.2024|24h/1/7")};
+    }
     QTest::newRow("agreement cell without &nbsp and without Arvesti:")
         << readingsTable(meterRow(QString(), QStringLiteral("Leping: L1 Arvesti M1")))
         << QStringList{QStringLiteral("||Leping: L1 Arvesti M1|")};

@@ -46,7 +46,7 @@ void ServerBackupTest::backupIsStreamedFromTheServerAndHoldsItsRows() {
     TempHome home;
     useServer(home);
     Database database(home.settings());
-    database.prepare();
+    database.prepare(Database::MissingOnServer::Create);
     DatabaseConnection& connection = database.connection();
     connection.execute(QStringLiteral("insert into cp (id, addr) values (1, 'Aia 1')"));
     connection.execute(

@@ -1,5 +1,6 @@
-// The database on a server: the first start creates it with its whole schema,
-// a later start finds it, and what the server refuses is said clearly. The
+// The database on a server: a start told to create it creates it with its
+// whole schema, none creates it unasked, a later start finds it, and what the
+// server refuses is said clearly. The
 // local data folder's database file is never touched and the embedded engine
 // never loaded (checked after every test).
 #include "PrivateFirebirdServer.h"
@@ -68,7 +69,7 @@ void ServerDatabaseTest::firstStartCreatesTheWholeSchemaOnTheServer() {
     useServer(m_server.location(PrivateFirebirdServer::alias()),
               PrivateFirebirdServer::household());
     Database database(m_home->settings());
-    database.prepare();
+    database.prepare(Database::MissingOnServer::Create);
 
     QVERIFY(QFileInfo::exists(m_server.dataFolder() + QStringLiteral("/voltiva.fdb")));
     QVERIFY(!QFileInfo::exists(m_home->dataFolder()));
@@ -116,7 +117,7 @@ void ServerDatabaseTest::laterStartFindsTheDatabaseAndItsRows() {
               PrivateFirebirdServer::household());
     {
         Database first(m_home->settings());
-        first.prepare();
+        first.prepare(Database::MissingOnServer::Create);
         first.connection().execute(
             QStringLiteral("insert into cp (addr, cpshash2) values (:addr, :hash)"),
             {{QStringLiteral("addr"), QStringLiteral("Pärnu mnt 5, Tallinn")},
@@ -136,26 +137,37 @@ void ServerDatabaseTest::refusalIsSaidClearly_data() {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("said");
+    // Whether a database the server does not hold may be created.
+    QTest::addColumn<bool>("create");
 
     const QString household = PrivateFirebirdServer::household().user;
     const QString visitor = PrivateFirebirdServer::visitor().user;
     QTest::newRow("wrong password")
         << "alias" << household << "not-the-password"
-        << QStringList{"refused the login of user \"HOUSEHOLD\"", "wrong user name or password"};
+        << QStringList{"refused the login of user \"HOUSEHOLD\"", "wrong user name or password"}
+        << true;
     QTest::newRow("unknown user") << "alias"
                                   << "NOBODY"
-                                  << "x" << QStringList{"refused the login of user \"NOBODY\""};
+                                  << "x" << QStringList{"refused the login of user \"NOBODY\""}
+                                  << true;
     QTest::newRow("nothing listens")
         << "closed port" << household << PrivateFirebirdServer::household().password
         << QStringList{"Cannot reach the database server of \"127.0.0.1/",
-                       "Unable to complete network request"};
+                       "Unable to complete network request"}
+        << true;
     QTest::newRow("no right to create")
         << "new file" << visitor << PrivateFirebirdServer::visitor().password
         << QStringList{"neither opened", "nor created it for user \"VISITOR\"",
-                       "no permission for CREATE access to DATABASE"};
+                       "no permission for CREATE access to DATABASE"}
+        << true;
+    // A disk not mounted on the server looks the same: an empty database in
+    // its place would split the history in two.
+    QTest::newRow("a database the server does not hold, not to be created")
+        << "new file" << household << PrivateFirebirdServer::household().password
+        << QStringList{"holds no database", "none was created"} << false;
     QTest::newRow("not a location")
         << "no host" << household << "x"
-        << QStringList{"database/location", "host[/port]:path-or-alias"};
+        << QStringList{"database/location", "host[/port]:path-or-alias"} << true;
 }
 
 void ServerDatabaseTest::refusalIsSaidClearly() {
@@ -163,6 +175,7 @@ void ServerDatabaseTest::refusalIsSaidClearly() {
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QStringList, said);
+    QFETCH(bool, create);
 
     QString location = m_server.location(PrivateFirebirdServer::alias());
     if (target == QLatin1String("closed port")) {
@@ -182,7 +195,8 @@ void ServerDatabaseTest::refusalIsSaidClearly() {
 
     Database database(m_home->settings());
     try {
-        database.prepare();
+        database.prepare(create ? Database::MissingOnServer::Create
+                                : Database::MissingOnServer::Refuse);
         QFAIL("the database was opened");
     } catch (const DatabaseError& error) {
         for (const QString& part : said)
@@ -199,7 +213,7 @@ void ServerDatabaseTest::traceStaysLocalAndNeverHoldsThePassword() {
     QVERIFY(QDir().mkpath(m_home->dataFolder() + QStringLiteral("/debug")));
     const PrivateFirebirdServer::Login household = PrivateFirebirdServer::household();
     useServer(m_server.location(m_server.dataFolder() + QStringLiteral("/traced.fdb")), household);
-    Database(m_home->settings()).prepare();
+    Database(m_home->settings()).prepare(Database::MissingOnServer::Create);
     useServer(m_server.location(m_server.dataFolder() + QStringLiteral("/traced.fdb")),
               {household.user, QStringLiteral("Wrong-Secret-9")});
     QVERIFY_THROWS_EXCEPTION(DatabaseError, Database(m_home->settings()).prepare());

@@ -56,7 +56,7 @@ void ServerLogbookTest::storingGoesOnWhenTheServerIsBack() {
                               m_server.location(m_server.dataFolder() + "/comes-back.fdb"));
     Logbook logbook(home.settings());
     QSignalSpy prepared(&logbook, &Logbook::prepared);
-    logbook.prepare();
+    logbook.prepare(Database::MissingOnServer::Create);
     QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
     const QString page = QString::fromUtf8(TestSupport::fixture("portal-count.html"));
 

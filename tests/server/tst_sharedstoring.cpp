@@ -101,7 +101,7 @@ QStringList SharedStoringTest::rowsOfOneCore(int rounds) {
     const QString file = QStringLiteral("one core %1.fdb").arg(rounds);
     useDatabase(file);
     Core core(m_home->settings());
-    core.database.prepare();
+    core.database.prepare(Database::MissingOnServer::Create);
     if (const std::optional<QString> failure = SharedPages::storeRounds(core.log, rounds)) {
         qWarning() << "one core alone failed:" << *failure;
         return {};
@@ -117,7 +117,7 @@ void SharedStoringTest::twoCoresInterleavingTheSamePagesStoreEveryRowOnce() {
     useDatabase(QStringLiteral("interleaved.fdb"));
     Core first(m_home->settings());
     Core second(m_home->settings());
-    first.database.prepare();
+    first.database.prepare(Database::MissingOnServer::Create);
     second.database.prepare();
     // Each page by both cores, the one that goes first alternating.
     bool firstLeads = true;
@@ -149,7 +149,7 @@ void SharedStoringTest::twoProcessesStoringAtOnceStoreEveryRowOnce() {
     const QString file = QStringLiteral("two processes.fdb");
     useDatabase(file);
     // Made before the two start, which would otherwise both find no database.
-    Database(m_home->settings()).prepare();
+    Database(m_home->settings()).prepare(Database::MissingOnServer::Create);
     QVERIFY(QDir().mkpath(m_home->dataFolder() + "/debug"));
 
     QProcess cores[2];

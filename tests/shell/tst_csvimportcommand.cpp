@@ -1,8 +1,8 @@
 // `voltiva --import-csv FILE` run as the user would run it, in a home of the
 // test's own: a database made where there was none, the points and meters a
 // file would create listed and stored only with --yes, a file read twice, and
-// the exit codes and messages of a refused file, a wrong command line and a
-// damaged database.
+// the exit codes and messages of a refused file (a FIFO and a device among
+// them, which must end at once), a wrong command line and a damaged database.
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "shell/CsvImportCommand.h"
@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,7 +98,7 @@ void CsvImportCommandTest::failures_data() {
     QTest::addColumn<QStringList>("errors");
     const int refused = CsvImportCommand::FileRefused;
     const int commandLine = CsvImportCommand::WrongCommandLine;
-    const QString usage = "Kasutus: voltiva --import-csv FAIL [--yes]";
+    const QString usage = "Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]";
     const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
     QTest::newRow("lines refused")
         << "fine" << QStringList{"--import-csv", "SHEET"} << refused
@@ -107,6 +108,18 @@ void CsvImportCommandTest::failures_data() {
         << "fine" << QStringList{"--import-csv", "MISSING"} << refused
         << QStringList{"MISSING: faili ei saa lugeda: No such file or directory",
                        "Faili MISSING ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+    // Neither waits for a writer nor reads without end.
+    const QString notAFile =
+        ": see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega "
+        "kaustu";
+    QTest::newRow("a FIFO") << "fine" << QStringList{"--import-csv", "FIFO"} << refused
+                            << QStringList{"FIFO" + notAFile,
+                                           "Faili FIFO ei imporditud: see ei sobi. Andmebaasi ei "
+                                           "muudetud."};
+    QTest::newRow("a device that never ends")
+        << "fine" << QStringList{"--import-csv", "/dev/zero"} << refused
+        << QStringList{"/dev/zero" + notAFile,
+                       "Faili /dev/zero ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
     QTest::newRow("no file named")
         << "fine" << QStringList{"--import-csv"} << commandLine << QStringList{usage};
     QTest::newRow("a word too many") << "fine" << QStringList{"--import-csv", "SHEET", "more"}
@@ -134,13 +147,17 @@ void CsvImportCommandTest::failures() {
         damaged.write(QByteArray(40000, 'x'));
     }
     const QString missing = work.filePath("missing.csv");
+    const QString fifo = work.filePath("pipe.csv");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-    const Run run =
-        voltiva(arguments.replaceInStrings("SHEET", sheet).replaceInStrings("MISSING", missing));
+    const Run run = voltiva(arguments.replaceInStrings("SHEET", sheet)
+                                .replaceInStrings("MISSING", missing)
+                                .replaceInStrings("FIFO", fifo));
     QCOMPARE(run.exitCode, exitCode);
     const QStringList said = run.err.split('\n');
-    const QStringList expected =
-        errors.replaceInStrings("SHEET", sheet).replaceInStrings("MISSING", missing);
+    const QStringList expected = errors.replaceInStrings("SHEET", sheet)
+                                     .replaceInStrings("MISSING", missing)
+                                     .replaceInStrings("FIFO", fifo);
     // A failing database adds the engine's own words below the message.
     QCOMPARE(said.mid(0, expected.size()), expected);
     QCOMPARE(run.out, QString());
