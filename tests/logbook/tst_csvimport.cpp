@@ -339,7 +339,7 @@ void CsvImportTest::aLongFileIsReckonedPairByPair() {
     for (int day = 0; day < kDays; ++day)
         file += "Uus 1;N-1;1.8.0;24h;" + first.addDays(day).toString("dd.MM.yyyy").toLatin1() +
                 ";" + QByteArray::number(day * 3) + "\n";
-    const CsvImport::Outcome outcome = import(file);
+    const CsvImport::Outcome outcome = import(file, CsvImport::Consent::Given);
     QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
     QCOMPARE(outcome.added, kDays);
     QSqlQuery query = m_database->connection().execute(
