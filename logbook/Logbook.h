@@ -16,6 +16,7 @@
 #include "Reckoning.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
+#include "store/StopRequest.h"
 
 #include <QDate>
 #include <QList>
@@ -78,12 +79,17 @@ public:
     // none when the settings name a server.
     static QString localDatabasePath(const Settings& settings);
     // Exports the database as it is, at once: it is never created, upgraded
-    // or written. Raises DatabaseError (no database included) and ExportError.
+    // or written. Raises DatabaseError (no database included) and ExportError;
+    // a stop requested raises the DatabaseError of a stop, and no file of the
+    // export takes its name.
     static CsvExport::Written exportExisting(const Settings& settings, const QString& folder,
-                                             const CsvFormat& format);
+                                             const CsvFormat& format, const StopRequest& stop = {});
     // Creates the database as the first start does, or brings it up to
-    // date, and imports the file into it, at once. Raises DatabaseError.
-    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file);
+    // date, and imports the file into it, at once. Raises DatabaseError; a
+    // stop requested raises the DatabaseError of a stop, and nothing of the
+    // file is stored.
+    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file,
+                                              const StopRequest& stop = {});
     // Whether prepare() succeeded: the grids' views can be read.
     bool isPrepared() const { return m_prepared; }
     // Whether the worker is busy with a request or has some waiting.

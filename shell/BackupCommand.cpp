@@ -21,15 +21,17 @@ constexpr auto kBackupOption = "backup";
 constexpr auto kRestoreOption = "restore";
 
 int failWith(const BackupError& error) {
-    const int code = error.kind() == BackupError::Kind::NotWritten ? BackupCommand::FileFailed
-                                                                   : BackupCommand::Refused;
+    const bool fileFailed = error.kind() == BackupError::Kind::NotWritten ||
+                            error.kind() == BackupError::Kind::RestoredNotWritten;
+    const int code = fileFailed ? BackupCommand::FileFailed : BackupCommand::Refused;
     // The engine's or the file system's own words follow on a line of their own.
     return WindowlessCommand::failWith(
         BackupMessages::problem(error) + QLatin1Char('\n') + error.details(), code);
 }
 
-int backUp(const Settings& settings, const QString& file) {
+int backUp(const Settings& settings, const QString& file, const StopRequest& stop) {
     Database database(settings);
+    database.connection().followStop(stop);
     try {
         database.openExisting();
     } catch (const DatabaseError& error) {
@@ -41,18 +43,29 @@ int backUp(const Settings& settings, const QString& file) {
         BackupWriter(settings, database.connection(), database.databasePath()).write(file);
     } catch (const BackupError& error) {
         return failWith(error);
+    } catch (const DatabaseError& error) {
+        // Only a stop comes here: the backup's own failures are BackupErrors.
+        return WindowlessCommand::failWith(
+            BackupMessages::problem(BackupError(BackupError::Kind::NotWritten, error.message())),
+            error, BackupCommand::FileFailed);
     }
     QTextStream(stdout) << BackupMessages::made(file) << Qt::endl;
     return BackupCommand::Done;
 }
 
-int restore(const Settings& settings, const QString& file) {
+int restore(const Settings& settings, const QString& file, const StopRequest& stop) {
     const Database database(settings);
     QString keptAs;
     try {
-        keptAs = BackupRestore(settings, database.databasePath()).restore(file);
+        keptAs = BackupRestore(settings, database.databasePath(), stop).restore(file);
     } catch (const BackupError& error) {
         return failWith(error);
+    } catch (const DatabaseError& error) {
+        // Only a stop comes here: the restore's own failures are BackupErrors.
+        return WindowlessCommand::failWith(
+            BackupMessages::problem(
+                BackupError(BackupError::Kind::RestoredNotWritten, error.message())),
+            error, BackupCommand::FileFailed);
     }
     QTextStream out(stdout);
     out << BackupMessages::restored(file) << Qt::endl;
@@ -90,5 +103,7 @@ int BackupCommand::run(int argc, char* argv[]) {
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    return backup ? backUp(settings, absolute) : restore(settings, absolute);
+    return WindowlessCommand::runStoppable([&](const StopRequest& stop) {
+        return backup ? backUp(settings, absolute, stop) : restore(settings, absolute, stop);
+    });
 }

@@ -27,6 +27,9 @@ QString BackupMessages::problem(const BackupError& error) {
                   "muudetud.");
     case BackupError::Kind::NotWritten:
         return tr("Varukoopiat ei saanud kirjutada.");
+    case BackupError::Kind::RestoredNotWritten:
+        return tr("Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei "
+                  "saa kirjutada või seda pole. Andmebaasi ei muudetud.");
     }
     return QString();
 }

@@ -40,19 +40,20 @@ int CsvImportCommand::run(int argc, char* argv[]) {
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const QString file = parser.value(fileOption);
-    try {
-        const CsvImport::Outcome outcome = Logbook::importPreparing(settings, file);
-        if (!outcome.stored()) {
-            QTextStream errors(stderr);
-            for (const QString& line : ImportMessages::refusals(outcome, file))
-                errors << line << Qt::endl;
-            return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
+    return WindowlessCommand::runStoppable([&settings, &file](const StopRequest& stop) {
+        try {
+            const CsvImport::Outcome outcome = Logbook::importPreparing(settings, file, stop);
+            if (!outcome.stored()) {
+                QTextStream errors(stderr);
+                for (const QString& line : ImportMessages::refusals(outcome, file))
+                    errors << line << Qt::endl;
+                return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
+            }
+            QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
+            return int{Stored};
+        } catch (const DatabaseError& error) {
+            return WindowlessCommand::failWith(ImportMessages::databaseFailed(), error,
+                                               DatabaseFailed);
         }
-        QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
-        return Stored;
-    } catch (const DatabaseError& error) {
-        // The engine's own words follow on a line of their own.
-        return WindowlessCommand::failWith(
-            ImportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);
-    }
+    });
 }

@@ -61,6 +61,7 @@ private slots:
     void backupWithoutDatabaseEndsWithOne();
     void backupThatCannotBeWrittenEndsWithThree();
     void damagedBackupEndsWithFourAndTouchesNothing();
+    void restoreThatCannotBeWrittenEndsWithThree();
 };
 
 void BackupCommandTest::wrongCommandLineEndsWithTwo_data() {
@@ -167,6 +168,27 @@ void BackupCommandTest::damagedBackupEndsWithFourAndTouchesNothing() {
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(readingsIn(home), 3);
     QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList{"voltiva.fdb"});
+}
+
+// No folder for the restored file: the reason and exit code 3, never the
+// words that would have the user throw a good backup away.
+void BackupCommandTest::restoreThatCannotBeWrittenEndsWithThree() {
+    TempHome source;
+    QVERIFY(source.copyPreparedDatabase());
+    addReadings(source, 2);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("voltiva-2026-12-17.fbk");
+    QCOMPARE(voltiva({"--backup", file}).exitCode, 0);
+
+    TempHome home;
+    QVERIFY(QDir().mkpath(home.documents()));
+    QFile blocker(home.dataFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Run run = voltiva({"--restore", file});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(home.dataFolder()), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("ei ole terve"), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(BackupCommandTest)
