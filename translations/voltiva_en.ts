@@ -46,6 +46,10 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>The backup could not be written.</translation>
     </message>
+    <message>
+        <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
+        <translation>The restored database could not be written: the disk is full, or the data folder cannot be written or does not exist. The database was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>

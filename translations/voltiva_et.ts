@@ -46,6 +46,10 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>Varukoopiat ei saanud kirjutada.</translation>
     </message>
+    <message>
+        <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
+        <translation>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>

@@ -46,6 +46,10 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>Не удалось записать резервную копию.</translation>
     </message>
+    <message>
+        <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
+        <translation>Не удалось записать восстановленную базу данных: на диске нет места, в папку данных нельзя записать или её нет. База данных не изменена.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
