@@ -8,13 +8,14 @@
 class BackupError : public std::runtime_error {
 public:
     enum class Kind {
-        CheckFailed, // the backup, restored for a check, did not hold the database's rows
-        Damaged,     // the file is no backup the engine can restore, or not one of ours
-        InUse,       // another running copy holds the database
-        OnServer,    // the database lives on a server, which its keeper restores
-        NotWritten,  // the backup could not be written (engine, disk, folder)
-        OwnFile,     // the target is the database, a companion of it or a file in use
-        Taken,       // the target exists already, and a backup replaces no file
+        CheckFailed,        // the backup, restored for a check, did not hold the database's rows
+        Damaged,            // the file is no backup the engine can restore, or not one of ours
+        InUse,              // another running copy holds the database
+        OnServer,           // the database lives on a server, which its keeper restores
+        NotWritten,         // the backup could not be written (engine, disk, folder)
+        OwnFile,            // the target is the database, a companion of it or a file in use
+        Taken,              // the target exists already, and a backup replaces no file
+        RestoredNotWritten, // the restored database could not be written (room, rights, folder)
     };
 
     BackupError(Kind kind, const QString& details)

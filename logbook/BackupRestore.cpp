@@ -1,34 +1,31 @@
 #include "BackupRestore.h"
 
 #include "BackupError.h"
+#include "store/BackupSeal.h"
+#include "store/ContentDigest.h"
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseConnection.h"
 #include "store/DatabaseError.h"
+#include "store/DatabaseLock.h"
+#include "store/OwnSchema.h"
 #include "store/PrivateFiles.h"
 #include "store/PrivateWhileCreated.h"
 #include "store/Settings.h"
 #include "store/SqlTrace.h"
-#include "store/TableRowCounts.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
-namespace {
-
-// The tables without which a file is no database of this program's.
-const QStringList kOwnTables{QStringLiteral("CP"), QStringLiteral("READINGS")};
-
-} // namespace
-
-BackupRestore::BackupRestore(const Settings& settings, QString databasePath)
-    : m_settings(settings), m_databasePath(std::move(databasePath)) {}
+BackupRestore::BackupRestore(const Settings& settings, QString databasePath, StopRequest stop)
+    : m_settings(settings), m_databasePath(std::move(databasePath)), m_stop(std::move(stop)) {}
 
 QString BackupRestore::restore(const QString& backupFile) const {
     if (!m_settings.databaseLocation().isEmpty())
@@ -36,13 +33,20 @@ QString BackupRestore::restore(const QString& backupFile) const {
     if (!QFileInfo(backupFile).isFile())
         throw BackupError(BackupError::Kind::Damaged,
                           QStringLiteral("No such file: %1").arg(backupFile));
+    refuseUnwritableFolder();
+    // Held until the restored file has taken the database's name: a copy of
+    // the program that starts meanwhile is refused.
+    const DatabaseLock alone(m_databasePath, DatabaseLock::Mode::Alone);
+    if (alone.isTaken())
+        throw BackupError(BackupError::Kind::InUse,
+                          QStringLiteral("Another Voltiva has %1 open").arg(m_databasePath));
     refuseWhileHeld();
     restoreBeside(backupFile);
     const QString kept = keepCurrent();
     try {
         PrivateFiles::moveIntoPlace(restoringPath(), m_databasePath);
     } catch (const DatabaseError& error) {
-        throw BackupError(BackupError::Kind::NotWritten, error.message());
+        throw BackupError(BackupError::Kind::RestoredNotWritten, error.message());
     }
     return kept;
 }
@@ -66,32 +70,73 @@ void BackupRestore::refuseWhileHeld() const {
     }
 }
 
+// The folder is tried first: a restore that cannot write its file there says
+// so, instead of blaming the backup.
+void BackupRestore::refuseUnwritableFolder() const {
+    const QString folder = QFileInfo(m_databasePath).absolutePath();
+    PrivateFiles::makeFolder(folder);
+    // Left by a restore that was ended half way.
+    QFile::remove(restoringPath());
+    QTemporaryFile probe(folder + QStringLiteral("/.voltiva-probe-XXXXXX"));
+    if (!probe.open())
+        throw BackupError(
+            BackupError::Kind::RestoredNotWritten,
+            QStringLiteral("Cannot write in %1: %2").arg(folder, probe.errorString()));
+}
+
 void BackupRestore::restoreBeside(const QString& backupFile) const {
     const QString restoring = restoringPath();
-    PrivateFiles::makeFolder(QFileInfo(m_databasePath).absolutePath());
-    // Left by a restore that was ended half way.
-    QFile::remove(restoring);
     try {
+        const BackupSeal seal = BackupSeal::read(backupFile);
+        if (seal.isDamaged())
+            throw BackupError(
+                BackupError::Kind::Damaged,
+                QStringLiteral("The digest at the end of %1 is damaged").arg(backupFile));
         {
+            // The engine makes the file readable by its group: it is made the
+            // user's alone as soon as it exists.
             const PrivateWhileCreated keptToTheUser(restoring);
-            DatabaseBackup(m_settings.databaseUser(), m_settings.databasePassword())
-                .restoreFile(backupFile, restoring);
+            DatabaseBackup(m_settings.databaseUser(), m_settings.databasePassword(), m_stop)
+                .restoreFile(backupFile, restoring, DatabaseBackup::Indexes::Built,
+                             seal.backupLength());
         }
-        const QMap<QString, qint64> counts = TableRowCounts::ofFile(
-            restoring, m_settings.databaseUser(), m_settings.databasePassword());
-        for (const QString& table : kOwnTables) {
-            if (!counts.contains(table))
-                throw BackupError(
-                    BackupError::Kind::Damaged,
-                    QStringLiteral("%1 is a backup of another program's database").arg(backupFile));
-        }
+        checkRestored(backupFile, seal);
     } catch (const DatabaseError& error) {
         QFile::remove(restoring);
-        throw BackupError(BackupError::Kind::Damaged, error.message());
+        if (error.isStop())
+            throw;
+        throw BackupError(error.isUnwritable() ? BackupError::Kind::RestoredNotWritten
+                                               : BackupError::Kind::Damaged,
+                          error.message());
     } catch (const BackupError&) {
         QFile::remove(restoring);
         throw;
     }
+}
+
+// The restored file must hold this program's schema, and, where the backup
+// is sealed, the very rows it was sealed with.
+void BackupRestore::checkRestored(const QString& backupFile, const BackupSeal& seal) const {
+    SqlTrace quiet;
+    DatabaseConnection restored(quiet);
+    restored.setUser(m_settings.databaseUser());
+    restored.setPassword(m_settings.databasePassword());
+    restored.setDatabase(restoringPath());
+    restored.followStop(m_stop);
+    restored.open();
+    const QStringList foreign = OwnSchema::differences(restored);
+    if (!foreign.isEmpty())
+        throw BackupError(BackupError::Kind::Damaged,
+                          QStringLiteral("%1 is a backup of another program's database: %2")
+                              .arg(backupFile, foreign.join(QStringLiteral(", "))));
+    if (seal.digest()) {
+        const QStringList changed = ContentDigest::of(restored).differencesFrom(*seal.digest());
+        if (!changed.isEmpty())
+            throw BackupError(BackupError::Kind::Damaged,
+                              QStringLiteral("%1 holds other rows than when it was made: %2")
+                                  .arg(backupFile, changed.join(QStringLiteral(", "))));
+    }
+    restored.close();
 }
 
 // A second name of the current file, so that the rename that follows never
@@ -109,7 +154,7 @@ QString BackupRestore::keepCurrent() const {
         return kept;
 #endif
     if (!QFile::copy(m_databasePath, kept))
-        throw BackupError(BackupError::Kind::NotWritten,
+        throw BackupError(BackupError::Kind::RestoredNotWritten,
                           QStringLiteral("Cannot keep %1 as %2").arg(m_databasePath, kept));
     PrivateFiles::restrictFile(kept);
     return kept;

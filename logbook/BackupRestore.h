@@ -1,12 +1,16 @@
 #pragma once
 
+#include "store/StopRequest.h"
+
 #include <QString>
 
+class BackupSeal;
 class Settings;
 
 // Puts a backup in the place of the local database file. The backup is
 // restored into a new file beside the database first; only a complete
-// restore of a backup of this program's database goes on. The database as it
+// restore of a backup of this program's database (OwnSchema) goes on, and of
+// a sealed backup only one that holds the rows it was sealed with. The database as it
 // was is kept as voltiva.fdb.before-restore-<date> (a second name of the
 // same file, made before anything changes), and the restored file then takes
 // the database's name in one rename: at every moment the database's name
@@ -14,12 +18,16 @@ class Settings;
 // Where there is no database yet, the backup becomes it.
 class BackupRestore {
 public:
-    BackupRestore(const Settings& settings, QString databasePath);
+    // A stop requested while the backup is restored ends the restore within
+    // about a second and leaves the database as it was.
+    BackupRestore(const Settings& settings, QString databasePath, StopRequest stop = {});
 
     // Returns the name the earlier database is kept under, empty where there
     // was none. Raises BackupError: InUse while another running copy holds
     // the database, Damaged for a backup that cannot be restored, OnServer
-    // when the settings name a server.
+    // when the settings name a server, NotWritten when the restored file
+    // cannot be written (no room, no rights, no folder). Raises the
+    // DatabaseError of a stop when stopped.
     QString restore(const QString& backupFile) const;
 
     // Where the backup is restored before it takes the database's place.
@@ -27,9 +35,12 @@ public:
 
 private:
     void refuseWhileHeld() const;
+    void refuseUnwritableFolder() const;
     void restoreBeside(const QString& backupFile) const;
+    void checkRestored(const QString& backupFile, const BackupSeal& seal) const;
     QString keepCurrent() const;
 
     const Settings& m_settings;
     QString m_databasePath;
+    StopRequest m_stop;
 };

@@ -2,12 +2,12 @@
 
 #include "BackupError.h"
 #include "BackupTarget.h"
+#include "store/BackupSeal.h"
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseConnection.h"
 #include "store/DatabaseError.h"
 #include "store/PrivateFiles.h"
 #include "store/Settings.h"
-#include "store/TableRowCounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,15 +31,28 @@ void BackupWriter::write(const QString& file) const {
         backUp(partial);
     } catch (const DatabaseError& error) {
         QFile::remove(partial);
+        if (error.isStop())
+            throw;
         throw BackupError(BackupError::Kind::NotWritten, error.message());
     }
     PrivateFiles::restrictFile(partial);
+    // A check stopped half way, or one that found no room to restore in,
+    // judged nothing: the backup stays .partial, under no backup's name.
+    ContentDigest digest;
     try {
-        check(partial);
-    } catch (const BackupError&) {
-        QFile::remove(failedName(file));
-        QFile::rename(partial, failedName(file));
+        digest = check(partial);
+    } catch (const BackupError& error) {
+        if (error.kind() == BackupError::Kind::CheckFailed) {
+            QFile::remove(failedName(file));
+            QFile::rename(partial, failedName(file));
+        }
         throw;
+    }
+    try {
+        BackupSeal::append(partial, digest);
+    } catch (const DatabaseError& error) {
+        QFile::remove(partial);
+        throw BackupError(BackupError::Kind::NotWritten, error.message());
     }
     try {
         PrivateFiles::moveToFreeName(partial, file);
@@ -49,7 +62,8 @@ void BackupWriter::write(const QString& file) const {
 }
 
 void BackupWriter::backUp(const QString& partial) const {
-    const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword());
+    const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword(),
+                                m_source.stopRequest());
     const QString location = m_settings.databaseLocation();
     if (location.isEmpty())
         backup.backUpFile(m_databasePath, partial);
@@ -58,7 +72,9 @@ void BackupWriter::backUp(const QString& partial) const {
 }
 
 // The restored copy lives in a temporary folder of its own and goes with it.
-void BackupWriter::check(const QString& partial) const {
+// Every row, the schema and the generators are compared, not only counted:
+// the digest found is the one the backup is then sealed with.
+ContentDigest BackupWriter::check(const QString& partial) const {
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw BackupError(BackupError::Kind::NotWritten,
@@ -66,18 +82,25 @@ void BackupWriter::check(const QString& partial) const {
                               .arg(folder.errorString()));
     const QString restored = QDir(folder.path()).filePath(QStringLiteral("check.fdb"));
     try {
-        const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword());
+        const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword(),
+                                    m_source.stopRequest());
         backup.restoreFile(partial, restored, DatabaseBackup::Indexes::LeftInactive);
-        const QStringList differences =
-            TableRowCounts::differences(TableRowCounts::of(m_source),
-                                        TableRowCounts::ofFile(restored, m_settings.databaseUser(),
-                                                               m_settings.databasePassword()));
+        const ContentDigest expected = ContentDigest::of(m_source);
+        const ContentDigest found =
+            ContentDigest::ofFile(restored, m_settings.databaseUser(),
+                                  m_settings.databasePassword(), m_source.stopRequest());
+        const QStringList differences = found.differencesFrom(expected);
         if (!differences.isEmpty())
             throw BackupError(BackupError::Kind::CheckFailed,
                               QStringLiteral("The restored backup holds other rows than the "
                                              "database: ") +
                                   differences.join(QStringLiteral(", ")));
+        return found;
     } catch (const DatabaseError& error) {
-        throw BackupError(BackupError::Kind::CheckFailed, error.message());
+        if (error.isStop())
+            throw;
+        throw BackupError(error.isUnwritable() ? BackupError::Kind::NotWritten
+                                               : BackupError::Kind::CheckFailed,
+                          error.message());
     }
 }

@@ -135,6 +135,13 @@ std::map<std::pair<int, int>, FeeDays> CsvExport::feesOfFirstMeters(
     return fees;
 }
 
+// Every few thousand lines: a request to stop ends a long export at once.
+void CsvExport::refuseWhenStoppedEvery(int lines) {
+    constexpr int kLinesBetweenLooks = 4096;
+    if (lines % kLinesBetweenLooks == 0)
+        m_connection.refuseWhenStopped(QStringLiteral("the rest of the export"));
+}
+
 // A folder made here holds the history: it is the user's alone, as the
 // files in it are (WholeFile).
 CsvExport::Written CsvExport::writeTo(const QString& folder) {
@@ -164,6 +171,7 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
         if (ofDisplay == source.readings.constEnd())
             continue;
         for (const DatedReading& reading : *ofDisplay) {
+            refuseWhenStoppedEvery(written.readings);
             readings.appendLine({addresses.value(display.pointId),
                                  meterNumbers.value(display.meterId), display.displayNumber,
                                  display.displayType, isoDay(reading.date), reading.reading});
@@ -182,7 +190,9 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
     std::pair<int, int> meter;
     int pricedDisplay = 0;
     PriceList displayPrices;
+    int reckoningsDone = 0;
     for (const Reckoning& reckoning : source.reckonings) {
+        refuseWhenStoppedEvery(reckoningsDone++);
         const ReadingPair& pair = reckoning.pair;
         const auto amount = static_cast<double>(pair.amount);
         reckonings.appendLine({

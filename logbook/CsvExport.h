@@ -51,6 +51,7 @@ private:
     // meter's reckonings cover (by point and meter: first and end day).
     std::map<std::pair<int, int>, FeeDays> feesOfFirstMeters(
         const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const;
+    void refuseWhenStoppedEvery(int lines);
 
     DatabaseConnection& m_connection;
     CsvFormat m_format;

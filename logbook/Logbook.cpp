@@ -49,16 +49,19 @@ QString Logbook::localDatabasePath(const Settings& settings) {
 }
 
 CsvExport::Written Logbook::exportExisting(const Settings& settings, const QString& folder,
-                                           const CsvFormat& format) {
+                                           const CsvFormat& format, const StopRequest& stop) {
     Database database(settings);
+    database.connection().followStop(stop);
     database.openExisting();
     return CsvExport(database.connection(), format).writeTo(folder);
 }
 
 CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file,
                                             CsvImport::Consent consent,
-                                            Database::MissingOnServer missing) {
+                                            Database::MissingOnServer missing,
+                                            const StopRequest& stop) {
     Database database(settings);
+    database.connection().followStop(stop);
     database.prepare(missing);
     ReckoningLog(database.connection()).completeAtStart();
     // As in the window: the database as it was is kept before the import.
@@ -545,7 +548,9 @@ void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
     std::optional<BackupError> refusal;
     QString keptAs;
     try {
-        keptAs = BackupRestore(m_settings, database.databasePath()).restore(backupFile);
+        keptAs =
+            BackupRestore(m_settings, database.databasePath(), database.connection().stopRequest())
+                .restore(backupFile);
     } catch (const BackupError& error) {
         refusal = error;
     }

@@ -17,6 +17,7 @@
 #include "TariffLog.h"
 #include "TariffPeriod.h"
 #include "store/Database.h"
+#include "store/StopRequest.h"
 
 #include <QDate>
 #include <QList>
@@ -80,16 +81,21 @@ public:
     // none when the settings name a server.
     static QString localDatabasePath(const Settings& settings);
     // Exports the database as it is, at once: it is never created, upgraded
-    // or written. Raises DatabaseError (no database included) and ExportError.
+    // or written. Raises DatabaseError (no database included) and ExportError;
+    // a stop requested raises the DatabaseError of a stop, and no file of the
+    // export takes its name.
     static CsvExport::Written exportExisting(const Settings& settings, const QString& folder,
-                                             const CsvFormat& format);
+                                             const CsvFormat& format, const StopRequest& stop = {});
     // Creates the database as the first start does (one on a server only as
     // `missing` allows), or brings it up to date, makes a checked backup of
     // it, and imports the file into it, at once. Raises DatabaseError, and
-    // BackupError when the backup failed (nothing is imported then).
+    // BackupError when the backup failed (nothing is imported then); a stop
+    // requested raises the DatabaseError of a stop, and nothing of the file
+    // is stored.
     static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file,
                                               CsvImport::Consent consent,
-                                              Database::MissingOnServer missing);
+                                              Database::MissingOnServer missing,
+                                              const StopRequest& stop = {});
     // Writes a checked backup of the open database into the settings'
     // backup folder under a name no file has, at once; returns its file.
     // Raises BackupError.

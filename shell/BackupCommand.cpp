@@ -25,6 +25,7 @@ constexpr auto kRestoreOption = "restore";
 int exitCodeOf(BackupError::Kind kind) {
     switch (kind) {
     case BackupError::Kind::NotWritten:
+    case BackupError::Kind::RestoredNotWritten:
         return BackupCommand::FileFailed;
     case BackupError::Kind::OwnFile:
     case BackupError::Kind::Taken:
@@ -44,8 +45,9 @@ int failWith(const BackupError& error) {
     return failWith(error, BackupMessages::problem(error));
 }
 
-int backUp(const Settings& settings, const QString& file) {
+int backUp(const Settings& settings, const QString& file, const StopRequest& stop) {
     Database database(settings);
+    database.connection().followStop(stop);
     try {
         database.openExisting();
     } catch (const DatabaseError& error) {
@@ -57,6 +59,11 @@ int backUp(const Settings& settings, const QString& file) {
         BackupWriter(settings, database.connection(), database.databasePath()).write(file);
     } catch (const BackupError& error) {
         return failWith(error);
+    } catch (const DatabaseError& error) {
+        // Only a stop comes here: the backup's own failures are BackupErrors.
+        return WindowlessCommand::failWith(
+            BackupMessages::problem(BackupError(BackupError::Kind::NotWritten, error.message())),
+            error, BackupCommand::FileFailed);
     }
     QTextStream(stdout) << BackupMessages::made(file) << Qt::endl;
     return BackupCommand::Done;
@@ -65,8 +72,9 @@ int backUp(const Settings& settings, const QString& file) {
 // The database as it is, backed up before a restore replaces it. A database
 // that cannot be opened (damaged) is not backed up: the restore is its
 // remedy, and it is kept as .before-restore-<date> all the same.
-std::optional<int> backUpBeforeRestore(const Settings& settings) {
+std::optional<int> backUpBeforeRestore(const Settings& settings, const StopRequest& stop) {
     Database database(settings);
+    database.connection().followStop(stop);
     if (!settings.databaseLocation().isEmpty() || !QFileInfo::exists(database.databasePath()))
         return std::nullopt;
     try {
@@ -79,19 +87,30 @@ std::optional<int> backUpBeforeRestore(const Settings& settings) {
         QTextStream(stdout) << BackupMessages::made(made) << Qt::endl;
     } catch (const BackupError& error) {
         return failWith(error, BackupMessages::changeRefused(error));
+    } catch (const DatabaseError& error) {
+        // Only a stop comes here: the backup's own failures are BackupErrors.
+        return WindowlessCommand::failWith(BackupMessages::changeRefused(BackupError(
+                                               BackupError::Kind::NotWritten, error.message())),
+                                           error, BackupCommand::FileFailed);
     }
     return std::nullopt;
 }
 
-int restore(const Settings& settings, const QString& file) {
-    if (const std::optional<int> refused = backUpBeforeRestore(settings))
+int restore(const Settings& settings, const QString& file, const StopRequest& stop) {
+    if (const std::optional<int> refused = backUpBeforeRestore(settings, stop))
         return *refused;
     const Database database(settings);
     QString keptAs;
     try {
-        keptAs = BackupRestore(settings, database.databasePath()).restore(file);
+        keptAs = BackupRestore(settings, database.databasePath(), stop).restore(file);
     } catch (const BackupError& error) {
         return failWith(error);
+    } catch (const DatabaseError& error) {
+        // Only a stop comes here: the restore's own failures are BackupErrors.
+        return WindowlessCommand::failWith(
+            BackupMessages::problem(
+                BackupError(BackupError::Kind::RestoredNotWritten, error.message())),
+            error, BackupCommand::FileFailed);
     }
     QTextStream out(stdout);
     out << BackupMessages::restored(file) << Qt::endl;
@@ -129,5 +148,7 @@ int BackupCommand::run(int argc, char* argv[]) {
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    return backup ? backUp(settings, absolute) : restore(settings, absolute);
+    return WindowlessCommand::runStoppable([&](const StopRequest& stop) {
+        return backup ? backUp(settings, absolute, stop) : restore(settings, absolute, stop);
+    });
 }

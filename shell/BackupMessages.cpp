@@ -33,6 +33,9 @@ QString BackupMessages::problem(const BackupError& error) {
     case BackupError::Kind::Taken:
         return tr("Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili "
                   "üle; vali teine failinimi.");
+    case BackupError::Kind::RestoredNotWritten:
+        return tr("Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei "
+                  "saa kirjutada või seda pole. Andmebaasi ei muudetud.");
     }
     return QString();
 }

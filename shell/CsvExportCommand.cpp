@@ -69,15 +69,17 @@ int CsvExportCommand::run(int argc, char* argv[]) {
     if (!file.isEmpty() && !QFileInfo::exists(file))
         return WindowlessCommand::failWith(tr("Andmebaasi ei ole: %1").arg(file), DatabaseFailed);
     const QString folder = parser.value(folderOption);
-    try {
-        const CsvExport::Written written = Logbook::exportExisting(settings, folder, format);
-        QTextStream(stdout) << ExportMessages::done(written, folder) << Qt::endl;
-        return Written;
-    } catch (const ExportError& error) {
-        return WindowlessCommand::failWith(ExportMessages::problem(error), FolderFailed);
-    } catch (const DatabaseError& error) {
-        // The engine's own words follow on a line of their own.
-        return WindowlessCommand::failWith(
-            ExportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);
-    }
+    return WindowlessCommand::runStoppable([&settings, &folder, &format](const StopRequest& stop) {
+        try {
+            const CsvExport::Written written =
+                Logbook::exportExisting(settings, folder, format, stop);
+            QTextStream(stdout) << ExportMessages::done(written, folder) << Qt::endl;
+            return int{Written};
+        } catch (const ExportError& error) {
+            return WindowlessCommand::failWith(ExportMessages::problem(error), FolderFailed);
+        } catch (const DatabaseError& error) {
+            return WindowlessCommand::failWith(ExportMessages::databaseFailed(), error,
+                                               DatabaseFailed);
+        }
+    });
 }

@@ -55,37 +55,43 @@ int CsvImportCommand::run(int argc, char* argv[]) {
     const Database::MissingOnServer missing = parser.isSet(createOption)
                                                   ? Database::MissingOnServer::Create
                                                   : Database::MissingOnServer::Refuse;
-    try {
-        const CsvImport::Outcome outcome = Logbook::importPreparing(
-            settings, file,
-            parser.isSet(yesOption) ? CsvImport::Consent::Given : CsvImport::Consent::Ask, missing);
-        if (!outcome.refused.empty()) {
-            sayEach(ImportMessages::refusals(outcome, file));
-            return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
+    const CsvImport::Consent consent =
+        parser.isSet(yesOption) ? CsvImport::Consent::Given : CsvImport::Consent::Ask;
+    return WindowlessCommand::runStoppable([&](const StopRequest& stop) {
+        try {
+            const CsvImport::Outcome outcome =
+                Logbook::importPreparing(settings, file, consent, missing, stop);
+            return reportOutcome(outcome, file);
+        } catch (const BackupError& error) {
+            return WindowlessCommand::failWith(BackupMessages::changeRefused(error) +
+                                                   QLatin1Char('\n') + error.details(),
+                                               BackupNotMade);
+        } catch (const DatabaseError& error) {
+            if (error.isMissing())
+                return WindowlessCommand::failWith(
+                    tr("Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal "
+                       "olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja "
+                       "andmebaasi loomiseks käivita käsk uuesti koos --create-database.") +
+                        QLatin1Char('\n') + error.message(),
+                    DatabaseFailed);
+            return WindowlessCommand::failWith(ImportMessages::databaseFailed(), error,
+                                               DatabaseFailed);
         }
-        if (outcome.waitsForWord) {
-            sayEach(ImportMessages::questions(outcome, file));
-            return WindowlessCommand::failWith(
-                ImportMessages::waitsForWord(file) + QLatin1Char('\n') +
-                    tr("Kui need on õiged, käivita sama käsk uuesti võtmega --yes."),
-                FileRefused);
-        }
-        QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
-        return Stored;
-    } catch (const BackupError& error) {
-        return WindowlessCommand::failWith(BackupMessages::changeRefused(error) +
-                                               QLatin1Char('\n') + error.details(),
-                                           BackupNotMade);
-    } catch (const DatabaseError& error) {
-        if (error.isMissing())
-            return WindowlessCommand::failWith(
-                tr("Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal "
-                   "olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja "
-                   "andmebaasi loomiseks käivita käsk uuesti koos --create-database.") +
-                    QLatin1Char('\n') + error.message(),
-                DatabaseFailed);
-        // The engine's own words follow on a line of their own.
-        return WindowlessCommand::failWith(
-            ImportMessages::databaseFailed() + QLatin1Char('\n') + error.message(), DatabaseFailed);
+    });
+}
+
+int CsvImportCommand::reportOutcome(const CsvImport::Outcome& outcome, const QString& file) {
+    if (!outcome.refused.empty()) {
+        sayEach(ImportMessages::refusals(outcome, file));
+        return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
     }
+    if (outcome.waitsForWord) {
+        sayEach(ImportMessages::questions(outcome, file));
+        return WindowlessCommand::failWith(
+            ImportMessages::waitsForWord(file) + QLatin1Char('\n') +
+                tr("Kui need on õiged, käivita sama käsk uuesti võtmega --yes."),
+            FileRefused);
+    }
+    QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
+    return Stored;
 }

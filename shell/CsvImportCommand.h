@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logbook/CsvImport.h"
+
 #include <QCoreApplication>
 
 // `voltiva --import-csv FILE [--yes] [--create-database]`: readings from a
@@ -33,4 +35,8 @@ public:
     static bool isRequested(int argc, char* argv[]);
     // Runs the import with a core application of its own.
     static int run(int argc, char* argv[]);
+
+private:
+    // Says what the import did, or why it stored nothing; its exit code.
+    static int reportOutcome(const CsvImport::Outcome& outcome, const QString& file);
 };

@@ -16,11 +16,11 @@ namespace {
 // through this one, the writing end of the object's socket pair.
 volatile std::sig_atomic_t signalSocket = -1;
 
-void noteSignal(int) {
+void noteSignal(int number) {
     const int socket = signalSocket;
     if (socket < 0)
         return;
-    const char byte = 1;
+    const auto byte = static_cast<char>(number);
     [[maybe_unused]] const ssize_t written = ::write(socket, &byte, 1);
 }
 
@@ -71,9 +71,14 @@ TerminationSignals::~TerminationSignals() {
 
 void TerminationSignals::takeSignal() {
     char bytes[16];
-    while (::read(m_sockets[1], bytes, sizeof bytes) > 0) {
+    int first = 0;
+    ssize_t count = 0;
+    while ((count = ::read(m_sockets[1], bytes, sizeof bytes)) > 0) {
+        if (first == 0)
+            first = bytes[0];
     }
-    emit terminationRequested();
+    if (first != 0)
+        emit terminationRequested(first);
 }
 
 #else

@@ -26,7 +26,8 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
 signals:
-    void terminationRequested();
+    // The number of the signal that asked (the first, when several came).
+    void terminationRequested(int signalNumber);
 
 private:
     void takeSignal();

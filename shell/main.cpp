@@ -39,26 +39,27 @@ void keepDiagnosticsQuiet() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // From the very start: a signal that comes before the window or a command
+    // can take it is handled once they do, instead of killing the program on
+    // the spot, half way through its work.
+    TerminationSignals::holdUntilHandled();
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
     CommandLine commandLine(argc, argv);
     if (!commandLine.isVerbose())
         keepDiagnosticsQuiet();
     commandLine.answerQuestions(argc, argv);
-    // The export only reads: ended from outside, it simply ends.
+    // Ended from outside, each command stops its work and ends with 128 and
+    // the signal's number (WindowlessCommand::runStoppable).
     if (CsvExportCommand::isRequested(argc, argv))
         return CsvExportCommand::run(argc, argv);
-    // A backup or a restore ended from outside leaves only a file that
-    // claims to be neither a backup nor the database.
     if (BackupCommand::isRequested(argc, argv))
         return BackupCommand::run(argc, argv);
-    // The import writes in one transaction: ended from outside, it stores nothing.
     if (CsvImportCommand::isRequested(argc, argv))
         return CsvImportCommand::run(argc, argv);
     // Judged before QApplication, which needs a display.
     if (!commandLine.suitsTheWindow(argc, argv))
         return CommandLine::kWrongCommandLine;
-    TerminationSignals::holdUntilHandled();
     QApplication application(argc, argv);
     const Settings settings;
     // Chosen once: a language chosen in the settings is spoken from the next start.

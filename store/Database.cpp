@@ -65,6 +65,7 @@ void Database::findOrCreateFile() {
     const QString path = databasePath();
     // A first start that was ended half way left only the partial file.
     QFile::remove(partialDatabasePath());
+    m_connection.shareLockBeside(path);
     if (!QFileInfo::exists(path))
         buildNewDatabase(path);
     PrivateFiles::restrictFile(path);
@@ -78,6 +79,7 @@ void Database::openExisting() {
         if (!QFileInfo::exists(databasePath()))
             throw DatabaseError(QStringLiteral("No database file at ") + databasePath());
         m_connection.setDatabase(databasePath());
+        m_connection.shareLockBeside(databasePath());
     } else {
         useServer(location);
     }

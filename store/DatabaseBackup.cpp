@@ -11,7 +11,33 @@
 
 namespace {
 
-// A service attachment, detached when it goes.
+// The engine's numbers are little-endian, whatever the machine.
+void appendWord(QByteArray& block, quint16 value) {
+    block.append(static_cast<char>(value & 0xFF));
+    block.append(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void appendNumber(QByteArray& block, quint32 value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        block.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+// A file the engine could not write for want of room or rights is said as
+// such; any other failure is the engine's.
+[[noreturn]] void raise(const QString& what, const EngineStatus& status) {
+    throw DatabaseError(what + status.message(), status.isUnwritableFile()
+                                                     ? DatabaseError::Kind::Unwritable
+                                                     : DatabaseError::Kind::Failure);
+}
+
+void refuseWhenStopped(const StopRequest& stop, const QString& what) {
+    if (stop.requested())
+        throw DatabaseError(what + QStringLiteral("the program is ending; the work was stopped."),
+                            DatabaseError::Kind::Stopped);
+}
+
+// A service attachment, detached when it goes. A service still working then
+// goes on alone until it ends or the engine is shut down.
 class ServiceHandle {
 public:
     ServiceHandle(const QByteArray& name, const QByteArray& block) {
@@ -34,23 +60,29 @@ public:
         EngineStatus status;
         if (isc_service_start(status.vector(), &m_handle, nullptr,
                               static_cast<unsigned short>(request.size()), request.constData()))
-            throw DatabaseError(what + status.message());
+            raise(what, status);
     }
 
-    // One answer of the service to the items asked; raises what the service
-    // failed with.
+    // One answer of the service to the items asked, given at the latest after
+    // a second, so that a request to stop is seen while the service works on
+    // without a word; raises what the service failed with.
     QByteArray query(const QByteArray& send, const QByteArray& items, const QString& what) {
+        QByteArray sent = send;
+        sent.append(static_cast<char>(isc_info_svc_timeout));
+        appendWord(sent, sizeof kAnswerWithinSeconds);
+        appendNumber(sent, kAnswerWithinSeconds);
         QByteArray answer(kAnswerSize, '\0');
         EngineStatus status;
         if (isc_service_query(status.vector(), &m_handle, nullptr,
-                              static_cast<unsigned short>(send.size()), send.constData(),
+                              static_cast<unsigned short>(sent.size()), sent.constData(),
                               static_cast<unsigned short>(items.size()), items.constData(),
                               static_cast<unsigned short>(answer.size()), answer.data()))
-            throw DatabaseError(what + status.message());
+            raise(what, status);
         return answer;
     }
 
     static constexpr int kAnswerSize = 32000;
+    static constexpr quint32 kAnswerWithinSeconds = 1;
 
 private:
     isc_svc_handle m_handle = 0;
@@ -66,34 +98,18 @@ void addByteText(QByteArray& block, char tag, const QByteArray& value) {
 
 void addWordText(QByteArray& block, char tag, const QByteArray& value) {
     block.append(tag);
-    block.append(static_cast<char>(value.size() & 0xFF));
-    block.append(static_cast<char>((value.size() >> 8) & 0xFF));
+    appendWord(block, static_cast<quint16>(value.size()));
     block.append(value);
 }
 
 void addNumber(QByteArray& block, char tag, quint32 value) {
     block.append(tag);
-    for (int shift = 0; shift < 32; shift += 8)
-        block.append(static_cast<char>((value >> shift) & 0xFF));
+    appendNumber(block, value);
 }
 
 quint16 wordAt(const QByteArray& data, qsizetype at) {
     return static_cast<quint16>(static_cast<quint8>(data[at]) |
                                 (static_cast<quint8>(data[at + 1]) << 8));
-}
-
-// Waits for the service to end, reading the lines it writes. The service
-// writes nothing without the verbose option; the query then comes back
-// empty only when the work is done. A failure raises from the query.
-void waitForEnd(ServiceHandle& service, const QString& what) {
-    const QByteArray items(1, static_cast<char>(isc_info_svc_line));
-    for (;;) {
-        const QByteArray answer = service.query({}, items, what);
-        if (answer[0] != static_cast<char>(isc_info_svc_line))
-            return;
-        if (wordAt(answer, 1) == 0)
-            return;
-    }
 }
 
 // The server's name of its service manager, beside the database's path:
@@ -112,6 +128,7 @@ struct ServiceAnswer {
     quint32 wanted = 0; // bytes of standard input the service asks for
     QList<QByteArray> lines;
     bool notReady = false;
+    bool timedOut = false; // the service said nothing within the time asked
 };
 
 ServiceAnswer parse(const QByteArray& answer) {
@@ -129,6 +146,8 @@ ServiceAnswer parse(const QByteArray& answer) {
             at += 2 + length;
         } else if (item == static_cast<char>(isc_info_data_not_ready)) {
             said.notReady = true;
+        } else if (item == static_cast<char>(isc_info_svc_timeout)) {
+            said.timedOut = true;
         } else if (item == static_cast<char>(isc_info_truncated)) {
             continue;
         } else {
@@ -138,20 +157,39 @@ ServiceAnswer parse(const QByteArray& answer) {
     return said;
 }
 
+// Waits for the service to end, reading the lines it writes, if any. A
+// failure raises from the query; a request to stop raises a stop.
+void waitForEnd(ServiceHandle& service, const StopRequest& stop, const QString& what) {
+    const QByteArray items(1, static_cast<char>(isc_info_svc_line));
+    for (;;) {
+        refuseWhenStopped(stop, what);
+        const ServiceAnswer said = parse(service.query({}, items, what));
+        const bool wroteSomething =
+            std::any_of(said.lines.cbegin(), said.lines.cend(),
+                        [](const QByteArray& line) { return !line.isEmpty(); });
+        if (!wroteSomething && !said.notReady && !said.timedOut)
+            return;
+    }
+}
+
 // Answers the service's requests for standard input from the file until the
 // service has written its last line. The last lines it wrote go with a
 // failure, which the query raises.
-void feedUntilEnd(ServiceHandle& service, QFile& input, const QString& what) {
+void feedUntilEnd(ServiceHandle& service, QFile& input, qint64 length, const StopRequest& stop,
+                  const QString& what) {
     QByteArray items;
     items.append(static_cast<char>(isc_info_svc_stdin));
     items.append(static_cast<char>(isc_info_svc_line));
     constexpr qint64 kMostPerCall = 30000;
     quint32 wanted = 0;
     QList<QByteArray> recent;
+    QByteArray failure;
     for (;;) {
+        refuseWhenStopped(stop, what);
         QByteArray send;
         if (wanted > 0) {
-            const QByteArray chunk = input.read(std::min<qint64>(wanted, kMostPerCall));
+            const qint64 left = std::max<qint64>(length - input.pos(), 0);
+            const QByteArray chunk = input.read(std::min<qint64>({wanted, kMostPerCall, left}));
             addWordText(send, isc_info_svc_line, chunk);
         }
         ServiceAnswer said;
@@ -159,7 +197,8 @@ void feedUntilEnd(ServiceHandle& service, QFile& input, const QString& what) {
             said = parse(service.query(send, items, what));
         } catch (const DatabaseError& error) {
             throw DatabaseError(error.message() + QLatin1Char('\n') +
-                                QString::fromUtf8(recent.join('\n')));
+                                    QString::fromUtf8(recent.join('\n')),
+                                error.kind());
         }
         wanted = said.wanted;
         bool wroteSomething = false;
@@ -170,18 +209,21 @@ void feedUntilEnd(ServiceHandle& service, QFile& input, const QString& what) {
             recent << line;
             if (recent.size() > 5)
                 recent.removeFirst();
-            if (line.contains("ERROR:"))
-                throw DatabaseError(what + QString::fromUtf8(line));
+            // The service's own failure, with its reason, follows from the query.
+            if (line.contains("ERROR:") && failure.isEmpty())
+                failure = line;
         }
-        if (!wroteSomething && wanted == 0 && !said.notReady && send.isEmpty())
-            return;
+        if (!wroteSomething && wanted == 0 && !said.notReady && !said.timedOut && send.isEmpty())
+            break;
     }
+    if (!failure.isEmpty())
+        throw DatabaseError(what + QString::fromUtf8(failure));
 }
 
 } // namespace
 
-DatabaseBackup::DatabaseBackup(QString user, QString password)
-    : m_user(std::move(user)), m_password(std::move(password)) {}
+DatabaseBackup::DatabaseBackup(QString user, QString password, StopRequest stop)
+    : m_user(std::move(user)), m_password(std::move(password)), m_stop(std::move(stop)) {}
 
 QByteArray DatabaseBackup::attachBlock(bool remote) const {
     QByteArray block;
@@ -204,7 +246,7 @@ void DatabaseBackup::backUpFile(const QString& database, const QString& backupFi
     addWordText(request, isc_spb_dbname, QFile::encodeName(database));
     addWordText(request, isc_spb_bkp_file, QFile::encodeName(backupFile));
     service.start(request, what);
-    waitForEnd(service, what);
+    waitForEnd(service, m_stop, what);
 }
 
 // The server writes the backup to its standard output, which the service
@@ -214,7 +256,7 @@ void DatabaseBackup::backUpServer(const QString& location, const QString& backup
         QStringLiteral("Cannot back up \"%1\" into \"%2\": ").arg(location, backupFile);
     QFile file(backupFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DatabaseError(what + file.errorString());
+        throw DatabaseError(what + file.errorString(), DatabaseError::Kind::Unwritable);
     const auto [serviceName, path] = serviceAndPath(location);
     ServiceHandle service(serviceName, attachBlock(true));
     QByteArray request(1, static_cast<char>(isc_action_svc_backup));
@@ -223,18 +265,19 @@ void DatabaseBackup::backUpServer(const QString& location, const QString& backup
     service.start(request, what);
     const QByteArray items(1, static_cast<char>(isc_info_svc_to_eof));
     for (;;) {
+        refuseWhenStopped(m_stop, what);
         const QByteArray answer = service.query({}, items, what);
         if (answer[0] != static_cast<char>(isc_info_svc_to_eof))
             throw DatabaseError(what + QStringLiteral("the server sent no backup"));
         const quint16 length = wordAt(answer, 1);
         if (file.write(answer.constData() + 3, length) != length)
-            throw DatabaseError(what + file.errorString());
+            throw DatabaseError(what + file.errorString(), DatabaseError::Kind::Unwritable);
         const char after = answer[3 + length];
         if (after == static_cast<char>(isc_info_end) && length == 0)
             break;
     }
     if (!file.flush())
-        throw DatabaseError(what + file.errorString());
+        throw DatabaseError(what + file.errorString(), DatabaseError::Kind::Unwritable);
 }
 
 // The backup is handed to the engine as its standard input, a buffer at a
@@ -242,7 +285,7 @@ void DatabaseBackup::backUpServer(const QString& location, const QString& backup
 // where a backup file read by name would have the engine ask on the
 // terminal for a next volume and end as if it were complete.
 void DatabaseBackup::restoreFile(const QString& backupFile, const QString& database,
-                                 Indexes indexes) const {
+                                 Indexes indexes, qint64 length) const {
     DatabaseConnection::prepareEngine();
     const QString what =
         QStringLiteral("Cannot restore \"%1\" into \"%2\": ").arg(backupFile, database);
@@ -258,5 +301,5 @@ void DatabaseBackup::restoreFile(const QString& backupFile, const QString& datab
               indexes == Indexes::Built ? isc_spb_res_create
                                         : isc_spb_res_create | isc_spb_res_deactivate_idx);
     service.start(request, what);
-    feedUntilEnd(service, input, what);
+    feedUntilEnd(service, input, length < 0 ? input.size() : length, m_stop, what);
 }

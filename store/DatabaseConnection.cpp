@@ -1,6 +1,7 @@
 #include "DatabaseConnection.h"
 
 #include "DatabaseError.h"
+#include "DatabaseLock.h"
 #include "EngineStatus.h"
 #include "PrivateFiles.h"
 #include "ServerDatabase.h"
@@ -189,6 +190,7 @@ void DatabaseConnection::setForcedWrites(const QString& path, bool forced) {
 void DatabaseConnection::open() {
     if (!m_onServer)
         prepareProcess();
+    shareLock();
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
@@ -198,13 +200,29 @@ void DatabaseConnection::open() {
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     const QString message =
         QStringLiteral("connect to \"%1\" as user \"%2\"").arg(m_database, m_user);
-    if (!db.open())
+    if (!db.open()) {
+        m_lock.reset();
         fail(SqlTrace::Category::Connect, message, db.lastError());
+    }
     m_trace.record(SqlTrace::Category::Connect, message);
+}
+
+void DatabaseConnection::shareLock() {
+    if (m_lockedDatabase.isEmpty() || m_onServer || m_lock)
+        return;
+    auto lock = std::make_unique<DatabaseLock>(m_lockedDatabase, DatabaseLock::Mode::Shared);
+    if (lock->isTaken())
+        fail(SqlTrace::Category::Connect,
+             QStringLiteral("lock ") + DatabaseLock::lockPath(m_lockedDatabase),
+             QStringLiteral("Another Voltiva is restoring %1 from a backup; it can be opened "
+                            "when the restore is done.")
+                 .arg(m_lockedDatabase));
+    m_lock = std::move(lock);
 }
 
 void DatabaseConnection::close() {
     dropPrepared();
+    const std::unique_ptr<DatabaseLock> givenBack = std::move(m_lock);
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -373,7 +391,7 @@ void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& v
 }
 
 void DatabaseConnection::refuseWhenStopped(const QString& sql) {
-    if (!m_stopRequested)
+    if (!m_stop.requested())
         return;
     m_trace.record(SqlTrace::Category::Other, QStringLiteral("stopped before: ") + sql);
     throw DatabaseError(QStringLiteral("The program is ending; the work was stopped."),

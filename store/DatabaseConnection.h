@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SqlTrace.h"
+#include "StopRequest.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -8,9 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <atomic>
+#include <memory>
 #include <unordered_map>
 
+class DatabaseLock;
 class QSqlError;
 
 // The one connection to the database: a local file through the embedded
@@ -54,6 +56,10 @@ public:
     // and otherwise DatabaseError of the kind Missing is raised, with the
     // server's words. Opens nothing.
     bool findOrCreateServerDatabase(bool mayCreate);
+    // For the program's own local file: every open shares the DatabaseLock
+    // beside it, and close() gives it back; an open while a restore holds the
+    // lock alone raises DatabaseError.
+    void shareLockBeside(const QString& databasePath) { m_lockedDatabase = databasePath; }
     void open();
     void close();
     bool isOpen() const;
@@ -65,8 +71,16 @@ public:
     // the kind Stopped instead of running, so that long work on this
     // connection ends at its next statement and its transaction is rolled
     // back. Rolling back still works.
-    void requestStop() { m_stopRequested = true; }
-    bool stopRequested() const { return m_stopRequested; }
+    void requestStop() { m_stop.request(); }
+    bool stopRequested() const { return m_stop.requested(); }
+    // Makes this connection stop on that request (and share its own from now
+    // on), so that work which opens its own connection can be stopped from
+    // outside. Set before the work starts.
+    void followStop(const StopRequest& stop) { m_stop = stop; }
+    const StopRequest& stopRequest() const { return m_stop; }
+    // Raises the DatabaseError of a stop once one is requested: for long work
+    // between statements. What names the step that does not run.
+    void refuseWhenStopped(const QString& what);
 
     void startTransaction();
     void commit();
@@ -122,7 +136,7 @@ private:
     QSqlQuery takePrepared(const QString& sql);
     QSqlQuery run(const QString& sql, const QVariantMap& parameters);
     void dropPrepared();
-    void refuseWhenStopped(const QString& sql);
+    void shareLock();
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
                            const QString& error, int code = 0);
     [[noreturn]] void fail(SqlTrace::Category category, const QString& message,
@@ -136,7 +150,9 @@ private:
     bool m_onServer = false;
     bool m_inTransaction = false;
     quint64 m_transactionNumber = 0;
-    std::atomic<bool> m_stopRequested = false;
+    StopRequest m_stop;
+    QString m_lockedDatabase;
+    std::unique_ptr<DatabaseLock> m_lock;
     // Statements of the current transaction not in use, by their text: a
     // page's meter blocks run the same few statements block after block.
     std::unordered_multimap<QString, QSqlQuery> m_prepared;

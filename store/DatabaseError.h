@@ -15,6 +15,10 @@
 // A stop is no failure either: the program is ending and asked the work in
 // flight to give up; its transaction is rolled back and done again later.
 //
+// A file the engine could not write for want of room or rights, or because
+// its folder is missing, is said as such (Unwritable): the user can mend it,
+// and the data the engine was writing from is not at fault.
+//
 // A refusal is the data layer's own: a value it will not store (too long for
 // its column, a date no reading can have). Its message is for the user, in
 // the user's language, and there are no engine words behind it.
@@ -24,7 +28,7 @@
 // disk not mounted); the message holds the server's words.
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { Failure, Conflict, Stopped, Refused, Missing };
+    enum class Kind { Failure, Conflict, Stopped, Refused, Missing, Unwritable };
 
     explicit DatabaseError(const QString& message, Kind kind = Kind::Failure)
         : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
@@ -35,6 +39,7 @@ public:
     bool isStop() const { return m_kind == Kind::Stopped; }
     bool isRefusal() const { return m_kind == Kind::Refused; }
     bool isMissing() const { return m_kind == Kind::Missing; }
+    bool isUnwritable() const { return m_kind == Kind::Unwritable; }
 
 private:
     QString m_message;

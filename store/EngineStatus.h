@@ -15,6 +15,9 @@ public:
     int sqlCode() const;
     // Whether the engine named this error anywhere in the vector.
     bool contains(ISC_STATUS code) const;
+    // Whether the failure was the operating system's refusal to write a file:
+    // no room, no rights, a read-only or missing folder.
+    bool isUnwritableFile() const;
 
 private:
     ISC_STATUS_ARRAY m_status{};

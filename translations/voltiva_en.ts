@@ -62,6 +62,10 @@
         <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
         <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer&apos;s clock.</translation>
     </message>
+    <message>
+        <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
+        <translation>The restored database could not be written: the disk is full, or the data folder cannot be written or does not exist. The database was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>

@@ -62,6 +62,10 @@
         <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
         <translation>Резервная копия %1 сделана датой в будущем; она не учитывается и не удаляется. Проверьте часы компьютера.</translation>
     </message>
+    <message>
+        <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
+        <translation>Не удалось записать восстановленную базу данных: на диске нет места, в папку данных нельзя записать или её нет. База данных не изменена.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>

@@ -15,11 +15,15 @@
 #include "logbook/BackupWriter.h"
 #include "logbook/Logbook.h"
 #include "logbook/MeterPlace.h"
+#include "store/ContentDigest.h"
 #include "store/Database.h"
 #include "store/DatabaseBackup.h"
+#include "store/DatabaseError.h"
+#include "store/Schema.h"
 #include "store/TableRowCounts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -191,7 +195,14 @@ private slots:
     void damagedBackupIsRefusedAndTheDatabaseUntouched_data();
     void damagedBackupIsRefusedAndTheDatabaseUntouched();
     void restoreIsRefusedWhileAnotherCopyHoldsTheDatabase();
-    void backupThatFailsItsCheckIsNoBackup();
+    void backupThatCannotBeCheckedIsNeitherBackupNorFailed();
+    void everyChangedValueOfABackupIsRefused();
+    void backupOfAnotherProgramIsRefused_data();
+    void backupOfAnotherProgramIsRefused();
+    void backupWithoutADigestIsRestored();
+    void restoreIntoAFolderThatCannotBeWrittenSaysSo();
+    void stopEndsTheWork_data();
+    void stopEndsTheWork();
     void backupIsDueWhenTheNewestIsOldEnough_data();
     void backupIsDueWhenTheNewestIsOldEnough();
     void onlyTheNewestBackupsAreKept();
@@ -214,6 +225,8 @@ private slots:
 private:
     // A backup of the home's database, with that many readings, in m_folder.
     QString backupWith(int readings);
+    void fillHome(int readings) const;
+    ContentDigest digestOfHome() const;
     QString backupBeforeOneMoreReading();
 
     std::unique_ptr<TempHome> m_home;
@@ -246,14 +259,27 @@ void BackupTest::cleanup() {
     m_folder.reset();
 }
 
-QString BackupTest::backupWith(int readings) {
+void BackupTest::fillHome(int readings) const {
     Database database(m_home->settings());
     database.openExisting();
+    database.connection().startTransaction();
     fill(database.connection(), readings);
+    database.connection().commit();
+}
+
+QString BackupTest::backupWith(int readings) {
+    fillHome(readings);
+    Database database(m_home->settings());
+    database.openExisting();
     const QString file =
         QDir(m_folder->path()).filePath(QStringLiteral("voltiva-2026-12-17-2051.fbk"));
     BackupWriter(m_home->settings(), database.connection(), database.databasePath()).write(file);
     return file;
+}
+
+ContentDigest BackupTest::digestOfHome() const {
+    return ContentDigest::ofFile(m_home->databasePath(), m_home->settings().databaseUser(),
+                                 m_home->settings().databasePassword(), {});
 }
 
 // A backup of four readings, and a reading stored in the database since.
@@ -374,8 +400,9 @@ void BackupTest::restoreIsRefusedWhileAnotherCopyHoldsTheDatabase() {
 }
 
 // The check restores into the temporary folder; a disk too small for the
-// restored copy fails the check, and the backup counts as none.
-void BackupTest::backupThatFailsItsCheckIsNoBackup() {
+// restored copy leaves the backup unjudged: it counts as none, and it is not
+// called failed either.
+void BackupTest::backupThatCannotBeCheckedIsNeitherBackupNorFailed() {
     SmallDisk disk(256 * 1024);
     QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
     Database database(m_home->settings());
@@ -394,10 +421,224 @@ void BackupTest::backupThatFailsItsCheckIsNoBackup() {
     }
     qputenv("TMPDIR", savedTemp);
     QVERIFY2(failure, "a backup that could not be checked was kept as a backup");
-    QCOMPARE(failure->kind(), BackupError::Kind::CheckFailed);
+    QCOMPARE(failure->kind(), BackupError::Kind::NotWritten);
     QVERIFY(backupsIn(m_folder->path()).isEmpty());
     QCOMPARE(filesIn(m_folder->path()),
-             QStringList{QStringLiteral("voltiva-2026-12-17-2051.fbk.failed")});
+             QStringList{QStringLiteral("voltiva-2026-12-17-2051.fbk.partial")});
+}
+
+// One bit flipped at a time, all over a small backup: every restore either
+// refuses the backup or gives the very rows, schema and generators of the
+// database it was made of. The flips inside a reading's digits change a value
+// and must all be refused.
+void BackupTest::everyChangedValueOfABackupIsRefused() {
+    const QString file = backupWith(6);
+    const ContentDigest original = digestOfHome();
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    source.close();
+    const qsizetype reading = whole.indexOf("1003");
+    QVERIFY(reading > 0);
+    QList<qsizetype> positions{reading, reading + 1, reading + 2, reading + 3};
+    constexpr int kSpread = 150;
+    for (int i = 0; i < kSpread; ++i)
+        positions << whole.size() * i / kSpread;
+
+    int refused = 0;
+    for (int i = 0; i < positions.size(); ++i) {
+        const qsizetype at = positions[i];
+        QByteArray flipped = whole;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << (i % 8)));
+        const QString damaged = m_folder->filePath(QStringLiteral("flipped.fbk"));
+        QFile out(damaged);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(out.write(flipped) == flipped.size());
+        out.close();
+        const QString target = m_folder->filePath(QStringLiteral("restored-%1/voltiva.fdb").arg(i));
+        const QString where =
+            QStringLiteral("bit %1 of byte %2 of %3").arg(i % 8).arg(at).arg(whole.size());
+        try {
+            BackupRestore(m_home->settings(), target).restore(damaged);
+        } catch (const BackupError& error) {
+            QVERIFY2(error.kind() == BackupError::Kind::Damaged,
+                     qPrintable(where + error.details()));
+            QVERIFY2(!QFile::exists(target), qPrintable(where));
+            ++refused;
+            continue;
+        }
+        QVERIFY2(i >= 4, qPrintable(where + QStringLiteral(": a changed reading was restored")));
+        const ContentDigest restored = ContentDigest::ofFile(
+            target, m_home->settings().databaseUser(), m_home->settings().databasePassword(), {});
+        QVERIFY2(restored == original,
+                 qPrintable(where + QStringLiteral(": ") +
+                            restored.differencesFrom(original).join(QStringLiteral(", "))));
+    }
+    QVERIFY(refused >= 4);
+}
+
+void BackupTest::backupOfAnotherProgramIsRefused_data() {
+    QTest::addColumn<QStringList>("schema");
+    QTest::newRow("tables CP and READINGS of other columns")
+        << QStringList{"create table cp (name varchar(40))",
+                       "create table readings (id integer, amount double precision)"};
+    QTest::newRow("a column of another type") << QStringList{
+        "alter table readings drop reserved1", "alter table readings add reserved1 integer"};
+    QTest::newRow("a table missing") << QStringList{"drop table tariffs"};
+}
+
+// A file whose tables bear the program's names, but not its schema, never
+// replaces the database.
+void BackupTest::backupOfAnotherProgramIsRefused() {
+    QFETCH(QStringList, schema);
+    const QString foreign = m_folder->filePath(QStringLiteral("foreign.fdb"));
+    {
+        SqlTrace quiet;
+        DatabaseConnection connection(quiet);
+        const Settings& settings = m_home->settings();
+        if (schema.front().startsWith(QLatin1String("create"))) {
+            connection.createDatabase(Schema::createDatabaseStatement(
+                foreign, settings.databaseUser(), settings.databasePassword()));
+        } else {
+            QVERIFY(QFile::copy(m_home->databasePath(), foreign));
+        }
+        connection.setUser(settings.databaseUser());
+        connection.setPassword(settings.databasePassword());
+        connection.setDatabase(foreign);
+        connection.open();
+        for (const QString& statement : schema)
+            connection.executeDirect(statement);
+        connection.close();
+    }
+    const QString file = m_folder->filePath(QStringLiteral("foreign.fbk"));
+    DatabaseBackup(m_home->settings().databaseUser(), m_home->settings().databasePassword())
+        .backUpFile(foreign, file);
+    const QString before = stateOf(m_home->settings());
+    try {
+        BackupRestore(m_home->settings(), m_home->databasePath()).restore(file);
+        QFAIL("another program's backup replaced the database");
+    } catch (const BackupError& error) {
+        QCOMPARE(error.kind(), BackupError::Kind::Damaged);
+        QVERIFY2(error.details().contains(QLatin1String("another program")),
+                 qPrintable(error.details()));
+    }
+    QCOMPARE(stateOf(m_home->settings()), before);
+    QCOMPARE(filesIn(m_home->dataFolder()), QStringList{QStringLiteral("voltiva.fdb")});
+}
+
+// A backup of gbak's own, or of an earlier version, carries no digest: the
+// schema is checked, and it is restored.
+void BackupTest::backupWithoutADigestIsRestored() {
+    fillHome(8);
+    const ContentDigest original = digestOfHome();
+    const QString file = m_folder->filePath(QStringLiteral("plain.fbk"));
+    DatabaseBackup(m_home->settings().databaseUser(), m_home->settings().databasePassword())
+        .backUpFile(m_home->databasePath(), file);
+    TempHome other;
+    BackupRestore(other.settings(), other.databasePath()).restore(file);
+    QCOMPARE(ContentDigest::ofFile(other.databasePath(), other.settings().databaseUser(),
+                                   other.settings().databasePassword(), {}),
+             original);
+}
+
+// No room for the restored file: the reason, and the database as it was.
+void BackupTest::restoreIntoAFolderThatCannotBeWrittenSaysSo() {
+    const QString file = backupWith(3000);
+    SmallDisk disk(32 * 1024 * 1024);
+    QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
+    const QString database = disk.filePath(QStringLiteral("voltiva.fdb"));
+    QVERIFY(QFile::copy(m_home->databasePath(), database));
+    QVERIFY(disk.leaveRoom(64 * 1024));
+    try {
+        BackupRestore(m_home->settings(), database).restore(file);
+        QFAIL("a restore without room succeeded");
+    } catch (const BackupError& error) {
+        QVERIFY2(error.kind() == BackupError::Kind::RestoredNotWritten,
+                 qPrintable(error.details()));
+    }
+    QCOMPARE(filesIn(disk.path()).filter(QStringLiteral("voltiva")),
+             QStringList{QStringLiteral("voltiva.fdb")});
+}
+
+void BackupTest::stopEndsTheWork_data() {
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("stoppedWhenThere");
+    // The backup's own file appears at once; the check restores into a
+    // temporary folder; a restore writes beside the database.
+    QTest::newRow("while the backup is written") << "backup"
+                                                 << "voltiva-2026-12-17-2051.fbk.partial";
+    QTest::newRow("while the backup is checked") << "backup"
+                                                 << "check.fdb";
+    QTest::newRow("while a backup is restored") << "restore"
+                                                << "voltiva.fdb.restoring";
+}
+
+// A stop from another thread, as the window's closing or a signal asks it:
+// the work ends with a stop, the database stays as it was, and no file is
+// taken for a backup or judged failed. A backup whose check was stopped stays
+// .partial.
+void BackupTest::stopEndsTheWork() {
+    QFETCH(QString, work);
+    QFETCH(QString, stoppedWhenThere);
+    fillHome(20000);
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const QTemporaryDir temporary;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString before = stateOf(m_home->settings());
+    const QString backup =
+        QDir(m_folder->path()).filePath(QStringLiteral("voltiva-2026-12-17-2051.fbk"));
+    const QString restoreFrom = m_folder->filePath(QStringLiteral("whole.fbk"));
+    // The backup's source stays open while it is made; a restore needs the
+    // database closed.
+    auto database = std::make_unique<Database>(m_home->settings());
+    database->openExisting();
+    if (work == QLatin1String("restore")) {
+        BackupWriter(m_home->settings(), database->connection(), database->databasePath())
+            .write(restoreFrom);
+        database.reset();
+    }
+    const StopRequest stop = database ? database->connection().stopRequest() : StopRequest();
+    const QStringList watched{m_folder->path(), m_home->dataFolder(), temporary.path()};
+    std::atomic<bool> done = false;
+    std::thread watcher([&] {
+        while (!done) {
+            for (const QString& folder : watched) {
+                QDirIterator found(folder, {stoppedWhenThere}, QDir::Files,
+                                   QDirIterator::Subdirectories);
+                if (found.hasNext()) {
+                    stop.request();
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    std::optional<DatabaseError> stopped;
+    try {
+        if (database)
+            BackupWriter(m_home->settings(), database->connection(), database->databasePath())
+                .write(backup);
+        else
+            BackupRestore(m_home->settings(), m_home->databasePath(), stop).restore(restoreFrom);
+    } catch (const DatabaseError& error) {
+        stopped = error;
+    }
+    done = true;
+    watcher.join();
+    database.reset();
+    qputenv("TMPDIR", savedTemp);
+    QVERIFY2(stopped && stopped->isStop(), "the work ran to its end");
+    QCOMPARE(stateOf(m_home->settings()), before);
+    QCOMPARE(filesIn(m_home->dataFolder()), QStringList{QStringLiteral("voltiva.fdb")});
+    QStringList left = filesIn(m_folder->path());
+    left.removeAll(QStringLiteral("whole.fbk"));
+    // A stop seen only once the backup was written falls in its check.
+    const QString partial = QStringLiteral("voltiva-2026-12-17-2051.fbk.partial");
+    if (stoppedWhenThere == QLatin1String("check.fdb"))
+        QVERIFY2(left == QStringList{partial}, qPrintable(left.join(QStringLiteral(", "))));
+    else
+        QVERIFY2(left.isEmpty() || left == QStringList{partial},
+                 qPrintable(left.join(QStringLiteral(", "))));
 }
 
 // One file in the folder: a backup made some days ago (negative: in days to

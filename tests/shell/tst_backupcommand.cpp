@@ -64,6 +64,7 @@ private slots:
     void damagedBackupEndsWithFourAndTouchesNothing();
     void backupOverAFileEndsWithTwoAndTouchesNothing_data();
     void backupOverAFileEndsWithTwoAndTouchesNothing();
+    void restoreThatCannotBeWrittenEndsWithThree();
 };
 
 void BackupCommandTest::wrongCommandLineEndsWithTwo_data() {
@@ -220,6 +221,27 @@ void BackupCommandTest::backupOverAFileEndsWithTwoAndTouchesNothing() {
     QCOMPARE(QFileInfo(file).size(), size);
     QCOMPARE(readingsIn(home), 3);
     QVERIFY(!QFile::exists(file + ".partial"));
+}
+
+// No folder for the restored file: the reason and exit code 3, never the
+// words that would have the user throw a good backup away.
+void BackupCommandTest::restoreThatCannotBeWrittenEndsWithThree() {
+    TempHome source;
+    QVERIFY(source.copyPreparedDatabase());
+    addReadings(source, 2);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("voltiva-2026-12-17.fbk");
+    QCOMPARE(voltiva({"--backup", file}).exitCode, 0);
+
+    TempHome home;
+    QVERIFY(QDir().mkpath(home.documents()));
+    QFile blocker(home.dataFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Run run = voltiva({"--restore", file});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(home.dataFolder()), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("ei ole terve"), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(BackupCommandTest)
