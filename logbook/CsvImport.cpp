@@ -3,6 +3,7 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "EnergyKind.h"
+#include "ImportLog.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingsLog.h"
@@ -91,6 +92,7 @@ std::optional<QDate> CsvImport::dateOf(QStringView text) {
 }
 
 CsvImport::Outcome CsvImport::importFile(const QString& path, const Progress& progress) {
+    m_file = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Outcome outcome;
@@ -365,8 +367,14 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
     }
     if (!outcome.stored() || blocks.empty())
         return outcome;
-    const StoreResult result =
-        ReadingsLog(m_database, Columns::Origin::imported).storeTogether(blocks, progress);
+    // Remembered with its readings, so that it can be taken back.
+    ImportLog imports(m_database.connection());
+    const ImportLog::FirstIds first = imports.firstIds();
+    const StoreResult result = ReadingsLog(m_database, Columns::Origin::imported)
+                                   .storeTogether(blocks, progress, [&](const auto& added) {
+                                       if (!added.empty())
+                                           imports.record(m_file, first, added);
+                                   });
     outcome.added = result.addedReadings;
     return outcome;
 }

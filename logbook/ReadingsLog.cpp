@@ -235,7 +235,7 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
 }
 
 StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
-                                       const Progress& progress) {
+                                       const Progress& progress, const BeforeCommit& beforeCommit) {
     StoreResult result;
     m_database.writeRetryingConflicts([&] {
         // A try that met a conflict counted rows it did not store.
@@ -257,6 +257,8 @@ StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
         }
         ReckoningLog(m_database.connection())
             .refreshDisplays(written.readings, written.metersWithNewDisplays);
+        if (beforeCommit)
+            beforeCommit(written.readings);
         transaction.commit();
     });
     return result;

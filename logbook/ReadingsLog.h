@@ -49,10 +49,14 @@ public:
     void finishPage(StoreResult& result);
     // Rolls back the blocks of a page that was not finished.
     void abandonPage();
+    // Inside the transaction of storeTogether, before it is committed: the
+    // readings it added, for whoever keeps a record of them.
+    using BeforeCommit = std::function<void(const std::vector<NewReading>& added)>;
     // Stores every block in one transaction, with their reckonings: all of
     // them or, when any fails, nothing. Raises what storing raised; a row
     // whose date no reading can have is refused (DatabaseError::Kind::Refused).
-    StoreResult storeTogether(const std::vector<MeterBlock>& blocks, const Progress& progress = {});
+    StoreResult storeTogether(const std::vector<MeterBlock>& blocks, const Progress& progress = {},
+                              const BeforeCommit& beforeCommit = {});
 
 private:
     // One reading of a block: the display line it belongs to and its day.
