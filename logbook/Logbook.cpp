@@ -304,6 +304,66 @@ void Logbook::writeHandReading(
         [this](const QString& engineText) { emit handReadingFailed(engineText); });
 }
 
+void Logbook::safeguardBeforeChange(Database& /*database*/) {
+    // The backup taken before an import or a removal is made here, once
+    // there is one to make; nothing is asked of it yet.
+}
+
+void Logbook::takeBackImport(int importId) {
+    correct<ImportLog::TakenBack>(
+        [importId](DatabaseConnection& connection) {
+            return ImportLog(connection).takeBack(importId);
+        },
+        &Logbook::importTakenBack);
+}
+
+void Logbook::removePoint(int pointId) {
+    correct<OwnRowsLog::Outcome>(
+        [pointId](DatabaseConnection& connection) {
+            return OwnRowsLog(connection).removePoint(pointId);
+        },
+        &Logbook::ownRowsWritten);
+}
+
+void Logbook::removeMeter(int meterId) {
+    correct<OwnRowsLog::Outcome>(
+        [meterId](DatabaseConnection& connection) {
+            return OwnRowsLog(connection).removeMeter(meterId);
+        },
+        &Logbook::ownRowsWritten);
+}
+
+void Logbook::moveReadings(int fromMeterId, int toMeterId) {
+    correct<OwnRowsLog::Outcome>(
+        [=](DatabaseConnection& connection) {
+            return OwnRowsLog(connection).moveReadings(fromMeterId, toMeterId);
+        },
+        &Logbook::ownRowsWritten);
+}
+
+// As with a hand reading, the page log reads its remembered rows afresh.
+template <typename Outcome>
+void Logbook::correct(std::function<Outcome(DatabaseConnection&)> write,
+                      void (Logbook::*announce)(const Outcome&)) {
+    request(
+        Work::Storing,
+        [this, write = std::move(write), announce](Database& database) {
+            safeguardBeforeChange(database);
+            const Outcome outcome = write(database.connection());
+            const bool changed = outcome.problem == decltype(outcome.problem)::None;
+            if (changed)
+                m_pageLog.reset();
+            toWindow([this, outcome, announce, changed] {
+                emit(this->*announce)(outcome);
+                if (changed) {
+                    emit rowsChanged(outcome.meterIds);
+                    emit reckoningsChanged(outcome.meterIds);
+                }
+            });
+        },
+        [this](const QString& engineText) { emit correctionFailed(engineText); });
+}
+
 void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
     request(
         Work::Exporting,
@@ -323,6 +383,7 @@ void Logbook::importCsv(const QString& file) {
     request(
         Work::Importing,
         [this, file](Database& database) {
+            safeguardBeforeChange(database);
             const CsvImport::Outcome outcome =
                 CsvImport(database).importFile(file, progressOf(Work::Importing));
             toWindow([this, outcome, file] {
@@ -429,6 +490,12 @@ std::vector<HandReadingLog::Display> Logbook::displaysOf(int meterId) {
     return displays;
 }
 
+std::vector<ImportLog::Import> Logbook::imports() {
+    std::vector<ImportLog::Import> found;
+    readOnWindow([this, &found] { found = ImportLog::imports(m_reader->connection()); });
+    return found;
+}
+
 std::vector<MeterPlace> Logbook::meterPlaces() {
     std::vector<MeterPlace> places;
     readOnWindow([this, &places] { places = MeterPlace::allStored(m_reader->connection()); });
@@ -474,6 +541,7 @@ void Logbook::restoreFrom(const QString& backupFile) {
 }
 
 void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
+    safeguardBeforeChange(database);
     m_pageLog.reset();
     database.connection().close();
     std::optional<BackupError> refusal;
