@@ -13,6 +13,8 @@ public:
         InUse,       // another running copy holds the database
         OnServer,    // the database lives on a server, which its keeper restores
         NotWritten,  // the backup could not be written (engine, disk, folder)
+        OwnFile,     // the target is the database, a companion of it or a file in use
+        Taken,       // the target exists already, and a backup replaces no file
     };
 
     BackupError(Kind kind, const QString& details)

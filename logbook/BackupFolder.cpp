@@ -1,5 +1,8 @@
 #include "BackupFolder.h"
 
+#include "BackupHeader.h"
+#include "BackupWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,59 +11,73 @@
 
 namespace {
 
-constexpr auto kDateFormat = "yyyy-MM-dd";
+// A file, a dangling link and a folder all take a name.
+bool isTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 } // namespace
 
 BackupFolder::BackupFolder(QString path) : m_path(std::move(path)) {}
 
-QString BackupFolder::fileFor(const QDate& day) const {
-    return QDir(m_path).filePath(
-        QStringLiteral("voltiva-%1.fbk").arg(day.toString(QLatin1String(kDateFormat))));
+bool BackupFolder::hasBackupName(const QString& fileName) {
+    static const QRegularExpression form(
+        QStringLiteral("^voltiva-\\d{4}-\\d{2}-\\d{2}(-\\d{4}(-\\d+)?)?\\.fbk$"));
+    return form.match(fileName).hasMatch();
 }
 
-std::optional<QDate> BackupFolder::dayOf(const QString& fileName) {
-    static const QRegularExpression form(QStringLiteral("^voltiva-(\\d{4}-\\d{2}-\\d{2})\\.fbk$"));
-    const QRegularExpressionMatch match = form.match(fileName);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate day = QDate::fromString(match.captured(1), QLatin1String(kDateFormat));
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
-}
-
-QStringList BackupFolder::backups() const {
-    QStringList found;
-    const QStringList names =
-        QDir(m_path).entryList({QStringLiteral("voltiva-*.fbk")}, QDir::Files);
-    for (const QString& name : names) {
-        if (dayOf(name))
-            found << QDir(m_path).filePath(name);
+QString BackupFolder::freeNameFor(const QDateTime& moment) const {
+    const QDir folder(m_path);
+    const QString stem =
+        QStringLiteral("voltiva-") + moment.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 ? stem + QStringLiteral(".fbk")
+                                         : QStringLiteral("%1-%2.fbk").arg(stem).arg(number);
+        const QString file = folder.filePath(name);
+        if (!isTaken(file) && !isTaken(BackupWriter::partialName(file)) &&
+            !isTaken(BackupWriter::failedName(file)))
+            return file;
     }
-    // The date in the name sorts as text.
-    std::sort(found.begin(), found.end(), std::greater<>());
+}
+
+BackupFolder::Survey BackupFolder::survey(const QDateTime& now) const {
+    Survey found;
+    const QDir folder(m_path);
+    const QStringList names = folder.entryList({QStringLiteral("voltiva-*.fbk")},
+                                               QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : names) {
+        if (!hasBackupName(name))
+            continue;
+        const QString file = folder.filePath(name);
+        const std::optional<QDateTime> madeAt = BackupHeader::madeAt(file);
+        if (!madeAt)
+            continue;
+        if (*madeAt > now)
+            found.fromTheFuture << file;
+        else
+            found.backups.push_back({file, *madeAt});
+    }
+    // Two made in the same second are told apart by name, for a steady order.
+    std::sort(found.backups.begin(), found.backups.end(), [](const Backup& a, const Backup& b) {
+        return a.madeAt != b.madeAt ? a.madeAt > b.madeAt : a.file > b.file;
+    });
     return found;
 }
 
-std::optional<QDate> BackupFolder::newestDay() const {
-    const QStringList found = backups();
-    if (found.isEmpty())
-        return std::nullopt;
-    return dayOf(QFileInfo(found.front()).fileName());
+bool BackupFolder::isDue(const QDateTime& now, int intervalDays) const {
+    const Survey found = survey(now);
+    return found.backups.empty() ||
+           found.backups.front().madeAt.date().daysTo(now.date()) >= intervalDays;
 }
 
-bool BackupFolder::isDue(const QDate& today, int intervalDays) const {
-    const std::optional<QDate> newest = newestDay();
-    return !newest || newest->daysTo(today) >= intervalDays;
-}
-
-QStringList BackupFolder::keepNewest(int keep) const {
+QStringList BackupFolder::keepNewest(int keep, const QDateTime& now) const {
     QStringList removed;
-    const QStringList found = backups();
-    for (qsizetype i = std::max(keep, 0); i < found.size(); ++i) {
-        if (QFile::remove(found[i]))
-            removed << found[i];
+    const Survey found = survey(now);
+    for (std::size_t i = static_cast<std::size_t>(std::max(keep, 0)); i < found.backups.size();
+         ++i) {
+        if (QFile::remove(found.backups[i].file))
+            removed << found.backups[i].file;
     }
     return removed;
 }

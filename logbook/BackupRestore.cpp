@@ -5,6 +5,7 @@
 #include "store/DatabaseConnection.h"
 #include "store/DatabaseError.h"
 #include "store/PrivateFiles.h"
+#include "store/PrivateWhileCreated.h"
 #include "store/Settings.h"
 #include "store/SqlTrace.h"
 #include "store/TableRowCounts.h"
@@ -71,9 +72,11 @@ void BackupRestore::restoreBeside(const QString& backupFile) const {
     // Left by a restore that was ended half way.
     QFile::remove(restoring);
     try {
-        DatabaseBackup(m_settings.databaseUser(), m_settings.databasePassword())
-            .restoreFile(backupFile, restoring);
-        PrivateFiles::restrictFile(restoring);
+        {
+            const PrivateWhileCreated keptToTheUser(restoring);
+            DatabaseBackup(m_settings.databaseUser(), m_settings.databasePassword())
+                .restoreFile(backupFile, restoring);
+        }
         const QMap<QString, qint64> counts = TableRowCounts::ofFile(
             restoring, m_settings.databaseUser(), m_settings.databasePassword());
         for (const QString& table : kOwnTables) {

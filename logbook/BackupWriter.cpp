@@ -1,6 +1,7 @@
 #include "BackupWriter.h"
 
 #include "BackupError.h"
+#include "BackupTarget.h"
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseConnection.h"
 #include "store/DatabaseError.h"
@@ -18,9 +19,14 @@ BackupWriter::BackupWriter(const Settings& settings, DatabaseConnection& source,
     : m_settings(settings), m_source(source), m_databasePath(std::move(databasePath)) {}
 
 void BackupWriter::write(const QString& file) const {
+    BackupTarget(m_settings.databaseLocation().isEmpty() ? m_databasePath : QString())
+        .refuseUnlessFree(file);
     PrivateFiles::makeFolder(QFileInfo(file).absolutePath());
     const QString partial = partialName(file);
     QFile::remove(partial);
+    // The engine writes into the file made here, which keeps its mode: the
+    // backup is the user's alone from its first byte.
+    PrivateFiles::makeFile(partial);
     try {
         backUp(partial);
     } catch (const DatabaseError& error) {
@@ -36,7 +42,7 @@ void BackupWriter::write(const QString& file) const {
         throw;
     }
     try {
-        PrivateFiles::moveIntoPlace(partial, file);
+        PrivateFiles::moveToFreeName(partial, file);
     } catch (const DatabaseError& error) {
         throw BackupError(BackupError::Kind::NotWritten, error.message());
     }

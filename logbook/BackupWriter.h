@@ -10,7 +10,11 @@ class Settings;
 // temporary file, and takes its own name only when every table of the
 // restored file holds as many rows as the database. A backup that fails the
 // check is kept as .failed, under no backup's name. A program ended half way
-// leaves only a .partial file, never one that claims to be a backup.
+// leaves only a .partial file, never one that claims to be a backup. Every
+// file it writes is the user's alone from its first byte, and it replaces no
+// file: a target that exists, or is the database or one of its companions, is
+// refused before anything is written (BackupTarget), and the finished backup
+// takes its name only while the name is free.
 class BackupWriter {
 public:
     // The source connection is open on the database being backed up; its

@@ -16,8 +16,8 @@ ConsumptionPointRow ConsumptionPointRow::fromAccountRow(const AccountRow& row) {
     values.referenceNumber = trimBlanks(row.referenceNumber);
     values.energyPackage = trimBlanks(row.energyPackage);
     values.nextReadingDate = trimBlanks(row.nextReadingDate);
-    values.mainFuse = regionalTextToFloat(row.mainFuse).value_or(0.0);
-    values.voltage = regionalTextToFloat(row.voltage).value_or(0.0);
+    values.mainFuse = portalTextToFloat(row.mainFuse).value_or(0.0);
+    values.voltage = portalTextToFloat(row.voltage).value_or(0.0);
     values.phases = strictTextToInt(row.phases).value_or(0);
     return values;
 }

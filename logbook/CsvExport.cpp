@@ -11,8 +11,10 @@
 #include "TariffLog.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
+#include "store/PrivateFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
 #include <map>
@@ -133,8 +135,11 @@ std::map<std::pair<int, int>, FeeDays> CsvExport::feesOfFirstMeters(
     return fees;
 }
 
+// A folder made here holds the history: it is the user's alone, as the
+// files in it are (WholeFile).
 CsvExport::Written CsvExport::writeTo(const QString& folder) {
-    if (!QDir().mkpath(folder))
+    PrivateFiles::makeFolder(folder);
+    if (!QFileInfo(folder).isDir())
         throw ExportError(ExportError::Kind::Folder, folder);
     const QDir target(folder);
 

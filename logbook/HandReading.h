@@ -10,6 +10,14 @@ struct HandReading {
     // What a reading below the display's previous one is taken for: until
     // the user has said, it is refused with the question.
     enum class Drop { Ask, Rollover };
+    // What the user said to the questions about a reading that looks like a
+    // typing error (ReadingCheck).
+    struct Answers {
+        Drop drop = Drop::Ask;
+        // The use the reading means is far beyond the display's record or
+        // its fuse, and the user said it is right.
+        bool farAboveMeant = false;
+    };
 
     int pointId = 0;
     int meterId = 0; // 0: a new meter numbered meterNumber at the point
@@ -19,5 +27,5 @@ struct HandReading {
     QString displayType;
     QDate day;
     QString reading;
-    Drop drop = Drop::Ask;
+    Answers answers;
 };

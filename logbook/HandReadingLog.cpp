@@ -2,6 +2,8 @@
 
 #include "ColumnCheck.h"
 #include "Columns.h"
+#include "DisplayRecord.h"
+#include "ReadingCheck.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingPairs.h"
@@ -24,8 +26,25 @@ QDateTime midnight(const QDate& day) {
     return QDateTime(day, QTime(0, 0));
 }
 
-HandReadingLog::Outcome problem(Problem problem) {
-    return {problem, 0, 0, {}, {}, false};
+HandReadingLog::Outcome problem(Problem problem, int readingId = 0, int meterId = 0) {
+    HandReadingLog::Outcome outcome;
+    outcome.problem = problem;
+    outcome.readingId = readingId;
+    outcome.meterId = meterId;
+    return outcome;
+}
+
+HandReadingLog::Outcome outcomeOf(Problem problem, int meterId, const DisplayRecord& found,
+                                  const ReadingCheck::Result& result, bool goingRound) {
+    HandReadingLog::Outcome outcome = ::problem(problem, 0, meterId);
+    outcome.previousReading = found.previousReading;
+    outcome.previousDay = found.record.previousDay;
+    outcome.looksLikeRollover = goingRound;
+    outcome.kwh = result.kwh;
+    outcome.days = result.days;
+    outcome.mostKwh = result.mostKwh;
+    outcome.expectedReading = found.expectedReading;
+    return outcome;
 }
 
 } // namespace
@@ -87,11 +106,9 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
     if (!displayAdded) {
         if (Outcome taken = dayTaken(displayId, reading.day, 0); taken.problem != Problem::None)
             return taken;
-        if (reading.drop == HandReading::Drop::Ask) {
-            Outcome lower = dropBefore(displayId, meterId, reading.day, text, 0);
-            if (lower.problem != Problem::None)
-                return lower;
-        }
+        Outcome asked = unanswered(displayId, meterId, reading.day, text, 0, reading.answers);
+        if (asked.problem != Problem::None)
+            return asked;
     }
     const int id = insertReading(displayId, displayType, reading.day, text);
     // A display more on a stored meter may change what the others count as.
@@ -101,11 +118,12 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
                                                              ? std::vector<int>{meterId}
                                                              : std::vector<int>{});
     transaction.commit();
-    return {Problem::None, id, meterId, {}, {}, false};
+    return problem(Problem::None, id, meterId);
 }
 
 HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
-                                               const QString& reading, HandReading::Drop drop) {
+                                               const QString& reading,
+                                               HandReading::Answers answers) {
     const QString text = trimBlanks(reading);
     if (const Problem found = checkDayAndValue(day, text, QDate::currentDate());
         found != Problem::None)
@@ -118,11 +136,9 @@ HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
         return problem(found);
     if (Outcome taken = dayTaken(stored->displayId, day, readingId); taken.problem != Problem::None)
         return taken;
-    if (drop == HandReading::Drop::Ask) {
-        Outcome lower = dropBefore(stored->displayId, stored->meterId, day, text, readingId);
-        if (lower.problem != Problem::None)
-            return lower;
-    }
+    Outcome asked = unanswered(stored->displayId, stored->meterId, day, text, readingId, answers);
+    if (asked.problem != Problem::None)
+        return asked;
     namespace Column = Columns::Reading;
     // Changed by the household, an imported reading is its own: taking the
     // import back leaves it.
@@ -133,7 +149,7 @@ HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
         {{Column::id, readingId}, {Column::date, midnight(day)}, {Column::reading, text}});
     reckonFrom(stored->displayId, std::min(day, stored->day));
     transaction.commit();
-    return {Problem::None, readingId, stored->meterId, {}, {}, false};
+    return problem(Problem::None, readingId, stored->meterId);
 }
 
 HandReadingLog::Outcome HandReadingLog::remove(int readingId) {
@@ -145,7 +161,7 @@ HandReadingLog::Outcome HandReadingLog::remove(int readingId) {
                          {{QStringLiteral("ID"), readingId}});
     reckonFrom(stored->displayId, stored->day);
     transaction.commit();
-    return {Problem::None, readingId, stored->meterId, {}, {}, false};
+    return problem(Problem::None, readingId, stored->meterId);
 }
 
 // Only the household's own readings may be changed or removed; portal
@@ -187,46 +203,35 @@ HandReadingLog::Outcome HandReadingLog::dayTaken(int displayId, const QDate& day
         // A portal reading of the day outweighs the household's own.
         if (query.value(column["ORIGIN"]).toString().trimmed().isEmpty())
             return problem(Problem::DayTaken);
-        taken = {Problem::OwnDayTaken, query.value(column["ID"]).toInt(), 0, {}, {}, false};
+        taken = problem(Problem::OwnDayTaken, query.value(column["ID"]).toInt());
     }
     return taken;
 }
 
-// The reading that counts before the day is the last number stored on the
-// latest earlier day, as the reckoning rules take it.
-HandReadingLog::Outcome HandReadingLog::dropBefore(int displayId, int meterId, const QDate& day,
-                                                   const QString& reading, int ignoredReadingId) {
-    QSqlQuery query = m_connection.execute(
-        QStringLiteral("select cast(RDDATE as date) as READING_DAY, READING from READINGS where "
-                       "MDISPLAY_ID = :D and RDDATE < :DAY and VALID = 1 and ID <> :ID "
-                       "order by MDISPLAY_ID desc, RDDATE desc, ID desc"),
-        {{QStringLiteral("D"), displayId},
-         {QStringLiteral("DAY"), midnight(day)},
-         {QStringLiteral("ID"), ignoredReadingId}});
-    const NamedColumns column(query);
+// A step the user said went over zero is judged by the use it then means.
+HandReadingLog::Outcome HandReadingLog::unanswered(int displayId, int meterId, const QDate& day,
+                                                   const QString& reading, int ignoredReadingId,
+                                                   const HandReading::Answers& answers) {
+    const DisplayRecord found = DisplayRecord::read(m_connection, displayId, day, ignoredReadingId);
     const std::optional<ReadingNumber> next = ReadingNumber::parse(reading);
-    while (query.next()) {
-        const QString previousText = query.value(column["READING"]).toString();
-        const std::optional<ReadingNumber> previous = ReadingNumber::parse(previousText);
-        if (!previous)
-            continue;
-        if (!next || next->value >= previous->value)
+    if (!next || !found.record.previousReading)
+        return {};
+    ReadingCheck::Result result = ReadingCheck::check(found.record, next->value, day);
+    qint64 goingRound = 0;
+    if (result.finding == ReadingCheck::Finding::Lower) {
+        goingRound = ReadingPairs::amountGoingRound(*ReadingNumber::parse(found.previousReading),
+                                                    *next, found.meterDigits);
+        if (answers.drop == HandReading::Drop::Ask) {
+            result.kwh = goingRound > 0 ? goingRound : result.kwh;
+            return outcomeOf(Problem::Lower, meterId, found, result, goingRound > 0);
+        }
+        if (goingRound == 0)
             return {};
-        return {Problem::Lower,
-                0,
-                meterId,
-                previousText,
-                query.value(column["READING_DAY"]).toDate(),
-                ReadingPairs::wentRound(*previous, *next, meterDigits(meterId))};
+        result = ReadingCheck::checkUse(found.record, goingRound, result.days);
     }
-    return {};
-}
-
-int HandReadingLog::meterDigits(int meterId) {
-    QSqlQuery query =
-        m_connection.execute(QStringLiteral("select DIGITS from CP_METERS where ID = :ID"),
-                             {{QStringLiteral("ID"), meterId}});
-    return query.next() ? query.value(0).toInt() : 0;
+    if (result.finding != ReadingCheck::Finding::FarAbove || answers.farAboveMeant)
+        return {};
+    return outcomeOf(Problem::FarAbove, meterId, found, result, goingRound > 0);
 }
 
 QString HandReadingLog::typeOfDisplay(int displayId) {

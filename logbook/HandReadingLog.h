@@ -18,8 +18,12 @@ class DatabaseConnection;
 //
 // Checked before anything is written, as a page's readings are: the day one
 // a reading can have and not after today, the value a number of whole units
-// (ReadingNumber), one reading a day per display, and a value below the
-// display's previous reading only once the user has said it went round.
+// (ReadingNumber), one reading a day per display. A value that looks like a
+// typing error (ReadingCheck against the display's record, DisplayRecord) is
+// refused with what it would mean until the user has answered: one below the
+// display's previous reading is stored once the user has said it went round,
+// and one that means a use far beyond the record or the fuse once the user
+// has said it is right.
 class HandReadingLog {
 public:
     enum class Problem {
@@ -32,6 +36,7 @@ public:
         DayTaken,    // a portal reading has that day
         OwnDayTaken, // one of the household's own readings has that day
         Lower,       // below the previous reading: ask what happened
+        FarAbove,    // a use far beyond the record or the fuse: ask whether it is right
         NotOwn,      // a portal reading: it stays as stored
         Gone,        // no such reading any more
     };
@@ -40,11 +45,20 @@ public:
         // The reading written, or with OwnDayTaken the one that has the day.
         int readingId = 0;
         int meterId = 0;
-        // With Lower: the previous reading, and whether the reckoning rules
-        // take the step for the meter going round rather than a new meter.
+        // With Lower and FarAbove: the previous reading, and whether the
+        // reckoning rules take the step for the meter going round rather
+        // than a new meter.
         QString previousReading;
         QDate previousDay;
         bool looksLikeRollover = false;
+        // What the reading would mean since the previous one: kWh (below 0
+        // for a drop the rules do not take for going round) over days; with
+        // FarAbove the most the record or the fuse allows over those days.
+        qint64 kwh = 0;
+        int days = 0;
+        qint64 mostKwh = 0;
+        // What the display should read on the day, where its history tells.
+        std::optional<qint64> expectedReading;
     };
 
     explicit HandReadingLog(DatabaseConnection& connection) : m_connection(connection) {}
@@ -64,7 +78,7 @@ public:
     // Raises DatabaseError when the engine fails; then nothing is written.
     Outcome add(const HandReading& reading);
     Outcome change(int readingId, const QDate& day, const QString& reading,
-                   HandReading::Drop drop = HandReading::Drop::Ask);
+                   HandReading::Answers answers = {});
     Outcome remove(int readingId);
 
 private:
@@ -78,10 +92,10 @@ private:
     static Problem ownership(const std::optional<Stored>& stored);
     // The problem of the day being taken on the display by another reading.
     Outcome dayTaken(int displayId, const QDate& day, int ignoredReadingId);
-    // Lower, filled in, when the value is below the reading before that day.
-    Outcome dropBefore(int displayId, int meterId, const QDate& day, const QString& reading,
-                       int ignoredReadingId);
-    int meterDigits(int meterId);
+    // Lower or FarAbove, filled in, while the value looks like a typing
+    // error the user has not answered for.
+    Outcome unanswered(int displayId, int meterId, const QDate& day, const QString& reading,
+                       int ignoredReadingId, const HandReading::Answers& answers);
     QString typeOfDisplay(int displayId);
     bool meterNumberFree(int pointId, const QString& meterNumber);
     bool displayFree(int meterId, const QString& displayNumber, const QString& displayType);

@@ -12,6 +12,7 @@
 #include "store/RecordDataset.h"
 #include "store/Settings.h"
 
+#include <QDateTime>
 #include <QMetaObject>
 
 Logbook::Logbook(const Settings& settings, QObject* parent)
@@ -20,6 +21,10 @@ Logbook::Logbook(const Settings& settings, QObject* parent)
       m_reader(std::make_unique<Database>(settings)), m_views(m_reader->connection()),
       m_settings(settings) {
     m_worker.setObjectName(QStringLiteral("database worker"));
+    // The one place where a change to the data makes a backup due: whatever
+    // changed the rows or the prices announces it.
+    connect(this, &Logbook::rowsChanged, this, &Logbook::markBackupDue);
+    connect(this, &Logbook::pricesChanged, this, &Logbook::markBackupDue);
     m_workerContext->moveToThread(&m_worker);
     m_worker.start();
 }
@@ -92,8 +97,8 @@ void Logbook::finishRequest() {
     if (--m_pendingRequests > 0)
         return;
     // The session's work is done: a backup, when one is due, comes last.
-    if (m_storedSinceBackup) {
-        m_storedSinceBackup = false;
+    if (m_changedSinceBackup) {
+        m_changedSinceBackup = false;
         if (backUpIfDue())
             return;
     }
@@ -227,10 +232,8 @@ void Logbook::storeOnWorker(Database& database, const QString& address, const QS
     job->finish();
     const PageLog::Outcome outcome = job->outcome();
     toWindow([this, outcome] {
-        if (outcome.result.changedRows()) {
-            m_storedSinceBackup = true;
+        if (outcome.result.changedRows())
             emit rowsChanged({});
-        }
         if (outcome.result.addedReadings > 0)
             emit reckoningsChanged({});
         emit pageStored(outcome);
@@ -260,7 +263,6 @@ void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& w
         toWindow([this, problem] {
             emit tariffWritten(problem);
             if (problem == TariffLog::Problem::None) {
-                m_storedSinceBackup = true;
                 emit pricesChanged();
                 emit reckoningsChanged({});
             }
@@ -273,9 +275,9 @@ void Logbook::addHandReading(const HandReading& reading) {
 }
 
 void Logbook::changeHandReading(int readingId, const QDate& day, const QString& reading,
-                                HandReading::Drop drop) {
+                                const HandReading::Answers& answers) {
     writeHandReading(
-        [=](HandReadingLog& log) { return log.change(readingId, day, reading, drop); });
+        [=](HandReadingLog& log) { return log.change(readingId, day, reading, answers); });
 }
 
 void Logbook::removeHandReading(int readingId) {
@@ -380,7 +382,7 @@ void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
 }
 
 void Logbook::importCsv(const QString& file) {
-    request(
+    requestAfterBackup(
         Work::Importing,
         [this, file](Database& database) {
             safeguardBeforeChange(database);
@@ -507,28 +509,84 @@ QString Logbook::backupFolder() const {
 }
 
 bool Logbook::backUpIfDue() {
-    if (!m_prepared ||
-        !BackupFolder(backupFolder()).isDue(QDate::currentDate(), m_settings.backupIntervalDays()))
+    if (!m_prepared)
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const BackupFolder folder(backupFolder());
+    sayFutureBackups(folder.survey(now).fromTheFuture);
+    if (!folder.isDue(now, m_settings.backupIntervalDays()))
         return false;
     backUpNow();
     return true;
 }
 
-void Logbook::backUpNow() {
-    request(Work::BackingUp, [this](Database& database) { backUpOnWorker(database); });
+void Logbook::sayFutureBackups(const QStringList& files) {
+    for (const QString& file : files) {
+        if (m_futureBackupsSaid.contains(file))
+            continue;
+        m_futureBackupsSaid << file;
+        emit futureBackupFound(file);
+    }
 }
 
-void Logbook::backUpOnWorker(Database& database) {
-    const BackupFolder folder(backupFolder());
-    const QString file = folder.fileFor(QDate::currentDate());
+void Logbook::backUpNow() {
+    request(Work::BackingUp, [this](Database& database) {
+        std::variant<QString, BackupError> written = writeBackup(database);
+        if (const auto* error = std::get_if<BackupError>(&written)) {
+            toWindow([this, error = *error] { emit backupFailed(error); });
+            return;
+        }
+        const QStringList removed = removeBackupsBeyondKept();
+        toWindow(
+            [this, file = std::get<QString>(written), removed] { emit backupMade(file, removed); });
+    });
+}
+
+QString Logbook::backUpIntoFolder(const Settings& settings, Database& database) {
+    const QString file = BackupFolder(settings.backupFolder(database.dataFolder()))
+                             .freeNameFor(QDateTime::currentDateTime());
+    BackupWriter(settings, database.connection(), database.databasePath()).write(file);
+    return file;
+}
+
+std::variant<QString, BackupError> Logbook::writeBackup(Database& database) {
     try {
-        BackupWriter(m_settings, database.connection(), database.databasePath()).write(file);
+        return backUpIntoFolder(m_settings, database);
     } catch (const BackupError& error) {
-        toWindow([this, error] { emit backupFailed(error); });
-        return;
+        return error;
     }
-    const QStringList removed = folder.keepNewest(m_settings.backupKeep());
-    toWindow([this, file, removed] { emit backupMade(file, removed); });
+}
+
+QStringList Logbook::removeBackupsBeyondKept() const {
+    return BackupFolder(backupFolder())
+        .keepNewest(m_settings.backupKeep(), QDateTime::currentDateTime());
+}
+
+void Logbook::requestAfterBackup(Work work, std::function<void(Database&)> job,
+                                 std::function<void(const QString&)> whenFailed,
+                                 std::function<void()> whenRefused) {
+    request(
+        work,
+        [this, work, job = std::move(job),
+         whenRefused = std::move(whenRefused)](Database& database) {
+            toWindow([this] { emit busy(Work::BackingUp, 0, 0); });
+            std::variant<QString, BackupError> written = writeBackup(database);
+            if (const auto* error = std::get_if<BackupError>(&written)) {
+                toWindow([this, work, error = *error, whenRefused] {
+                    emit changeRefused(work, error);
+                    if (whenRefused)
+                        whenRefused();
+                });
+                return;
+            }
+            toWindow([this, work, file = std::get<QString>(written)] {
+                emit backupMade(file, {});
+                emit busy(work, 0, 0);
+            });
+            job(database);
+            removeBackupsBeyondKept();
+        },
+        std::move(whenFailed));
 }
 
 // The window's connection is closed here, on its own thread, and the grids
@@ -536,8 +594,10 @@ void Logbook::backUpOnWorker(Database& database) {
 void Logbook::restoreFrom(const QString& backupFile) {
     m_prepared = false;
     m_reader->connection().close();
-    request(Work::Restoring,
-            [this, backupFile](Database& database) { restoreOnWorker(database, backupFile); });
+    requestAfterBackup(
+        Work::Restoring,
+        [this, backupFile](Database& database) { restoreOnWorker(database, backupFile); }, {},
+        [this] { reopenReader(); });
 }
 
 void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class Database;
@@ -87,6 +88,10 @@ public:
     // Creates the database as the first start does, or brings it up to
     // date, and imports the file into it, at once. Raises DatabaseError.
     static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file);
+    // Writes a checked backup of the open database into the settings'
+    // backup folder under a name no file has, at once; returns its file.
+    // Raises BackupError.
+    static QString backUpIntoFolder(const Settings& settings, Database& database);
     // Whether prepare() succeeded: the grids' views can be read.
     bool isPrepared() const { return m_prepared; }
     // Whether the worker is busy with a request or has some waiting.
@@ -110,8 +115,10 @@ public:
     void startTariffFrom(const TariffPeriod& tariff);
     // The three spreadsheet files into the folder: exported() or exportFailed().
     void exportTo(const QString& folder, const CsvFormat& format);
-    // Readings from a spreadsheet file, all or none: imported() with what
-    // was stored or why the file was refused, or importDatabaseFailed().
+    // Readings from a spreadsheet file, all or none, after a backup of the
+    // database as it is: imported() with what was stored or why the file was
+    // refused, importDatabaseFailed(), or changeRefused() when the backup
+    // before it failed.
     void importCsv(const QString& file);
     // The reckonings of one meter, or with kWholeHousehold those of every
     // meter together: consumptionRead().
@@ -128,7 +135,7 @@ public:
     // was written; handReadingFailed() when the engine failed.
     void addHandReading(const HandReading& reading);
     void changeHandReading(int readingId, const QDate& day, const QString& reading,
-                           HandReading::Drop drop);
+                           const HandReading::Answers& answers);
     void removeHandReading(int readingId);
     // The displays of a stored meter, for choosing one; empty after a
     // failure, which failed() announces.
@@ -166,17 +173,22 @@ public:
     // failure, which failed() announces.
     std::vector<MeterPlace> meterPlaces();
 
-    // Backups. A backup goes into the settings' backup folder under today's
-    // date, is checked, and only the newest backups are kept: backupMade()
-    // or backupFailed(). After a session's work that stored something a
-    // backup is made on its own when the newest one is old enough.
+    // Backups. A backup goes into the settings' backup folder under a name of
+    // its own (BackupFolder), is checked, and only the newest backups are
+    // kept: backupMade() or backupFailed(). Every change to the data
+    // (rowsChanged(), pricesChanged()) makes a backup due; after the
+    // session's work one is made on its own when the newest backup is old
+    // enough. A backup that claims to be made after now is not counted, and
+    // futureBackupFound() names it once.
     void backUpNow();
     // Whether a backup was due and has been asked for.
     bool backUpIfDue();
-    // Puts the backup in the database's place: both connections are closed
-    // first, and the database (the restored one, or the one kept after a
-    // refusal) is opened again after: restored() or restoreFailed(); the
-    // grids keep the rows they show until then.
+    // Puts the backup in the database's place, after a backup of the
+    // database as it is (see requestAfterBackup): both connections are
+    // closed first, and the database (the restored one, or the one kept
+    // after a refusal) is opened again after: restored() or restoreFailed(),
+    // or changeRefused() when the backup before it failed; the grids keep the
+    // rows they show until then.
     void restoreFrom(const QString& backupFile);
     QString backupFolder() const;
 
@@ -202,12 +214,19 @@ signals:
     void exportDatabaseFailed(const QString& engineText);
     void imported(const CsvImport::Outcome& outcome, const QString& file);
     void importDatabaseFailed(const QString& engineText);
-    // file is the new backup; removed the older ones no longer kept.
+    // file is the new backup; removed the older ones no longer kept (none
+    // for a backup made before a change: they go once the change is made).
     void backupMade(const QString& file, const QStringList& removed);
     void backupFailed(const BackupError& error);
     // keptAs names the database as it was before, empty where there was none.
     void restored(const QString& keptAs);
     void restoreFailed(const BackupError& error);
+    // A change (an import, a removal, a restore) was not made because the
+    // backup that goes before it failed.
+    void changeRefused(Logbook::Work work, const BackupError& error);
+    // A file in the backup folder is a backup made after now by its own
+    // account: it is neither counted nor removed. Said once for each file.
+    void futureBackupFound(const QString& file);
     // A meter's reckonings, and those that count with each day at its price,
     // and the fixed monthly fees over the days counted (FeeDays::ofMeter for
     // a meter, each point's once for the household).
@@ -252,7 +271,21 @@ private:
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
     void storeOnWorker(Database& database, const QString& address, const QString& markup);
-    void backUpOnWorker(Database& database);
+    // For a change that cannot be taken back without a backup: the job runs
+    // on the worker after a backup of the database as it is has been made
+    // and checked (backupMade()). When that backup fails the job does not
+    // run: changeRefused(work, why), then whenRefused, on the window's
+    // thread. Backups beyond those kept are removed after the job, so that a
+    // restore never loses the backup it restores from.
+    void requestAfterBackup(Work work, std::function<void(Database&)> job,
+                            std::function<void(const QString&)> whenFailed = {},
+                            std::function<void()> whenRefused = {});
+    // Writes a checked backup into the backup folder: its file, or why not.
+    std::variant<QString, BackupError> writeBackup(Database& database);
+    // Removes the backups beyond the newest kept; returns them.
+    QStringList removeBackupsBeyondKept() const;
+    void markBackupDue() { m_changedSinceBackup = true; }
+    void sayFutureBackups(const QStringList& files);
     void restoreOnWorker(Database& database, const QString& backupFile);
     void writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write);
     // Mends a mistake on the worker: announce() gets the outcome, and when
@@ -279,7 +312,9 @@ private:
     bool m_readerLost = false;
     bool m_prepared = false;
     int m_pendingRequests = 0;
-    // Something was stored since the last backup was considered.
-    bool m_storedSinceBackup = false;
+    // The data changed since the last backup was considered.
+    bool m_changedSinceBackup = false;
+    // Backups made after now by their own account, said once.
+    QStringList m_futureBackupsSaid;
     const Settings& m_settings;
 };

@@ -105,8 +105,8 @@ std::vector<ReadingPair> pairsOf(const std::vector<DatedReading>& readings, int 
 
 namespace ReadingPairs {
 
-bool wentRound(const ReadingNumber& previous, const ReadingNumber& next, int digits) {
-    return next.value < previous.value && stepBetween(previous, next, digits).amount > 0;
+qint64 amountGoingRound(const ReadingNumber& previous, const ReadingNumber& next, int digits) {
+    return next.value < previous.value ? stepBetween(previous, next, digits).amount : 0;
 }
 
 void sortByDay(std::vector<DatedReading>& readings) {

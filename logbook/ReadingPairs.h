@@ -45,9 +45,10 @@ std::vector<ReadingPair> from(std::vector<DatedReading> readings, const QDate& d
 // The most digits the register's plausible numbers show.
 int digitsShown(const std::vector<DatedReading>& readings, const QDate& today);
 
-// Whether the rules take a reading below the previous one for the register
-// going round (rather than a meter exchange or a correction).
-bool wentRound(const ReadingNumber& previous, const ReadingNumber& next, int digits);
+// The kWh a reading below the previous one counts when the rules take it
+// for the register going round; 0 when they take it for a meter exchange or
+// a correction, or when the reading is not below the previous one.
+qint64 amountGoingRound(const ReadingNumber& previous, const ReadingNumber& next, int digits);
 
 // Oldest day first, and within a day in the order stored.
 void sortByDay(std::vector<DatedReading>& readings);

@@ -53,8 +53,6 @@ WholeFile::WholeFile(const QString& path) : m_path(path) {
     if (target.exists() && !target.isFile())
         failWithSystemError(EISDIR);
     openBeside();
-    if (target.exists())
-        m_part.setPermissions(target.permissions());
 }
 
 WholeFile::~WholeFile() {
@@ -70,7 +68,10 @@ void WholeFile::openBeside() {
     const QFileInfo target(m_path);
     for (int attempt = 1;; ++attempt) {
         m_part.setFileName(partName(target));
-        if (m_part.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        // The user's alone from the first byte, whatever the umask: the file
+        // holds the household's history.
+        if (m_part.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                        QFile::ReadOwner | QFile::WriteOwner))
             return;
         if (attempt == kNameAttempts || !m_part.exists())
             failWithFileError(errno);

@@ -10,6 +10,8 @@
 // only then does putInPlace() rename it over the final name. So a complete
 // older file of that name is never replaced by a cut one, on a full disk
 // least of all. A file not put in place is removed when the object goes.
+// It is created readable and writable by the user alone (0600), and so is
+// the file it replaces once it has taken its name.
 // Raises ExportError naming the final file.
 class WholeFile {
 public:

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr char16_t kBlank = u' ';
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+constexpr char16_t kNarrowNoBreakSpace = u'\u202F';
 
 std::optional<int> hexDigitValue(QChar ch) {
     const char16_t c = ch.unicode();
@@ -20,6 +22,10 @@ std::optional<int> hexDigitValue(QChar ch) {
 
 bool isDecimalDigit(QChar ch) {
     return ch.unicode() >= u'0' && ch.unicode() <= u'9';
+}
+
+bool isGroupSeparator(QChar ch) {
+    return ch == kBlank || ch == kNoBreakSpace || ch == kNarrowNoBreakSpace;
 }
 
 // The hexadecimal prefix at the start of the digits: its length, or 0.
@@ -124,6 +130,19 @@ std::optional<double> regionalTextToFloat(QStringView text, QStringView decimalS
     return value;
 }
 
-std::optional<double> regionalTextToFloat(QStringView text) {
-    return regionalTextToFloat(text, QLocale::system().decimalPoint());
+std::optional<double> portalTextToFloat(QStringView text) {
+    // A separator of digit groups is taken out; one anywhere else stays and
+    // fails the conversion.
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool betweenDigits = i > 0 && i + 1 < text.size() && isDecimalDigit(text[i - 1]) &&
+                                   isDecimalDigit(text[i + 1]);
+        if (isGroupSeparator(text[i]) && betweenDigits)
+            continue;
+        plain += text[i] == kNoBreakSpace ? QChar(kBlank) : text[i];
+    }
+    if (const std::optional<double> comma = regionalTextToFloat(plain, u","))
+        return comma;
+    return regionalTextToFloat(plain, u".");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -17,5 +16,8 @@ std::optional<qint32> strictTextToInt(QStringView text);
 // separator, a unit, the other decimal mark) makes it fail.
 std::optional<double> regionalTextToFloat(QStringView text, QStringView decimalSeparator);
 
-// The same with the decimal separator of the user's regional settings.
-std::optional<double> regionalTextToFloat(QStringView text);
+// A number as the portal's pages write it, whatever the reader's locale: a
+// decimal comma (a point, which the pages never use between thousands, is
+// taken too), digits grouped by blanks, no-break spaces or narrow no-break
+// spaces ("6 000"), blanks and no-break spaces around. Anything else fails.
+std::optional<double> portalTextToFloat(QStringView text);

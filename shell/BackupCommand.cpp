@@ -6,6 +6,7 @@
 #include "logbook/BackupError.h"
 #include "logbook/BackupRestore.h"
 #include "logbook/BackupWriter.h"
+#include "logbook/Logbook.h"
 #include "store/Database.h"
 #include "store/DatabaseEngine.h"
 #include "store/DatabaseError.h"
@@ -14,18 +15,33 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
 constexpr auto kBackupOption = "backup";
 constexpr auto kRestoreOption = "restore";
 
+int exitCodeOf(BackupError::Kind kind) {
+    switch (kind) {
+    case BackupError::Kind::NotWritten:
+        return BackupCommand::FileFailed;
+    case BackupError::Kind::OwnFile:
+    case BackupError::Kind::Taken:
+        return BackupCommand::WrongCommandLine;
+    default:
+        return BackupCommand::Refused;
+    }
+}
+
+// The engine's or the file system's own words follow on a line of their own.
+int failWith(const BackupError& error, const QString& said) {
+    return WindowlessCommand::failWith(said + QLatin1Char('\n') + error.details(),
+                                       exitCodeOf(error.kind()));
+}
+
 int failWith(const BackupError& error) {
-    const int code = error.kind() == BackupError::Kind::NotWritten ? BackupCommand::FileFailed
-                                                                   : BackupCommand::Refused;
-    // The engine's or the file system's own words follow on a line of their own.
-    return WindowlessCommand::failWith(
-        BackupMessages::problem(error) + QLatin1Char('\n') + error.details(), code);
+    return failWith(error, BackupMessages::problem(error));
 }
 
 int backUp(const Settings& settings, const QString& file) {
@@ -46,7 +62,30 @@ int backUp(const Settings& settings, const QString& file) {
     return BackupCommand::Done;
 }
 
+// The database as it is, backed up before a restore replaces it. A database
+// that cannot be opened (damaged) is not backed up: the restore is its
+// remedy, and it is kept as .before-restore-<date> all the same.
+std::optional<int> backUpBeforeRestore(const Settings& settings) {
+    Database database(settings);
+    if (!settings.databaseLocation().isEmpty() || !QFileInfo::exists(database.databasePath()))
+        return std::nullopt;
+    try {
+        database.openExisting();
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+    try {
+        const QString made = Logbook::backUpIntoFolder(settings, database);
+        QTextStream(stdout) << BackupMessages::made(made) << Qt::endl;
+    } catch (const BackupError& error) {
+        return failWith(error, BackupMessages::changeRefused(error));
+    }
+    return std::nullopt;
+}
+
 int restore(const Settings& settings, const QString& file) {
+    if (const std::optional<int> refused = backUpBeforeRestore(settings))
+        return *refused;
     const Database database(settings);
     QString keptAs;
     try {

@@ -27,6 +27,23 @@ QString BackupMessages::problem(const BackupError& error) {
                   "muudetud.");
     case BackupError::Kind::NotWritten:
         return tr("Varukoopiat ei saanud kirjutada.");
+    case BackupError::Kind::OwnFile:
+        return tr("See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. "
+                  "Varukoopia ei kirjuta seda üle; vali teine failinimi.");
+    case BackupError::Kind::Taken:
+        return tr("Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili "
+                  "üle; vali teine failinimi.");
     }
     return QString();
+}
+
+QString BackupMessages::changeRefused(const BackupError& error) {
+    return tr("Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.") +
+           QLatin1Char(' ') + problem(error);
+}
+
+QString BackupMessages::fromTheFuture(const QString& file) {
+    return tr("Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. "
+              "Kontrolli arvuti kella.")
+        .arg(file);
 }

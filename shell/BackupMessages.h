@@ -15,4 +15,7 @@ public:
     static QString keptAs(const QString& file);
     // Why it did not happen, in the user's words; the details follow apart.
     static QString problem(const BackupError& error);
+    // A change not made because the backup before it failed, and why.
+    static QString changeRefused(const BackupError& error);
+    static QString fromTheFuture(const QString& file);
 };

@@ -300,6 +300,7 @@ void MainWindow::showProblem(const QString& text, const QString& engineText) {
 }
 
 void MainWindow::showWork(Logbook::Work work, int done, int total) {
+    forgetSeenNotice();
     if (!m_problemShown)
         m_workText->setText(workText(work));
     m_workProgress->setRange(0, total);
@@ -311,8 +312,39 @@ void MainWindow::showWork(Logbook::Work work, int done, int total) {
 void MainWindow::endWork() {
     m_progressDelay->stop();
     m_workProgress->hide();
-    if (!m_problemShown)
+    if (m_problemShown)
+        return;
+    if (m_notice.isEmpty()) {
         m_workStatus->hide();
+        return;
+    }
+    m_workText->setText(m_notice);
+    m_workStatus->show();
+    m_noticeSeen = true;
+}
+
+// Notices of one stretch of work are said together, in the order they came.
+void MainWindow::showNotice(const QString& text) {
+    forgetSeenNotice();
+    m_notice = m_notice.isEmpty() ? text : m_notice + QLatin1Char(' ') + text;
+    m_problemShown = false;
+    m_workText->setText(m_notice);
+    m_workText->setToolTip(QString());
+    m_workStatus->show();
+}
+
+void MainWindow::forgetSeenNotice() {
+    if (!m_noticeSeen)
+        return;
+    m_notice.clear();
+    m_noticeSeen = false;
+}
+
+// A problem with what the user asked for that replaces the data: said in the
+// line and in a box.
+void MainWindow::showProblemInBox(const QString& text, const QString& details) {
+    showProblem(text, details);
+    showMessage(text, details);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -468,23 +500,27 @@ void MainWindow::connectBackups(SettingsDialog& dialog) {
 }
 
 void MainWindow::connectBackupResults(Logbook& logbook) {
-    connect(&logbook, &Logbook::backupMade, this, [this](const QString& file) {
-        m_problemShown = false;
-        m_workText->setText(BackupMessages::made(file));
-        m_workText->setToolTip(QString());
-    });
+    connect(&logbook, &Logbook::backupMade, this,
+            [this](const QString& file) { showNotice(BackupMessages::made(file)); });
     connect(&logbook, &Logbook::backupFailed, this, [this](const BackupError& error) {
         showProblem(BackupMessages::problem(error), error.details());
     });
+    connect(&logbook, &Logbook::futureBackupFound, this,
+            [this](const QString& file) { showNotice(BackupMessages::fromTheFuture(file)); });
+    // A restore replaces everything: what became of it is said in a box too.
     connect(&logbook, &Logbook::restored, this, [this](const QString& keptAs) {
-        m_problemShown = false;
-        m_workText->setText(keptAs.isEmpty()
-                                ? tr("Andmebaas on varukoopiast taastatud.")
-                                : tr("Andmebaas on varukoopiast taastatud.") + QLatin1Char(' ') +
-                                      BackupMessages::keptAs(keptAs));
-        m_workText->setToolTip(QString());
+        const QString said = keptAs.isEmpty()
+                                 ? tr("Andmebaas on varukoopiast taastatud.")
+                                 : tr("Andmebaas on varukoopiast taastatud.") + QLatin1Char(' ') +
+                                       BackupMessages::keptAs(keptAs);
+        showNotice(said);
+        showMessage(said);
     });
     connect(&logbook, &Logbook::restoreFailed, this, [this](const BackupError& error) {
-        showProblem(BackupMessages::problem(error), error.details());
+        showProblemInBox(BackupMessages::problem(error), error.details());
     });
+    connect(&logbook, &Logbook::changeRefused, this,
+            [this](Logbook::Work, const BackupError& error) {
+                showProblemInBox(BackupMessages::changeRefused(error), error.details());
+            });
 }

@@ -90,6 +90,9 @@ private:
     void showWork(Logbook::Work work, int done, int total);
     void endWork();
     void showMessage(const QString& text, const QString& details = {});
+    void showNotice(const QString& text);
+    void forgetSeenNotice();
+    void showProblemInBox(const QString& text, const QString& details);
 
     const Settings& m_settings;
     QTabWidget* m_tabs = nullptr;
@@ -106,6 +109,10 @@ private:
     QTimer* m_progressDelay = nullptr;
     bool m_storing = false;
     bool m_problemShown = false;
+    // What the line says once the work is over (a backup made, a restore),
+    // until the work after that begins.
+    QString m_notice;
+    bool m_noticeSeen = false;
     bool m_startRequested = false;
     QString m_storingAddress;
     QString m_lastFailure; // address and message of the failure shown last

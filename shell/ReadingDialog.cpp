@@ -25,6 +25,15 @@ QString displayText(const QString& number, const QString& type) {
     return number + QLatin1Char(' ') + type;
 }
 
+// The reading expected on the day, where the display's history tells.
+QString expectedText(const HandReadingLog::Outcome& outcome) {
+    if (!outcome.expectedReading)
+        return {};
+    return QLatin1Char(' ') +
+           QCoreApplication::translate("ReadingDialog", "Oodatud näit on umbes %1.")
+               .arg(*outcome.expectedReading);
+}
+
 } // namespace
 
 ReadingDialog::ReadingDialog(Logbook& logbook, QWidget* parent)
@@ -94,7 +103,11 @@ void ReadingDialog::buildForm(bool choosingPlace) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { write(HandReading::Drop::Ask); });
+    // A value written again is asked about again.
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        m_answers = {};
+        write();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &ReadingDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -158,7 +171,7 @@ HandReading ReadingDialog::typedReading() const {
 
 // The day and value are checked here first, as the logbook checks them, so
 // that a typing error is said at once.
-void ReadingDialog::write(HandReading::Drop drop) {
+void ReadingDialog::write() {
     const HandReadingLog::Problem problem =
         HandReadingLog::checkDayAndValue(m_day->date(), m_value->text(), QDate::currentDate());
     if (problem != HandReadingLog::Problem::None) {
@@ -172,11 +185,11 @@ void ReadingDialog::write(HandReading::Drop drop) {
     m_failedConnection =
         connect(&m_logbook, &Logbook::handReadingFailed, this, &ReadingDialog::failed);
     if (m_readingId != 0) {
-        m_logbook.changeHandReading(m_readingId, m_day->date(), m_value->text(), drop);
+        m_logbook.changeHandReading(m_readingId, m_day->date(), m_value->text(), m_answers);
         return;
     }
     HandReading reading = typedReading();
-    reading.drop = drop;
+    reading.answers = m_answers;
     m_logbook.addHandReading(reading);
 }
 
@@ -195,6 +208,9 @@ void ReadingDialog::written(const HandReadingLog::Outcome& outcome) {
     case HandReadingLog::Problem::Lower:
         askAboutDrop(outcome);
         return;
+    case HandReadingLog::Problem::FarAbove:
+        askAboutFarAbove(outcome);
+        return;
     case HandReadingLog::Problem::OwnDayTaken:
         offerChange(outcome.readingId);
         return;
@@ -208,20 +224,32 @@ void ReadingDialog::failed(const QString& engineText) {
     showProblem(tr("Näitu ei saanud salvestada: %1").arg(engineText));
 }
 
-// The default answer is what the reckonings make of the step.
+// Going round, a new meter and storing a far too high value are choices the
+// user makes: the default answer goes back to the value, so that a typing
+// error confirmed by Enter is not stored.
 void ReadingDialog::askAboutDrop(const HandReadingLog::Outcome& outcome) {
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli "
-                            "või pandi uus arvesti?")
-                             .arg(outcome.previousReading, dayText(outcome.previousDay)),
-                         QMessageBox::Cancel, this);
+    QString text = tr("Näit on väiksem kui eelmine (%1, %2).")
+                       .arg(outcome.previousReading, dayText(outcome.previousDay));
+    if (outcome.looksLikeRollover)
+        text += QLatin1Char(' ') + tr("Kui arvesti läks üle nulli, tähendab see %1 kWh %2 päevaga.")
+                                       .arg(outcome.kwh)
+                                       .arg(outcome.days);
+    else
+        text += QLatin1Char(' ') +
+                tr("See on %1 kWh vähem %2 päevaga.").arg(-outcome.kwh).arg(outcome.days);
+    text += expectedText(outcome) + QLatin1Char(' ') +
+            tr("Kas arvesti läks üle nulli, pandi uus arvesti või on näit vale?");
+    QMessageBox question(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("dropQuestion"));
+    QPushButton* back = question.addButton(tr("Paranda näitu"), QMessageBox::RejectRole);
     QPushButton* rollover = question.addButton(tr("Läks üle nulli"), QMessageBox::AcceptRole);
     QPushButton* newMeter = question.addButton(tr("Uus arvesti"), QMessageBox::AcceptRole);
-    question.setDefaultButton(outcome.looksLikeRollover ? rollover : newMeter);
+    question.setDefaultButton(back);
+    question.setEscapeButton(back);
     question.exec();
     if (question.clickedButton() == rollover) {
-        write(HandReading::Drop::Rollover);
+        m_answers.drop = HandReading::Drop::Rollover;
+        write();
     } else if (question.clickedButton() == newMeter && m_meter) {
         // The reading goes to a new meter with a display like the chosen one.
         const QString display = m_display->currentText();
@@ -230,7 +258,42 @@ void ReadingDialog::askAboutDrop(const HandReadingLog::Outcome& outcome) {
         m_display->setEditText(display);
         m_meter->setFocus();
         showProblem(tr("Sisestage uue arvesti number ja vajutage OK."));
+    } else {
+        backToTheValue();
     }
+}
+
+void ReadingDialog::askAboutFarAbove(const HandReadingLog::Outcome& outcome) {
+    const QString text =
+        tr("Näit %1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5).")
+            .arg(m_value->text().trimmed())
+            .arg(outcome.kwh)
+            .arg(outcome.days)
+            .arg(outcome.previousReading, dayText(outcome.previousDay)) +
+        QLatin1Char(' ') +
+        tr("See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine "
+           "(viiekordselt) või peakaitse.")
+            .arg(outcome.mostKwh) +
+        expectedText(outcome) + QLatin1Char(' ') + tr("Kas näit on õige?");
+    QMessageBox question(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("farAboveQuestion"));
+    QPushButton* back = question.addButton(tr("Paranda näitu"), QMessageBox::RejectRole);
+    QPushButton* store = question.addButton(tr("Salvesta siiski"), QMessageBox::AcceptRole);
+    question.setDefaultButton(back);
+    question.setEscapeButton(back);
+    question.exec();
+    if (question.clickedButton() == store) {
+        m_answers.farAboveMeant = true;
+        write();
+    } else {
+        backToTheValue();
+    }
+}
+
+void ReadingDialog::backToTheValue() {
+    m_answers = {};
+    m_value->selectAll();
+    m_value->setFocus();
 }
 
 void ReadingDialog::offerChange(int readingId) {
@@ -240,7 +303,7 @@ void ReadingDialog::offerChange(int readingId) {
     if (answer != QMessageBox::Yes)
         return;
     m_readingId = readingId;
-    write(HandReading::Drop::Ask);
+    write();
 }
 
 void ReadingDialog::showProblem(const QString& text) {
@@ -270,6 +333,7 @@ QString ReadingDialog::problemText(HandReadingLog::Problem problem) const {
         return tr("Seda näitu pole enam olemas.");
     case Problem::OwnDayTaken:
     case Problem::Lower:
+    case Problem::FarAbove:
     case Problem::None:
         break;
     }

@@ -16,10 +16,13 @@ class QPushButton;
 // Asks for a reading the household typed in, or a new day and value of one
 // of its own readings, and writes it through the logbook. It stays open
 // until the logbook has written it: a day or value it refuses, and a day
-// already taken, are said in the dialog; a value below the display's
-// previous one asks whether the meter went round or was exchanged (then the
-// reading goes to a new meter, whose number the user types). It does not
-// block the window and deletes itself when it closes.
+// already taken, are said in the dialog. A value that looks like a typing
+// error asks first, naming the kWh and days it would mean: one below the
+// display's previous one whether the meter went round or was exchanged (then
+// the reading goes to a new meter, whose number the user types), one far
+// beyond the display's record or its fuse whether it is right. The default
+// answer of both questions goes back to the value. It does not block the
+// window and deletes itself when it closes.
 class ReadingDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,10 +38,12 @@ private:
     void fillPoints(int meterId);
     void fillMeters(int pointId, int meterId);
     void fillDisplays(int meterId);
-    void write(HandReading::Drop drop);
+    void write();
     void written(const HandReadingLog::Outcome& outcome);
     void failed(const QString& engineText);
     void askAboutDrop(const HandReadingLog::Outcome& outcome);
+    void askAboutFarAbove(const HandReadingLog::Outcome& outcome);
+    void backToTheValue();
     void offerChange(int readingId);
     void showProblem(const QString& text);
     void stopWaiting();
@@ -56,6 +61,8 @@ private:
     QLineEdit* m_value = nullptr;
     QLabel* m_problem = nullptr;
     QPushButton* m_ok = nullptr;
+    // What the user answered to the questions about the value written.
+    HandReading::Answers m_answers;
     QMetaObject::Connection m_writtenConnection;
     QMetaObject::Connection m_failedConnection;
 };

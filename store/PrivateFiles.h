@@ -20,5 +20,8 @@ void makeFile(const QString& file);
 // Renames a finished file into place, its data and the rename both on the
 // disk before this returns. Raises DatabaseError when the rename fails.
 void moveIntoPlace(const QString& from, const QString& to);
+// The same, but a file, link or folder that has the name meanwhile stays as
+// it is: the rename fails instead (DatabaseError).
+void moveToFreeName(const QString& from, const QString& to);
 
 } // namespace PrivateFiles

@@ -46,6 +46,22 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>The backup could not be written.</translation>
     </message>
+    <message>
+        <source>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</source>
+        <translation>This file is the database, one of its companions or a file Voltiva has open. A backup does not write over it; choose another file name.</translation>
+    </message>
+    <message>
+        <source>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</source>
+        <translation>A file of this name exists already. A backup does not write over an existing file; choose another file name.</translation>
+    </message>
+    <message>
+        <source>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</source>
+        <translation>The change was not made, because the backup made before it failed.</translation>
+    </message>
+    <message>
+        <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
+        <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer's clock.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
@@ -626,10 +642,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>The reading could not be saved: %1</translation>
     </message>
     <message>
-        <source>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</source>
-        <translation>The reading is lower than the previous one (%1, %2). Did the meter go round past zero, or was a new meter fitted?</translation>
-    </message>
-    <message>
         <source>Läks üle nulli</source>
         <translation>It went past zero</translation>
     </message>
@@ -676,6 +688,46 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Seda näitu pole enam olemas.</source>
         <translation>This reading no longer exists.</translation>
+    </message>
+    <message>
+        <source>Oodatud näit on umbes %1.</source>
+        <translation>The reading expected is about %1.</translation>
+    </message>
+    <message>
+        <source>Näit on väiksem kui eelmine (%1, %2).</source>
+        <translation>The reading is lower than the previous one (%1, %2).</translation>
+    </message>
+    <message>
+        <source>Kui arvesti läks üle nulli, tähendab see %1 kWh %2 päevaga.</source>
+        <translation>If the meter went round past zero, that means %1 kWh in %2 days.</translation>
+    </message>
+    <message>
+        <source>See on %1 kWh vähem %2 päevaga.</source>
+        <translation>That is %1 kWh less in %2 days.</translation>
+    </message>
+    <message>
+        <source>Kas arvesti läks üle nulli, pandi uus arvesti või on näit vale?</source>
+        <translation>Did the meter go round past zero, was a new meter fitted, or is the reading wrong?</translation>
+    </message>
+    <message>
+        <source>Paranda näitu</source>
+        <translation>Correct the reading</translation>
+    </message>
+    <message>
+        <source>Näit %1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5).</source>
+        <translation>The reading %1 would mean %2 kWh in %3 days (previous reading %4, %5).</translation>
+    </message>
+    <message>
+        <source>See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse.</source>
+        <translation>That is more than the %1 kWh allowed by five times this display's highest daily use or by the main fuse.</translation>
+    </message>
+    <message>
+        <source>Kas näit on õige?</source>
+        <translation>Is the reading right?</translation>
+    </message>
+    <message>
+        <source>Salvesta siiski</source>
+        <translation>Store it anyway</translation>
     </message>
 </context>
 <context>

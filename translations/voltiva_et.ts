@@ -46,6 +46,22 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>Varukoopiat ei saanud kirjutada.</translation>
     </message>
+    <message>
+        <source>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</source>
+        <translation>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</translation>
+    </message>
+    <message>
+        <source>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</source>
+        <translation>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</translation>
+    </message>
+    <message>
+        <source>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</source>
+        <translation>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</translation>
+    </message>
+    <message>
+        <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
+        <translation>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
@@ -626,10 +642,6 @@ need kohalikku andmebaasi.</translation>
         <translation>Näitu ei saanud salvestada: %1</translation>
     </message>
     <message>
-        <source>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</source>
-        <translation>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</translation>
-    </message>
-    <message>
         <source>Läks üle nulli</source>
         <translation>Läks üle nulli</translation>
     </message>
@@ -676,6 +688,46 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Seda näitu pole enam olemas.</source>
         <translation>Seda näitu pole enam olemas.</translation>
+    </message>
+    <message>
+        <source>Oodatud näit on umbes %1.</source>
+        <translation>Oodatud näit on umbes %1.</translation>
+    </message>
+    <message>
+        <source>Näit on väiksem kui eelmine (%1, %2).</source>
+        <translation>Näit on väiksem kui eelmine (%1, %2).</translation>
+    </message>
+    <message>
+        <source>Kui arvesti läks üle nulli, tähendab see %1 kWh %2 päevaga.</source>
+        <translation>Kui arvesti läks üle nulli, tähendab see %1 kWh %2 päevaga.</translation>
+    </message>
+    <message>
+        <source>See on %1 kWh vähem %2 päevaga.</source>
+        <translation>See on %1 kWh vähem %2 päevaga.</translation>
+    </message>
+    <message>
+        <source>Kas arvesti läks üle nulli, pandi uus arvesti või on näit vale?</source>
+        <translation>Kas arvesti läks üle nulli, pandi uus arvesti või on näit vale?</translation>
+    </message>
+    <message>
+        <source>Paranda näitu</source>
+        <translation>Paranda näitu</translation>
+    </message>
+    <message>
+        <source>Näit %1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5).</source>
+        <translation>Näit %1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5).</translation>
+    </message>
+    <message>
+        <source>See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse.</source>
+        <translation>See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse.</translation>
+    </message>
+    <message>
+        <source>Kas näit on õige?</source>
+        <translation>Kas näit on õige?</translation>
+    </message>
+    <message>
+        <source>Salvesta siiski</source>
+        <translation>Salvesta siiski</translation>
     </message>
 </context>
 <context>

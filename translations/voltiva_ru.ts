@@ -46,6 +46,22 @@
         <source>Varukoopiat ei saanud kirjutada.</source>
         <translation>Не удалось записать резервную копию.</translation>
     </message>
+    <message>
+        <source>See fail on andmebaas, selle kaaslane või Voltiva kasutuses olev fail. Varukoopia ei kirjuta seda üle; vali teine failinimi.</source>
+        <translation>Этот файл — база данных, её спутник или файл, который использует Voltiva. Резервная копия не записывается поверх него; выберите другое имя файла.</translation>
+    </message>
+    <message>
+        <source>Selle nimega fail on juba olemas. Varukoopia ei kirjuta olemasolevat faili üle; vali teine failinimi.</source>
+        <translation>Файл с таким именем уже есть. Резервная копия не записывается поверх существующего файла; выберите другое имя файла.</translation>
+    </message>
+    <message>
+        <source>Muudatust ei tehtud, sest enne seda tehtav varukoopia ebaõnnestus.</source>
+        <translation>Изменение не сделано, потому что не удалась резервная копия, которая делается перед ним.</translation>
+    </message>
+    <message>
+        <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
+        <translation>Резервная копия %1 сделана датой в будущем; она не учитывается и не удаляется. Проверьте часы компьютера.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
@@ -635,10 +651,6 @@ need kohalikku andmebaasi.</source>
         <translation>Не удалось сохранить показание: %1</translation>
     </message>
     <message>
-        <source>Näit on väiksem kui eelmine (%1, %2). Kas arvesti läks üle nulli või pandi uus arvesti?</source>
-        <translation>Показание меньше предыдущего (%1, %2). Счётчик перешёл через ноль или установлен новый счётчик?</translation>
-    </message>
-    <message>
         <source>Läks üle nulli</source>
         <translation>Перешёл через ноль</translation>
     </message>
@@ -685,6 +697,46 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Seda näitu pole enam olemas.</source>
         <translation>Этого показания больше нет.</translation>
+    </message>
+    <message>
+        <source>Oodatud näit on umbes %1.</source>
+        <translation>Ожидаемое показание — около %1.</translation>
+    </message>
+    <message>
+        <source>Näit on väiksem kui eelmine (%1, %2).</source>
+        <translation>Показание меньше предыдущего (%1, %2).</translation>
+    </message>
+    <message>
+        <source>Kui arvesti läks üle nulli, tähendab see %1 kWh %2 päevaga.</source>
+        <translation>Если счётчик перешёл через ноль, это %1 кВт·ч за %2 дн.</translation>
+    </message>
+    <message>
+        <source>See on %1 kWh vähem %2 päevaga.</source>
+        <translation>Это на %1 кВт·ч меньше за %2 дн.</translation>
+    </message>
+    <message>
+        <source>Kas arvesti läks üle nulli, pandi uus arvesti või on näit vale?</source>
+        <translation>Счётчик перешёл через ноль, установлен новый счётчик или показание неверно?</translation>
+    </message>
+    <message>
+        <source>Paranda näitu</source>
+        <translation>Исправить показание</translation>
+    </message>
+    <message>
+        <source>Näit %1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5).</source>
+        <translation>Показание %1 означало бы %2 кВт·ч за %3 дн. (предыдущее показание %4, %5).</translation>
+    </message>
+    <message>
+        <source>See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse.</source>
+        <translation>Это больше %1 кВт·ч, которые допускают пятикратный наибольший суточный расход этого регистра или главный предохранитель.</translation>
+    </message>
+    <message>
+        <source>Kas näit on õige?</source>
+        <translation>Показание верно?</translation>
+    </message>
+    <message>
+        <source>Salvesta siiski</source>
+        <translation>Всё равно сохранить</translation>
     </message>
 </context>
 <context>

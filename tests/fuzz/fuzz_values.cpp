@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     strictTextToInt(text);
     regionalTextToFloat(text, u",");
     regionalTextToFloat(text, u".");
+    portalTextToFloat(text);
 
     const QString stripped = stripTags(text);
     // The two forms of the same markup agree; markup is always valid UTF-8

@@ -28,7 +28,7 @@ private slots:
     void sameAddressTwiceInOnePage();
     void pageWithoutAccountTableStoresNothing();
     void pageTextReachesTheDatabaseOnlyAsValues();
-    void regionalDecimalSeparator();
+    void pageNumbersAreReadThePortalsWay();
     void failureInTheSecondOfThreeContracts();
 
 private:
@@ -193,21 +193,20 @@ void AgreementLogTest::pageTextReachesTheDatabaseOnlyAsValues() {
              QStringList{address + QStringLiteral("|5A867DD1C0E2E67ADFE04640C656545A|EL-1\"; --")});
 }
 
-// The separator of this process's regional settings converts; the other mark
-// makes the value 0.
-void AgreementLogTest::regionalDecimalSeparator() {
-    const QString separator = QLocale::system().decimalPoint();
-    const QString other =
-        separator == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
-    storePage(page(row(QStringLiteral("A"), QStringLiteral("L1"),
-                       QStringLiteral("2") + separator + QStringLiteral("5"),
-                       QStringLiteral("1x0") + separator + QStringLiteral("4 kV")) +
-                   row(QStringLiteral("B"), QStringLiteral("L2"),
-                       QStringLiteral("2") + other + QStringLiteral("5"),
-                       QStringLiteral("1x0") + other + QStringLiteral("4 kV"))));
+// The page's numbers are read the portal's way, whatever this process's
+// locale: a decimal comma (or point), blanks between thousands; a fuse with
+// its unit is no number.
+void AgreementLogTest::pageNumbersAreReadThePortalsWay() {
+    storePage(page(row(QStringLiteral("A"), QStringLiteral("L1"), QStringLiteral("2,5"),
+                       QStringLiteral("1x0,4 kV")) +
+                   row(QStringLiteral("B"), QStringLiteral("L2"), QStringLiteral("2.5"),
+                       QStringLiteral("3x0.4 kV")) +
+                   row(QStringLiteral("C"), QStringLiteral("L3"), QStringLiteral("16 A"),
+                       QStringLiteral("3x6\u00A0000 V"))));
     QCOMPARE(databaseRows(m_database->connection(),
                           QStringLiteral("select ADDR,CP_FUSE,VOLTAGE,PHASES from cp order by id")),
-             (QStringList{QStringLiteral("A|2.5|0.4|1"), QStringLiteral("B|0|0|1")}));
+             (QStringList{QStringLiteral("A|2.5|0.4|1"), QStringLiteral("B|2.5|0.4|3"),
+                          QStringLiteral("C|0|6000|3")}));
 }
 
 void AgreementLogTest::failureInTheSecondOfThreeContracts() {

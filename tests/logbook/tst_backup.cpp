@@ -2,27 +2,37 @@
 // database files in temporary homes: a backup restored holds the rows of its
 // database; a damaged one is refused and the database left as it was; a
 // database held by another running copy is not replaced; the folder's
-// schedule and the number of backups kept.
+// schedule and the number of backups kept, judged by what the files hold;
+// the backup made before a change; files kept to the user while written.
 #include "SmallDisk.h"
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "Umask.h"
 #include "logbook/BackupError.h"
 #include "logbook/BackupFolder.h"
+#include "logbook/BackupHeader.h"
 #include "logbook/BackupRestore.h"
 #include "logbook/BackupWriter.h"
 #include "logbook/Logbook.h"
+#include "logbook/MeterPlace.h"
 #include "store/Database.h"
+#include "store/DatabaseBackup.h"
 #include "store/TableRowCounts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -88,14 +98,82 @@ QString readingsPage(const QDate& day, int reading) {
         .arg(reading);
 }
 
-// Empty backups of those days, as earlier sessions left them.
-void placeBackups(const QString& folder, const QList<int>& daysAgo) {
+// The backup with the moment the engine wrote in it changed, as if made then.
+QByteArray madeAt(QByteArray backup, const QDateTime& moment) {
+    static const QRegularExpression engineDate(
+        QStringLiteral("[A-Z][a-z]{2} [A-Z][a-z]{2} [ \\d]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}"));
+    const QRegularExpressionMatch found =
+        engineDate.match(QString::fromLatin1(backup.left(BackupHeader::kHeadSize)));
+    const QLocale c = QLocale::c();
+    const QString text = c.toString(moment, QStringLiteral("ddd MMM ")) +
+                         QString::number(moment.date().day()).rightJustified(2, QLatin1Char(' ')) +
+                         c.toString(moment, QStringLiteral(" HH:mm:ss yyyy"));
+    if (found.hasMatch())
+        backup.replace(found.capturedStart(), found.capturedLength(), text.toLatin1());
+    return backup;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Backups made that many days ago, named as the program names them.
+void placeBackups(const QByteArray& backup, const QString& folder, const QList<int>& daysAgo) {
     const BackupFolder backups(folder);
     for (const int days : daysAgo) {
-        QFile file(backups.fileFor(QDate::currentDate().addDays(-days)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QDateTime moment = QDateTime::currentDateTime().addDays(-days);
+        QVERIFY(writeFile(backups.freeNameFor(moment), madeAt(backup, moment)));
     }
 }
+
+// A backup, 13 bytes of text, a folder, or a link to a backup kept at
+// `target`, under the file's name.
+bool place(const QString& kind, const QString& file, const QByteArray& backup,
+           const QString& target) {
+    if (kind == QLatin1String("backup"))
+        return writeFile(file, backup);
+    if (kind == QLatin1String("short"))
+        return writeFile(file, "not a backup\n");
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(file);
+    return writeFile(target, backup) && QFile::link(target, file);
+}
+
+QStringList backupsIn(const QString& folder) {
+    QStringList files;
+    for (const BackupFolder::Backup& backup :
+         BackupFolder(folder).survey(QDateTime::currentDateTime()).backups)
+        files << backup.file;
+    return files;
+}
+
+// The file modes seen while the file exists, with the file's size then.
+class ModeWatch {
+public:
+    explicit ModeWatch(QString file)
+        : m_file(std::move(file)), m_watch([this] {
+              while (!m_done) {
+                  struct stat status {};
+                  if (::lstat(QFile::encodeName(m_file).constData(), &status) == 0)
+                      m_seen.emplace_back(status.st_mode & 0777, status.st_size);
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
+    ~ModeWatch() { stop(); }
+    std::vector<std::pair<unsigned, qint64>> stop() {
+        m_done = true;
+        if (m_watch.joinable())
+            m_watch.join();
+        return m_seen;
+    }
+
+private:
+    QString m_file;
+    std::atomic<bool> m_done{false};
+    std::vector<std::pair<unsigned, qint64>> m_seen;
+    std::thread m_watch;
+};
 
 } // namespace
 
@@ -105,6 +183,7 @@ public:
     static void initMain() { SmallDisk::allowMounting(); }
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void restoredBackupHoldsTheRowsOfItsDatabase();
@@ -116,6 +195,17 @@ private slots:
     void backupIsDueWhenTheNewestIsOldEnough_data();
     void backupIsDueWhenTheNewestIsOldEnough();
     void onlyTheNewestBackupsAreKept();
+    void rotationRemovesOnlyBackups_data();
+    void rotationRemovesOnlyBackups();
+    void backupsNeverReplaceOneAnother();
+    void backupMadeInTheFutureIsSaidOnce();
+    void backupIsNeverWrittenOverAFile_data();
+    void backupIsNeverWrittenOverAFile();
+    void everyChangeMakesABackupDue_data();
+    void everyChangeMakesABackupDue();
+    void changesAreMadeOnlyAfterABackup_data();
+    void changesAreMadeOnlyAfterABackup();
+    void backupAndRestoreAreKeptToTheUserWhileWritten();
     void sessionThatStoredMakesABackupWhenDue_data();
     void logbookRestoresWithItsConnectionsClosedAndOpensAgain_data();
     void logbookRestoresWithItsConnectionsClosedAndOpensAgain();
@@ -128,7 +218,22 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<QTemporaryDir> m_folder;
+    // A backup the engine wrote, for files made as backups of other moments.
+    QByteArray m_backup;
 };
+
+void BackupTest::initTestCase() {
+    const TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("template.fbk"));
+    DatabaseBackup(home.settings().databaseUser(), home.settings().databasePassword())
+        .backUpFile(home.databasePath(), file);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    m_backup = written.readAll();
+    QVERIFY(BackupHeader::madeAt(m_backup));
+}
 
 void BackupTest::init() {
     m_home = std::make_unique<TempHome>();
@@ -145,7 +250,8 @@ QString BackupTest::backupWith(int readings) {
     Database database(m_home->settings());
     database.openExisting();
     fill(database.connection(), readings);
-    const QString file = BackupFolder(m_folder->path()).fileFor(QDate(2026, 12, 17));
+    const QString file =
+        QDir(m_folder->path()).filePath(QStringLiteral("voltiva-2026-12-17-2051.fbk"));
     BackupWriter(m_home->settings(), database.connection(), database.databasePath()).write(file);
     return file;
 }
@@ -162,7 +268,7 @@ QString BackupTest::backupBeforeOneMoreReading() {
 void BackupTest::restoredBackupHoldsTheRowsOfItsDatabase() {
     const QString file = backupWith(41);
     // Only the finished backup is left in the folder.
-    QCOMPARE(filesIn(m_folder->path()), QStringList{QStringLiteral("voltiva-2026-12-17.fbk")});
+    QCOMPARE(filesIn(m_folder->path()), QStringList{QStringLiteral("voltiva-2026-12-17-2051.fbk")});
     QStringList readings;
     QMap<QString, qint64> counts;
     {
@@ -275,7 +381,8 @@ void BackupTest::backupThatFailsItsCheckIsNoBackup() {
     Database database(m_home->settings());
     database.openExisting();
     fill(database.connection(), 600);
-    const QString file = BackupFolder(m_folder->path()).fileFor(QDate(2026, 12, 17));
+    const QString file =
+        QDir(m_folder->path()).filePath(QStringLiteral("voltiva-2026-12-17-2051.fbk"));
     const QByteArray savedTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(disk.path()));
     std::optional<BackupError> failure;
@@ -288,62 +395,233 @@ void BackupTest::backupThatFailsItsCheckIsNoBackup() {
     qputenv("TMPDIR", savedTemp);
     QVERIFY2(failure, "a backup that could not be checked was kept as a backup");
     QCOMPARE(failure->kind(), BackupError::Kind::CheckFailed);
-    QVERIFY(BackupFolder(m_folder->path()).backups().isEmpty());
+    QVERIFY(backupsIn(m_folder->path()).isEmpty());
     QCOMPARE(filesIn(m_folder->path()),
-             QStringList{QStringLiteral("voltiva-2026-12-17.fbk.failed")});
+             QStringList{QStringLiteral("voltiva-2026-12-17-2051.fbk.failed")});
 }
 
+// One file in the folder: a backup made some days ago (negative: in days to
+// come) under a name, or another thing under a backup's name.
 void BackupTest::backupIsDueWhenTheNewestIsOldEnough_data() {
-    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("madeDaysAgo");
     QTest::addColumn<int>("intervalDays");
     QTest::addColumn<bool>("due");
-    const QStringList none;
-    QTest::newRow("no backup yet") << none << 7 << true;
-    QTest::newRow("six days old") << QStringList{"voltiva-2026-12-11.fbk"} << 7 << false;
-    QTest::newRow("a week old") << QStringList{"voltiva-2026-12-10.fbk"} << 7 << true;
-    QTest::newRow("the newest counts")
-        << QStringList{"voltiva-2026-01-01.fbk", "voltiva-2026-12-16.fbk"} << 7 << false;
-    QTest::newRow("made today, daily") << QStringList{"voltiva-2026-12-17.fbk"} << 1 << false;
-    QTest::newRow("yesterday, daily") << QStringList{"voltiva-2026-12-16.fbk"} << 1 << true;
-    QTest::newRow("a partial one is none")
-        << QStringList{"voltiva-2026-12-16.fbk.partial"} << 7 << true;
-    QTest::newRow("a failed one is none")
-        << QStringList{"voltiva-2026-12-16.fbk.failed"} << 7 << true;
-    QTest::newRow("no date of the calendar") << QStringList{"voltiva-2026-13-40.fbk"} << 7 << true;
+    const QString today =
+        QStringLiteral("voltiva-%1-0800.fbk").arg(QDate::currentDate().toString(Qt::ISODate));
+    QTest::newRow("no backup yet") << QString() << "backup" << 0 << 7 << true;
+    QTest::newRow("six days old") << "voltiva-2026-01-01-0800.fbk"
+                                  << "backup" << 6 << 7 << false;
+    QTest::newRow("a week old") << "voltiva-2026-01-01-0800.fbk"
+                                << "backup" << 7 << 7 << true;
+    QTest::newRow("made today, daily") << today << "backup" << 0 << 1 << false;
+    QTest::newRow("yesterday, daily") << today << "backup" << 1 << 1 << true;
+    QTest::newRow("named for a day of an earlier version") << "voltiva-2026-01-01.fbk"
+                                                           << "backup" << 2 << 7 << false;
+    QTest::newRow("named today, made a month ago") << today << "backup" << 30 << 7 << true;
+    QTest::newRow("named and made in the future") << "voltiva-2099-01-01-0800.fbk"
+                                                  << "backup" << -3000 << 7 << true;
+    QTest::newRow("13 bytes under today's name") << today << "short" << 0 << 7 << true;
+    QTest::newRow("a link to a backup") << today << "link" << 0 << 7 << true;
+    QTest::newRow("a folder") << today << "folder" << 0 << 7 << true;
+    QTest::newRow("a partial one") << today + ".partial"
+                                   << "backup" << 0 << 7 << true;
+    QTest::newRow("a failed one") << today + ".failed"
+                                  << "backup" << 0 << 7 << true;
 }
 
 void BackupTest::backupIsDueWhenTheNewestIsOldEnough() {
-    QFETCH(QStringList, files);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, madeDaysAgo);
     QFETCH(int, intervalDays);
     QFETCH(bool, due);
-    for (const QString& name : files) {
-        QFile file(QDir(m_folder->path()).filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(BackupFolder(m_folder->path()).isDue(QDate(2026, 12, 17), intervalDays), due);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QByteArray backup = madeAt(m_backup, now.addDays(-madeDaysAgo));
+    const QString file = QDir(m_folder->path()).filePath(name);
+    const QTemporaryDir elsewhere;
+    if (!name.isEmpty())
+        QVERIFY(place(kind, file, backup, elsewhere.filePath(QStringLiteral("backup.fbk"))));
+    QCOMPARE(BackupFolder(m_folder->path()).isDue(now, intervalDays), due);
 }
 
+// Eight backups kept of ten made a week apart, newest first by the moment
+// the engine wrote in them; a file being written and one that failed stay.
 void BackupTest::onlyTheNewestBackupsAreKept() {
     const QDir folder(m_folder->path());
+    const QDateTime now = QDateTime::currentDateTime();
     QStringList made;
-    for (int week = 0; week < 10; ++week)
-        made << QStringLiteral("voltiva-%1.fbk")
-                    .arg(QDate(2026, 10, 1).addDays(7 * week).toString(Qt::ISODate));
-    const QStringList others{QStringLiteral("voltiva-2026-01-01.fbk.partial"),
-                             QStringLiteral("voltiva-2026-01-02.fbk.failed"),
-                             QStringLiteral("notes.txt")};
-    for (const QString& name : made + others) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int week = 0; week < 10; ++week) {
+        const QDateTime moment = now.addDays(-7 * (10 - week));
+        made << BackupFolder(folder.path()).freeNameFor(moment);
+        QVERIFY(writeFile(made.back(), madeAt(m_backup, moment)));
     }
+    const QStringList others{folder.filePath(QStringLiteral("voltiva-2026-01-01.fbk.partial")),
+                             folder.filePath(QStringLiteral("voltiva-2026-01-02.fbk.failed")),
+                             folder.filePath(QStringLiteral("notes.txt"))};
+    for (const QString& name : others)
+        QVERIFY(writeFile(name, m_backup));
 
     const BackupFolder backups(m_folder->path());
-    QCOMPARE(backups.keepNewest(8),
-             (QStringList{folder.filePath(made[1]), folder.filePath(made[0])}));
-    QStringList left = made.mid(2) + others;
+    QCOMPARE(backups.keepNewest(8, now), (QStringList{made[1], made[0]}));
+    QStringList left;
+    for (const QString& file : made.mid(2) + others)
+        left << QFileInfo(file).fileName();
     left.sort();
     QCOMPARE(filesIn(m_folder->path()), left);
-    QCOMPARE(backups.newestDay(), QDate(2026, 10, 1).addDays(63));
+    QCOMPARE(backups.survey(now).backups.front().file, made.back());
+}
+
+// With the number kept reached, three backups and a stranger under the
+// oldest (or the newest) backup's name: only the oldest backup goes.
+void BackupTest::rotationRemovesOnlyBackups_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("13 bytes") << "short"
+                              << "voltiva-2020-01-01.fbk";
+    QTest::newRow("a link to a backup") << "link"
+                                        << "voltiva-2020-01-01-0800.fbk";
+    QTest::newRow("a folder") << "folder"
+                              << "voltiva-2020-01-01-0800.fbk";
+    QTest::newRow("a backup made in the future") << "future"
+                                                 << "voltiva-2099-01-01-0800.fbk";
+    QTest::newRow("a backup named in the future, made long ago") << "old"
+                                                                 << "voltiva-2099-01-01-0800.fbk";
+}
+
+void BackupTest::rotationRemovesOnlyBackups() {
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    const QDateTime now = QDateTime::currentDateTime();
+    placeBackups(m_backup, m_folder->path(), {3, 2, 1});
+    const QStringList backups = backupsIn(m_folder->path());
+    QCOMPARE(backups.size(), 3);
+    const QString stranger = QDir(m_folder->path()).filePath(name);
+    const QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("backup.fbk"));
+    const int days = kind == QLatin1String("future") ? -3000 : 40;
+    const bool isBackup = kind == QLatin1String("future") || kind == QLatin1String("old");
+    QVERIFY(place(isBackup ? QStringLiteral("backup") : kind, stranger,
+                  madeAt(m_backup, now.addDays(-days)), target));
+
+    const QStringList removed = BackupFolder(m_folder->path()).keepNewest(2, now);
+    if (kind == QLatin1String("old")) {
+        // A backup all the same: it is the oldest, whatever its name says.
+        QCOMPARE(removed, (QStringList{backups.back(), stranger}));
+        QCOMPARE(backupsIn(m_folder->path()), backups.mid(0, 2));
+        return;
+    }
+    QCOMPARE(removed, QStringList{backups.back()});
+    QVERIFY(QFileInfo(stranger).exists() || QFileInfo(stranger).isSymLink());
+    QCOMPARE(backupsIn(m_folder->path()), backups.mid(0, 2));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFileInfo(target).isFile());
+    const BackupFolder::Survey survey = BackupFolder(m_folder->path()).survey(now);
+    QCOMPARE(survey.fromTheFuture,
+             kind == QLatin1String("future") ? QStringList{stranger} : QStringList());
+}
+
+// Two backups asked for in one minute, beside one an earlier version named
+// for today: three backups, none written over.
+void BackupTest::backupsNeverReplaceOneAnother() {
+    TestSupport::writeSetting(*m_home, QStringLiteral("backup/folder"), m_folder->path());
+    const QString earlier =
+        QDir(m_folder->path())
+            .filePath(
+                QStringLiteral("voltiva-%1.fbk").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QByteArray earlierBytes = madeAt(m_backup, QDateTime::currentDateTime().addSecs(-60));
+    QVERIFY(writeFile(earlier, earlierBytes));
+    Logbook logbook(m_home->settings());
+    QSignalSpy prepared(&logbook, &Logbook::prepared);
+    logbook.prepare();
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
+    QSignalSpy made(&logbook, &Logbook::backupMade);
+    QSignalSpy idle(&logbook, &Logbook::idle);
+    logbook.backUpNow();
+    logbook.backUpNow();
+    QTRY_VERIFY_WITH_TIMEOUT(idle.count() > 0, TestSupport::kHangGuardMs);
+    QCOMPARE(made.count(), 2);
+    const QString first = made.at(0).at(0).toString();
+    const QString second = made.at(1).at(0).toString();
+    QVERIFY(first != second);
+    static const QRegularExpression minuteName(
+        QStringLiteral("^voltiva-\\d{4}-\\d\\d-\\d\\d-\\d{4}(-2)?\\.fbk$"));
+    QVERIFY2(minuteName.match(QFileInfo(first).fileName()).hasMatch(), qPrintable(first));
+    QVERIFY2(minuteName.match(QFileInfo(second).fileName()).hasMatch(), qPrintable(second));
+    QCOMPARE(backupsIn(m_folder->path()).size(), 3);
+    QFile kept(earlier);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), earlierBytes);
+}
+
+// A backup from 2099 stops no backup; it is named once, however often the
+// folder is looked at.
+void BackupTest::backupMadeInTheFutureIsSaidOnce() {
+    TestSupport::writeSetting(*m_home, QStringLiteral("backup/folder"), m_folder->path());
+    const QString future = m_folder->filePath(QStringLiteral("voltiva-2099-01-01-0800.fbk"));
+    QVERIFY(writeFile(future, madeAt(m_backup, QDateTime(QDate(2099, 1, 1), QTime(8, 0)))));
+    Logbook logbook(m_home->settings());
+    QSignalSpy prepared(&logbook, &Logbook::prepared);
+    logbook.prepare();
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
+    QSignalSpy said(&logbook, &Logbook::futureBackupFound);
+    QSignalSpy made(&logbook, &Logbook::backupMade);
+    QSignalSpy idle(&logbook, &Logbook::idle);
+    for (int day = 1; day <= 2; ++day) {
+        logbook.storePage(kCountAddress,
+                          readingsPage(QDate::currentDate().addDays(-day), 1300 - day));
+        QVERIFY(idle.wait(TestSupport::kHangGuardMs));
+    }
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), future);
+    QVERIFY(QFile::exists(future));
+}
+
+void BackupTest::backupIsNeverWrittenOverAFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<BackupError::Kind>("refusal");
+    QTest::newRow("the database") << "database" << BackupError::Kind::OwnFile;
+    QTest::newRow("the database through a linked folder") << "linked" << BackupError::Kind::OwnFile;
+    QTest::newRow("the database through ..") << "dotdot" << BackupError::Kind::OwnFile;
+    QTest::newRow("the copy kept before a restore") << "kept" << BackupError::Kind::OwnFile;
+    QTest::newRow("a backup there already") << "backup" << BackupError::Kind::Taken;
+}
+
+void BackupTest::backupIsNeverWrittenOverAFile() {
+    QFETCH(QString, target);
+    QFETCH(BackupError::Kind, refusal);
+    const QString database = m_home->databasePath();
+    const QString data = m_home->dataFolder();
+    QString file = database;
+    if (target == QLatin1String("linked")) {
+        file = m_folder->filePath(QStringLiteral("data"));
+        QVERIFY(QFile::link(data, file));
+        file += QStringLiteral("/voltiva.fdb");
+    } else if (target == QLatin1String("dotdot")) {
+        file = data + QStringLiteral("/backups/../voltiva.fdb");
+    } else if (target == QLatin1String("kept")) {
+        file = database + QStringLiteral(".before-restore-2026-12-17");
+        QVERIFY(writeFile(file, "kept\n"));
+    } else if (target == QLatin1String("backup")) {
+        file = m_folder->filePath(QStringLiteral("voltiva-2026-12-17-2051.fbk"));
+        QVERIFY(writeFile(file, m_backup));
+    }
+    // The engine writes a database's header when it opens it: its size
+    // tells whether a backup took its place.
+    const qint64 size = QFileInfo(file).size();
+
+    Database opened(m_home->settings());
+    opened.openExisting();
+    try {
+        BackupWriter(m_home->settings(), opened.connection(), opened.databasePath()).write(file);
+        QFAIL("a backup was written over a file");
+    } catch (const BackupError& error) {
+        QCOMPARE(error.kind(), refusal);
+    }
+    QCOMPARE(QFileInfo(file).size(), size);
+    QVERIFY(!QFile::exists(BackupWriter::partialName(file)));
 }
 
 void BackupTest::sessionThatStoredMakesABackupWhenDue_data() {
@@ -368,7 +646,7 @@ void BackupTest::sessionThatStoredMakesABackupWhenDue() {
     QFETCH(bool, made);
     TestSupport::writeSetting(*m_home, QStringLiteral("backup/folder"), m_folder->path());
     TestSupport::writeSetting(*m_home, QStringLiteral("backup/keep"), keep);
-    placeBackups(m_folder->path(), daysAgo);
+    placeBackups(m_backup, m_folder->path(), daysAgo);
     const QString page = readingsPage(QDate::currentDate().addDays(-3), 1234);
     if (!storesSomething) {
         // The page's rows are stored already: its visit changes nothing.
@@ -380,11 +658,11 @@ void BackupTest::sessionThatStoredMakesABackupWhenDue() {
         first.storePage(kCountAddress, page);
         QVERIFY(idle.wait(TestSupport::kHangGuardMs));
         // That session's own backup is not wanted here.
-        for (const QString& file : BackupFolder(m_folder->path()).backups())
+        for (const QString& file : backupsIn(m_folder->path()))
             QFile::remove(file);
-        placeBackups(m_folder->path(), daysAgo);
+        placeBackups(m_backup, m_folder->path(), daysAgo);
     }
-    const QStringList before = BackupFolder(m_folder->path()).backups();
+    const QStringList before = backupsIn(m_folder->path());
 
     Logbook logbook(m_home->settings());
     QSignalSpy prepared(&logbook, &Logbook::prepared);
@@ -397,17 +675,172 @@ void BackupTest::sessionThatStoredMakesABackupWhenDue() {
     QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     QCOMPARE(backupFailed.count(), 0);
     QCOMPARE(backupMade.count(), made ? 1 : 0);
-    const QStringList after = BackupFolder(m_folder->path()).backups();
+    const QStringList after = backupsIn(m_folder->path());
     if (!made) {
         QCOMPARE(after, before);
         return;
     }
-    const QString today = BackupFolder(m_folder->path()).fileFor(QDate::currentDate());
-    QCOMPARE(backupMade.at(0).at(0).toString(), today);
-    QStringList expected = QStringList{today} + before;
+    const QString newest = backupMade.at(0).at(0).toString();
+    QStringList expected = QStringList{newest} + before;
     expected = expected.mid(0, keep);
     QCOMPARE(after, expected);
-    QVERIFY(QFileInfo(today).size() > 0);
+    QCOMPARE(backupMade.at(0).at(1).toStringList(), before.mid(keep - 1));
+}
+
+// The old backup is a month old: any change makes a new one due, made once
+// the session's work is done.
+void BackupTest::everyChangeMakesABackupDue_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a page with a new reading") << "page";
+    QTest::newRow("a reading typed in") << "typed";
+}
+
+void BackupTest::everyChangeMakesABackupDue() {
+    QFETCH(QString, change);
+    TestSupport::writeSetting(*m_home, QStringLiteral("backup/folder"), m_folder->path());
+    {
+        Logbook first(m_home->settings());
+        QSignalSpy prepared(&first, &Logbook::prepared);
+        first.prepare();
+        QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
+        QSignalSpy idle(&first, &Logbook::idle);
+        first.storePage(kCountAddress, readingsPage(QDate::currentDate().addDays(-3), 1234));
+        QVERIFY(idle.wait(TestSupport::kHangGuardMs));
+    }
+    for (const QString& file : backupsIn(m_folder->path()))
+        QVERIFY(QFile::remove(file));
+    placeBackups(m_backup, m_folder->path(), {30});
+
+    Logbook logbook(m_home->settings());
+    QSignalSpy prepared(&logbook, &Logbook::prepared);
+    logbook.prepare();
+    QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
+    QSignalSpy backupMade(&logbook, &Logbook::backupMade);
+    QSignalSpy idle(&logbook, &Logbook::idle);
+    if (change == QLatin1String("page"))
+        logbook.storePage(kCountAddress, readingsPage(QDate::currentDate().addDays(-1), 1240));
+    else {
+        const std::vector<MeterPlace> places = logbook.meterPlaces();
+        QCOMPARE(places.size(), std::size_t(1));
+        const std::vector<HandReadingLog::Display> displays =
+            logbook.displaysOf(places.front().meterId);
+        QCOMPARE(displays.size(), std::size_t(1));
+        HandReading reading;
+        reading.pointId = places.front().pointId;
+        reading.meterId = places.front().meterId;
+        reading.displayId = displays.front().id;
+        reading.day = QDate::currentDate();
+        reading.reading = QStringLiteral("1300");
+        QSignalSpy written(&logbook, &Logbook::handReadingWritten);
+        logbook.addHandReading(reading);
+        QVERIFY(written.wait(TestSupport::kHangGuardMs));
+    }
+    // The backup, when due, comes before the logbook falls idle.
+    QTRY_VERIFY_WITH_TIMEOUT(idle.count() > 0, TestSupport::kHangGuardMs);
+    QCOMPARE(backupMade.count(), 1);
+    QCOMPARE(backupsIn(m_folder->path()).size(), 2);
+}
+
+// An import and a restore each make a backup of the database as it was
+// first; when that backup cannot be made the change is not made.
+void BackupTest::changesAreMadeOnlyAfterABackup_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("backupWorks");
+    QTest::newRow("an import") << "import" << true;
+    QTest::newRow("an import, no backup") << "import" << false;
+    QTest::newRow("a restore") << "restore" << true;
+    QTest::newRow("a restore, no backup") << "restore" << false;
+}
+
+void BackupTest::changesAreMadeOnlyAfterABackup() {
+    QFETCH(QString, change);
+    QFETCH(bool, backupWorks);
+    // Four readings in the backup, five in the database.
+    const QString restoreFrom = backupBeforeOneMoreReading();
+    const QTemporaryDir backups;
+    QString folder = backups.path();
+    if (!backupWorks) {
+        // A plain file where the backup folder should be.
+        QVERIFY(writeFile(backups.filePath(QStringLiteral("file")), "a file\n"));
+        folder = backups.filePath(QStringLiteral("file/voltiva"));
+    }
+    TestSupport::writeSetting(*m_home, QStringLiteral("backup/folder"), folder);
+    const QString csv = m_folder->filePath(QStringLiteral("readings.csv"));
+    QVERIFY(writeFile(csv, "arvesti;näidik;kuupäev;näit\nM-10;1.8.1;01.02.2026;5000\n"));
+    const int before = 5;
+    const int after = change == QLatin1String("import") ? 6 : 4;
+
+    QString made;
+    {
+        Logbook logbook(m_home->settings());
+        QSignalSpy prepared(&logbook, &Logbook::prepared);
+        logbook.prepare();
+        QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
+        QSignalSpy backupMade(&logbook, &Logbook::backupMade);
+        std::optional<BackupError::Kind> refused;
+        connect(&logbook, &Logbook::changeRefused, this,
+                [&refused](Logbook::Work, const BackupError& error) { refused = error.kind(); });
+        QSignalSpy imported(&logbook, &Logbook::imported);
+        QSignalSpy restored(&logbook, &Logbook::restored);
+        QSignalSpy idle(&logbook, &Logbook::idle);
+        if (change == QLatin1String("import"))
+            logbook.importCsv(csv);
+        else
+            logbook.restoreFrom(restoreFrom);
+        QVERIFY(idle.wait(TestSupport::kHangGuardMs));
+        QCOMPARE(backupMade.count(), backupWorks ? 1 : 0);
+        QCOMPARE(refused.has_value(), !backupWorks);
+        QCOMPARE(imported.count() + restored.count(), backupWorks ? 1 : 0);
+        QVERIFY(logbook.isPrepared());
+        if (backupWorks)
+            made = backupMade.at(0).at(0).toString();
+        else
+            QCOMPARE(*refused, BackupError::Kind::NotWritten);
+    }
+    Database database(m_home->settings());
+    database.openExisting();
+    QCOMPARE(readingsOf(database.connection()).size(), backupWorks ? after : before);
+    if (!backupWorks)
+        return;
+    // The backup holds the database as it was before the change.
+    TempHome other;
+    BackupRestore(other.settings(), other.databasePath()).restore(made);
+    Database restored(other.settings());
+    restored.openExisting();
+    QCOMPARE(readingsOf(restored.connection()).size(), before);
+}
+
+// Whatever the umask, a backup being written and a database being restored
+// are the user's alone: the backup from its first byte, the restored file
+// long before the engine has finished it.
+void BackupTest::backupAndRestoreAreKeptToTheUserWhileWritten() {
+    const Umask umask(022);
+    const QString file = m_folder->filePath(QStringLiteral("voltiva-2026-12-17-2051.fbk"));
+    {
+        Database database(m_home->settings());
+        database.openExisting();
+        fill(database.connection(), 600);
+        ModeWatch partial(BackupWriter::partialName(file));
+        BackupWriter(m_home->settings(), database.connection(), database.databasePath())
+            .write(file);
+        const auto seen = partial.stop();
+        QVERIFY(!seen.empty());
+        for (const auto& [mode, size] : seen)
+            QCOMPARE(mode, 0600u);
+    }
+    QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+             QFile::Permissions());
+
+    const BackupRestore restore(m_home->settings(), m_home->databasePath());
+    ModeWatch restoring(restore.restoringPath());
+    restore.restore(file);
+    const auto seen = restoring.stop();
+    QVERIFY(!seen.empty());
+    const qint64 whole = QFileInfo(m_home->databasePath()).size();
+    for (const auto& [mode, size] : seen) {
+        if (size >= whole / 2)
+            QCOMPARE(mode, 0600u);
+    }
 }
 
 void BackupTest::logbookRestoresWithItsConnectionsClosedAndOpensAgain_data() {

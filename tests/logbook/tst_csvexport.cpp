@@ -5,6 +5,7 @@
 #include "SmallDisk.h"
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "Umask.h"
 #include "logbook/CsvExport.h"
 #include "logbook/ExportError.h"
 #include "logbook/ReckoningLog.h"
@@ -109,6 +110,7 @@ private slots:
     void fullDiskLeavesTheEarlierExportWhole_data();
     void fullDiskLeavesTheEarlierExportWhole();
     void fileOfAnEarlierVersionExportsTheSameAndStaysAsItWas();
+    void exportIsKeptToTheUser();
 
 private:
     void fill();
@@ -466,4 +468,26 @@ void CsvExportTest::fileOfAnEarlierVersionExportsTheSameAndStaysAsItWas() {
 }
 
 QTEST_GUILESS_MAIN(CsvExportTest)
+// Under the usual umask too, the folder the export makes and every file in
+// it, one written over an earlier file open to all among them, are the
+// user's alone.
+void CsvExportTest::exportIsKeptToTheUser() {
+    const QString folder = m_folder->filePath("export");
+    {
+        const Umask usual(022);
+        CsvExport(m_database->connection(), CsvFormat(';', ',')).writeTo(folder);
+        QFile earlier(folder + "/readings.csv");
+        QVERIFY(
+            earlier.setPermissions(earlier.permissions() | QFile::ReadOther | QFile::ReadGroup));
+        CsvExport(m_database->connection(), CsvFormat(';', ',')).writeTo(folder);
+    }
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(folder).permissions() & others, QFile::Permissions());
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QFileInfo& file : files)
+        QCOMPARE(file.permissions() & others, QFile::Permissions());
+}
+
 #include "tst_csvexport.moc"

@@ -59,6 +59,10 @@ private slots:
     void refusedReadingsWriteNothing();
     void aLowerReadingIsAskedAbout_data();
     void aLowerReadingIsAskedAbout();
+    void aTypingErrorIsAskedAbout_data();
+    void aTypingErrorIsAskedAbout();
+    void aCorrectedTypingErrorIsNotMeasuredAgainstItself();
+    void aStepOverZeroIsJudgedByTheUseItMeans();
     void aNewMeterTakesTheReadingAfterAnExchange();
     void changingAndRemovingKeepReckoningsInStep();
     void portalReadingsStayAsStored_data();
@@ -70,6 +74,8 @@ private:
     QStringList rows(const QString& sql) { return databaseRows(m_database->connection(), sql); }
     void execute(const QString& sql) { m_database->connection().execute(sql); }
     int readingId(const QString& isoDay);
+    // Display 101 of meter 10, with the readings given and reckoned.
+    void addSecondDisplay(const QList<QPair<QDate, QString>>& readings);
     // Whether reckoning everything again would change nothing.
     bool reckoningsInStep();
 
@@ -103,6 +109,16 @@ void HandReadingLogTest::cleanup() {
 
 int HandReadingLogTest::readingId(const QString& isoDay) {
     return rows("select ID from READINGS where RDDATE = '" + isoDay + "'").value(0).toInt();
+}
+
+void HandReadingLogTest::addSecondDisplay(const QList<QPair<QDate, QString>>& readings) {
+    execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values (101, 10, '1.8.1', "
+            "'päev')");
+    for (const auto& [day, value] : readings)
+        TestSupport::addReading(m_database->connection(), 101, day, value);
+    TransactionGuard refresh(m_database->connection());
+    ReckoningLog(m_database->connection()).refreshAll();
+    refresh.commit();
 }
 
 bool HandReadingLogTest::reckoningsInStep() {
@@ -146,6 +162,8 @@ void HandReadingLogTest::refusedReadingsWriteNothing_data() {
         << handReading(QDate(2024, 5, 5), "012600") << Problem::DayTaken;
     QTest::newRow("below the previous one")
         << handReading(QDate(2024, 6, 5), "012500") << Problem::Lower;
+    QTest::newRow("a digit too many")
+        << handReading(QDate(2024, 6, 4), "0125450") << Problem::FarAbove;
 
     HandReading takenNumber = handReading(QDate(2024, 4, 5), "1");
     takenNumber.meterId = 0;
@@ -207,12 +225,122 @@ void HandReadingLogTest::aLowerReadingIsAskedAbout() {
     QCOMPARE(asked.looksLikeRollover, looksLikeRollover);
 
     HandReading answered = handReading(QDate(2024, 6, 5), value);
-    answered.drop = HandReading::Drop::Rollover;
+    answered.answers.drop = HandReading::Drop::Rollover;
     QCOMPARE(m_log->add(answered).problem, Problem::None);
     const QString last = rows("select AMOUNT, COMMENTS from SIMRECKONING where VALID = 1 and "
                               "NEWDATE = '2024-06-05'")
                              .value(0);
     QVERIFY2(last.startsWith(reckoned), qPrintable(last));
+}
+
+// A value far beyond the display's record (200 kWh over the 61 days before
+// 05.05.2024) or its point's fuse is refused with what it would mean until
+// the user says it is right; a display without reckonings is judged by the
+// fuse alone.
+void HandReadingLogTest::aTypingErrorIsAskedAbout_data() {
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("fuse"); // amps, phases, voltage as stored
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<qint64>("kwh");
+    QTest::addColumn<qint64>("mostKwh");
+
+    // 30 days after 012545: the record allows 5 × 200 / 61 × 30, 491.8 kWh.
+    QTest::newRow("a digit too many")
+        << kDisplay << "0, 0, 0"
+        << "190000" << Problem::FarAbove << qint64(177455) << qint64(491);
+    QTest::newRow("within five times the record")
+        << kDisplay << "0, 0, 0"
+        << "013036" << Problem::None << qint64(0) << qint64(0);
+    // 1 A on one phase at 230 V: 5.52 kWh a day, 165.6 over 30 days.
+    QTest::newRow("the fuse below the record")
+        << kDisplay << "1, 1, 230"
+        << "012745" << Problem::FarAbove << qint64(200) << qint64(165);
+    QTest::newRow("lower") << kDisplay << "0, 0, 0"
+                           << "012500" << Problem::Lower << qint64(-45) << qint64(0);
+    // Display 101 has one reading, 000100 on 05.05.2024, and no reckoning.
+    // 16 A × 3 × 0,4 kV: 460.8 kWh a day, 13824 over 30 days.
+    QTest::newRow("no record, beyond the fuse in kilovolts")
+        << 101 << "16, 3, 0.4"
+        << "013925" << Problem::FarAbove << qint64(13825) << qint64(13824);
+    QTest::newRow("no record, within the fuse")
+        << 101 << "16, 3, 0.4"
+        << "013924" << Problem::None << qint64(0) << qint64(0);
+    QTest::newRow("neither record nor fuse") << 101 << "0, 0, 0"
+                                             << "900000" << Problem::None << qint64(0) << qint64(0);
+}
+
+void HandReadingLogTest::aTypingErrorIsAskedAbout() {
+    QFETCH(int, display);
+    QFETCH(QString, fuse);
+    QFETCH(QString, value);
+    QFETCH(Problem, problem);
+    addSecondDisplay({{QDate(2024, 5, 5), "000100"}});
+    const QStringList amps = fuse.split(", ");
+    execute(QString("update cp set cp_fuse = %1, phases = %2, voltage = %3")
+                .arg(amps[0], amps[1], amps[2]));
+    HandReading reading = handReading(QDate(2024, 6, 4), value);
+    reading.displayId = display;
+    const QStringList readings = rows(kReadings);
+
+    const HandReadingLog::Outcome asked = m_log->add(reading);
+    QCOMPARE(asked.problem, problem);
+    if (problem == Problem::None)
+        return;
+    QCOMPARE(rows(kReadings), readings);
+    QTEST(asked.kwh, "kwh");
+    QCOMPARE(asked.days, 30);
+    QTEST(asked.mostKwh, "mostKwh");
+    QCOMPARE(asked.previousDay, QDate(2024, 5, 5));
+    QCOMPARE(asked.previousReading, display == kDisplay ? QString("012545") : QString("000100"));
+
+    // Said to be right, it is stored and reckoned.
+    reading.answers = {HandReading::Drop::Rollover, true};
+    QCOMPARE(m_log->add(reading).problem, Problem::None);
+    QVERIFY(rows("select READING from READINGS where RDDATE = '2024-06-04'").contains(value));
+    QVERIFY(reckoningsInStep());
+}
+
+// A typing error stored and then corrected: its own reckonings are no record
+// the corrected value is measured against.
+void HandReadingLogTest::aCorrectedTypingErrorIsNotMeasuredAgainstItself() {
+    HandReading typo = handReading(QDate(2024, 6, 4), "190000");
+    typo.answers.farAboveMeant = true;
+    const int own = m_log->add(typo).readingId;
+    QVERIFY(own > 0);
+
+    const HandReadingLog::Outcome asked = m_log->change(own, QDate(2024, 6, 4), "180000");
+    QCOMPARE(asked.problem, Problem::FarAbove);
+    QCOMPARE(asked.kwh, qint64(167455));
+    QCOMPARE(rows("select READING from READINGS where ID = " + QString::number(own)),
+             QStringList{"190000"});
+    QCOMPARE(m_log->change(own, QDate(2024, 6, 4), "012645").problem, Problem::None);
+    QVERIFY(reckoningsInStep());
+}
+
+// A reading below the previous one that the rules take for going round means
+// the kWh of the step over zero; said to have gone round, it is judged by them.
+void HandReadingLogTest::aStepOverZeroIsJudgedByTheUseItMeans() {
+    // 100 kWh over 30 days: 5 × that allows 500 kWh over the next 30.
+    addSecondDisplay({{QDate(2024, 4, 5), "999700"}, {QDate(2024, 5, 5), "999800"}});
+    HandReading reading = handReading(QDate(2024, 6, 4), "000050");
+    reading.displayId = 101;
+    HandReadingLog::Outcome asked = m_log->add(reading);
+    QCOMPARE(asked.problem, Problem::Lower);
+    QVERIFY(asked.looksLikeRollover);
+    QCOMPARE(asked.kwh, qint64(250));
+
+    reading.reading = "400000";
+    reading.answers.drop = HandReading::Drop::Rollover;
+    asked = m_log->add(reading);
+    QCOMPARE(asked.problem, Problem::FarAbove);
+    QCOMPARE(asked.kwh, qint64(400200));
+    QCOMPARE(asked.mostKwh, qint64(500));
+    QVERIFY(asked.looksLikeRollover);
+
+    reading.reading = "000050";
+    QCOMPARE(m_log->add(reading).problem, Problem::None);
+    QVERIFY(rows(kPairs).contains(pair("2024-05-05", "999800", "2024-06-04", "000050", 250)));
 }
 
 // A meter exchanged: the reading goes to a new meter at the same point, with

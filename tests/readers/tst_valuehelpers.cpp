@@ -30,6 +30,8 @@ private slots:
     void strictTextToInt();
     void regionalTextToFloat_data();
     void regionalTextToFloat();
+    void portalTextToFloat_data();
+    void portalTextToFloat();
     void parseReadingDate_data();
     void parseReadingDate();
     void readingDateKey_data();
@@ -313,6 +315,37 @@ void TestValueHelpers::regionalTextToFloat() {
     QFETCH(bool, converts);
     QFETCH(double, value);
     const std::optional<double> result = ::regionalTextToFloat(text, separator);
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(*result, value);
+}
+
+// The pages' own way of writing numbers, the same under every locale.
+void TestValueHelpers::portalTextToFloat_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << QStringLiteral("25") << true << 25.0;
+    QTest::newRow("decimal comma") << QStringLiteral("0,4") << true << 0.4;
+    QTest::newRow("decimal point") << QStringLiteral("0.4") << true << 0.4;
+    QTest::newRow("blank between thousands") << QStringLiteral("6 000") << true << 6000.0;
+    QTest::newRow("no-break space between thousands")
+        << QStringLiteral("1\u00A0234,5") << true << 1234.5;
+    QTest::newRow("narrow no-break space between thousands")
+        << QStringLiteral("1\u202F234") << true << 1234.0;
+    QTest::newRow("no-break spaces around") << QStringLiteral("\u00A0 0,23 \u00A0") << true << 0.23;
+    QTest::newRow("blank after the comma") << QStringLiteral("0, 4") << false << 0.0;
+    QTest::newRow("both marks") << QStringLiteral("1.234,5") << false << 0.0;
+    QTest::newRow("two commas") << QStringLiteral("1,234,5") << false << 0.0;
+    QTest::newRow("unit") << QStringLiteral("0,4 kV") << false << 0.0;
+    QTest::newRow("empty") << QString() << false << 0.0;
+}
+
+void TestValueHelpers::portalTextToFloat() {
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(double, value);
+    const std::optional<double> result = ::portalTextToFloat(text);
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, value);

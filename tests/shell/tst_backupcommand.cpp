@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,8 @@ private slots:
     void backupWithoutDatabaseEndsWithOne();
     void backupThatCannotBeWrittenEndsWithThree();
     void damagedBackupEndsWithFourAndTouchesNothing();
+    void backupOverAFileEndsWithTwoAndTouchesNothing_data();
+    void backupOverAFileEndsWithTwoAndTouchesNothing();
 };
 
 void BackupCommandTest::wrongCommandLineEndsWithTwo_data() {
@@ -88,13 +91,15 @@ void BackupCommandTest::backupIsWrittenAndRestoredFromTheCommandLine() {
     TempHome home;
     QVERIFY(home.copyPreparedDatabase());
     addReadings(home, 30);
-    const QString file = home.home() + "/saved/voltiva-2026-12-17.fbk";
+    const QString file = home.home() + "/saved/voltiva-2026-12-17-2051.fbk";
 
     const Run backup = voltiva({"--backup", file});
     QCOMPARE(backup.exitCode, 0);
     QVERIFY2(backup.out.contains(file), qPrintable(backup.out));
     QCOMPARE(QDir(home.home() + "/saved").entryList(QDir::Files),
-             QStringList{"voltiva-2026-12-17.fbk"});
+             QStringList{"voltiva-2026-12-17-2051.fbk"});
+    QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
 
     {
         Database database(home.settings());
@@ -105,6 +110,11 @@ void BackupCommandTest::backupIsWrittenAndRestoredFromTheCommandLine() {
     const Run restore = voltiva({"--restore", file});
     QCOMPARE(restore.exitCode, 0);
     QCOMPARE(readingsIn(home), 30);
+    // The database as it was went into a backup first.
+    const QStringList before =
+        QDir(home.dataFolder() + "/backups").entryList({"voltiva-*.fbk"}, QDir::Files);
+    QCOMPARE(before.size(), 1);
+    QVERIFY2(restore.out.contains(before.front()), qPrintable(restore.out));
     const QStringList kept =
         QDir(home.dataFolder()).entryList({"voltiva.fdb.before-restore-*"}, QDir::Files);
     QCOMPARE(kept.size(), 1);
@@ -167,6 +177,49 @@ void BackupCommandTest::damagedBackupEndsWithFourAndTouchesNothing() {
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(readingsIn(home), 3);
     QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList{"voltiva.fdb"});
+}
+
+// The database, named in any way, one of its companions, or any file there
+// already: the backup is refused, said plainly, and nothing is written.
+void BackupCommandTest::backupOverAFileEndsWithTwoAndTouchesNothing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("said");
+    const QString own = "See fail on andmebaas";
+    QTest::newRow("the database") << "database" << own;
+    QTest::newRow("the database through a linked folder") << "linked" << own;
+    QTest::newRow("the database through ..") << "dotdot" << own;
+    QTest::newRow("the copy kept before a restore") << "kept" << own;
+    QTest::newRow("a file there already") << "other"
+                                          << "Selle nimega fail on juba olemas";
+}
+
+void BackupCommandTest::backupOverAFileEndsWithTwoAndTouchesNothing() {
+    QFETCH(QString, target);
+    QFETCH(QString, said);
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    addReadings(home, 3);
+    QString file = home.databasePath();
+    if (target == "linked") {
+        file = home.home() + "/data";
+        QVERIFY(QFile::link(home.dataFolder(), file));
+        file += "/voltiva.fdb";
+    } else if (target == "dotdot") {
+        file = home.dataFolder() + "/backups/../voltiva.fdb";
+    } else if (target == "kept" || target == "other") {
+        file = target == "kept" ? home.databasePath() + ".before-restore-2026-12-17"
+                                : home.home() + "/voltiva-2026-12-17-2051.fbk";
+        QFile made(file);
+        QVERIFY(made.open(QIODevice::WriteOnly) && made.write("kept\n") == 5);
+    }
+    const qint64 size = QFileInfo(file).size();
+
+    const Run run = voltiva({"--backup", file});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QCOMPARE(QFileInfo(file).size(), size);
+    QCOMPARE(readingsIn(home), 3);
+    QVERIFY(!QFile::exists(file + ".partial"));
 }
 
 QTEST_GUILESS_MAIN(BackupCommandTest)

@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -155,6 +156,7 @@ private slots:
     void startAddressWithoutSchemeIsSecure_data();
     void startAddressWithoutSchemeIsSecure();
     void backupChoicesAreStoredAndBackupNowIsAskedFor();
+    void backupAndRestoreAreSaidInTheWindow();
     void cancelledFirstStartShowsTheProgramsOwnPage();
 };
 
@@ -1358,6 +1360,39 @@ void MainWindowTest::cancelledFirstStartShowsTheProgramsOwnPage() {
     child<QAction>(window, "settingsAction")->trigger();
     QVERIFY(program.waitForInspection(start.toString()));
     QCOMPARE(program.portal.hits(startPath), 1);
+}
+
+// The line under the tabs says a backup was made once the work is over, and
+// a restore is said there and in a box.
+void MainWindowTest::backupAndRestoreAreSaidInTheWindow() {
+    ProgramUnderTest program;
+    const QTemporaryDir folder;
+    program.writeSetting(QStringLiteral("backup/folder"), folder.path());
+    QVERIFY(program.prepare());
+    const MainWindow& window = *program.window;
+    auto* status = child<QWidget>(window, "workStatus");
+    auto* text = child<QLabel>(window, "workText");
+    QSignalSpy made(program.logbook.get(), &Logbook::backupMade);
+    program.logbook->backUpNow();
+    QVERIFY(made.wait(TestSupport::kHangGuardMs));
+    QVERIFY(program.waitUntilIdle());
+    const QString file = made.at(0).at(0).toString();
+    QVERIFY(status->isVisible());
+    QCOMPARE(text->text(), QStringLiteral("Varukoopia on tehtud ja kontrollitud: ") + file);
+
+    QString boxText;
+    DialogAnswerer box(QStringLiteral("messageBox"), [&boxText](QDialog& dialog) {
+        boxText = static_cast<QMessageBox&>(dialog).text();
+        dialog.accept();
+    });
+    program.logbook->restoreFrom(file);
+    QTRY_VERIFY_WITH_TIMEOUT(box.answered > 0, TestSupport::kHangGuardMs);
+    QVERIFY(program.waitUntilIdle());
+    QVERIFY2(boxText.startsWith(QStringLiteral("Andmebaas on varukoopiast taastatud.")),
+             qPrintable(boxText));
+    QVERIFY(status->isVisible());
+    QVERIFY2(text->text().contains(QStringLiteral("Andmebaas on varukoopiast taastatud.")),
+             qPrintable(text->text()));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -24,8 +24,18 @@ class ReadingDialogTest : public QObject {
 private slots:
     void aReadingTypedInIsMarkedAndCanBeRemoved();
     void aFutureDayIsRefusedInTheDialog();
+    void aTypingErrorIsAskedAboutAndEnterGoesBackToTheValue();
 
 private:
+    // What a question showed, once it has been answered.
+    struct Question {
+        QString text;
+        QString defaultButton;
+        bool answered = false;
+    };
+    // Answers the question of that name when it shows: Enter, or a click on
+    // the button of that text.
+    void answerWhenShown(const QString& name, const QString& button, Question& seen);
     // The program with the meter-reading page stored and the stored-data tab shown.
     bool startOnStoredData(ProgramUnderTest& program);
     QDialog* openDialog(ProgramUnderTest& program);
@@ -53,6 +63,30 @@ QDialog* ReadingDialogTest::openDialog(ProgramUnderTest& program) {
 
 void ReadingDialogTest::clickOk(QDialog* dialog) {
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void ReadingDialogTest::answerWhenShown(const QString& name, const QString& button,
+                                        Question& seen) {
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, name, button, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != name)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        seen.text = box->text();
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.answered = true;
+        if (button.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton* each : box->buttons()) {
+            if (each->text() == button)
+                each->click();
+        }
+    });
+    poll->start(20);
 }
 
 void ReadingDialogTest::aReadingTypedInIsMarkedAndCanBeRemoved() {
@@ -123,6 +157,69 @@ void ReadingDialogTest::aFutureDayIsRefusedInTheDialog() {
     QVERIFY2(problem->text().contains(QStringLiteral("pole arv")), qPrintable(problem->text()));
     QVERIFY(program.waitUntilIdle());
     QCOMPARE(program.count(QStringLiteral("readings")), 4);
+}
+
+// The first display of the first meter (1.8.1, 12345 on 05.03.2024) gets a
+// record: 100 kWh over 30 days. A digit too many, and then a value below the
+// last one, are asked about; Enter on either question goes back to the value
+// and stores nothing.
+void ReadingDialogTest::aTypingErrorIsAskedAboutAndEnterGoesBackToTheValue() {
+    ProgramUnderTest program;
+    QVERIFY(startOnStoredData(program));
+    QPointer<QDialog> dialog = openDialog(program);
+    QVERIFY(dialog);
+    QCOMPARE(child<QComboBox>(*dialog, "readingDisplay")->currentText(),
+             QStringLiteral("1.8.1 päev"));
+    child<QDateEdit>(*dialog, "readingDay")->setDate(QDate(2024, 4, 4));
+    child<QLineEdit>(*dialog, "readingValue")->setText(QStringLiteral("12445"));
+    clickOk(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), TestSupport::kHangGuardMs);
+    QVERIFY(program.waitUntilIdle());
+    QCOMPARE(program.count(QStringLiteral("readings")), 5);
+
+    dialog = openDialog(program);
+    QVERIFY(dialog);
+    auto* value = child<QLineEdit>(*dialog, "readingValue");
+    auto* meter = child<QComboBox>(*dialog, "readingMeter");
+    const QString meterChosen = meter->currentText();
+    value->setText(QStringLiteral("124450"));
+    const int days = static_cast<int>(QDate(2024, 4, 4).daysTo(QDate::currentDate()));
+    Question farAbove;
+    answerWhenShown(QStringLiteral("farAboveQuestion"), QString(), farAbove);
+    clickOk(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(farAbove.answered, TestSupport::kHangGuardMs);
+    const QString meaning = QStringLiteral("tähendaks 112005 kWh %1 päevaga").arg(days);
+    QVERIFY2(farAbove.text.contains(meaning), qPrintable(farAbove.text));
+    QCOMPARE(farAbove.defaultButton, QStringLiteral("Paranda näitu"));
+    QVERIFY(program.waitUntilIdle());
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(value->selectedText(), QStringLiteral("124450"));
+    QCOMPARE(program.count(QStringLiteral("readings")), 5);
+
+    // Below the last one: a new meter is never the default.
+    value->setText(QStringLiteral("12000"));
+    Question lower;
+    answerWhenShown(QStringLiteral("dropQuestion"), QString(), lower);
+    clickOk(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(lower.answered, TestSupport::kHangGuardMs);
+    QVERIFY2(lower.text.contains(QStringLiteral("445 kWh vähem %1 päevaga").arg(days)),
+             qPrintable(lower.text));
+    QCOMPARE(lower.defaultButton, QStringLiteral("Paranda näitu"));
+    QVERIFY(program.waitUntilIdle());
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(meter->currentText(), meterChosen);
+    QCOMPARE(program.count(QStringLiteral("readings")), 5);
+
+    // Said to be right, the value is stored.
+    value->setText(QStringLiteral("124450"));
+    Question stored;
+    answerWhenShown(QStringLiteral("farAboveQuestion"), QStringLiteral("Salvesta siiski"), stored);
+    clickOk(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), TestSupport::kHangGuardMs);
+    QVERIFY(program.waitUntilIdle());
+    QCOMPARE(program.query(QStringLiteral("select reserved1 from readings where reading = "
+                                          "'124450'")),
+             QStringList{QStringLiteral("hand")});
 }
 
 QTEST_MAIN(ReadingDialogTest)

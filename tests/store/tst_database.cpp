@@ -3,6 +3,7 @@
 // folders and files the database work makes or finds.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "Umask.h"
 #include "logbook/StoredRows.h"
 #include "store/BatchStatement.h"
 #include "store/Database.h"
@@ -53,18 +54,6 @@ QString modeOf(const QString& path) {
 void setMode(const QString& path, mode_t mode) {
     ::chmod(QFile::encodeName(path).constData(), mode);
 }
-
-// The umask of the process while the object lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : m_before(::umask(mask)) {}
-    ~Umask() { ::umask(m_before); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t m_before;
-};
 
 } // namespace
 
