@@ -306,11 +306,6 @@ void Logbook::writeHandReading(
         [this](const QString& engineText) { emit handReadingFailed(engineText); });
 }
 
-void Logbook::safeguardBeforeChange(Database& /*database*/) {
-    // The backup taken before an import or a removal is made here, once
-    // there is one to make; nothing is asked of it yet.
-}
-
 void Logbook::takeBackImport(int importId) {
     correct<ImportLog::TakenBack>(
         [importId](DatabaseConnection& connection) {
@@ -343,14 +338,15 @@ void Logbook::moveReadings(int fromMeterId, int toMeterId) {
         &Logbook::ownRowsWritten);
 }
 
-// As with a hand reading, the page log reads its remembered rows afresh.
+// Each of these removes rows that only a backup brings back: one is made
+// first. As with a hand reading, the page log reads its remembered rows
+// afresh.
 template <typename Outcome>
 void Logbook::correct(std::function<Outcome(DatabaseConnection&)> write,
                       void (Logbook::*announce)(const Outcome&)) {
-    request(
+    requestAfterBackup(
         Work::Storing,
         [this, write = std::move(write), announce](Database& database) {
-            safeguardBeforeChange(database);
             const Outcome outcome = write(database.connection());
             const bool changed = outcome.problem == decltype(outcome.problem)::None;
             if (changed)
@@ -385,7 +381,6 @@ void Logbook::importCsv(const QString& file) {
     requestAfterBackup(
         Work::Importing,
         [this, file](Database& database) {
-            safeguardBeforeChange(database);
             const CsvImport::Outcome outcome =
                 CsvImport(database).importFile(file, progressOf(Work::Importing));
             toWindow([this, outcome, file] {
@@ -601,7 +596,6 @@ void Logbook::restoreFrom(const QString& backupFile) {
 }
 
 void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
-    safeguardBeforeChange(database);
     m_pageLog.reset();
     database.connection().close();
     std::optional<BackupError> refusal;

@@ -141,12 +141,13 @@ public:
     // failure, which failed() announces.
     std::vector<HandReadingLog::Display> displaysOf(int meterId);
 
-    // The household's mistakes mended, each in one transaction with the
+    // The household's mistakes mended, each after a backup of the database
+    // as it is (see requestAfterBackup) and in one transaction with the
     // reckonings that follow from it: an import taken back (importTakenBack),
     // a point or meter of its own readings removed, or a meter's readings
     // moved to another (ownRowsWritten); then rowsChanged() and
     // reckoningsChanged() when something changed; correctionFailed() when
-    // the engine failed.
+    // the engine failed, changeRefused() when the backup before it failed.
     void takeBackImport(int importId);
     void removePoint(int pointId);
     void removeMeter(int meterId);
@@ -294,10 +295,6 @@ private:
     template <typename Outcome>
     void correct(std::function<Outcome(DatabaseConnection&)> write,
                  void (Logbook::*announce)(const Outcome&));
-    // On the worker, first thing in every request that imports, removes or
-    // restores, before anything is written: the one place where the backup
-    // made before such a change belongs.
-    void safeguardBeforeChange(Database& database);
 
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;

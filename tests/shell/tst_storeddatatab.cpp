@@ -525,6 +525,7 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     QVERIFY(list->item(0)->text().endsWith("2 näitu"));
     list->setCurrentRow(0);
     QSignalSpy takenBack(m_logbook.get(), &Logbook::importTakenBack);
+    QSignalSpy backedUp(m_logbook.get(), &Logbook::backupMade);
     answerYes();
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     for (QAbstractButton* button : buttons->buttons()) {
@@ -532,6 +533,8 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
             button->click();
     }
     QVERIFY(takenBack.wait(TestSupport::kHangGuardMs));
+    // The database as it was is kept first.
+    QCOMPARE(backedUp.size(), 1);
 
     const auto* status = m_tab->findChild<QLabel*>("importStatus");
     QCOMPARE(status->text(), "Import võeti tagasi: eemaldati 2 näitu. Koos nendega eemaldati "
