@@ -78,7 +78,9 @@ private:
 };
 
 void importInto(Database& database, const QByteArray& bytes, benchmark::State& state) {
-    const CsvImport::Outcome outcome = CsvImport(database).importBytes(bytes);
+    // The user's word is given, as --yes gives it: new points and meters are made.
+    const CsvImport::Outcome outcome =
+        CsvImport(database, CsvImport::Consent::Given).importBytes(bytes);
     if (!outcome.stored())
         state.SkipWithError(qPrintable(outcome.refused.front().reason));
     else if (outcome.added != outcome.lines)

@@ -25,8 +25,25 @@ bool AgreementLog::storeOne(const AccountRow& row, StoreResult& result) {
                                    [&](StoreResult& counted) { storeRow(row, counted); });
 }
 
+// A point stored under another form of the address ("Pärnu mnt 5" for
+// "Tallinn, Pärnu mnt 5") is the same point: it keeps the address, and so the
+// digest, it is found by.
+void AgreementLog::keepStoredAddress(ConsumptionPointRow& values) {
+    if (m_rows.findPointValues(values.addressHash))
+        return;
+    const std::optional<PointDirectory::Point> named = m_rows.findPointNamed(values.address);
+    if (!named)
+        return;
+    // As last written, which a page of this run may have changed.
+    const std::optional<QVariantMap> stored = m_rows.findPointValues(named->addressHash);
+    values.address =
+        stored ? stored->value(Columns::ConsumptionPoint::address).toString() : named->address;
+    values.addressHash = named->addressHash;
+}
+
 void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {
-    const ConsumptionPointRow values = ConsumptionPointRow::fromAccountRow(row);
+    ConsumptionPointRow values = ConsumptionPointRow::fromAccountRow(row);
+    keepStoredAddress(values);
     ColumnCheck::requireFits(values.address, Columns::Length::address);
     ColumnCheck::requireFits(values.contractNumber, Columns::Length::contractNumber);
     ColumnCheck::requireFits(values.energyPackage, Columns::Length::energyPackage);
@@ -52,7 +69,7 @@ void AgreementLog::storeRow(const AccountRow& row, StoreResult& result) {
         columns.insert(Columns::ConsumptionPoint::id, id);
         connection.execute(points.insertStatement(TableDescription::assignments(columns.keys())),
                            columns);
-        m_rows.addedPoint(values.addressHash, id);
+        m_rows.addedPoint(values.address, values.addressHash, id);
     }
     m_rows.wrotePointValues(values.addressHash, columns);
     transaction.commit();

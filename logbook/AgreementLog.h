@@ -6,10 +6,12 @@
 #include <vector>
 
 class Database;
+struct ConsumptionPointRow;
 struct AccountRow;
 
 // Stores the account rows of the agreement page: each row finds its
-// consumption point by the digest of its address, or adds one, and writes the
+// consumption point by the digest of its address, else by its form
+// (PointDirectory), or adds one, and writes the
 // contract's values into it; one transaction per row that changes anything.
 // A row that fails is reported, and the rows after it are stored all the same.
 class AgreementLog {
@@ -23,6 +25,7 @@ public:
 
 private:
     void storeRow(const AccountRow& row, StoreResult& result);
+    void keepStoredAddress(ConsumptionPointRow& values);
 
     Database& m_database;
     StoredRows m_rows;

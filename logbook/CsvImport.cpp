@@ -4,6 +4,7 @@
 #include "Columns.h"
 #include "EnergyKind.h"
 #include "ImportLog.h"
+#include "NumberConvention.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingsLog.h"
@@ -130,48 +131,39 @@ bool CsvImport::readHeader(const CsvSheet::Row& header, Outcome& outcome) {
     return false;
 }
 
-void CsvImport::loadMeters() {
-    m_metersLoaded = true;
-    QSqlQuery query = m_database.connection().execute(
-        QStringLiteral("select m.ID, m.METERNR, c.ADDR, c.CPSHASH2 from cp_meters m "
-                       "join cp c on c.ID = m.CP_ID where m.VALID = 1 and c.VALID = 1 "
-                       "order by m.ID"));
-    const NamedColumns column(query);
-    const int id = column["ID"];
-    const int number = column["METERNR"];
-    const int address = column["ADDR"];
-    const int hash = column["CPSHASH2"];
-    while (query.next()) {
-        const QString meterNumber = trimBlanks(query.value(number).toString()).toLower();
-        m_meters[meterNumber].push_back({query.value(id).toInt(), query.value(address).toString()});
-        m_metersAtPoints.insert(query.value(hash).toString() + kKeySeparator + meterNumber,
-                                query.value(id).toInt());
-    }
-}
-
-std::optional<CsvImport::Target> CsvImport::meterOf(const QStringList& fields, QString& refusal) {
-    if (!m_metersLoaded)
-        loadMeters();
+std::optional<CsvImport::Target> CsvImport::meterOf(const QStringList& fields, int line,
+                                                    QString& refusal) {
+    if (!m_directory)
+        m_directory = PointDirectory::read(m_database.connection());
     Target target;
     target.meterNumber = field(fields, Meter);
     if (target.meterNumber.isEmpty()) {
         refusal = tr("arvesti number puudub");
         return std::nullopt;
     }
-    const QString meterKey = target.meterNumber.toLower();
-    if (m_columns[Point] >= 0) {
-        target.address = field(fields, Point);
-        if (target.address.isEmpty()) {
-            refusal = tr("tarbimiskoht puudub");
-            return std::nullopt;
-        }
-        const auto found =
-            m_metersAtPoints.constFind(addressHash(target.address) + kKeySeparator + meterKey);
-        if (found != m_metersAtPoints.constEnd())
-            target.meterId = *found;
-        return target;
+    if (m_columns[Point] < 0)
+        return storedMeterOf(std::move(target), refusal);
+    const QString address = field(fields, Point);
+    if (address.isEmpty()) {
+        refusal = tr("tarbimiskoht puudub");
+        return std::nullopt;
     }
-    const std::vector<StoredMeter> stored = m_meters.value(meterKey);
+    std::optional<PointDirectory::Point> point = m_directory->pointOf(address, target.meterNumber);
+    if (!point)
+        point = plannedPoint(address, line);
+    target.address = point->address;
+    const std::optional<PointDirectory::Meter> meter =
+        m_directory->meterAt(point->id, target.meterNumber);
+    if (!meter)
+        planMeter(*point, target.meterNumber, line);
+    else if (meter->id > 0)
+        target.meterId = meter->id;
+    return target;
+}
+
+std::optional<CsvImport::Target> CsvImport::storedMeterOf(Target target, QString& refusal) const {
+    const std::vector<PointDirectory::Meter> stored =
+        m_directory->metersNumbered(target.meterNumber);
     if (stored.empty()) {
         refusal = tr("arvestit „%1“ ei ole andmebaasis ja failis ei ole tarbimiskohta")
                       .arg(target.meterNumber);
@@ -183,8 +175,23 @@ std::optional<CsvImport::Target> CsvImport::meterOf(const QStringList& fields, Q
         return std::nullopt;
     }
     target.meterId = stored.front().id;
-    target.address = stored.front().address;
+    target.address =
+        m_directory->point(stored.front().pointId).value_or(PointDirectory::Point{}).address;
     return target;
+}
+
+PointDirectory::Point CsvImport::plannedPoint(const QString& address, int line) {
+    const PointDirectory::Point point{--m_lastPlannedId, address, addressHash(address)};
+    m_directory->addPoint(point);
+    m_questions.push_back({line, tr("uus tarbimiskoht „%1“").arg(address)});
+    return point;
+}
+
+void CsvImport::planMeter(const PointDirectory::Point& point, const QString& meterNumber,
+                          int line) {
+    m_directory->addMeter({--m_lastPlannedId, point.id, meterNumber});
+    m_questions.push_back(
+        {line, tr("uus arvesti „%1“ tarbimiskohas „%2“").arg(meterNumber, point.address)});
 }
 
 const std::vector<CsvImport::StoredDisplay>& CsvImport::displaysOf(int meterId) {
@@ -242,8 +249,9 @@ void CsvImport::findDisplay(Target& target, const QStringList& fields) {
         target.display = {named, QString()};
 }
 
-std::optional<CsvImport::Target> CsvImport::targetOf(const QStringList& fields, QString& refusal) {
-    std::optional<Target> target = meterOf(fields, refusal);
+std::optional<CsvImport::Target> CsvImport::targetOf(const QStringList& fields, int line,
+                                                     QString& refusal) {
+    std::optional<Target> target = meterOf(fields, line, refusal);
     if (!target)
         return std::nullopt;
     findDisplay(*target, fields);
@@ -279,6 +287,9 @@ const QHash<qint64, QStringList>& CsvImport::readingsOf(int displayId) {
 
 CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progress& progress) {
     Outcome outcome;
+    // The database as it is now, not as an earlier file found it.
+    m_directory.reset();
+    m_questions.clear();
     const CsvSheet sheet = CsvSheet::read(bytes);
     if (sheet.rows().empty()) {
         outcome.refused.push_back({0, tr("failis ei ole päiserida")});
@@ -286,6 +297,15 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
     }
     if (!readHeader(sheet.rows().front(), outcome))
         return outcome;
+
+    // The file's numbers are read as the file writes them.
+    NumberConvention numbers;
+    for (auto row = sheet.rows().begin() + 1; row != sheet.rows().end(); ++row)
+        numbers.see(row->line, field(row->fields, Reading));
+    if (const std::optional<NumberConvention::Problem> problem = numbers.problem()) {
+        outcome.refused.push_back({problem->line, problem->reason});
+        return outcome;
+    }
 
     const QDate today = QDate::currentDate();
     const int readingLength = Columns::Length::reading.length();
@@ -313,13 +333,14 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
                                        dayText(ReadingDays::latest(today))));
             continue;
         }
-        const QString reading = field(row->fields, Reading);
+        const QString asWritten = field(row->fields, Reading);
+        const QString reading = numbers.storedForm(asWritten).value_or(QString());
         if (!ReadingNumber::parse(reading) || reading.size() > readingLength) {
-            refuse(row->line, tr("näit „%1“ ei ole arv").arg(reading));
+            refuse(row->line, tr("näit „%1“ ei ole arv").arg(asWritten));
             continue;
         }
         QString refusal;
-        const std::optional<Target> target = targetOf(row->fields, refusal);
+        const std::optional<Target> target = targetOf(row->fields, row->line, refusal);
         if (!target) {
             refuse(row->line, refusal);
             continue;
@@ -365,6 +386,9 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
         }
         blocks[*block].history.push_back({dayText(*day), {reading}});
     }
+    outcome.questions = std::move(m_questions);
+    outcome.waitsForWord =
+        outcome.refused.empty() && !outcome.questions.empty() && m_consent == Consent::Ask;
     if (!outcome.stored() || blocks.empty())
         return outcome;
     // Remembered with its readings, so that it can be taken back.

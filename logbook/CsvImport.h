@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvSheet.h"
+#include "PointDirectory.h"
 #include "readers/MeterBlock.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,9 @@ class Database;
 //   näidik / display       the display's number, or its type
 //   tüüp / type            the display's type
 //   kuupäev / date         dd.mm.yyyy or yyyy-mm-dd
-//   näit / reading         a number, with a decimal comma or point
+//   näit / reading         a number, with a decimal comma or point, and
+//                          thousands separated or not, as the file's own
+//                          numbers show (NumberConvention)
 // A meter, a date, a reading and a display or a type are needed.
 //
 // A line names its display by number and type (as the export writes them:
@@ -35,6 +38,14 @@ class Database;
 // stored already, at one point; with it, the point, meter and display are
 // found or made as the portal's pages make them, so that an export read into
 // an empty database gives the same export again.
+//
+// A line finds its meter by the meter's number, and its point through that
+// meter, whatever form the file gives the address in; a meter number the
+// database does not hold finds its point by the address (PointDirectory).
+// Points and meters the file would create need the user's word: without it
+// (Consent::Ask) the file is checked, nothing is stored, and the outcome
+// lists them among its questions, to be asked before the file is imported
+// again with Consent::Given.
 //
 // A file is stored whole or not at all: every line is checked first, and any
 // refused line (a bad date or number, an unknown meter, a value that differs
@@ -52,18 +63,29 @@ public:
         int line = 0; // 0: the file as a whole
         QString reason;
     };
+    // Something the file would store that needs the user's word first, at
+    // the first line that would store it.
+    struct Question {
+        int line = 0;
+        QString text;
+    };
+    enum class Consent { Ask, Given };
     struct Outcome {
         int lines = 0;         // lines of readings in the file
         int added = 0;         // readings stored
         int alreadyStored = 0; // lines stored before, or repeated in the file
         std::vector<Refusal> refused;
+        std::vector<Question> questions;
+        // Nothing was stored: the questions wait for the user's word.
+        bool waitsForWord = false;
 
-        bool stored() const { return refused.empty(); }
+        bool stored() const { return refused.empty() && !waitsForWord; }
     };
     // How far storing has come.
     using Progress = std::function<void(int done, int total)>;
 
-    explicit CsvImport(Database& database) : m_database(database) {}
+    explicit CsvImport(Database& database, Consent consent = Consent::Ask)
+        : m_database(database), m_consent(consent) {}
 
     // Raises DatabaseError when the database fails; nothing is stored then.
     Outcome importFile(const QString& path, const Progress& progress = {});
@@ -71,10 +93,6 @@ public:
 
 private:
     enum Field { Point, Meter, Display, Type, Date, Reading, FieldCount };
-    struct StoredMeter {
-        int id = 0;
-        QString address;
-    };
     struct StoredDisplay {
         int id = 0;
         QString number;
@@ -91,23 +109,28 @@ private:
 
     static std::optional<QDate> dateOf(QStringView text);
     bool readHeader(const CsvSheet::Row& header, Outcome& outcome);
-    std::optional<Target> targetOf(const QStringList& fields, QString& refusal);
-    std::optional<Target> meterOf(const QStringList& fields, QString& refusal);
+    std::optional<Target> targetOf(const QStringList& fields, int line, QString& refusal);
+    std::optional<Target> meterOf(const QStringList& fields, int line, QString& refusal);
+    // Without a point column: the one stored meter of that number.
+    std::optional<Target> storedMeterOf(Target target, QString& refusal) const;
+    // A point and a meter the file would create, asked about once each.
+    PointDirectory::Point plannedPoint(const QString& address, int line);
+    void planMeter(const PointDirectory::Point& point, const QString& meterNumber, int line);
     void findDisplay(Target& target, const QStringList& fields);
     const std::vector<StoredDisplay>& displaysOf(int meterId);
     const QHash<qint64, QStringList>& readingsOf(int displayId);
-    void loadMeters();
     QString field(const QStringList& fields, Field which) const;
 
     Database& m_database;
     // The file read, as the import is remembered (ImportLog).
     QString m_file;
     std::array<qsizetype, FieldCount> m_columns{};
-    bool m_metersLoaded = false;
-    // By meter number, lower-cased: the meters stored at every point.
-    QHash<QString, std::vector<StoredMeter>> m_meters;
-    // By the point's address digest and the meter number, lower-cased.
-    QHash<QString, int> m_metersAtPoints;
+    Consent m_consent;
+    // The stored points and meters, and those the file would create, with
+    // ids below zero.
+    std::optional<PointDirectory> m_directory;
+    int m_lastPlannedId = 0;
+    std::vector<Question> m_questions;
     QHash<int, std::vector<StoredDisplay>> m_displays;
     // By display and day: the stored readings, without blanks around them.
     QHash<int, QHash<qint64, QStringList>> m_readings;

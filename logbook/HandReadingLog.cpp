@@ -4,6 +4,7 @@
 #include "Columns.h"
 #include "DisplayRecord.h"
 #include "ReadingCheck.h"
+#include "PointDirectory.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingPairs.h"
@@ -84,22 +85,32 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
 
     TransactionGuard transaction(m_connection);
     int meterId = reading.meterId;
+    // A meter typed by a number stored already is that meter, wherever it is.
+    bool meterTyped = false;
     if (meterId == 0) {
         const QString number = trimBlanks(reading.meterNumber);
-        if (number.isEmpty() || !meterNumberFree(reading.pointId, number))
+        if (number.isEmpty())
             return problem(Problem::NoMeter);
-        meterId = addMeter(reading.pointId, number);
+        const std::optional<int> stored = meterNumbered(reading.pointId, number);
+        if (!stored && !meterNumberFree(number))
+            return problem(Problem::NoMeter);
+        meterId = stored ? *stored : addMeter(reading.pointId, number);
+        meterTyped = stored.has_value();
     }
+    const bool storedMeter = reading.meterId != 0 || meterTyped;
     int displayId = reading.displayId;
     QString displayType;
     bool displayAdded = false;
     if (displayId == 0) {
         displayType = trimBlanks(reading.displayType);
         const QString number = trimBlanks(reading.displayNumber);
-        if (number.isEmpty() || displayType.isEmpty() || !displayFree(meterId, number, displayType))
+        if (number.isEmpty() || displayType.isEmpty())
             return problem(Problem::NoDisplay);
-        displayId = addDisplay(meterId, number, displayType);
-        displayAdded = true;
+        const std::optional<int> stored = storedDisplay(meterId, number, displayType);
+        if (stored && !meterTyped)
+            return problem(Problem::NoDisplay);
+        displayAdded = !stored;
+        displayId = stored ? *stored : addDisplay(meterId, number, displayType);
     } else {
         displayType = typeOfDisplay(displayId);
     }
@@ -112,7 +123,6 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
     }
     const int id = insertReading(displayId, displayType, reading.day, text);
     // A display more on a stored meter may change what the others count as.
-    const bool storedMeter = reading.meterId != 0;
     ReckoningLog(m_connection)
         .refreshDisplays({{displayId, reading.day, id}}, displayAdded && storedMeter
                                                              ? std::vector<int>{meterId}
@@ -241,23 +251,30 @@ QString HandReadingLog::typeOfDisplay(int displayId) {
     return query.next() ? query.value(0).toString().trimmed() : QString();
 }
 
-bool HandReadingLog::meterNumberFree(int pointId, const QString& meterNumber) {
-    QSqlQuery query = m_connection.execute(
-        QStringLiteral("select 1 from CP_METERS where CP_ID = :P and METERNR = :NR and VALID = 1"),
-        {{QStringLiteral("P"), pointId}, {QStringLiteral("NR"), meterNumber}});
-    return !query.next();
+// The meter of that number at the point, else the one meter of that number
+// at another point; none when it is at several others.
+std::optional<int> HandReadingLog::meterNumbered(int pointId, const QString& meterNumber) {
+    const PointDirectory directory = PointDirectory::read(m_connection);
+    if (const std::optional<PointDirectory::Meter> here = directory.meterAt(pointId, meterNumber))
+        return here->id;
+    const std::vector<PointDirectory::Meter> elsewhere = directory.metersNumbered(meterNumber);
+    return elsewhere.size() == 1 ? std::optional(elsewhere.front().id) : std::nullopt;
 }
 
-bool HandReadingLog::displayFree(int meterId, const QString& displayNumber,
-                                 const QString& displayType) {
+bool HandReadingLog::meterNumberFree(const QString& meterNumber) {
+    return PointDirectory::read(m_connection).metersNumbered(meterNumber).empty();
+}
+
+std::optional<int> HandReadingLog::storedDisplay(int meterId, const QString& displayNumber,
+                                                 const QString& displayType) {
     QSqlQuery query = m_connection.execute(
-        QStringLiteral("select 1 from MDISPLAY where METER_ID = :M and VALID = 1 and (UNIQV = :K "
-                       "or (trim(DISPLAYNR) = :NR and trim(MRTYPE) = :T))"),
+        QStringLiteral("select ID from MDISPLAY where METER_ID = :M and VALID = 1 and (UNIQV = :K "
+                       "or (trim(DISPLAYNR) = :NR and trim(MRTYPE) = :T)) order by ID"),
         {{QStringLiteral("M"), meterId},
          {QStringLiteral("K"), uniqueValueOf(displayNumber + displayType)},
          {QStringLiteral("NR"), displayNumber},
          {QStringLiteral("T"), displayType}});
-    return !query.next();
+    return query.next() ? std::optional(query.value(0).toInt()) : std::nullopt;
 }
 
 int HandReadingLog::addMeter(int pointId, const QString& meterNumber) {

@@ -31,7 +31,7 @@ public:
         FutureDay,      // after today
         ImplausibleDay, // before any reading can have been taken
         NotANumber,
-        NoMeter,     // a new meter without a number, or with a number the point has
+        NoMeter,     // a new meter without a number, or with one stored at several points
         NoDisplay,   // a new display without a number or type, or one the meter has
         DayTaken,    // a portal reading has that day
         OwnDayTaken, // one of the household's own readings has that day
@@ -97,8 +97,10 @@ private:
     Outcome unanswered(int displayId, int meterId, const QDate& day, const QString& reading,
                        int ignoredReadingId, const HandReading::Answers& answers);
     QString typeOfDisplay(int displayId);
-    bool meterNumberFree(int pointId, const QString& meterNumber);
-    bool displayFree(int meterId, const QString& displayNumber, const QString& displayType);
+    std::optional<int> meterNumbered(int pointId, const QString& meterNumber);
+    bool meterNumberFree(const QString& meterNumber);
+    std::optional<int> storedDisplay(int meterId, const QString& displayNumber,
+                                     const QString& displayType);
     int addMeter(int pointId, const QString& meterNumber);
     int addDisplay(int meterId, const QString& displayNumber, const QString& displayType);
     int insertReading(int displayId, const QString& displayType, const QDate& day,

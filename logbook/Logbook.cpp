@@ -55,11 +55,12 @@ CsvExport::Written Logbook::exportExisting(const Settings& settings, const QStri
     return CsvExport(database.connection(), format).writeTo(folder);
 }
 
-CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file) {
+CsvImport::Outcome Logbook::importPreparing(const Settings& settings, const QString& file,
+                                            CsvImport::Consent consent) {
     Database database(settings);
     database.prepare();
     ReckoningLog(database.connection()).completeAtStart();
-    return CsvImport(database).importFile(file);
+    return CsvImport(database, consent).importFile(file);
 }
 
 QString Logbook::dataFolder() const {
@@ -377,12 +378,12 @@ void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
         [this](const QString& engineText) { emit exportDatabaseFailed(engineText); });
 }
 
-void Logbook::importCsv(const QString& file) {
+void Logbook::importCsv(const QString& file, CsvImport::Consent consent) {
     requestAfterBackup(
         Work::Importing,
-        [this, file](Database& database) {
+        [this, file, consent](Database& database) {
             const CsvImport::Outcome outcome =
-                CsvImport(database).importFile(file, progressOf(Work::Importing));
+                CsvImport(database, consent).importFile(file, progressOf(Work::Importing));
             toWindow([this, outcome, file] {
                 if (outcome.added > 0) {
                     emit rowsChanged({});

@@ -87,7 +87,8 @@ public:
                                              const CsvFormat& format);
     // Creates the database as the first start does, or brings it up to
     // date, and imports the file into it, at once. Raises DatabaseError.
-    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file);
+    static CsvImport::Outcome importPreparing(const Settings& settings, const QString& file,
+                                              CsvImport::Consent consent);
     // Writes a checked backup of the open database into the settings'
     // backup folder under a name no file has, at once; returns its file.
     // Raises BackupError.
@@ -116,10 +117,11 @@ public:
     // The three spreadsheet files into the folder: exported() or exportFailed().
     void exportTo(const QString& folder, const CsvFormat& format);
     // Readings from a spreadsheet file, all or none, after a backup of the
-    // database as it is: imported() with what was stored or why the file was
-    // refused, importDatabaseFailed(), or changeRefused() when the backup
-    // before it failed.
-    void importCsv(const QString& file);
+    // database as it is: imported() with what was stored, why the file was
+    // refused, or what it waits for the user's word on (CsvImport::Consent);
+    // importDatabaseFailed(), or changeRefused() when the backup before it
+    // failed.
+    void importCsv(const QString& file, CsvImport::Consent consent = CsvImport::Consent::Ask);
     // The reckonings of one meter, or with kWholeHousehold those of every
     // meter together: consumptionRead().
     static constexpr int kWholeHousehold = -1;

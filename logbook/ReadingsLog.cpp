@@ -171,7 +171,8 @@ void ReadingsLog::checkLengths(const MeterBlock& block) {
 // Whether every row of the block is stored already, as far as the rows seen
 // before tell; what is not known is looked up (without a write transaction).
 bool ReadingsLog::isStored(const MeterBlock& block, const std::vector<Reading>& readings) {
-    const std::optional<int> point = m_rows.findPoint(addressHash(trimBlanks(block.address)));
+    const std::optional<int> point =
+        m_rows.findPointOf(trimBlanks(block.address), trimBlanks(block.meterNumber));
     if (!point)
         return false;
     const std::optional<int> meter = m_rows.findMeter(*point, trimBlanks(block.meterNumber));
@@ -296,13 +297,14 @@ void ReadingsLog::insertRow(const TableDescription& table, const QVariantMap& co
 
 int ReadingsLog::findOrAddConsumptionPoint(const MeterBlock& block, StoreResult& result) {
     const ConsumptionPointRow values = ConsumptionPointRow::fromMeterBlock(block);
-    if (const std::optional<int> id = m_rows.findPoint(values.addressHash))
+    if (const std::optional<int> id =
+            m_rows.findPointOf(values.address, trimBlanks(block.meterNumber)))
         return *id;
     const int id = nextId(Schema::consumptionPoints());
     QVariantMap columns = values.columns();
     columns.insert(Columns::ConsumptionPoint::id, id);
     insertRow(Schema::consumptionPoints(), columns);
-    m_rows.addedPoint(values.addressHash, id);
+    m_rows.addedPoint(values.address, values.addressHash, id);
     ++result.addedRows;
     return id;
 }

@@ -19,7 +19,8 @@ struct DisplayLine;
 struct MeterBlock;
 
 // Stores the meter blocks of the meter-reading page: finds or adds the
-// consumption point (by the digest of its address), the meter (by point and
+// consumption point (the one its meter number is stored at, else the one its
+// address names by digest or form: PointDirectory), the meter (by point and
 // number), each display (by meter and the key of its number and type) and
 // each reading (by display, day and reading text, blanks around it aside).
 // A block whose rows are all stored already writes nothing; the others of a

@@ -58,6 +58,7 @@ void StoredRows::forget(quint64 transaction) {
         table->forget(transaction);
     // Values written in that transaction are read again when next needed.
     m_pointValues.clear();
+    m_directory.reset();
     // Days confirmed in it may miss readings it added and still holds.
     std::erase_if(m_confirmedDays, [transaction](const ConfirmedDays& days) {
         return days.transaction == transaction;
@@ -118,6 +119,29 @@ std::optional<QVariantMap> StoredRows::findPointValues(const QString& addressHas
                       transaction());
     m_pointValues.insert(addressHash, values);
     return values;
+}
+
+std::optional<int> StoredRows::findPointOf(const QString& address, const QString& meterNumber) {
+    const std::optional<PointDirectory::Point> point = askDirectory(
+        [&](const PointDirectory& directory) { return directory.pointOf(address, meterNumber); });
+    return point ? std::optional(point->id) : std::nullopt;
+}
+
+std::optional<PointDirectory::Point> StoredRows::findPointNamed(const QString& address) {
+    return askDirectory(
+        [&](const PointDirectory& directory) { return directory.pointNamed(address); });
+}
+
+// No answer from rows read earlier may be one another copy of the program
+// has added since: they are read again.
+std::optional<PointDirectory::Point> StoredRows::askDirectory(
+    const std::function<std::optional<PointDirectory::Point>(const PointDirectory&)>& question) {
+    if (m_directory) {
+        if (std::optional<PointDirectory::Point> known = question(*m_directory))
+            return known;
+    }
+    m_directory = PointDirectory::read(m_connection);
+    return question(*m_directory);
 }
 
 // A meter or display missing from keys read earlier may have been added by
@@ -230,12 +254,16 @@ bool StoredRows::confirmedMissing(int displayId, const QDate& day) const {
 
 // ---------------------------------------------------------------- added rows
 
-void StoredRows::addedPoint(const QString& addressHash, int id) {
+void StoredRows::addedPoint(const QString& address, const QString& addressHash, int id) {
     m_points.remember(addressHash, id, transaction());
+    if (m_directory)
+        m_directory->addPoint({id, address, addressHash});
 }
 
 void StoredRows::addedMeter(int pointId, const QString& meterNumber, int id) {
     m_meters.remember(meterKey(pointId, meterNumber), id, transaction());
+    if (m_directory)
+        m_directory->addMeter({id, pointId, meterNumber});
 }
 
 void StoredRows::addedDisplay(int meterId, qint32 uniqueValue, int id) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "KeyTable.h"
+#include "PointDirectory.h"
 
 #include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,13 +44,18 @@ public:
     // known is taken as not stored, without asking the database again.
     void confirmReadingsBetween(int displayId, const QDate& first, const QDate& last);
     std::optional<QVariantMap> findPointValues(const QString& addressHash);
+    // The point a row of that address and meter number belongs to, and the
+    // point an address names (PointDirectory): from the points and meters
+    // read at once, read again when they do not tell.
+    std::optional<int> findPointOf(const QString& address, const QString& meterNumber);
+    std::optional<PointDirectory::Point> findPointNamed(const QString& address);
 
     // What tells two readings apart, as storing compares them: a reading is
     // the same with or without blanks around it or references undecoded.
     static QString readingKeyOf(int displayId, const QDate& day, const QString& reading);
 
     // Remembers a row just added, or a point's values just written.
-    void addedPoint(const QString& addressHash, int id);
+    void addedPoint(const QString& address, const QString& addressHash, int id);
     void addedMeter(int pointId, const QString& meterNumber, int id);
     void addedDisplay(int meterId, qint32 uniqueValue, int id);
     void addedReading(int displayId, const QDate& day, const QString& reading, int id);
@@ -61,6 +68,8 @@ private:
     bool confirmedMissing(int displayId, const QDate& day) const;
     void forget(quint64 transaction);
     quint64 transaction() const;
+    std::optional<PointDirectory::Point> askDirectory(
+        const std::function<std::optional<PointDirectory::Point>(const PointDirectory&)>& question);
 
     DatabaseConnection& m_connection;
     KeyTable m_points;
@@ -68,6 +77,9 @@ private:
     KeyTable m_displays;
     KeyTable m_readings;
     QHash<QString, QVariantMap> m_pointValues;
+    // Read when first asked, kept up with the rows added, dropped when a
+    // transaction is undone.
+    std::optional<PointDirectory> m_directory;
     struct ConfirmedDays {
         int displayId;
         QDate first;

@@ -77,6 +77,10 @@ void CommandLine::describe(QCommandLineParser& parser) {
         tr("Loeb failist <fail> näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, "
            "ilma aknata. Puuduva andmebaasi loob."),
         tr("fail")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("yes"),
+        tr("Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei "
+           "ole. Ilma selleta need loetletakse ja midagi ei salvestata.")));
     addQtOptions(parser);
     // Qt's own options are single-dash words (-platform, -reverse): read as
     // compacted short options, "-reverse" would ask for the version.

@@ -16,6 +16,12 @@ namespace {
 
 constexpr auto kImportOption = "import-csv";
 
+void sayEach(const QStringList& lines) {
+    QTextStream errors(stderr);
+    for (const QString& line : lines)
+        errors << line << Qt::endl;
+}
+
 } // namespace
 
 bool CsvImportCommand::isRequested(int argc, char* argv[]) {
@@ -31,22 +37,31 @@ int CsvImportCommand::run(int argc, char* argv[]) {
                                         QStringLiteral("file"));
     // Whether Qt speaks on stderr was settled before; the option is no error.
     const QCommandLineOption verboseOption(QStringLiteral("verbose"));
-    parser.addOptions({fileOption, verboseOption});
+    // The user's word for the points and meters the file would create.
+    const QCommandLineOption yesOption(QStringLiteral("yes"));
+    parser.addOptions({fileOption, verboseOption, yesOption});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(fileOption) ||
         parser.value(fileOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return WindowlessCommand::failWith(tr("Kasutus: voltiva --import-csv FAIL"),
+        return WindowlessCommand::failWith(tr("Kasutus: voltiva --import-csv FAIL [--yes]"),
                                            WrongCommandLine);
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     const QString file = parser.value(fileOption);
     try {
-        const CsvImport::Outcome outcome = Logbook::importPreparing(settings, file);
-        if (!outcome.stored()) {
-            QTextStream errors(stderr);
-            for (const QString& line : ImportMessages::refusals(outcome, file))
-                errors << line << Qt::endl;
+        const CsvImport::Outcome outcome = Logbook::importPreparing(
+            settings, file,
+            parser.isSet(yesOption) ? CsvImport::Consent::Given : CsvImport::Consent::Ask);
+        if (!outcome.refused.empty()) {
+            sayEach(ImportMessages::refusals(outcome, file));
             return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);
+        }
+        if (outcome.waitsForWord) {
+            sayEach(ImportMessages::questions(outcome, file));
+            return WindowlessCommand::failWith(
+                ImportMessages::waitsForWord(file) + QLatin1Char('\n') +
+                    tr("Kui need on õiged, käivita sama käsk uuesti võtmega --yes."),
+                FileRefused);
         }
         QTextStream(stdout) << ImportMessages::done(outcome, file) << Qt::endl;
         return Stored;

@@ -17,6 +17,13 @@ public:
     static QString refused(const QString& file);
     // Each refused line with its number (or the file as a whole), one a line.
     static QStringList refusals(const CsvImport::Outcome& outcome, const QString& file);
+    // What the file would store that needs the user's word, one a line with
+    // its line number.
+    static QStringList questions(const CsvImport::Outcome& outcome, const QString& file);
+    // That the file waits for the user's word, and nothing of it is stored yet.
+    static QString waitsForWord(const QString& file);
+    // The window's question, above the list.
+    static QString askForWord(const QString& file);
     // The database failed; the engine's words are said apart.
     static QString databaseFailed();
 };

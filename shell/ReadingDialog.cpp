@@ -321,7 +321,8 @@ QString ReadingDialog::problemText(HandReadingLog::Problem problem) const {
     case Problem::NotANumber:
         return tr("Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.");
     case Problem::NoMeter:
-        return tr("Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.");
+        return tr("Arvestil peab olema number. See number on mitmes tarbimiskohas: valige "
+                  "tarbimiskoht ja arvesti loendist.");
     case Problem::NoDisplay:
         return tr("Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi "
                   "sellist näidikut veel olla.");

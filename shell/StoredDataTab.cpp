@@ -145,21 +145,45 @@ void StoredDataTab::importFrom(const QString& file) {
 }
 
 // Not modal: the window goes on answering while the list is read.
-void StoredDataTab::showRefusals(const QStringList& refusals, const QString& file) {
+QDialog* StoredDataTab::listDialog(const QString& name, const QString& title,
+                                   const QString& message, const QStringList& lines,
+                                   QDialogButtonBox::StandardButtons buttons) {
     auto* dialog = new QDialog(this);
-    dialog->setObjectName(QStringLiteral("importRefusals"));
+    dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr("Importimata read"));
-    auto* list = new QPlainTextEdit(refusals.join(QLatin1Char('\n')), dialog);
+    dialog->setWindowTitle(title);
+    auto* label = new QLabel(message, dialog);
+    label->setWordWrap(true);
+    auto* list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), dialog);
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* buttonBox = new QDialogButtonBox(buttons, dialog);
+    connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(ImportMessages::refused(file), dialog));
+    layout->addWidget(label);
     layout->addWidget(list);
-    layout->addWidget(buttons);
+    layout->addWidget(buttonBox);
     dialog->resize(640, 360);
+    return dialog;
+}
+
+void StoredDataTab::showRefusals(const QStringList& refusals, const QString& file) {
+    listDialog(QStringLiteral("importRefusals"), tr("Importimata read"),
+               ImportMessages::refused(file), refusals, QDialogButtonBox::Close)
+        ->open();
+}
+
+// Nothing is stored until the user says yes; then the file is read again,
+// with the user's word.
+void StoredDataTab::askForWord(const QStringList& questions, const QString& file) {
+    QDialog* dialog = listDialog(QStringLiteral("importQuestion"), tr("Uued read"),
+                                 ImportMessages::askForWord(file), questions,
+                                 QDialogButtonBox::Yes | QDialogButtonBox::No);
+    connect(dialog, &QDialog::accepted, this, [this, file] {
+        if (m_logbook)
+            m_logbook->importCsv(file, CsvImport::Consent::Given);
+    });
     dialog->open();
 }
 
@@ -361,10 +385,13 @@ void StoredDataTab::showLogbook(Logbook& logbook) {
                 m_importStatus->setToolTip(QString());
                 if (outcome.stored()) {
                     m_importStatus->setText(ImportMessages::done(outcome, file));
-                    return;
+                } else if (outcome.waitsForWord) {
+                    m_importStatus->setText(ImportMessages::waitsForWord(file));
+                    askForWord(ImportMessages::questions(outcome, file), file);
+                } else {
+                    m_importStatus->setText(ImportMessages::refused(file));
+                    showRefusals(ImportMessages::refusals(outcome, file), file);
                 }
-                m_importStatus->setText(ImportMessages::refused(file));
-                showRefusals(ImportMessages::refusals(outcome, file), file);
             });
     // The engine's own words are there for whoever points at the line.
     connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {

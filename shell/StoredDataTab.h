@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QVariant>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class DatasetTableModel;
+class QDialog;
 class Logbook;
 class QLabel;
 class QPushButton;
@@ -22,7 +24,9 @@ class QString;
 //
 // "Impordi CSV…" reads readings from a spreadsheet file on the logbook's
 // worker; a refused file shows its refused lines in a dialog of their own,
-// which the window does not wait on.
+// which the window does not wait on. A file that would create points or
+// meters lists them in a question of the same kind; the file is imported
+// only when the user says yes.
 //
 // The household's mistakes are mended here too, on the logbook's worker:
 // "Võta import tagasi…" offers the imports kept to choose one from, a point
@@ -56,7 +60,10 @@ protected:
 private:
     void bindGrids();
     void chooseImportFile();
+    QDialog* listDialog(const QString& name, const QString& title, const QString& message,
+                        const QStringList& lines, QDialogButtonBox::StandardButtons buttons);
     void showRefusals(const QStringList& refusals, const QString& file);
+    void askForWord(const QStringList& questions, const QString& file);
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
     void announceSelection(int pointId, int meterId);

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Varukoopia %1 on tehtud tulevikus kuupäeval; seda ei arvestata ega kustutata. Kontrolli arvuti kella.</source>
-        <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer's clock.</translation>
+        <translation>The backup %1 was made on a date in the future; it is neither counted nor removed. Check the computer&apos;s clock.</translation>
     </message>
 </context>
 <context>
@@ -159,6 +159,10 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
         <translation>Reads the readings of &lt;file&gt; into the database (all of them or none) and exits, without a window. Creates the database when there is none.</translation>
     </message>
+    <message>
+        <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
+        <translation>With --import-csv: allows creating the consumption points and meters the database does not hold yet. Without it they are listed and nothing is stored.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -232,81 +236,6 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
 </context>
 <context>
-    <name>CorrectionMessages</name>
-    <message>
-        <source>%1  %2  %3</source>
-        <comment>when, file, readings added</comment>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n näitu</source>
-        <translation>
-            <numerusform>%n reading</numerusform>
-            <numerusform>%n readings</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (tagasi võetud %2)</source>
-        <translation>%1 (taken back %2)</translation>
-    </message>
-    <message>
-        <source>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</source>
-        <translation>Take back the import from the file %1 (%2)? The %3 it added will be removed with their reckonings. Readings read from the portal, typed in, or changed since stay.</translation>
-    </message>
-    <message>
-        <source>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</source>
-        <translation>The import was not taken back: it is no longer in the database.</translation>
-    </message>
-    <message>
-        <source>See import on juba tagasi võetud.</source>
-        <translation>This import has been taken back already.</translation>
-    </message>
-    <message>
-        <source>Import võeti tagasi: eemaldati %1.</source>
-        <translation>The import was taken back: %1 removed.</translation>
-    </message>
-    <message>
-        <source>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</source>
-        <translation>With them went the empty meters (%1) and consumption points (%2) the import had made.</translation>
-    </message>
-    <message>
-        <source>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</source>
-        <translation>Nothing was changed: that meter or consumption point is no longer in the database.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</source>
-        <translation>The readings were not moved: the meter has readings read from the portal, which stay as stored.</translation>
-    </message>
-    <message>
-        <source>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</source>
-        <translation>Not removed: it holds readings read from the portal. Only what holds nothing but readings you typed in or imported can be removed.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: valige teine arvesti.</source>
-        <translation>The readings were not moved: choose another meter.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</source>
-        <translation>The readings were not moved: display %1 of the target meter already has a reading on %2. Nothing was changed.</translation>
-    </message>
-    <message>
-        <source>Tarbimiskoht ja selle %1 eemaldati.</source>
-        <translation>The consumption point and its %1 were removed.</translation>
-    </message>
-    <message>
-        <source>Arvesti ja selle %1 eemaldati.</source>
-        <translation>The meter and its %1 were removed.</translation>
-    </message>
-    <message>
-        <source>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</source>
-        <translation>%1 moved. The empty meter can be removed now.</translation>
-    </message>
-    <message>
-        <source>Andmebaasi viga: midagi ei muudetud.</source>
-        <translation>Database error: nothing was changed.</translation>
-    </message>
-</context>
-<context>
     <name>CsvExportCommand</name>
     <message>
         <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
@@ -371,12 +300,24 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>real %1 on sama päeva kohta teine näit: %2</source>
         <translation>line %1 gives another reading for the same day: %2</translation>
     </message>
+    <message>
+        <source>uus tarbimiskoht „%1“</source>
+        <translation>new consumption point &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
+        <translation>new meter &quot;%1&quot; at consumption point &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL</source>
-        <translation>Usage: voltiva --import-csv FILE</translation>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
+        <translation>Usage: voltiva --import-csv FILE [--yes]</translation>
+    </message>
+    <message>
+        <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
+        <translation>If they are right, run the same command again with --yes.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +394,14 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaasi viga: faili ei imporditud.</source>
         <translation>Database error: the file was not imported.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</source>
+        <translation>File %1 was not imported: it would add new rows to the database that need your consent. The database was not changed.</translation>
+    </message>
+    <message>
+        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
+        <translation>File %1 would add these new rows to the database. Import the file with them?</translation>
     </message>
 </context>
 <context>
@@ -624,6 +573,17 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
 </context>
 <context>
+    <name>NumberConvention</name>
+    <message>
+        <source>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</source>
+        <translation>&quot;%1&quot; writes numbers differently from line %2 (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</source>
+        <translation>reading &quot;%1&quot; does not show whether &quot;%2&quot; is the decimal mark or the thousands separator, and no number in the file shows it</translation>
+    </message>
+</context>
+<context>
     <name>PortalTab</name>
     <message>
         <source>        Luban programmil logida tarbimiskohtade infot !</source>
@@ -745,10 +705,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>The reading is not a number: enter the meter&apos;s reading in digits, e.g. &quot;012345&quot;.</translation>
     </message>
     <message>
-        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
-        <translation>A new meter needs a number that this consumption point does not have yet.</translation>
-    </message>
-    <message>
         <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
         <translation>Enter a new register as &quot;number type&quot; (e.g. &quot;1.8.0 24h&quot;); the meter must not have such a register yet.</translation>
     </message>
@@ -794,7 +750,7 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
     <message>
         <source>See on rohkem kui %1 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse.</source>
-        <translation>That is more than the %1 kWh allowed by five times this display's highest daily use or by the main fuse.</translation>
+        <translation>That is more than the %1 kWh allowed by five times this display&apos;s highest daily use or by the main fuse.</translation>
     </message>
     <message>
         <source>Kas näit on õige?</source>
@@ -803,6 +759,10 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Salvesta siiski</source>
         <translation>Store it anyway</translation>
+    </message>
+    <message>
+        <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
+        <translation>A meter needs a number. This number is at several consumption points: choose the point and the meter from the list.</translation>
     </message>
 </context>
 <context>
@@ -1130,48 +1090,8 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>Remove the reading %1 (%2)? The reckonings are worked out again.</translation>
     </message>
     <message>
-        <source>Võta import tagasi…</source>
-        <translation>Take import back…</translation>
-    </message>
-    <message>
-        <source>Vii näidud teisele arvestile…</source>
-        <translation>Move readings to another meter…</translation>
-    </message>
-    <message>
-        <source>Eemalda arvesti…</source>
-        <translation>Remove meter…</translation>
-    </message>
-    <message>
-        <source>Eemalda tarbimiskoht…</source>
-        <translation>Remove consumption point…</translation>
-    </message>
-    <message>
-        <source>Ühtegi importi ei ole, mida tagasi võtta.</source>
-        <translation>There is no import to take back.</translation>
-    </message>
-    <message>
-        <source>Milline import tagasi võtta?</source>
-        <translation>Which import should be taken back?</translation>
-    </message>
-    <message>
-        <source>Võta tagasi…</source>
-        <translation>Take back…</translation>
-    </message>
-    <message>
-        <source>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</source>
-        <translation>Remove the consumption point %1 with all its meters, readings and reckonings?</translation>
-    </message>
-    <message>
-        <source>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</source>
-        <translation>Remove the meter %1 with all its readings and reckonings?</translation>
-    </message>
-    <message>
-        <source>Millisele arvestile viia arvesti %1 näidud?</source>
-        <translation>Which meter should the readings of meter %1 go to?</translation>
-    </message>
-    <message>
-        <source>Vii üle</source>
-        <translation>Move</translation>
+        <source>Uued read</source>
+        <translation>New rows</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@ need kohalikku andmebaasi.</translation>
         <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
         <translation>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</translation>
     </message>
+    <message>
+        <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
+        <translation>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -232,81 +236,6 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
-    <name>CorrectionMessages</name>
-    <message>
-        <source>%1  %2  %3</source>
-        <comment>when, file, readings added</comment>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n näitu</source>
-        <translation>
-            <numerusform>%n näit</numerusform>
-            <numerusform>%n näitu</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (tagasi võetud %2)</source>
-        <translation>%1 (tagasi võetud %2)</translation>
-    </message>
-    <message>
-        <source>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</source>
-        <translation>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</translation>
-    </message>
-    <message>
-        <source>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</source>
-        <translation>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</translation>
-    </message>
-    <message>
-        <source>See import on juba tagasi võetud.</source>
-        <translation>See import on juba tagasi võetud.</translation>
-    </message>
-    <message>
-        <source>Import võeti tagasi: eemaldati %1.</source>
-        <translation>Import võeti tagasi: eemaldati %1.</translation>
-    </message>
-    <message>
-        <source>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</source>
-        <translation>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</translation>
-    </message>
-    <message>
-        <source>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</source>
-        <translation>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</source>
-        <translation>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</translation>
-    </message>
-    <message>
-        <source>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</source>
-        <translation>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: valige teine arvesti.</source>
-        <translation>Näite ei viidud üle: valige teine arvesti.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</source>
-        <translation>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</translation>
-    </message>
-    <message>
-        <source>Tarbimiskoht ja selle %1 eemaldati.</source>
-        <translation>Tarbimiskoht ja selle %1 eemaldati.</translation>
-    </message>
-    <message>
-        <source>Arvesti ja selle %1 eemaldati.</source>
-        <translation>Arvesti ja selle %1 eemaldati.</translation>
-    </message>
-    <message>
-        <source>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</source>
-        <translation>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</translation>
-    </message>
-    <message>
-        <source>Andmebaasi viga: midagi ei muudetud.</source>
-        <translation>Andmebaasi viga: midagi ei muudetud.</translation>
-    </message>
-</context>
-<context>
     <name>CsvExportCommand</name>
     <message>
         <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
@@ -371,12 +300,24 @@ need kohalikku andmebaasi.</translation>
         <source>real %1 on sama päeva kohta teine näit: %2</source>
         <translation>real %1 on sama päeva kohta teine näit: %2</translation>
     </message>
+    <message>
+        <source>uus tarbimiskoht „%1“</source>
+        <translation>uus tarbimiskoht „%1“</translation>
+    </message>
+    <message>
+        <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
+        <translation>uus arvesti „%1“ tarbimiskohas „%2“</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL</source>
-        <translation>Kasutus: voltiva --import-csv FAIL</translation>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
+        <translation>Kasutus: voltiva --import-csv FAIL [--yes]</translation>
+    </message>
+    <message>
+        <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
+        <translation>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +394,14 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaasi viga: faili ei imporditud.</source>
         <translation>Andmebaasi viga: faili ei imporditud.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</source>
+        <translation>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
+        <translation>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</translation>
     </message>
 </context>
 <context>
@@ -624,6 +573,17 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
+    <name>NumberConvention</name>
+    <message>
+        <source>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</source>
+        <translation>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</translation>
+    </message>
+    <message>
+        <source>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</source>
+        <translation>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</translation>
+    </message>
+</context>
+<context>
     <name>PortalTab</name>
     <message>
         <source>        Luban programmil logida tarbimiskohtade infot !</source>
@@ -745,10 +705,6 @@ need kohalikku andmebaasi.</translation>
         <translation>Näit pole arv: sisestage arvesti näit numbritega, nt „012345“.</translation>
     </message>
     <message>
-        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
-        <translation>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</translation>
-    </message>
-    <message>
         <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
         <translation>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</translation>
     </message>
@@ -803,6 +759,10 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Salvesta siiski</source>
         <translation>Salvesta siiski</translation>
+    </message>
+    <message>
+        <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
+        <translation>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</translation>
     </message>
 </context>
 <context>
@@ -1130,48 +1090,8 @@ need kohalikku andmebaasi.</translation>
         <translation>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</translation>
     </message>
     <message>
-        <source>Võta import tagasi…</source>
-        <translation>Võta import tagasi…</translation>
-    </message>
-    <message>
-        <source>Vii näidud teisele arvestile…</source>
-        <translation>Vii näidud teisele arvestile…</translation>
-    </message>
-    <message>
-        <source>Eemalda arvesti…</source>
-        <translation>Eemalda arvesti…</translation>
-    </message>
-    <message>
-        <source>Eemalda tarbimiskoht…</source>
-        <translation>Eemalda tarbimiskoht…</translation>
-    </message>
-    <message>
-        <source>Ühtegi importi ei ole, mida tagasi võtta.</source>
-        <translation>Ühtegi importi ei ole, mida tagasi võtta.</translation>
-    </message>
-    <message>
-        <source>Milline import tagasi võtta?</source>
-        <translation>Milline import tagasi võtta?</translation>
-    </message>
-    <message>
-        <source>Võta tagasi…</source>
-        <translation>Võta tagasi…</translation>
-    </message>
-    <message>
-        <source>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</source>
-        <translation>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</translation>
-    </message>
-    <message>
-        <source>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</source>
-        <translation>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</translation>
-    </message>
-    <message>
-        <source>Millisele arvestile viia arvesti %1 näidud?</source>
-        <translation>Millisele arvestile viia arvesti %1 näidud?</translation>
-    </message>
-    <message>
-        <source>Vii üle</source>
-        <translation>Vii üle</translation>
+        <source>Uued read</source>
+        <translation>Uued read</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@ need kohalikku andmebaasi.</source>
         <source>Loeb failist &lt;fail&gt; näidud andmebaasi (kas kõik või mitte ühtegi) ja lõpetab, ilma aknata. Puuduva andmebaasi loob.</source>
         <translation>Читает показания из &lt;файл&gt; в базу данных (все или ни одного) и завершается, без окна. Создаёт базу данных, если её нет.</translation>
     </message>
+    <message>
+        <source>Koos --import-csv: lubab luua tarbimiskohad ja arvestid, mida andmebaasis veel ei ole. Ilma selleta need loetletakse ja midagi ei salvestata.</source>
+        <translation>Вместе с --import-csv: разрешает создать места потребления и счётчики, которых ещё нет в базе данных. Без него они перечисляются и ничего не сохраняется.</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -232,82 +236,6 @@ need kohalikku andmebaasi.</source>
     </message>
 </context>
 <context>
-    <name>CorrectionMessages</name>
-    <message>
-        <source>%1  %2  %3</source>
-        <comment>when, file, readings added</comment>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n näitu</source>
-        <translation>
-            <numerusform>%n показание</numerusform>
-            <numerusform>%n показания</numerusform>
-            <numerusform>%n показаний</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (tagasi võetud %2)</source>
-        <translation>%1 (отменён %2)</translation>
-    </message>
-    <message>
-        <source>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</source>
-        <translation>Отменить импорт из файла %1 (%2)? Добавленные им %3 будут удалены вместе с расчётами. Показания портала, введённые вручную и изменённые после импорта останутся.</translation>
-    </message>
-    <message>
-        <source>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</source>
-        <translation>Импорт не отменён: его больше нет в базе данных.</translation>
-    </message>
-    <message>
-        <source>See import on juba tagasi võetud.</source>
-        <translation>Этот импорт уже отменён.</translation>
-    </message>
-    <message>
-        <source>Import võeti tagasi: eemaldati %1.</source>
-        <translation>Импорт отменён: удалено %1.</translation>
-    </message>
-    <message>
-        <source>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</source>
-        <translation>Вместе с ними удалены пустые счётчики (%1) и точки потребления (%2), созданные импортом.</translation>
-    </message>
-    <message>
-        <source>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</source>
-        <translation>Ничего не изменено: этого счётчика или точки потребления больше нет в базе данных.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</source>
-        <translation>Показания не перенесены: у счётчика есть показания портала, они остаются как сохранены.</translation>
-    </message>
-    <message>
-        <source>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</source>
-        <translation>Не удалено: здесь есть показания портала. Удалить можно только то, все показания чего введены вами или импортированы.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: valige teine arvesti.</source>
-        <translation>Показания не перенесены: выберите другой счётчик.</translation>
-    </message>
-    <message>
-        <source>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</source>
-        <translation>Показания не перенесены: у шкалы %1 целевого счётчика уже есть показание за %2. Ничего не изменено.</translation>
-    </message>
-    <message>
-        <source>Tarbimiskoht ja selle %1 eemaldati.</source>
-        <translation>Точка потребления и её %1 удалены.</translation>
-    </message>
-    <message>
-        <source>Arvesti ja selle %1 eemaldati.</source>
-        <translation>Счётчик и его %1 удалены.</translation>
-    </message>
-    <message>
-        <source>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</source>
-        <translation>Перенесено: %1. Пустой счётчик теперь можно удалить.</translation>
-    </message>
-    <message>
-        <source>Andmebaasi viga: midagi ei muudetud.</source>
-        <translation>Ошибка базы данных: ничего не изменено.</translation>
-    </message>
-</context>
-<context>
     <name>CsvExportCommand</name>
     <message>
         <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
@@ -372,12 +300,24 @@ need kohalikku andmebaasi.</source>
         <source>real %1 on sama päeva kohta teine näit: %2</source>
         <translation>в строке %1 другое показание за тот же день: %2</translation>
     </message>
+    <message>
+        <source>uus tarbimiskoht „%1“</source>
+        <translation>новое место потребления «%1»</translation>
+    </message>
+    <message>
+        <source>uus arvesti „%1“ tarbimiskohas „%2“</source>
+        <translation>новый счётчик «%1» в месте потребления «%2»</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
     <message>
-        <source>Kasutus: voltiva --import-csv FAIL</source>
-        <translation>Использование: voltiva --import-csv ФАЙЛ</translation>
+        <source>Kasutus: voltiva --import-csv FAIL [--yes]</source>
+        <translation>Использование: voltiva --import-csv ФАЙЛ [--yes]</translation>
+    </message>
+    <message>
+        <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
+        <translation>Если они верны, запустите ту же команду снова с --yes.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +398,14 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaasi viga: faili ei imporditud.</source>
         <translation>Ошибка базы данных: файл не импортирован.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</source>
+        <translation>Файл %1 не импортирован: он добавил бы в базу данных новые строки, для которых нужно ваше согласие. База данных не изменена.</translation>
+    </message>
+    <message>
+        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
+        <translation>Файл %1 добавил бы в базу данных эти новые строки. Импортировать файл вместе с ними?</translation>
     </message>
 </context>
 <context>
@@ -634,6 +582,17 @@ need kohalikku andmebaasi.</source>
     </message>
 </context>
 <context>
+    <name>NumberConvention</name>
+    <message>
+        <source>„%1“ kirjutab arve teisiti kui rida %2 („%3“)</source>
+        <translation>«%1» записывает числа иначе, чем строка %2 («%3»)</translation>
+    </message>
+    <message>
+        <source>näidust „%1“ ei selgu, kas „%2“ on kümnendmärk või tuhandete eraldaja, ja failis pole arvu, mis seda näitaks</source>
+        <translation>из показания «%1» не ясно, является ли «%2» десятичным знаком или разделителем тысяч, и в файле нет числа, которое бы это показало</translation>
+    </message>
+</context>
+<context>
     <name>PortalTab</name>
     <message>
         <source>        Luban programmil logida tarbimiskohtade infot !</source>
@@ -755,10 +714,6 @@ need kohalikku andmebaasi.</source>
         <translation>Показание не является числом: введите показание счётчика цифрами, напр. «012345».</translation>
     </message>
     <message>
-        <source>Uuel arvestil peab olema number, mida selles tarbimiskohas veel pole.</source>
-        <translation>У нового счётчика должен быть номер, которого ещё нет в этом месте потребления.</translation>
-    </message>
-    <message>
         <source>Uus näidik sisestage kujul „number tüüp“ (nt „1.8.0 24h“); arvestil ei tohi sellist näidikut veel olla.</source>
         <translation>Введите новый регистр в виде «номер тип» (напр. «1.8.0 24h»); у счётчика ещё не должно быть такого регистра.</translation>
     </message>
@@ -813,6 +768,10 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Salvesta siiski</source>
         <translation>Всё равно сохранить</translation>
+    </message>
+    <message>
+        <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
+        <translation>У счётчика должен быть номер. Этот номер есть в нескольких местах потребления: выберите место и счётчик из списка.</translation>
     </message>
 </context>
 <context>
@@ -1140,48 +1099,8 @@ need kohalikku andmebaasi.</source>
         <translation>Удалить показание %1 (%2)? Расчёты будут пересчитаны.</translation>
     </message>
     <message>
-        <source>Võta import tagasi…</source>
-        <translation>Отменить импорт…</translation>
-    </message>
-    <message>
-        <source>Vii näidud teisele arvestile…</source>
-        <translation>Перенести показания на другой счётчик…</translation>
-    </message>
-    <message>
-        <source>Eemalda arvesti…</source>
-        <translation>Удалить счётчик…</translation>
-    </message>
-    <message>
-        <source>Eemalda tarbimiskoht…</source>
-        <translation>Удалить точку потребления…</translation>
-    </message>
-    <message>
-        <source>Ühtegi importi ei ole, mida tagasi võtta.</source>
-        <translation>Нет импорта, который можно отменить.</translation>
-    </message>
-    <message>
-        <source>Milline import tagasi võtta?</source>
-        <translation>Какой импорт отменить?</translation>
-    </message>
-    <message>
-        <source>Võta tagasi…</source>
-        <translation>Отменить…</translation>
-    </message>
-    <message>
-        <source>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</source>
-        <translation>Удалить точку потребления %1 вместе со всеми её счётчиками, показаниями и расчётами?</translation>
-    </message>
-    <message>
-        <source>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</source>
-        <translation>Удалить счётчик %1 вместе со всеми его показаниями и расчётами?</translation>
-    </message>
-    <message>
-        <source>Millisele arvestile viia arvesti %1 näidud?</source>
-        <translation>На какой счётчик перенести показания счётчика %1?</translation>
-    </message>
-    <message>
-        <source>Vii üle</source>
-        <translation>Перенести</translation>
+        <source>Uued read</source>
+        <translation>Новые строки</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ private slots:
     void storesTheFixturePage();
     void rowOfAnEarlierVersionWithReferencesIsFoundAndDecoded();
     void secondVisitWritesNothing();
-    void addressesFoundWithoutRegardToLetterCase();
+    void addressesFoundWithoutRegardToLetterCaseBlanksOrTown();
     void sameAddressTwiceInOnePage();
     void pageWithoutAccountTableStoresNothing();
     void pageTextReachesTheDatabaseOnlyAsValues();
@@ -143,7 +143,7 @@ void AgreementLogTest::secondVisitWritesNothing() {
     QCOMPARE(m_database->connection().transactionsStarted(), transactionsBefore);
 }
 
-void AgreementLogTest::addressesFoundWithoutRegardToLetterCase() {
+void AgreementLogTest::addressesFoundWithoutRegardToLetterCaseBlanksOrTown() {
     storePage(page(row(QStringLiteral("Pärnu mnt 12-3, Tallinn"), QStringLiteral("EL-1"))));
     const StoreResult changed =
         storePage(page(row(QStringLiteral("PÄRNU MNT 12-3, TALLINN"), QStringLiteral("EL-2"))));
@@ -153,9 +153,14 @@ void AgreementLogTest::addressesFoundWithoutRegardToLetterCase() {
         databaseRows(m_database->connection(), QStringLiteral("select ADDR,CONTRACTNR from cp")),
         QStringList{QStringLiteral("PÄRNU MNT 12-3, TALLINN|EL-2")});
 
-    // Blanks around the address are part of its digest: another consumption point.
+    // Blanks around it, or a town before it, leave the same point, under the
+    // address it was stored with.
     storePage(page(row(QStringLiteral(" Pärnu mnt 12-3, Tallinn"), QStringLiteral("EL-3"))));
-    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp")), 2);
+    storePage(
+        page(row(QStringLiteral("Harjumaa, Pärnu mnt  12-3,Tallinn"), QStringLiteral("EL-4"))));
+    QCOMPARE(
+        databaseRows(m_database->connection(), QStringLiteral("select ADDR,CONTRACTNR from cp")),
+        QStringList{QStringLiteral("PÄRNU MNT 12-3, TALLINN|EL-4")});
 }
 
 void AgreementLogTest::sameAddressTwiceInOnePage() {

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -48,14 +49,23 @@ private slots:
     void reckoningsFollowTheImportedReadings();
     void exportReadIntoAnEmptyDatabaseExportsTheSame_data();
     void exportReadIntoAnEmptyDatabaseExportsTheSame();
+    void aLineFindsItsMeterWhateverFormTheAddressTakes_data();
+    void aLineFindsItsMeterWhateverFormTheAddressTakes();
+    void newPointsAndMetersWaitForTheUsersWord();
+    void numbersAreReadAsTheFileWritesThem_data();
+    void numbersAreReadAsTheFileWritesThem();
 
 private:
     void fill();
     int count(const char* table);
     int readingCount() { return count("readings"); }
-    CsvImport::Outcome import(const QByteArray& bytes) {
-        return CsvImport(*m_database).importBytes(bytes);
+    CsvImport::Outcome import(const QByteArray& bytes,
+                              CsvImport::Consent consent = CsvImport::Consent::Ask) {
+        return CsvImport(*m_database, consent).importBytes(bytes);
     }
+    // Points, meters and displays, "address|meter|display|type", and the
+    // readings, "meter|display|day|reading".
+    QStringList rowsOf(const QString& sql);
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Database> m_database;
@@ -75,7 +85,8 @@ void CsvImportTest::cleanup() {
 }
 
 // A day/night meter with a reading on each display; a point whose address
-// and meter need more than ASCII; a meter number stored at two points.
+// and meter need more than ASCII; a meter number stored at two points; a
+// point stored without its town, with a meter that has a year's readings.
 void CsvImportTest::fill() {
     DatabaseConnection& connection = m_database->connection();
     const auto point = [&](int id, const QString& address) {
@@ -103,6 +114,23 @@ void CsvImportTest::fill() {
     display(200, 20, "1.8.0", "24h");
     TestSupport::addReading(connection, 100, QDate(2024, 1, 21), "001000");
     TestSupport::addReading(connection, 101, QDate(2024, 1, 21), "000500");
+    point(4, "Pärnu mnt 5");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (40, 4, '7654321')");
+    display(400, 40, "1.8.0", "24h");
+    TestSupport::addReading(connection, 400, QDate(2025, 1, 1), "10000");
+    TestSupport::addReading(connection, 400, QDate(2025, 12, 31), "14920");
+}
+
+QStringList CsvImportTest::rowsOf(const QString& sql) {
+    QSqlQuery query = m_database->connection().execute(sql);
+    QStringList rows;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << query.value(i).toString().trimmed();
+        rows << fields.join('|');
+    }
+    return rows;
 }
 
 int CsvImportTest::count(const char* table) {
@@ -192,7 +220,7 @@ void CsvImportTest::goodFiles() {
     const int before = readingCount();
     const int displaysBefore = count("mdisplay");
 
-    const CsvImport::Outcome outcome = import(file);
+    const CsvImport::Outcome outcome = import(file, CsvImport::Consent::Given);
     QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
     QCOMPARE(count("mdisplay"), displaysBefore + newDisplays);
     QCOMPARE(outcome.added, added);
@@ -306,13 +334,154 @@ void CsvImportTest::exportReadIntoAnEmptyDatabaseExportsTheSame() {
     QVERIFY(emptyHome.copyPreparedDatabase());
     Database empty(emptyHome.settings());
     empty.prepare();
-    const CsvImport::Outcome outcome = CsvImport(empty).importFile(first.filePath("readings.csv"));
+    const CsvImport::Outcome outcome =
+        CsvImport(empty, CsvImport::Consent::Given).importFile(first.filePath("readings.csv"));
     QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
-    QCOMPARE(outcome.added, 16);
+    QCOMPARE(outcome.added, 18);
 
     QTemporaryDir second;
     CsvExport(empty.connection(), format).writeTo(second.path());
     QCOMPARE(contents(second.filePath("readings.csv")), exported);
+}
+
+namespace {
+
+const QString kPlaces = "select c.ADDR, m.METERNR, d.DISPLAYNR, d.MRTYPE from cp c "
+                        "left join cp_meters m on m.CP_ID = c.ID "
+                        "left join mdisplay d on d.METER_ID = m.ID order by c.ID, m.ID, d.ID";
+const QString kReadingsOfPärnu = "select m.METERNR, d.MRTYPE, cast(r.RDDATE as date), r.READING "
+                                 "from readings r join mdisplay d on d.ID = r.MDISPLAY_ID "
+                                 "join cp_meters m on m.ID = d.METER_ID where m.CP_ID = 4 "
+                                 "order by r.RDDATE, m.ID";
+
+} // namespace
+
+// The meter-reading page prints "Tallinn, Pärnu mnt 5" where the point was
+// stored as "Pärnu mnt 5": the meter's number decides, and its history stays
+// one, with nothing to ask.
+void CsvImportTest::aLineFindsItsMeterWhateverFormTheAddressTakes_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("the town before the address") << "Tallinn, Pärnu mnt 5";
+    QTest::newRow("other blanks and letter case") << "PÄRNU  MNT 5";
+    QTest::newRow("another address altogether") << "Kase 9, Tartu";
+}
+
+void CsvImportTest::aLineFindsItsMeterWhateverFormTheAddressTakes() {
+    QFETCH(QString, address);
+    const QStringList places = rowsOf(kPlaces);
+
+    const CsvImport::Outcome outcome = import("tarbimiskoht;arvesti;näidik;kuupäev;näit\n" +
+                                              address.toUtf8() + ";7654321;24h;01.02.2026;15300\n");
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(outcome.questions.size(), size_t(0));
+    QCOMPARE(outcome.added, 1);
+    QCOMPARE(rowsOf(kPlaces), places);
+    QCOMPARE(rowsOf(kReadingsOfPärnu),
+             (QStringList{"7654321|24h|2025-01-01|10000", "7654321|24h|2025-12-31|14920",
+                          "7654321|24h|2026-02-01|15300"}));
+}
+
+// What the file would create is listed, once each at its first line, and
+// nothing is stored until the user says yes: then the same file stores it.
+// A new meter at a point stored under another form of its address joins
+// that point.
+void CsvImportTest::newPointsAndMetersWaitForTheUsersWord() {
+    const QByteArray file = "tarbimiskoht;arvesti;näidik;kuupäev;näit\n"
+                            "Uus 1;N-1;24h;01.02.2024;10\n"
+                            "Uus 1;N-1;24h;01.03.2024;20\n"
+                            "Tallinn, Pärnu mnt 5;N-2;24h;01.03.2024;30\n"
+                            "Tartu, UUS 1;N-3;24h;01.03.2024;40\n"
+                            "Kuuse 3, Tartu;M-10;1.8.1;10.02.2024;1200\n";
+    const QStringList places = rowsOf(kPlaces);
+    const int readings = readingCount();
+
+    const CsvImport::Outcome asked = import(file);
+    QVERIFY(!asked.stored());
+    QVERIFY(asked.waitsForWord);
+    QVERIFY2(asked.refused.empty(), qPrintable(reasonsOf(asked)));
+    QStringList questions;
+    for (const CsvImport::Question& question : asked.questions)
+        questions << QString::number(question.line) + ": " + question.text;
+    QCOMPARE(questions, (QStringList{"2: uus tarbimiskoht „Uus 1“",
+                                     "2: uus arvesti „N-1“ tarbimiskohas „Uus 1“",
+                                     "4: uus arvesti „N-2“ tarbimiskohas „Pärnu mnt 5“",
+                                     "5: uus arvesti „N-3“ tarbimiskohas „Uus 1“"}));
+    QCOMPARE(asked.added, 0);
+    QCOMPARE(rowsOf(kPlaces), places);
+    QCOMPARE(readingCount(), readings);
+
+    const CsvImport::Outcome given = import(file, CsvImport::Consent::Given);
+    QVERIFY2(given.stored(), qPrintable(reasonsOf(given)));
+    QCOMPARE(given.added, 5);
+    QCOMPARE(rowsOf("select c.ADDR, m.METERNR from cp_meters m join cp c on c.ID = m.CP_ID "
+                    "where m.METERNR starting with 'N-' order by m.METERNR"),
+             (QStringList{"Uus 1|N-1", "Pärnu mnt 5|N-2", "Uus 1|N-3"}));
+    QCOMPARE(count("cp"), 4);
+
+    // Stored now: the same file asks nothing.
+    const CsvImport::Outcome again = import(file);
+    QVERIFY(again.stored());
+    QCOMPARE(again.questions.size(), size_t(0));
+    QCOMPARE(again.alreadyStored, 5);
+}
+
+void CsvImportTest::numbersAreReadAsTheFileWritesThem_data() {
+    QTest::addColumn<QByteArray>("readings");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("refusedLine");
+    QTest::addColumn<QString>("saying");
+
+    QTest::newRow("thousands by point, decimal comma")
+        << QByteArray("1.234,5\n1.300\n") << QStringList{"1234,5", "1300"} << 0 << "";
+    QTest::newRow("thousands by comma, decimal point")
+        << QByteArray("1,234.5\n1,300\n") << QStringList{"1234.5", "1300"} << 0 << "";
+    QTest::newRow("thousands twice in one number")
+        << QByteArray("1,234,567\n1,300\n") << QStringList{"1234567", "1300"} << 0 << "";
+    QTest::newRow("1,300 after a decimal comma elsewhere")
+        << QByteArray("17,5\n1,300\n") << QStringList{"17,5", "1,300"} << 0 << "";
+    QTest::newRow("three decimals after more than three digits")
+        << QByteArray("12345,678\n12346,001\n") << QStringList{"12345,678", "12346,001"} << 0 << "";
+    QTest::newRow("a leading zero is no thousands group")
+        << QByteArray("001,300\n001,400\n") << QStringList{"001,300", "001,400"} << 0 << "";
+    QTest::newRow("blanks between thousands")
+        << QByteArray("1 234,5\n1 300\n") << QStringList{"1 234,5", "1 300"} << 0 << "";
+    QTest::newRow("1,300 and nothing that tells")
+        << QByteArray("1200\n1,300\n") << QStringList{} << 3 << "1,300";
+    QTest::newRow("a decimal comma and a decimal point")
+        << QByteArray("12,5\n13.5\n") << QStringList{} << 3 << "rida 2";
+    QTest::newRow("the same mark for decimals and thousands")
+        << QByteArray("1.234,5\n1,234,567\n") << QStringList{} << 3 << "rida 2";
+    QTest::newRow("thousands not in threes")
+        << QByteArray("1.234,5\n12.34,5\n") << QStringList{} << 3 << "12.34,5";
+}
+
+void CsvImportTest::numbersAreReadAsTheFileWritesThem() {
+    QFETCH(QByteArray, readings);
+    QFETCH(QStringList, stored);
+    QFETCH(int, refusedLine);
+    QFETCH(QString, saying);
+    // One reading a day on the day display, in the file's order.
+    QByteArray file = "arvesti;näidik;kuupäev;näit\n";
+    int day = 1;
+    for (const QByteArray& reading : readings.split('\n')) {
+        if (!reading.isEmpty())
+            file += "M-10;1.8.1;" + QByteArray::number(day++) + ".02.2024;\"" + reading + "\"\n";
+    }
+    const int before = readingCount();
+
+    const CsvImport::Outcome outcome = import(file);
+    if (refusedLine > 0) {
+        QCOMPARE(outcome.refused.size(), size_t(1));
+        QCOMPARE(outcome.refused.front().line, refusedLine);
+        QVERIFY2(outcome.refused.front().reason.contains(saying),
+                 qPrintable(outcome.refused.front().reason));
+        QCOMPARE(readingCount(), before);
+        return;
+    }
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(rowsOf("select READING from readings where MDISPLAY_ID = 100 and "
+                    "RDDATE >= '2024-02-01' order by RDDATE"),
+             stored);
 }
 
 QTEST_GUILESS_MAIN(CsvImportTest)

@@ -64,6 +64,7 @@ private slots:
     void aCorrectedTypingErrorIsNotMeasuredAgainstItself();
     void aStepOverZeroIsJudgedByTheUseItMeans();
     void aNewMeterTakesTheReadingAfterAnExchange();
+    void aTypedMeterNumberIsTheStoredMeterWhereverItIs();
     void changingAndRemovingKeepReckoningsInStep();
     void portalReadingsStayAsStored_data();
     void portalReadingsStayAsStored();
@@ -168,7 +169,8 @@ void HandReadingLogTest::refusedReadingsWriteNothing_data() {
     HandReading takenNumber = handReading(QDate(2024, 4, 5), "1");
     takenNumber.meterId = 0;
     takenNumber.meterNumber = " M-10 ";
-    QTest::newRow("new meter with a number the point has") << takenNumber << Problem::NoMeter;
+    // A typed number the point has is that meter: the value is below its display's.
+    QTest::newRow("new meter with a number the point has") << takenNumber << Problem::Lower;
     HandReading noNumber = takenNumber;
     noNumber.meterNumber.clear();
     QTest::newRow("new meter without a number") << noNumber << Problem::NoMeter;
@@ -372,6 +374,34 @@ void HandReadingLogTest::aNewMeterTakesTheReadingAfterAnExchange() {
     QCOMPARE(m_log->add(reading).problem, Problem::None);
     QVERIFY(rows(kPairs).contains(pair("2024-06-05", "000010", "2024-07-05", "000110", 100)));
     QVERIFY(reckoningsInStep());
+}
+
+// The dialog lists the meters of the point chosen; a number typed that is
+// stored at another point is that meter, and its history stays one.
+void HandReadingLogTest::aTypedMeterNumberIsTheStoredMeterWhereverItIs() {
+    execute("insert into cp (id, addr) values (2, 'Tallinn, Kase 2')");
+    HandReading typed = handReading(QDate(2024, 4, 5), "012400");
+    typed.pointId = 2;
+    typed.meterId = 0;
+    typed.meterNumber = " m-10 ";
+    typed.displayId = 0;
+    typed.displayNumber = "1.8.0";
+    typed.displayType = "24h";
+    const HandReadingLog::Outcome outcome = m_log->add(typed);
+    QCOMPARE(outcome.problem, Problem::None);
+    QCOMPARE(outcome.meterId, kMeter);
+    QCOMPARE(rows("select ID, CP_ID from CP_METERS"), QStringList{"10|1"});
+    QCOMPARE(
+        rows("select MDISPLAY_ID from READINGS where ID = " + QString::number(outcome.readingId)),
+        QStringList{"100"});
+    QVERIFY(reckoningsInStep());
+
+    // A number stored at two other points names no one meter.
+    execute("insert into cp (id, addr) values (3, 'Kuuse 3')");
+    execute("insert into cp_meters (id, cp_id, meternr) values (20, 1, 'K-1')");
+    execute("insert into cp_meters (id, cp_id, meternr) values (30, 3, 'K-1')");
+    typed.meterNumber = "K-1";
+    QCOMPARE(m_log->add(typed).problem, Problem::NoMeter);
 }
 
 void HandReadingLogTest::changingAndRemovingKeepReckoningsInStep() {

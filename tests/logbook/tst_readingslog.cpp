@@ -33,6 +33,7 @@ private slots:
     void failureInTheSecondOfThreeBlocks();
     void engineFailureUndoesItsBlockAlone();
     void letterCaseDuplicatesAreTheSame();
+    void aMeterKeepsItsPointWhateverFormThePageGivesTheAddress();
     void blanksAroundAReadingMakeNoOtherReading();
     void displayNamedTwiceInOneHeaderIsStoredOnce();
     void implausibleDateFailsItsRowAlone_data();
@@ -416,6 +417,26 @@ void ReadingsLogTest::letterCaseDuplicatesAreTheSame() {
         QStringList{QStringLiteral("ab-1")});
     QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select READING from readings")),
              QStringList{QStringLiteral("0012a")});
+}
+
+// A meter's number names its point; a new meter finds its point by the
+// address's form, a town before it, blanks and letter case aside.
+void ReadingsLogTest::aMeterKeepsItsPointWhateverFormThePageGivesTheAddress() {
+    store({block(QStringLiteral("Pärnu mnt 5"), QStringLiteral("7654321"),
+                 QStringLiteral("01.01.2025"), {display(kDay, "1.8.0", "10000")})});
+    store({block(QStringLiteral("Tallinn, Pärnu mnt 5"), QStringLiteral("7654321"),
+                 QStringLiteral("31.12.2025"), {display(kDay, "1.8.0", "14920")}),
+           block(QStringLiteral("TALLINN,  PÄRNU MNT 5"), QStringLiteral("M-2"),
+                 QStringLiteral("31.12.2025"), {display(kDay, "1", "5")}),
+           block(QStringLiteral("Kase 9"), QStringLiteral("7654321"), QStringLiteral("01.02.2026"),
+                 {display(kDay, "1.8.0", "15300")})});
+    QCOMPARE(databaseRows(m_database->connection(), QStringLiteral("select ADDR from cp")),
+             QStringList{QStringLiteral("Pärnu mnt 5")});
+    QCOMPARE(databaseRows(m_database->connection(),
+                          QStringLiteral("select METERNR from cp_meters order by id")),
+             (QStringList{QStringLiteral("7654321"), QStringLiteral("M-2")}));
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("mdisplay")), 2);
+    QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("readings")), 4);
 }
 
 void ReadingsLogTest::blanksAroundAReadingMakeNoOtherReading() {

@@ -1,5 +1,6 @@
 // `voltiva --import-csv FILE` run as the user would run it, in a home of the
-// test's own: a database made where there was none, a file read twice, and
+// test's own: a database made where there was none, the points and meters a
+// file would create listed and stored only with --yes, a file read twice, and
 // the exit codes and messages of a refused file, a wrong command line and a
 // damaged database.
 #include "TempHome.h"
@@ -54,17 +55,30 @@ class CsvImportCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void createsTheDatabaseAndAddsNothingTheSecondTime();
+    void createsTheDatabaseAsksAndAddsNothingTheSecondTime();
     void failures_data();
     void failures();
 };
 
-void CsvImportCommandTest::createsTheDatabaseAndAddsNothingTheSecondTime() {
+void CsvImportCommandTest::createsTheDatabaseAsksAndAddsNothingTheSecondTime() {
     TempHome home;
     QTemporaryDir work;
     const QString file = written(work, kSheet);
 
-    const Run first = voltiva({"--import-csv", file});
+    // The point and meter are new: listed, and nothing stored without --yes.
+    const Run asked = voltiva({"--import-csv", file});
+    QCOMPARE(asked.exitCode, int(CsvImportCommand::FileRefused));
+    QCOMPARE(asked.err.split('\n').mid(0, 4),
+             (QStringList{file + ", rida 2: uus tarbimiskoht „Aia 1“",
+                          file + ", rida 2: uus arvesti „M-10“ tarbimiskohas „Aia 1“",
+                          "Faili " + file +
+                              " ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad "
+                              "sinu nõusolekut. Andmebaasi ei muudetud.",
+                          "Kui need on õiged, käivita sama käsk uuesti võtmega --yes."}));
+    QCOMPARE(asked.out, QString());
+    QCOMPARE(stored(home), (QStringList{"reckonings=0"}));
+
+    const Run first = voltiva({"--import-csv", file, "--yes"});
     QCOMPARE(first.err, QString());
     QCOMPARE(first.exitCode, int(CsvImportCommand::Stored));
     QVERIFY2(first.out.startsWith("Failist " + file + " lisati 2 "), qPrintable(first.out));
@@ -83,7 +97,7 @@ void CsvImportCommandTest::failures_data() {
     QTest::addColumn<QStringList>("errors");
     const int refused = CsvImportCommand::FileRefused;
     const int commandLine = CsvImportCommand::WrongCommandLine;
-    const QString usage = "Kasutus: voltiva --import-csv FAIL";
+    const QString usage = "Kasutus: voltiva --import-csv FAIL [--yes]";
     const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
     QTest::newRow("lines refused")
         << "fine" << QStringList{"--import-csv", "SHEET"} << refused

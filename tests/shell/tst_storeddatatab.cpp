@@ -53,6 +53,7 @@ private slots:
     void everyGridHasAHeading();
     void keptSelectionIsSelectedOnceTheRowsCome();
     void importedFileShowsInTheGridsAndTheStatusLine();
+    void sayingNoToTheQuestionStoresNothing();
     void refusedFileListsItsLinesAndStoresNothing();
     void anImportIsTakenBackFromTheListAfterAQuestion();
     void aMeterWithPortalReadingsIsNotRemovedAndTheLineSaysWhy();
@@ -457,6 +458,16 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     QSignalSpy imported(m_logbook.get(), &Logbook::imported);
     m_tab->importFrom(file);
     QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+
+    // The point and meter are new: the user is asked first.
+    auto* question = m_tab->findChild<QDialog*>("importQuestion");
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(question->findChild<QPlainTextEdit*>()->toPlainText(),
+             file + ", rida 2: uus tarbimiskoht „Aia 1“\n" + file +
+                 ", rida 2: uus arvesti „M-1“ tarbimiskohas „Aia 1“");
+    QCOMPARE(rowsChanged.size(), 0);
+    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
     QCOMPARE(rowsChanged.size(), 1);
     // The window reads the views again on rowsChanged.
     m_logbook->reloadViews();
@@ -471,6 +482,28 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
                               TestSupport::kHangGuardMs);
     QTRY_COMPARE_WITH_TIMEOUT(model("DBGrid3")->rowCount(), 2, TestSupport::kHangGuardMs);
     QVERIFY(!m_tab->findChild<QDialog*>("importRefusals"));
+}
+
+void StoredDataTabTest::sayingNoToTheQuestionStoresNothing() {
+    QTemporaryDir folder;
+    const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n");
+    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    m_tab->importFrom(file);
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    auto* question = m_tab->findChild<QDialog*>("importQuestion");
+    QVERIFY(question);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_logbook->isWorking(), TestSupport::kHangGuardMs);
+    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::No)->click();
+
+    // No second import was asked for.
+    QVERIFY(!m_logbook->isWorking());
+    QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
+             "Faili " + file +
+                 " ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. "
+                 "Andmebaasi ei muudetud.");
+    QSqlQuery query = m_database->connection().execute("select count(*) from cp");
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
 }
 
 void StoredDataTabTest::refusedFileListsItsLinesAndStoresNothing() {
