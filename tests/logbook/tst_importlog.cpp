@@ -121,7 +121,8 @@ void ImportLogTest::cleanup() {
 }
 
 int ImportLogTest::import(const QByteArray& sheet) {
-    const CsvImport::Outcome outcome = CsvImport(*m_database).importBytes(sheet);
+    const CsvImport::Outcome outcome =
+        CsvImport(*m_database, CsvImport::Consent::Given).importBytes(sheet);
     if (!outcome.stored())
         return 0;
     const std::vector<ImportLog::Import> kept = ImportLog::imports(m_database->connection());
@@ -249,12 +250,12 @@ void ImportLogTest::aMeterOfTheHouseholdsOwnReadingsIsRemovedWhole() {
     QCOMPARE(after.rows, before.rows);
 }
 
-// The tester's case: the same meter under another form of the address made
-// a second point and meter; the readings go to the meter that was there.
+// A meter made by a slip in its number, at the point that has the right
+// one: its readings go to the meter that was there.
 void ImportLogTest::readingsMoveToTheRightMeterWithTheirReckonings() {
     QVERIFY(import("tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\n"
-                   "Aia tn 1;M-10;1.8.0;24h;05.04.2024;012445\n"
-                   "Aia tn 1;M-10;1.8.0;24h;05.06.2024;012645\n") > 0);
+                   "Aia 1;M-01;1.8.0;24h;05.04.2024;012445\n"
+                   "Aia 1;M-01;1.8.0;24h;05.06.2024;012645\n") > 0);
     const int mistaken = rows("select ID from CP_METERS where ID <> 10").value(0).toInt();
     QVERIFY(mistaken > 0);
 
@@ -283,14 +284,14 @@ void ImportLogTest::readingsMoveToTheRightMeterWithTheirReckonings() {
     QCOMPARE(rows("select count(*) from READINGS"), QStringList{"5"});
     QCOMPARE(OwnRowsLog(m_database->connection()).removeMeter(mistaken).problem,
              OwnRowsLog::Problem::None);
-    QCOMPARE(rows(kRows), QStringList{"2|1|1"});
+    QCOMPARE(rows(kRows), QStringList{"1|1|1"});
     QVERIFY(reckoningsInStep());
 }
 
 void ImportLogTest::aDayTakenOnTheTargetMovesNothing() {
     QVERIFY(import("tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\n"
-                   "Aia tn 1;M-10;1.8.0;24h;05.04.2024;012445\n"
-                   "Aia tn 1;M-10;1.8.0;24h;05.07.2024;012745\n") > 0);
+                   "Aia 1;M-01;1.8.0;24h;05.04.2024;012445\n"
+                   "Aia 1;M-01;1.8.0;24h;05.07.2024;012745\n") > 0);
     const int mistaken = rows("select ID from CP_METERS where ID <> 10").value(0).toInt();
     const History before = history();
 

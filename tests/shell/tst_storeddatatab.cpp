@@ -544,6 +544,11 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     QSignalSpy imported(m_logbook.get(), &Logbook::imported);
     m_tab->importFrom(file);
     QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    // The point and meter are new: yes to the question, and it is stored.
+    auto* question = m_tab->findChild<QDialog*>("importQuestion");
+    QVERIFY(question);
+    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
 
     const auto takeBack = [this] {
         m_tab->findChild<QPushButton*>("takeBackImport")->click();
