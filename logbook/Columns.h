@@ -54,7 +54,21 @@ constexpr QLatin1String reading{"READING"};
 // Where the reading came from: one of the Origin words. The table has no
 // column of its own for it; a spare one holds it.
 constexpr QLatin1String origin{"RESERVED1"};
+// The import that added the reading (ImportLog); NULL for any other.
+constexpr QLatin1String importId{"IMPORT_ID"};
 } // namespace Reading
+
+// IMPORTS: the files the household imported (ImportLog).
+namespace Import {
+constexpr QLatin1String id{"ID"};
+constexpr QLatin1String file{"FILENAME"};
+constexpr QLatin1String imported{"IMPORTED"};
+constexpr QLatin1String readings{"READINGCOUNT"};
+constexpr QLatin1String firstPoint{"FIRST_CP_ID"};
+constexpr QLatin1String firstMeter{"FIRST_METER_ID"};
+constexpr QLatin1String firstDisplay{"FIRST_DISPLAY_ID"};
+constexpr QLatin1String takenBack{"TAKENBACK"};
+} // namespace Import
 
 // The words of a reading's origin. The household's own readings (typed by
 // hand or read from a file) may be changed or removed; the portal's stay as

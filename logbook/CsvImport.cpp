@@ -3,6 +3,7 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "EnergyKind.h"
+#include "ImportLog.h"
 #include "NumberConvention.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
@@ -120,6 +121,7 @@ std::optional<QDate> CsvImport::dateOf(QStringView text) {
 }
 
 CsvImport::Outcome CsvImport::importFile(const QString& path, const Progress& progress) {
+    m_file = path;
     RegularFile file(path);
     if (!file.isOpen()) {
         Outcome outcome;
@@ -474,7 +476,14 @@ void CsvImport::storeHeld(Held& held, const Progress& progress, Outcome& outcome
             store(block);
         });
     };
+    // Remembered with its readings, so that it can be taken back.
+    ImportLog imports(m_database.connection());
+    const ImportLog::FirstIds first = imports.firstIds();
+    const int importId = imports.reserveId();
     const StoreResult result =
-        ReadingsLog(m_database, Columns::Origin::imported).storeTogether(feed, blocks, progress);
+        ReadingsLog(m_database, Columns::Origin::imported)
+            .storeTogether(feed, blocks, progress, [&](const std::vector<NewReading>& added) {
+                imports.record(importId, m_file, first, added);
+            });
     outcome.added = result.addedReadings;
 }

@@ -59,7 +59,8 @@ class Database;
 // day) leaves the database as it was. A reading stored already, or repeated
 // in the file, is skipped. The readings are stored in one transaction with
 // their reckonings, marked as imported, by the same code that stores the
-// portal's pages.
+// portal's pages; the import is remembered with them (ImportLog), so that it
+// can be taken back.
 class CsvImport {
     Q_DECLARE_TR_FUNCTIONS(CsvImport)
 
@@ -160,6 +161,8 @@ private:
     QString field(const QStringList& fields, Field which) const;
 
     Database& m_database;
+    // The file read, as the import is remembered (ImportLog).
+    QString m_file;
     std::array<qsizetype, FieldCount> m_columns{};
     Consent m_consent;
     // The stored points and meters, and those the file would create, with

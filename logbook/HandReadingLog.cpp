@@ -150,8 +150,12 @@ HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
     if (asked.problem != Problem::None)
         return asked;
     namespace Column = Columns::Reading;
+    // Changed by the household, an imported reading is its own: taking the
+    // import back leaves it.
     m_connection.execute(
-        Schema::readings().updateStatement({Column::date, Column::reading}, Column::id),
+        Schema::readings().updateStatement(
+            {Column::date, Column::reading, {Column::importId, QStringLiteral("NULL")}},
+            Column::id),
         {{Column::id, readingId}, {Column::date, midnight(day)}, {Column::reading, text}});
     reckonFrom(stored->displayId, std::min(day, stored->day));
     transaction.commit();

@@ -315,6 +315,62 @@ void Logbook::writeHandReading(
         [this](const QString& engineText) { emit handReadingFailed(engineText); });
 }
 
+void Logbook::takeBackImport(int importId) {
+    correct<ImportLog::TakenBack>(
+        [importId](DatabaseConnection& connection) {
+            return ImportLog(connection).takeBack(importId);
+        },
+        &Logbook::importTakenBack);
+}
+
+void Logbook::removePoint(int pointId) {
+    correct<OwnRowsLog::Outcome>(
+        [pointId](DatabaseConnection& connection) {
+            return OwnRowsLog(connection).removePoint(pointId);
+        },
+        &Logbook::ownRowsWritten);
+}
+
+void Logbook::removeMeter(int meterId) {
+    correct<OwnRowsLog::Outcome>(
+        [meterId](DatabaseConnection& connection) {
+            return OwnRowsLog(connection).removeMeter(meterId);
+        },
+        &Logbook::ownRowsWritten);
+}
+
+void Logbook::moveReadings(int fromMeterId, int toMeterId) {
+    correct<OwnRowsLog::Outcome>(
+        [=](DatabaseConnection& connection) {
+            return OwnRowsLog(connection).moveReadings(fromMeterId, toMeterId);
+        },
+        &Logbook::ownRowsWritten);
+}
+
+// Each of these removes rows that only a backup brings back: one is made
+// first. As with a hand reading, the page log reads its remembered rows
+// afresh.
+template <typename Outcome>
+void Logbook::correct(std::function<Outcome(DatabaseConnection&)> write,
+                      void (Logbook::*announce)(const Outcome&)) {
+    requestAfterBackup(
+        Work::Storing,
+        [this, write = std::move(write), announce](Database& database) {
+            const Outcome outcome = write(database.connection());
+            const bool changed = outcome.problem == decltype(outcome.problem)::None;
+            if (changed)
+                m_pageLog.reset();
+            toWindow([this, outcome, announce, changed] {
+                emit(this->*announce)(outcome);
+                if (changed) {
+                    emit rowsChanged(outcome.meterIds);
+                    emit reckoningsChanged(outcome.meterIds);
+                }
+            });
+        },
+        [this](const QString& engineText) { emit correctionFailed(engineText); });
+}
+
 void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
     request(
         Work::Exporting,
@@ -438,6 +494,12 @@ std::vector<HandReadingLog::Display> Logbook::displaysOf(int meterId) {
         displays = HandReadingLog::displaysOf(m_reader->connection(), meterId);
     });
     return displays;
+}
+
+std::vector<ImportLog::Import> Logbook::imports() {
+    std::vector<ImportLog::Import> found;
+    readOnWindow([this, &found] { found = ImportLog::imports(m_reader->connection()); });
+    return found;
 }
 
 std::vector<MeterPlace> Logbook::meterPlaces() {

@@ -9,8 +9,10 @@
 #include "GridViews.h"
 #include "HandReading.h"
 #include "HandReadingLog.h"
+#include "ImportLog.h"
 #include "MeterExpectations.h"
 #include "MeterPlace.h"
+#include "OwnRowsLog.h"
 #include "PageLog.h"
 #include "PricedDays.h"
 #include "Reckoning.h"
@@ -32,6 +34,7 @@
 #include <vector>
 
 class Database;
+class DatabaseConnection;
 class DatabaseError;
 class RecordDataset;
 class Settings;
@@ -152,6 +155,21 @@ public:
     // failure, which failed() announces.
     std::vector<HandReadingLog::Display> displaysOf(int meterId);
 
+    // The household's mistakes mended, each after a backup of the database
+    // as it is (see requestAfterBackup) and in one transaction with the
+    // reckonings that follow from it: an import taken back (importTakenBack),
+    // a point or meter of its own readings removed, or a meter's readings
+    // moved to another (ownRowsWritten); then rowsChanged() and
+    // reckoningsChanged() when something changed; correctionFailed() when
+    // the engine failed, changeRefused() when the backup before it failed.
+    void takeBackImport(int importId);
+    void removePoint(int pointId);
+    void removeMeter(int meterId);
+    void moveReadings(int fromMeterId, int toMeterId);
+    // The imports kept, newest first; empty after a failure, which failed()
+    // announces.
+    std::vector<ImportLog::Import> imports();
+
     // The grids' views, on the window's thread. Reading them again raises
     // nothing: a failure is announced by failed() and the views stay as they
     // were.
@@ -234,6 +252,9 @@ signals:
                          const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
     void handReadingWritten(const HandReadingLog::Outcome& outcome);
     void handReadingFailed(const QString& engineText);
+    void importTakenBack(const ImportLog::TakenBack& outcome);
+    void ownRowsWritten(const OwnRowsLog::Outcome& outcome);
+    void correctionFailed(const QString& engineText);
     void readingsExpected(const std::vector<MeterExpectations::Display>& displays);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
@@ -285,6 +306,12 @@ private:
     void sayFutureBackups(const QStringList& files);
     void restoreOnWorker(Database& database, const QString& backupFile);
     void writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write);
+    // Mends a mistake on the worker: announce() gets the outcome, and when
+    // it changed something rowsChanged() and reckoningsChanged() follow for
+    // its meters.
+    template <typename Outcome>
+    void correct(std::function<Outcome(DatabaseConnection&)> write,
+                 void (Logbook::*announce)(const Outcome&));
 
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;

@@ -239,16 +239,16 @@ void ReadingsLog::storeBlock(const MeterBlock& block, StoreResult& result) {
 }
 
 StoreResult ReadingsLog::storeTogether(const std::vector<MeterBlock>& blocks,
-                                       const Progress& progress) {
+                                       const Progress& progress, const PieceAdded& pieceAdded) {
     const BlockFeed feed = [&blocks](const std::function<void(const MeterBlock&)>& store) {
         for (const MeterBlock& block : blocks)
             store(block);
     };
-    return storeTogether(feed, static_cast<int>(blocks.size()), progress);
+    return storeTogether(feed, static_cast<int>(blocks.size()), progress, pieceAdded);
 }
 
-StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks,
-                                       const Progress& progress) {
+StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks, const Progress& progress,
+                                       const PieceAdded& pieceAdded) {
     StoreResult result;
     m_database.writeRetryingConflicts([&] {
         // A try that met a conflict counted rows it did not store.
@@ -262,6 +262,8 @@ StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks,
         const auto reckonWritten = [&] {
             ReckoningLog(m_database.connection())
                 .refreshDisplays(written.readings, written.metersWithNewDisplays);
+            if (pieceAdded && !written.readings.empty())
+                pieceAdded(written.readings);
             written = Written();
         };
         feed([&](const MeterBlock& block) {

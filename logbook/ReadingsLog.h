@@ -54,12 +54,18 @@ public:
     void finishPage(StoreResult& result);
     // Rolls back the blocks of a page that was not finished.
     void abandonPage();
+    // Inside the transaction of storeTogether, before it is committed: the
+    // readings it added, a piece at a time (all of them once), for whoever
+    // keeps a record of them. A try again after a conflict hands them again.
+    using PieceAdded = std::function<void(const std::vector<NewReading>& added)>;
     // Stores every block in one transaction, with their reckonings: all of
     // them or, when any fails, nothing. Raises what storing raised; a row
     // whose date no reading can have is refused (DatabaseError::Kind::Refused).
-    StoreResult storeTogether(const std::vector<MeterBlock>& blocks, const Progress& progress = {});
+    StoreResult storeTogether(const std::vector<MeterBlock>& blocks, const Progress& progress = {},
+                              const PieceAdded& pieceAdded = {});
     // The same for `blocks` blocks handed over one at a time.
-    StoreResult storeTogether(const BlockFeed& feed, int blocks, const Progress& progress = {});
+    StoreResult storeTogether(const BlockFeed& feed, int blocks, const Progress& progress = {},
+                              const PieceAdded& pieceAdded = {});
 
 private:
     // One reading of a block: the display line it belongs to and its day.

@@ -1,5 +1,6 @@
 #include "StoredDataTab.h"
 
+#include "CorrectionMessages.h"
 #include "DatasetTableModel.h"
 #include "ImportMessages.h"
 #include "Look.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +129,7 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->addWidget(readingsTitle);
     panelLayout->addWidget(m_readings, 1);
     panelLayout->addWidget(readingButtons(panel));
+    panelLayout->addWidget(correctionButtons(panel));
 }
 
 void StoredDataTab::chooseImportFile() {
@@ -217,6 +220,156 @@ QWidget* StoredDataTab::readingButtons(QWidget* parent) {
     return row;
 }
 
+QWidget* StoredDataTab::correctionButtons(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [this, row, layout](const QString& name, const QString& text,
+                                            const QKeySequence& key, void (StoredDataTab::*act)()) {
+        auto* pushButton = new QPushButton(text, row);
+        pushButton->setObjectName(name);
+        Look::giveKey(pushButton, key);
+        layout->addWidget(pushButton);
+        connect(pushButton, &QPushButton::clicked, this, act);
+        return pushButton;
+    };
+    button(QStringLiteral("takeBackImport"), tr("Võta import tagasi…"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), &StoredDataTab::chooseImportToTakeBack);
+    m_moveReadings =
+        button(QStringLiteral("moveReadings"), tr("Vii näidud teisele arvestile…"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &StoredDataTab::chooseMeterToMoveTo);
+    m_removeMeter =
+        button(QStringLiteral("removeMeter"), tr("Eemalda arvesti…"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &StoredDataTab::removeMeter);
+    m_removePoint =
+        button(QStringLiteral("removePoint"), tr("Eemalda tarbimiskoht…"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), &StoredDataTab::removePoint);
+    layout->addStretch(1);
+    for (QPushButton* needsARow : {m_moveReadings, m_removeMeter, m_removePoint})
+        needsARow->setEnabled(false);
+    return row;
+}
+
+qlonglong StoredDataTab::selectedId(const QTableView* grid) const {
+    return selectedText(grid, QStringLiteral("ID")).toLongLong();
+}
+
+QString StoredDataTab::selectedText(const QTableView* grid, const QString& field) const {
+    const auto* model = static_cast<const DatasetTableModel*>(grid->model());
+    const int row = grid->currentIndex().row();
+    return model && row >= 0 ? model->fieldValue(row, field).toString().trimmed() : QString();
+}
+
+void StoredDataTab::showStatus(const QString& text, const QString& toolTip) {
+    m_importStatus->setText(text);
+    m_importStatus->setToolTip(toolTip);
+}
+
+bool StoredDataTab::askToRemove(const QString& question) {
+    return QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes;
+}
+
+void StoredDataTab::offerChoice(const QString& name, const QString& label,
+                                const QString& acceptText,
+                                const std::vector<std::pair<QString, QVariant>>& items,
+                                const std::function<void(const QVariant&)>& chosen) {
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(name);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(window()->windowTitle());
+    auto* list = new QListWidget(dialog);
+    list->setObjectName(QStringLiteral("choices"));
+    for (const auto& [text, data] : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setData(Qt::UserRole, data);
+        // What cannot be chosen is shown, and stays grey.
+        if (!data.isValid())
+            item->setFlags(Qt::NoItemFlags);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    QPushButton* accept = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
+    accept->setEnabled(false);
+    connect(list, &QListWidget::currentItemChanged, accept, [accept](QListWidgetItem* current) {
+        accept->setEnabled(current && current->data(Qt::UserRole).isValid());
+    });
+    connect(list, &QListWidget::itemDoubleClicked, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::accepted, this, [list, chosen] {
+        if (const QListWidgetItem* item = list->currentItem();
+            item && item->data(Qt::UserRole).isValid())
+            chosen(item->data(Qt::UserRole));
+    });
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(new QLabel(label, dialog));
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    dialog->resize(520, 300);
+    dialog->open();
+}
+
+// Taken back, an import stays in the list, marked, and cannot be chosen.
+void StoredDataTab::chooseImportToTakeBack() {
+    if (!m_logbook)
+        return;
+    const std::vector<ImportLog::Import> imports = m_logbook->imports();
+    if (imports.empty()) {
+        showStatus(tr("Ühtegi importi ei ole, mida tagasi võtta."));
+        return;
+    }
+    std::vector<std::pair<QString, QVariant>> items;
+    for (const ImportLog::Import& import : imports)
+        items.emplace_back(CorrectionMessages::importLine(import),
+                           import.takenBack.isValid() ? QVariant() : QVariant(import.id));
+    offerChoice(QStringLiteral("importsToTakeBack"), tr("Milline import tagasi võtta?"),
+                tr("Võta tagasi…"), items,
+                [this](const QVariant& id) { takeBackImport(id.toInt()); });
+}
+
+void StoredDataTab::takeBackImport(int importId) {
+    for (const ImportLog::Import& import : m_logbook->imports()) {
+        if (import.id == importId && askToRemove(CorrectionMessages::takeBackQuestion(import)))
+            m_logbook->takeBackImport(importId);
+    }
+}
+
+void StoredDataTab::removePoint() {
+    const qlonglong pointId = selectedId(m_points);
+    if (!m_logbook || pointId == 0)
+        return;
+    if (askToRemove(tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
+                       "arvestustega?")
+                        .arg(selectedText(m_points, QStringLiteral("DUMMY")))))
+        m_logbook->removePoint(static_cast<int>(pointId));
+}
+
+void StoredDataTab::removeMeter() {
+    const qlonglong meterId = selectedId(m_meters);
+    if (!m_logbook || meterId == 0)
+        return;
+    if (askToRemove(tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
+                        .arg(selectedText(m_meters, QStringLiteral("METERNR")))))
+        m_logbook->removeMeter(static_cast<int>(meterId));
+}
+
+void StoredDataTab::chooseMeterToMoveTo() {
+    const int fromMeterId = static_cast<int>(selectedId(m_meters));
+    if (!m_logbook || fromMeterId == 0)
+        return;
+    std::vector<std::pair<QString, QVariant>> items;
+    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+        if (place.meterId != fromMeterId)
+            items.emplace_back(place.address + QStringLiteral(" — ") + place.meterNumber,
+                               QVariant(place.meterId));
+    }
+    offerChoice(QStringLiteral("meterToMoveTo"),
+                tr("Millisele arvestile viia arvesti %1 näidud?")
+                    .arg(selectedText(m_meters, QStringLiteral("METERNR"))),
+                tr("Vii üle"), items, [this, fromMeterId](const QVariant& toMeterId) {
+                    m_logbook->moveReadings(fromMeterId, toMeterId.toInt());
+                });
+}
+
 void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
     m_keptIds[m_points] = pointId;
     m_keptIds[m_meters] = meterId;
@@ -242,8 +395,16 @@ void StoredDataTab::showLogbook(Logbook& logbook) {
             });
     // The engine's own words are there for whoever points at the line.
     connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {
-        m_importStatus->setText(ImportMessages::databaseFailed());
-        m_importStatus->setToolTip(engineText);
+        showStatus(ImportMessages::databaseFailed(), engineText);
+    });
+    connect(&logbook, &Logbook::importTakenBack, this, [this](const ImportLog::TakenBack& outcome) {
+        showStatus(CorrectionMessages::takenBack(outcome));
+    });
+    connect(&logbook, &Logbook::ownRowsWritten, this, [this](const OwnRowsLog::Outcome& outcome) {
+        showStatus(CorrectionMessages::written(outcome));
+    });
+    connect(&logbook, &Logbook::correctionFailed, this, [this](const QString& engineText) {
+        showStatus(CorrectionMessages::failed(), engineText);
     });
 }
 
@@ -398,7 +559,11 @@ void StoredDataTab::followReadingChoice() {
     const QVariant readingId = selectedReading(QStringLiteral("READING_ID"));
     const bool own = readingId.isValid() &&
                      !selectedReading(QStringLiteral("ORIGIN")).toString().trimmed().isEmpty();
-    m_addReading->setEnabled(m_meters->model() && m_meters->model()->rowCount() > 0);
+    const bool meters = m_meters->model() && m_meters->model()->rowCount() > 0;
+    m_addReading->setEnabled(meters);
+    m_removeMeter->setEnabled(meters);
+    m_moveReadings->setEnabled(meters);
+    m_removePoint->setEnabled(m_points->model() && m_points->model()->rowCount() > 0);
     m_changeReading->setEnabled(own);
     m_removeReading->setEnabled(own);
     const QString why = !readingId.isValid() ? tr("Valige näit, mida muuta või eemaldada.")

@@ -2,9 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QHash>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class DatasetTableModel;
 class QDialog;
@@ -25,6 +27,13 @@ class QString;
 // which the window does not wait on. A file that would create points or
 // meters lists them in a question of the same kind; the file is imported
 // only when the user says yes.
+//
+// The household's mistakes are mended here too, on the logbook's worker:
+// "Võta import tagasi…" offers the imports kept to choose one from, a point
+// or meter of the household's own readings is removed, and a meter's
+// readings are moved to another meter. Nothing is removed before the user
+// has said yes; the outcome, or why nothing was done, shows on the status
+// line.
 class StoredDataTab : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +73,22 @@ private:
     void addReading();
     void changeReading();
     void removeReading();
+    QWidget* correctionButtons(QWidget* parent);
+    void chooseImportToTakeBack();
+    void takeBackImport(int importId);
+    void removePoint();
+    void removeMeter();
+    void chooseMeterToMoveTo();
+    // A dialog that offers the items to choose one from; chosen() gets the
+    // data of the item chosen. The window does not wait on it.
+    void offerChoice(const QString& name, const QString& label, const QString& acceptText,
+                     const std::vector<std::pair<QString, QVariant>>& items,
+                     const std::function<void(const QVariant&)>& chosen);
+    bool askToRemove(const QString& question);
+    // The id, and the text of the field, of the row selected in the grid.
+    qlonglong selectedId(const QTableView* grid) const;
+    QString selectedText(const QTableView* grid, const QString& field) const;
+    void showStatus(const QString& text, const QString& toolTip = {});
     // The field of the reading selected; nothing while none is.
     QVariant selectedReading(const QString& field) const;
     // The field that tells a grid's rows apart.
@@ -79,6 +104,9 @@ private:
     QPushButton* m_addReading = nullptr;
     QPushButton* m_changeReading = nullptr;
     QPushButton* m_removeReading = nullptr;
+    QPushButton* m_removePoint = nullptr;
+    QPushButton* m_removeMeter = nullptr;
+    QPushButton* m_moveReadings = nullptr;
     Logbook* m_logbook = nullptr;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;

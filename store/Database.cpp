@@ -132,10 +132,12 @@ void Database::buildNewDatabase(const QString& path) {
     PrivateFiles::moveIntoPlace(partial, path);
 }
 
-// The indexes and columns added later come after, from SchemaUpgrade, as
-// they come to a file of an earlier version.
+// The tables, columns and indexes added later come after, from
+// SchemaUpgrade, as they come to a file of an earlier version.
 void Database::createSchema() {
     for (const TableDescription& table : Schema::tables()) {
+        if (table.addedLater())
+            continue;
         m_statements.run(table.createStatement());
         createIdGenerator(QString(table.name()).toLower(), QStringLiteral("id"));
         for (const TableIndex& index : table.indexes()) {

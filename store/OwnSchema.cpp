@@ -77,6 +77,15 @@ QStringList storedGenerators(DatabaseConnection& connection) {
     return names;
 }
 
+bool hasTable(const QHash<QString, StoredType>& stored, const TableDescription& table) {
+    const QString prefix = QString(table.name()).toUpper() + QLatin1Char('.');
+    for (auto column = stored.keyBegin(); column != stored.keyEnd(); ++column) {
+        if (column->startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace OwnSchema {
@@ -86,6 +95,9 @@ QStringList differences(DatabaseConnection& connection) {
     const QStringList generators = storedGenerators(connection);
     QStringList said;
     for (const TableDescription& table : Schema::tables()) {
+        // A file of an earlier version gains such a table when it is opened.
+        if (table.addedLater() && !hasTable(stored, table))
+            continue;
         for (const TableColumn& column : table.columns()) {
             const QString name =
                 (QString(table.name()) + QLatin1Char('.') + QString(column.name)).toUpper();

@@ -120,6 +120,15 @@ TableDescription mdisplayTable() {
             {index("meter_id_idx", {QStringLiteral("meter_id")})}};
 }
 
+// The import that added the reading; none (NULL) for a reading of the
+// portal, one typed in, one an import added before imports were kept, and
+// one the household has changed since. Earlier versions never write it.
+TableColumn importOfReading() {
+    TableColumn column{QLatin1String("IMPORT_ID"), Type::Integer};
+    column.addedLater = true;
+    return column;
+}
+
 TableDescription readingsTable() {
     return {
         QLatin1String("READINGS"),
@@ -132,6 +141,7 @@ TableDescription readingsTable() {
             moment("CREATED"),
             text("RESERVED1", 125),
             flag("VALID"),
+            importOfReading(),
         },
         {
             index("mdisplay_id_idx", {QStringLiteral("mdisplay_id")}),
@@ -145,6 +155,8 @@ TableDescription readingsTable() {
             // The newest stored reading in one step: what the start asked
             // before it went by reading ids. Files hold the index; it stays.
             {QLatin1String("READINGS_CREATED_DESC_IDX"), {QStringLiteral("created")}, true, true},
+            // Taking an import back finds its readings along this index.
+            {QLatin1String("READINGS_IMPORT_IDX"), {QStringLiteral("import_id")}, false, true},
         }};
 }
 
@@ -206,15 +218,36 @@ TableDescription tariffsTable() {
             }};
 }
 
+// The files the household imported, one row each: when, from which file,
+// how many readings it added, and from which ids on the points, meters and
+// displays it made are its own (the generators' next values before it
+// stored anything). TAKENBACK is set when the import was taken back. Earlier
+// versions never read or write IMPORTS.
+TableDescription importsTable() {
+    return {QLatin1String("IMPORTS"),
+            {
+                key(),
+                text("FILENAME", 1000),
+                moment("IMPORTED"),
+                number("READINGCOUNT"),
+                number("FIRST_CP_ID"),
+                number("FIRST_METER_ID"),
+                number("FIRST_DISPLAY_ID"),
+                optionalMoment("TAKENBACK"),
+            },
+            {},
+            true};
+}
+
 // The tables in creation order, so that each is found by its place.
-enum Place { kCp, kConsumption, kMeters, kDisplays, kReadings, kReckonings, kTariffs };
+enum Place { kCp, kConsumption, kMeters, kDisplays, kReadings, kReckonings, kTariffs, kImports };
 
 } // namespace
 
 const std::vector<TableDescription>& tables() {
     static const std::vector<TableDescription> all{
         cpTable(),       cpConsumptionTable(), cpMetersTable(), mdisplayTable(),
-        readingsTable(), simreckoningTable(),  tariffsTable()};
+        readingsTable(), simreckoningTable(),  tariffsTable(),  importsTable()};
     return all;
 }
 
@@ -238,6 +271,9 @@ const TableDescription& reckonings() {
 }
 const TableDescription& tariffs() {
     return tables()[kTariffs];
+}
+const TableDescription& imports() {
+    return tables()[kImports];
 }
 
 QStringList generatorStatement(const QString& table) {

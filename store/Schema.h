@@ -23,6 +23,7 @@ const TableDescription& displays();          // MDISPLAY
 const TableDescription& readings();          // READINGS
 const TableDescription& reckonings();        // SIMRECKONING
 const TableDescription& tariffs();           // TARIFFS
+const TableDescription& imports();           // IMPORTS
 
 QStringList generatorStatement(const QString& table);
 QStringList triggerStatement(const QString& table, const QString& column);

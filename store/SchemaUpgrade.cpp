@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -28,12 +29,47 @@ bool hasColumn(DatabaseConnection& connection, const QString& table, const QStri
          {QStringLiteral("COLUMN_NAME"), column.toUpper()}}));
 }
 
-void applyOnce(DatabaseConnection& connection, bool applied, const QString& statement) {
+bool hasTable(DatabaseConnection& connection, const QString& table) {
+    return found(connection.execute(
+        QStringLiteral(
+            "select count(*) as FOUND from rdb$relations where rdb$relation_name = :NAME"),
+        {{QStringLiteral("NAME"), table.toUpper()}}));
+}
+
+bool hasGenerator(DatabaseConnection& connection, const QString& generator) {
+    return found(connection.execute(QStringLiteral("select count(*) as FOUND from rdb$generators "
+                                                   "where rdb$generator_name = :NAME"),
+                                    {{QStringLiteral("NAME"), generator.toUpper()}}));
+}
+
+bool hasTrigger(DatabaseConnection& connection, const QString& table) {
+    return found(connection.execute(
+        QStringLiteral("select count(*) as FOUND from rdb$triggers where rdb$relation_name = "
+                       ":NAME and coalesce(rdb$system_flag, 0) = 0"),
+        {{QStringLiteral("NAME"), table.toUpper()}}));
+}
+
+void applyOnce(DatabaseConnection& connection, bool applied, const QStringList& lines) {
     if (applied)
         return;
     TransactionGuard transaction(connection);
-    connection.executeDirect(statement);
+    connection.executeDirect(lines.join(QStringLiteral("\r\n")));
     transaction.commit();
+}
+
+void applyOnce(DatabaseConnection& connection, bool applied, const QString& statement) {
+    applyOnce(connection, applied, QStringList{statement});
+}
+
+// Each step on its own, so that a start ended half way leaves a step to be
+// taken at the next one rather than a table without its generator.
+void addTable(DatabaseConnection& connection, const TableDescription& table) {
+    const QString name = QString(table.name()).toLower();
+    applyOnce(connection, hasTable(connection, name), table.createStatement());
+    applyOnce(connection, hasGenerator(connection, table.generator()),
+              Schema::generatorStatement(name));
+    applyOnce(connection, hasTrigger(connection, name),
+              Schema::triggerStatement(name, QStringLiteral("id")));
 }
 
 } // namespace
@@ -42,14 +78,12 @@ bool SchemaUpgrade::hasTariffPrice(DatabaseConnection& connection) {
     return hasColumn(connection, Schema::tariffs().name(), QStringLiteral("PRICE"));
 }
 
-// The indexes first, then the columns, in the order of the tables.
+// The tables first, then the columns, then the indexes (which may be on
+// columns added later), in the order of the tables.
 void SchemaUpgrade::apply(DatabaseConnection& connection) {
     for (const TableDescription& table : Schema::tables()) {
-        for (const TableIndex& index : table.indexes()) {
-            if (index.addedLater)
-                applyOnce(connection, hasIndex(connection, index.name),
-                          index.createStatement(table.name()));
-        }
+        if (table.addedLater())
+            addTable(connection, table);
     }
     for (const TableDescription& table : Schema::tables()) {
         for (const TableColumn& column : table.columns()) {
@@ -58,4 +92,16 @@ void SchemaUpgrade::apply(DatabaseConnection& connection) {
                           table.addColumnStatement(column.name));
         }
     }
+    for (const TableDescription& table : Schema::tables()) {
+        for (const TableIndex& index : table.indexes()) {
+            if (index.addedLater || table.addedLater())
+                applyOnce(connection, hasIndex(connection, index.name),
+                          index.createStatement(table.name()));
+        }
+    }
+}
+
+bool SchemaUpgrade::hasImports(DatabaseConnection& connection) {
+    return hasColumn(connection, Schema::readings().name(), QStringLiteral("IMPORT_ID")) &&
+           hasTable(connection, Schema::imports().name());
 }

@@ -13,5 +13,7 @@ void apply(DatabaseConnection& connection);
 
 // Whether TARIFFS has its price column (euros per kWh, VAT included).
 bool hasTariffPrice(DatabaseConnection& connection);
+// Whether imports are kept: the IMPORTS table and the import of each reading.
+bool hasImports(DatabaseConnection& connection);
 
 } // namespace SchemaUpgrade

@@ -10,8 +10,9 @@ TableDescription::assignments(const QStringList& columns) {
 }
 
 TableDescription::TableDescription(QLatin1String name, std::vector<TableColumn> columns,
-                                   std::vector<TableIndex> indexes)
-    : m_name(name), m_columns(std::move(columns)), m_indexes(std::move(indexes)) {}
+                                   std::vector<TableIndex> indexes, bool addedLater)
+    : m_name(name), m_columns(std::move(columns)), m_indexes(std::move(indexes)),
+      m_addedLater(addedLater) {}
 
 QString TableDescription::generator() const {
     return m_name + QStringLiteral("_ID_GEN");

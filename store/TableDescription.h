@@ -32,12 +32,15 @@ public:
     // Each column given its parameter.
     static std::vector<Assignment> assignments(const QStringList& columns);
 
+    // A table added later is missing from files of earlier versions:
+    // SchemaUpgrade makes it, in them and in every new file.
     TableDescription(QLatin1String name, std::vector<TableColumn> columns,
-                     std::vector<TableIndex> indexes);
+                     std::vector<TableIndex> indexes, bool addedLater = false);
 
     QLatin1String name() const { return m_name; }
     const std::vector<TableColumn>& columns() const { return m_columns; }
     const std::vector<TableIndex>& indexes() const { return m_indexes; }
+    bool addedLater() const { return m_addedLater; }
     QString generator() const;
 
     // Raises DatabaseError for a name the table does not have.
@@ -60,4 +63,5 @@ private:
     QLatin1String m_name;
     std::vector<TableColumn> m_columns;
     std::vector<TableIndex> m_indexes;
+    bool m_addedLater = false;
 };

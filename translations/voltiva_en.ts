@@ -244,6 +244,81 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
 </context>
 <context>
+    <name>CorrectionMessages</name>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>when, file, readings added</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n reading</numerusform>
+            <numerusform>%n readings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (tagasi võetud %2)</source>
+        <translation>%1 (taken back %2)</translation>
+    </message>
+    <message>
+        <source>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</source>
+        <translation>Take back the import from the file %1 (%2)? The %3 it added will be removed with their reckonings. Readings read from the portal, typed in, or changed since stay.</translation>
+    </message>
+    <message>
+        <source>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</source>
+        <translation>The import was not taken back: it is no longer in the database.</translation>
+    </message>
+    <message>
+        <source>See import on juba tagasi võetud.</source>
+        <translation>This import has been taken back already.</translation>
+    </message>
+    <message>
+        <source>Import võeti tagasi: eemaldati %1.</source>
+        <translation>The import was taken back: %1 removed.</translation>
+    </message>
+    <message>
+        <source>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</source>
+        <translation>With them went the empty meters (%1) and consumption points (%2) the import had made.</translation>
+    </message>
+    <message>
+        <source>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</source>
+        <translation>Nothing was changed: that meter or consumption point is no longer in the database.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</source>
+        <translation>The readings were not moved: the meter has readings read from the portal, which stay as stored.</translation>
+    </message>
+    <message>
+        <source>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</source>
+        <translation>Not removed: it holds readings read from the portal. Only what holds nothing but readings you typed in or imported can be removed.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: valige teine arvesti.</source>
+        <translation>The readings were not moved: choose another meter.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</source>
+        <translation>The readings were not moved: display %1 of the target meter already has a reading on %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht ja selle %1 eemaldati.</source>
+        <translation>The consumption point and its %1 were removed.</translation>
+    </message>
+    <message>
+        <source>Arvesti ja selle %1 eemaldati.</source>
+        <translation>The meter and its %1 were removed.</translation>
+    </message>
+    <message>
+        <source>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</source>
+        <translation>%1 moved. The empty meter can be removed now.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: midagi ei muudetud.</source>
+        <translation>Database error: nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportCommand</name>
     <message>
         <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
@@ -1162,6 +1237,50 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Uued read</source>
         <translation>New rows</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi…</source>
+        <translation>Take import back…</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile…</source>
+        <translation>Move readings to another meter…</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti…</source>
+        <translation>Remove meter…</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht…</source>
+        <translation>Remove consumption point…</translation>
+    </message>
+    <message>
+        <source>Ühtegi importi ei ole, mida tagasi võtta.</source>
+        <translation>There is no import to take back.</translation>
+    </message>
+    <message>
+        <source>Milline import tagasi võtta?</source>
+        <translation>Which import should be taken back?</translation>
+    </message>
+    <message>
+        <source>Võta tagasi…</source>
+        <translation>Take back…</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</source>
+        <translation>Remove the consumption point %1 with all its meters, readings and reckonings?</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</source>
+        <translation>Remove the meter %1 with all its readings and reckonings?</translation>
+    </message>
+    <message>
+        <source>Millisele arvestile viia arvesti %1 näidud?</source>
+        <translation>Which meter should the readings of meter %1 go to?</translation>
+    </message>
+    <message>
+        <source>Vii üle</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,81 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
+    <name>CorrectionMessages</name>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>when, file, readings added</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n näit</numerusform>
+            <numerusform>%n näitu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (tagasi võetud %2)</source>
+        <translation>%1 (tagasi võetud %2)</translation>
+    </message>
+    <message>
+        <source>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</source>
+        <translation>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</translation>
+    </message>
+    <message>
+        <source>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</source>
+        <translation>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</translation>
+    </message>
+    <message>
+        <source>See import on juba tagasi võetud.</source>
+        <translation>See import on juba tagasi võetud.</translation>
+    </message>
+    <message>
+        <source>Import võeti tagasi: eemaldati %1.</source>
+        <translation>Import võeti tagasi: eemaldati %1.</translation>
+    </message>
+    <message>
+        <source>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</source>
+        <translation>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</translation>
+    </message>
+    <message>
+        <source>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</source>
+        <translation>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</source>
+        <translation>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</translation>
+    </message>
+    <message>
+        <source>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</source>
+        <translation>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: valige teine arvesti.</source>
+        <translation>Näite ei viidud üle: valige teine arvesti.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</source>
+        <translation>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht ja selle %1 eemaldati.</source>
+        <translation>Tarbimiskoht ja selle %1 eemaldati.</translation>
+    </message>
+    <message>
+        <source>Arvesti ja selle %1 eemaldati.</source>
+        <translation>Arvesti ja selle %1 eemaldati.</translation>
+    </message>
+    <message>
+        <source>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</source>
+        <translation>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: midagi ei muudetud.</source>
+        <translation>Andmebaasi viga: midagi ei muudetud.</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportCommand</name>
     <message>
         <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
@@ -1162,6 +1237,50 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Uued read</source>
         <translation>Uued read</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi…</source>
+        <translation>Võta import tagasi…</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile…</source>
+        <translation>Vii näidud teisele arvestile…</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti…</source>
+        <translation>Eemalda arvesti…</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht…</source>
+        <translation>Eemalda tarbimiskoht…</translation>
+    </message>
+    <message>
+        <source>Ühtegi importi ei ole, mida tagasi võtta.</source>
+        <translation>Ühtegi importi ei ole, mida tagasi võtta.</translation>
+    </message>
+    <message>
+        <source>Milline import tagasi võtta?</source>
+        <translation>Milline import tagasi võtta?</translation>
+    </message>
+    <message>
+        <source>Võta tagasi…</source>
+        <translation>Võta tagasi…</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</source>
+        <translation>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</source>
+        <translation>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</translation>
+    </message>
+    <message>
+        <source>Millisele arvestile viia arvesti %1 näidud?</source>
+        <translation>Millisele arvestile viia arvesti %1 näidud?</translation>
+    </message>
+    <message>
+        <source>Vii üle</source>
+        <translation>Vii üle</translation>
     </message>
 </context>
 <context>

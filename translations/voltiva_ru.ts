@@ -244,6 +244,82 @@ need kohalikku andmebaasi.</source>
     </message>
 </context>
 <context>
+    <name>CorrectionMessages</name>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>when, file, readings added</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n показание</numerusform>
+            <numerusform>%n показания</numerusform>
+            <numerusform>%n показаний</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (tagasi võetud %2)</source>
+        <translation>%1 (отменён %2)</translation>
+    </message>
+    <message>
+        <source>Kas võtta tagasi import failist %1 (%2)? Selle lisatud %3 eemaldatakse koos arvestustega. Portaalist loetud, käsitsi sisestatud ja hiljem muudetud näidud jäävad alles.</source>
+        <translation>Отменить импорт из файла %1 (%2)? Добавленные им %3 будут удалены вместе с расчётами. Показания портала, введённые вручную и изменённые после импорта останутся.</translation>
+    </message>
+    <message>
+        <source>Importi ei võetud tagasi: seda ei ole enam andmebaasis.</source>
+        <translation>Импорт не отменён: его больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <source>See import on juba tagasi võetud.</source>
+        <translation>Этот импорт уже отменён.</translation>
+    </message>
+    <message>
+        <source>Import võeti tagasi: eemaldati %1.</source>
+        <translation>Импорт отменён: удалено %1.</translation>
+    </message>
+    <message>
+        <source>Koos nendega eemaldati impordi loodud tühjad arvestid (%1) ja tarbimiskohad (%2).</source>
+        <translation>Вместе с ними удалены пустые счётчики (%1) и точки потребления (%2), созданные импортом.</translation>
+    </message>
+    <message>
+        <source>Midagi ei muudetud: seda arvestit või tarbimiskohta ei ole enam andmebaasis.</source>
+        <translation>Ничего не изменено: этого счётчика или точки потребления больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: arvestil on portaalist loetud näite, need jäävad nii, nagu talletati.</source>
+        <translation>Показания не перенесены: у счётчика есть показания портала, они остаются как сохранены.</translation>
+    </message>
+    <message>
+        <source>Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille kõik näidud on teie enda sisestatud või imporditud.</source>
+        <translation>Не удалено: здесь есть показания портала. Удалить можно только то, все показания чего введены вами или импортированы.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: valige teine arvesti.</source>
+        <translation>Показания не перенесены: выберите другой счётчик.</translation>
+    </message>
+    <message>
+        <source>Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi ei muudetud.</source>
+        <translation>Показания не перенесены: у шкалы %1 целевого счётчика уже есть показание за %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht ja selle %1 eemaldati.</source>
+        <translation>Точка потребления и её %1 удалены.</translation>
+    </message>
+    <message>
+        <source>Arvesti ja selle %1 eemaldati.</source>
+        <translation>Счётчик и его %1 удалены.</translation>
+    </message>
+    <message>
+        <source>Üle viidi %1. Tühja arvesti saab nüüd eemaldada.</source>
+        <translation>Перенесено: %1. Пустой счётчик теперь можно удалить.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi viga: midagi ei muudetud.</source>
+        <translation>Ошибка базы данных: ничего не изменено.</translation>
+    </message>
+</context>
+<context>
     <name>CsvExportCommand</name>
     <message>
         <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
@@ -1171,6 +1247,50 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Uued read</source>
         <translation>Новые строки</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi…</source>
+        <translation>Отменить импорт…</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile…</source>
+        <translation>Перенести показания на другой счётчик…</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti…</source>
+        <translation>Удалить счётчик…</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht…</source>
+        <translation>Удалить точку потребления…</translation>
+    </message>
+    <message>
+        <source>Ühtegi importi ei ole, mida tagasi võtta.</source>
+        <translation>Нет импорта, который можно отменить.</translation>
+    </message>
+    <message>
+        <source>Milline import tagasi võtta?</source>
+        <translation>Какой импорт отменить?</translation>
+    </message>
+    <message>
+        <source>Võta tagasi…</source>
+        <translation>Отменить…</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja arvestustega?</source>
+        <translation>Удалить точку потребления %1 вместе со всеми её счётчиками, показаниями и расчётами?</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?</source>
+        <translation>Удалить счётчик %1 вместе со всеми его показаниями и расчётами?</translation>
+    </message>
+    <message>
+        <source>Millisele arvestile viia arvesti %1 näidud?</source>
+        <translation>На какой счётчик перенести показания счётчика %1?</translation>
+    </message>
+    <message>
+        <source>Vii üle</source>
+        <translation>Перенести</translation>
     </message>
 </context>
 <context>

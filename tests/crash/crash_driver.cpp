@@ -89,7 +89,8 @@ int countOf(DatabaseConnection& connection, const QString& sql) {
 int check(Database& database, int rounds, bool complete) {
     DatabaseConnection& connection = database.connection();
     const std::pair<const char*, int> expectations[] = {
-        {"select count(*) from rdb$relations where rdb$system_flag = 0", 7},
+        // The first schema's seven tables and IMPORTS.
+        {"select count(*) from rdb$relations where rdb$system_flag = 0", 8},
         {"select count(*) from rdb$indices where rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'", 1},
         // Orphans.
         {"select count(*) from cp_meters m where not exists "

@@ -81,18 +81,18 @@ void ServerDatabaseTest::firstStartCreatesTheWholeSchemaOnTheServer() {
              PrivateFirebirdServer::household().user);
     QCOMPARE(value(database, QStringLiteral("select count(*) from rdb$relations where "
                                             "rdb$system_flag = 0 and rdb$view_blr is null")),
-             QStringLiteral("7"));
+             QStringLiteral("8"));
     QCOMPARE(value(database, QStringLiteral("select count(*) from rdb$generators where "
                                             "rdb$system_flag = 0")),
-             QStringLiteral("7"));
+             QStringLiteral("8"));
     QCOMPARE(value(database, QStringLiteral("select count(*) from rdb$triggers where "
                                             "rdb$system_flag = 0 and trim(rdb$trigger_name) "
                                             "like '%\\_ID\\_TRIG' escape '\\'")),
-             QStringLiteral("7"));
+             QStringLiteral("8"));
     QCOMPARE(value(database, QStringLiteral("select count(*) from rdb$indices where "
                                             "rdb$system_flag = 0 and rdb$unique_flag = 0 and "
                                             "rdb$index_name not starting with 'RDB$'")),
-             QStringLiteral("19"));
+             QStringLiteral("20"));
     QStringList uniqueKeys;
     for (const UniqueKeys::Key& key : UniqueKeys::keys())
         uniqueKeys << key.index;

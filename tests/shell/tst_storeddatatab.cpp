@@ -15,6 +15,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -52,8 +55,13 @@ private slots:
     void importedFileShowsInTheGridsAndTheStatusLine();
     void sayingNoToTheQuestionStoresNothing();
     void refusedFileListsItsLinesAndStoresNothing();
+    void anImportIsTakenBackFromTheListAfterAQuestion();
+    void aMeterWithPortalReadingsIsNotRemovedAndTheLineSaysWhy();
 
 private:
+    // Says yes to the question the next click asks.
+    void answerYes();
+    int rowsIn(const QString& table);
     void addCp(int id, const QString& address);
     void addMeter(int id, int cpId, const QString& number);
     void addDisplay(int id, int meterId, const QString& number);
@@ -515,6 +523,91 @@ void StoredDataTabTest::refusedFileListsItsLinesAndStoresNothing() {
     QSqlQuery query = m_database->connection().execute("select count(*) from readings");
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 0);
+}
+
+int StoredDataTabTest::rowsIn(const QString& table) {
+    QSqlQuery query = m_database->connection().execute("select count(*) from " + table);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+void StoredDataTabTest::answerYes() {
+    QTimer::singleShot(0, this, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+}
+
+void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
+    QTemporaryDir folder;
+    const QString file = sheetFile(folder, "Kase 2;M-20;24h;01.01.2024;100\n"
+                                           "Kase 2;M-20;24h;01.02.2024;131\n");
+    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    m_tab->importFrom(file);
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    // The point and meter are new: yes to the question, and it is stored.
+    auto* question = m_tab->findChild<QDialog*>("importQuestion");
+    QVERIFY(question);
+    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+
+    const auto takeBack = [this] {
+        m_tab->findChild<QPushButton*>("takeBackImport")->click();
+        auto* dialog = m_tab->findChild<QDialog*>("importsToTakeBack");
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    QDialog* dialog = takeBack();
+    QVERIFY(dialog);
+    auto* list = dialog->findChild<QListWidget*>("choices");
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().contains("sheet.csv"));
+    QVERIFY(list->item(0)->text().endsWith("2 näitu"));
+    list->setCurrentRow(0);
+    QSignalSpy takenBack(m_logbook.get(), &Logbook::importTakenBack);
+    QSignalSpy backedUp(m_logbook.get(), &Logbook::backupMade);
+    answerYes();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            button->click();
+    }
+    QVERIFY(takenBack.wait(TestSupport::kHangGuardMs));
+    // The database as it was is kept first.
+    QCOMPARE(backedUp.size(), 1);
+
+    const auto* status = m_tab->findChild<QLabel*>("importStatus");
+    QCOMPARE(status->text(), "Import võeti tagasi: eemaldati 2 näitu. Koos nendega eemaldati "
+                             "impordi loodud tühjad arvestid (1) ja tarbimiskohad (1).");
+    QCOMPARE(rowsIn("readings"), 0);
+    // Taken back, it stays in the list, marked, and cannot be chosen again.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->findChild<QDialog*>("importsToTakeBack"),
+                             TestSupport::kHangGuardMs);
+    dialog = takeBack();
+    QVERIFY(dialog);
+    list = dialog->findChild<QListWidget*>("choices");
+    QVERIFY(list->item(0)->text().contains("tagasi võetud"));
+    QCOMPARE(list->item(0)->flags(), Qt::NoItemFlags);
+    dialog->reject();
+}
+
+void StoredDataTabTest::aMeterWithPortalReadingsIsNotRemovedAndTheLineSaysWhy() {
+    addCp(1, "Aia 1");
+    addMeter(10, 1, "M-10");
+    addDisplay(100, 10, "1");
+    addReading(100, QDate(2024, 1, 5), "090");
+    m_logbook->reloadViews();
+    QTRY_COMPARE_WITH_TIMEOUT(model("DBGrid2")->rowCount(), 1, TestSupport::kHangGuardMs);
+    select("DBGrid2", 0);
+    auto* remove = m_tab->findChild<QPushButton*>("removeMeter");
+    QVERIFY(remove->isEnabled());
+
+    QSignalSpy written(m_logbook.get(), &Logbook::ownRowsWritten);
+    answerYes();
+    remove->click();
+    QVERIFY(written.wait(TestSupport::kHangGuardMs));
+    QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
+             "Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille "
+             "kõik näidud on teie enda sisestatud või imporditud.");
+    QCOMPARE(rowsIn("cp_meters"), 1);
 }
 
 QTEST_MAIN(StoredDataTabTest)

@@ -96,24 +96,27 @@ void DatabaseTest::firstStartCreatesTheWholeSchema() {
     QCOMPARE(database.databasePath(), home.databasePath());
     database.connection().close();
     const QString path = home.databasePath();
+    // The seven tables of the first schema and IMPORTS, each with its
+    // generator and trigger.
     QCOMPARE(countOf(path, "select count(*) from rdb$relations where rdb$system_flag = 0 "
                            "and rdb$view_blr is null"),
-             7);
+             8);
     QCOMPARE(countOf(path, "select count(*) from rdb$generators where rdb$system_flag = 0 and "
                            "rdb$generator_name in ('CP_ID_GEN','CP_CONSUMPTION_ID_GEN',"
                            "'CP_METERS_ID_GEN','MDISPLAY_ID_GEN','READINGS_ID_GEN',"
-                           "'SIMRECKONING_ID_GEN','TARIFFS_ID_GEN')"),
-             7);
+                           "'SIMRECKONING_ID_GEN','TARIFFS_ID_GEN','IMPORTS_ID_GEN')"),
+             8);
     QCOMPARE(countOf(path, "select count(*) from rdb$triggers where rdb$system_flag = 0 and "
                            "trim(rdb$trigger_name) like '%\\_ID\\_TRIG' escape '\\'"),
-             7);
+             8);
     // Primary keys bring indexes of their own; these are the ones made by name:
     // 16 of the first schema, the one by which readings are looked up, the
     // one that finds the newest stored reading, the one along which
-    // reckonings are kept in step, and the unique keys of the lookups.
+    // reckonings are kept in step, the one that finds an import's readings,
+    // and the unique keys of the lookups.
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where rdb$system_flag = 0 and "
                            "rdb$unique_flag = 0 and rdb$index_name not starting with 'RDB$'"),
-             19);
+             20);
     QCOMPARE(countOf(path, "select count(*) from rdb$indices where "
                            "rdb$index_name = 'READINGS_DISPLAY_DAY_IDX'"),
              1);

@@ -1,6 +1,7 @@
-// The one schema addition of this version, the price column of TARIFFS: made
-// on a new file and on a file an earlier version made, once, and never again
-// on a file that has it.
+// The schema additions of this version, the price column of TARIFFS and the
+// imports kept (the IMPORTS table and the import of each reading): made on a
+// new file and on a file an earlier version made, once, and never again on a
+// file that has them.
 #include "TempHome.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
@@ -11,10 +12,25 @@
 
 namespace {
 
-int alterStatementsIn(Database& database) {
+int statementsIn(Database& database, QLatin1String statement) {
     int count = 0;
     for (const QString& entry : database.trace().entries())
-        count += entry.contains(QLatin1String("ALTER TABLE tariffs ADD price")) ? 1 : 0;
+        count += entry.contains(statement) ? 1 : 0;
+    return count;
+}
+
+int alterStatementsIn(Database& database) {
+    return statementsIn(database, QLatin1String("ALTER TABLE tariffs ADD price"));
+}
+
+// The table, its generator and trigger, the column and its index.
+int importStatementsIn(Database& database) {
+    int count = 0;
+    for (const char* statement :
+         {"CREATE TABLE imports", "CREATE GENERATOR imports_id_gen",
+          "CREATE TRIGGER imports_id_trig", "ALTER TABLE readings ADD import_id",
+          "create index READINGS_IMPORT_IDX"})
+        count += statementsIn(database, QLatin1String(statement));
     return count;
 }
 
@@ -41,6 +57,8 @@ class SchemaUpgradeTest : public QObject {
 private slots:
     void priceColumn_data();
     void priceColumn();
+    void importsKept_data();
+    void importsKept();
 };
 
 void SchemaUpgradeTest::priceColumn_data() {
@@ -86,6 +104,53 @@ void SchemaUpgradeTest::priceColumn() {
     database.connection().close();
     later.prepare();
     QCOMPARE(alterStatementsIn(later), 0);
+}
+
+void SchemaUpgradeTest::importsKept_data() {
+    priceColumn_data();
+}
+
+void SchemaUpgradeTest::importsKept() {
+    QFETCH(QString, file);
+    QFETCH(int, additions);
+    TempHome home;
+    if (file != "new") {
+        Database before(home.settings());
+        before.prepare();
+        if (file == "earlier") {
+            for (const char* statement :
+                 {"DROP INDEX READINGS_IMPORT_IDX", "ALTER TABLE readings DROP import_id",
+                  "DROP TABLE imports", "DROP GENERATOR imports_id_gen"})
+                before.connection().executeDirect(statement);
+        }
+        // As an earlier version writes a reading: the columns it knows.
+        before.connection().execute(
+            "insert into readings (mdisplay_id, rdtype, reading) values (1, '24h', '100')");
+        QCOMPARE(SchemaUpgrade::hasImports(before.connection()), file == "current");
+    }
+
+    Database database(home.settings());
+    database.prepare();
+    QCOMPARE(importStatementsIn(database), 5 * additions);
+    QVERIFY(SchemaUpgrade::hasImports(database.connection()));
+    // The ids come from the table's own generator; a reading of an earlier
+    // version, or written as one, belongs to no import.
+    database.connection().execute("insert into imports (filename) values ('a.csv')");
+    database.connection().execute(
+        "insert into readings (mdisplay_id, rdtype, reading) values (1, '24h', '101')");
+    QSqlQuery imports = database.connection().execute("select id, readingcount from imports");
+    QVERIFY(imports.next());
+    QCOMPARE(imports.value(0).toInt(), 1);
+    QCOMPARE(imports.value(1).toInt(), 0);
+    QSqlQuery readings =
+        database.connection().execute("select count(*) from readings where import_id is null");
+    QVERIFY(readings.next());
+    QCOMPARE(readings.value(0).toInt(), file == "new" ? 1 : 2);
+
+    Database later(home.settings());
+    database.connection().close();
+    later.prepare();
+    QCOMPARE(importStatementsIn(later), 0);
 }
 
 QTEST_GUILESS_MAIN(SchemaUpgradeTest)
