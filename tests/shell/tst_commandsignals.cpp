@@ -94,7 +94,8 @@ void CommandSignalsTest::initTestCase() {
     sheet.close();
     TempHome home;
     QVERIFY(home.copyPreparedDatabase());
-    const auto imported = TestSupport::runWithoutDisplay(VOLTIVA_PATH, {"--import-csv", m_sheet});
+    const auto imported =
+        TestSupport::runWithoutDisplay(VOLTIVA_PATH, {"--import-csv", m_sheet, "--yes"});
     QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
     m_readings = readingsIn(home);
     QCOMPARE(m_readings, kPoints * kDays);
@@ -153,7 +154,11 @@ void CommandSignalsTest::signalEndsTheCommandAndLeavesNothingHalfDone() {
 
     QProcess program;
     program.setProcessEnvironment(commandEnvironment());
-    program.start(VOLTIVA_PATH, {command, argument});
+    QStringList arguments{command, argument};
+    // The sheet's points and meters are new: the user's word is given.
+    if (command == "--import-csv")
+        arguments << "--yes";
+    program.start(VOLTIVA_PATH, arguments);
     QVERIFY(program.waitForStarted(TestSupport::kHangGuardMs));
     QDeadlineTimer guard(TestSupport::kHangGuardMs);
     while (!atWork(program.processId())) {
@@ -199,7 +204,8 @@ void CommandSignalsTest::commandStartedDuringARestoreIsRefused() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("tarbimiskoht;arvesti;näidik;kuupäev;näit\nKask 9;K-9;24h;2024-01-01;5\n");
     file.close();
-    const auto imported = TestSupport::runWithoutDisplay(VOLTIVA_PATH, {"--import-csv", sheet});
+    const auto imported =
+        TestSupport::runWithoutDisplay(VOLTIVA_PATH, {"--import-csv", sheet, "--yes"});
     const bool restoreStillRan = restore.state() == QProcess::Running;
     QVERIFY(restore.waitForFinished(TestSupport::kHangGuardMs));
     QCOMPARE(restore.exitCode(), 0);

@@ -1385,6 +1385,9 @@ void MainWindowTest::backupAndRestoreAreSaidInTheWindow() {
         boxText = static_cast<QMessageBox&>(dialog).text();
         dialog.accept();
     });
+    // The test's own connection would hold the database as another copy of
+    // the program does, and the restore would be refused.
+    program.database.reset();
     program.logbook->restoreFrom(file);
     QTRY_VERIFY_WITH_TIMEOUT(box.answered > 0, TestSupport::kHangGuardMs);
     QVERIFY(program.waitUntilIdle());
