@@ -2,6 +2,7 @@
 
 #include "ColumnCheck.h"
 #include "Columns.h"
+#include "DisplayRecord.h"
 #include "EnergyKind.h"
 #include "ImportLog.h"
 #include "NumberConvention.h"
@@ -324,6 +325,7 @@ CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& prog
     Outcome outcome;
     // The database as it is now, not as an earlier file found it.
     m_directory.reset();
+    m_judges.clear();
     m_questions.clear();
     // The first pass learns how the file writes its numbers; the second
     // checks every line by that. Both read a line at a time.
@@ -449,6 +451,75 @@ void CsvImport::checkRow(const CsvSheet::Row& row, const QDate& today,
                              static_cast<quint32>(held.texts.size()),
                              static_cast<quint16>(reading.size())});
     held.texts += reading;
+    const Target& heldTarget = held.targets[static_cast<size_t>(*targetAt)];
+    if (heldTarget.displayId)
+        judgeReading(heldTarget, row.line, *day, reading);
+}
+
+CsvImport::DisplayJudge& CsvImport::judgeOf(int displayId) {
+    auto found = m_judges.find(displayId);
+    if (found != m_judges.end())
+        return *found;
+    DisplayJudge judge;
+    judge.record =
+        DisplayRecord::read(m_database.connection(), displayId, QDate::currentDate().addDays(1))
+            .record;
+    const QHash<qint64, QStringList>& readings = readingsOf(displayId);
+    for (auto reading = readings.begin(); reading != readings.end(); ++reading) {
+        for (const QString& text : reading.value()) {
+            if (const std::optional<ReadingNumber> number = ReadingNumber::parse(text)) {
+                judge.stored.emplace_back(reading.key(), number->value);
+                break;
+            }
+        }
+    }
+    std::sort(judge.stored.begin(), judge.stored.end());
+    return *m_judges.insert(displayId, std::move(judge));
+}
+
+// The reading before is the latest before the day, of the stored ones and
+// the one on the file's line before for that display.
+void CsvImport::judgeReading(const Target& target, int line, const QDate& day,
+                             const QString& reading) {
+    const std::optional<ReadingNumber> number = ReadingNumber::parse(reading);
+    DisplayJudge& judge = judgeOf(*target.displayId);
+    const qint64 julianDay = day.toJulianDay();
+    std::optional<std::pair<qint64, qint64>> before;
+    const auto storedAfter = std::lower_bound(judge.stored.begin(), judge.stored.end(),
+                                              std::pair<qint64, qint64>{julianDay, 0});
+    if (storedAfter != judge.stored.begin())
+        before = *std::prev(storedAfter);
+    if (judge.lastInFile && judge.lastInFile->first < julianDay &&
+        (!before || judge.lastInFile->first >= before->first))
+        before = judge.lastInFile;
+    judge.lastInFile = std::pair<qint64, qint64>{julianDay, number->value};
+    if (!before)
+        return;
+    ReadingCheck::Record record = judge.record;
+    record.previousReading = before->second;
+    record.previousDay = QDate::fromJulianDay(before->first);
+    const ReadingCheck::Result result = ReadingCheck::check(record, number->value, day);
+    if (result.plausible())
+        return;
+    const QString display =
+        trimBlanks(target.display.displayNumber + QLatin1Char(' ') + target.display.displayType);
+    const QString where = tr("arvesti „%1“ näidiku „%2“ näit %3 (%4)")
+                              .arg(target.meterNumber, display, reading, dayText(day));
+    // All in one arg(), so that a meter number holding "%2" stays as it is.
+    const QString previous = QString::number(before->second);
+    const QString previousDay = dayText(record.previousDay);
+    const QString days = QString::number(result.days);
+    if (result.finding == ReadingCheck::Finding::Lower)
+        m_questions.push_back(
+            {line, tr("%1 on väiksem kui eelmine (%2, %3): see on %4 kWh vähem %5 päevaga")
+                       .arg(where, previous, previousDay, QString::number(-result.kwh), days)});
+    else
+        m_questions.push_back(
+            {line, tr("%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, "
+                      "mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või "
+                      "peakaitse")
+                       .arg(where, QString::number(result.kwh), days, previous, previousDay,
+                            QString::number(result.mostKwh))});
 }
 
 // One display's readings a piece at a time, in the order the file first

@@ -3,6 +3,7 @@
 #include "CsvSheet.h"
 #include "NumberConvention.h"
 #include "PointDirectory.h"
+#include "ReadingCheck.h"
 #include "readers/MeterBlock.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,13 @@ class Database;
 // Points and meters the file would create need the user's word: without it
 // (Consent::Ask) the file is checked, nothing is stored, and the outcome
 // lists them among its questions, to be asked before the file is imported
-// again with Consent::Given.
+// again with Consent::Given. So does a reading of a stored display that
+// ReadingCheck finds lower than the one before it, or far above what the
+// display's record and fuse allow, as a typed reading would be asked about
+// (a drop that looks like the meter going round is asked about too). It is
+// judged against the latest reading before its day, of the stored ones and
+// of the one on the line before it in the file for that display; displays
+// the file creates are not judged.
 //
 // The file is read a line at a time, twice: first for how it writes its
 // numbers, then to check each line by that; a line the sheet cannot take
@@ -155,6 +162,17 @@ private:
     // A point and a meter the file would create, asked about once each.
     PointDirectory::Point plannedPoint(const QString& address, int line);
     void planMeter(const PointDirectory::Point& point, const QString& meterNumber, int line);
+    // What a stored display's readings in the file are judged by: its record
+    // (read once, as reading it passes over the meter's reckonings), its
+    // stored readings by day, and its reading on the file's line before.
+    struct DisplayJudge {
+        ReadingCheck::Record record;
+        std::vector<std::pair<qint64, qint64>> stored; // Julian day and reading, by day
+        std::optional<std::pair<qint64, qint64>> lastInFile;
+    };
+    DisplayJudge& judgeOf(int displayId);
+    // Asks about a reading of a stored display that looks like a typing error.
+    void judgeReading(const Target& target, int line, const QDate& day, const QString& reading);
     void findDisplay(Target& target, const QStringList& fields);
     const std::vector<StoredDisplay>& displaysOf(int meterId);
     const QHash<qint64, QStringList>& readingsOf(int displayId);
@@ -171,6 +189,7 @@ private:
     int m_lastPlannedId = 0;
     std::vector<Question> m_questions;
     QHash<int, std::vector<StoredDisplay>> m_displays;
+    QHash<int, DisplayJudge> m_judges;
     // By display and day: the stored readings, without blanks around them.
     QHash<int, QHash<qint64, QStringList>> m_readings;
 };

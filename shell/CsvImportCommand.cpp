@@ -40,7 +40,8 @@ int CsvImportCommand::run(int argc, char* argv[]) {
                                         QStringLiteral("file"));
     // Whether Qt speaks on stderr was settled before; the option is no error.
     const QCommandLineOption verboseOption(QStringLiteral("verbose"));
-    // The user's word for the points and meters the file would create.
+    // The user's word for the points and meters the file would create, and
+    // for its unlikely readings.
     const QCommandLineOption yesOption(QStringLiteral("yes"));
     const QCommandLineOption createOption{QLatin1String(kCreateOption)};
     parser.addOptions({fileOption, verboseOption, yesOption, createOption});

@@ -11,12 +11,14 @@
 // server that the server does not hold is created only with
 // --create-database, and otherwise refused (1). A checked backup of the
 // database is made before the file is read. The file is stored whole or not
-// at all. Points and meters the file would create are listed on stderr, and
-// created only with `--yes`. Exit codes: 0 stored (also when every reading
+// at all. Points and meters the file would create, and readings of stored
+// displays that look like typing errors, are listed on stderr, and stored
+// only with `--yes`. Exit codes: 0 stored (also when every reading
 // was stored already), 1 the database is not on its server or cannot be
 // created, opened or written, 2 the command line is wrong, 3 the backup
 // before the import failed, 4 the file is refused: it cannot be read, lines
-// of it are wrong, or it would create points or meters and `--yes` is not
+// of it are wrong, or it would create points or meters or store unlikely
+// readings and `--yes` is not
 // given; each line said on stderr on a line of its own with its line number.
 // It speaks the program's language.
 class CsvImportCommand {

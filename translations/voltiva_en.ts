@@ -391,6 +391,18 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>faili ei saa teist korda lugeda</source>
         <translation>the file cannot be read a second time</translation>
     </message>
+    <message>
+        <source>arvesti „%1“ näidiku „%2“ näit %3 (%4)</source>
+        <translation>reading %3 (%4) of register &quot;%2&quot; of meter &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 on väiksem kui eelmine (%2, %3): see on %4 kWh vähem %5 päevaga</source>
+        <translation>%1 is lower than the previous one (%2, %3): that is %4 kWh less in %5 days</translation>
+    </message>
+    <message>
+        <source>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</source>
+        <translation>%1 would mean %2 kWh in %3 days (previous reading %4, %5), more than the %6 kWh allowed by five times this display&apos;s highest daily use or by the main fuse</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>

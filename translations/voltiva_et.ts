@@ -391,6 +391,18 @@ need kohalikku andmebaasi.</translation>
         <source>faili ei saa teist korda lugeda</source>
         <translation>faili ei saa teist korda lugeda</translation>
     </message>
+    <message>
+        <source>arvesti „%1“ näidiku „%2“ näit %3 (%4)</source>
+        <translation>arvesti „%1“ näidiku „%2“ näit %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 on väiksem kui eelmine (%2, %3): see on %4 kWh vähem %5 päevaga</source>
+        <translation>%1 on väiksem kui eelmine (%2, %3): see on %4 kWh vähem %5 päevaga</translation>
+    </message>
+    <message>
+        <source>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</source>
+        <translation>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>

@@ -392,6 +392,18 @@ need kohalikku andmebaasi.</source>
         <source>faili ei saa teist korda lugeda</source>
         <translation>файл не удаётся прочитать второй раз</translation>
     </message>
+    <message>
+        <source>arvesti „%1“ näidiku „%2“ näit %3 (%4)</source>
+        <translation>показание %3 (%4) регистра «%2» счётчика «%1»</translation>
+    </message>
+    <message>
+        <source>%1 on väiksem kui eelmine (%2, %3): see on %4 kWh vähem %5 päevaga</source>
+        <translation>%1 меньше предыдущего (%2, %3): это на %4 кВт·ч меньше за %5 дн.</translation>
+    </message>
+    <message>
+        <source>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</source>
+        <translation>%1 означало бы %2 кВт·ч за %3 дн. (предыдущее показание %4, %5), больше %6 кВт·ч, которые допускают пятикратный наибольший суточный расход этого регистра или главный предохранитель</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>

@@ -53,6 +53,8 @@ private slots:
     void aLineFindsItsMeterWhateverFormTheAddressTakes_data();
     void aLineFindsItsMeterWhateverFormTheAddressTakes();
     void newPointsAndMetersWaitForTheUsersWord();
+    void unlikelyReadingsWaitForTheUsersWord_data();
+    void unlikelyReadingsWaitForTheUsersWord();
     void numbersAreReadAsTheFileWritesThem_data();
     void numbersAreReadAsTheFileWritesThem();
 
@@ -473,6 +475,65 @@ void CsvImportTest::newPointsAndMetersWaitForTheUsersWord() {
     QCOMPARE(again.alreadyStored, 5);
 }
 
+// Display 400 has readings 10000 on 01.01.2025 and 14920 on 31.12.2025;
+// display 100 of M-10 has 001000 on 21.01.2024.
+void CsvImportTest::unlikelyReadingsWaitForTheUsersWord_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line"); // the line asked about, 0 for none
+    QTest::addColumn<QString>("saying");
+
+    QTest::newRow("far above what the fuse lets through")
+        << kHeader + "7654321;1.8.0;10.01.2026;16000\n"
+        << 2
+        << "arvesti „7654321“ näidiku „1.8.0 24h“ näit 16000 (10.01.2026) tähendaks 1080 kWh "
+           "10 päevaga (eelmine näit 14920, 31.12.2025), rohkem kui 883 kWh";
+    QTest::newRow("below the stored reading")
+        << kHeader + "M-10;1.8.1;10.02.2024;000900\n"
+        << 2
+        << "näit 000900 (10.02.2024) on väiksem kui eelmine (1000, 21.01.2024): see on 100 kWh "
+           "vähem 20 päevaga";
+    QTest::newRow("below the line before it in the file")
+        << kHeader + "M-10;1.8.1;10.02.2024;1200\nM-10;1.8.1;10.03.2024;1100\n"
+        << 3 << "on väiksem kui eelmine (1200, 10.02.2024)";
+    QTest::newRow("plausible") << kHeader + "7654321;1.8.0;10.01.2026;15500\n" << 0 << "";
+    QTest::newRow("before the stored ones: judged by the reading before its day")
+        << kHeader + "7654321;1.8.0;01.06.2025;12000\n"
+        << 0 << "";
+    QTest::newRow("a display the file makes is not judged")
+        << kHeader + "M-10;2.8.0;10.02.2024;7\nM-10;2.8.0;10.03.2024;5\n"
+        << 0 << "";
+}
+
+void CsvImportTest::unlikelyReadingsWaitForTheUsersWord() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, saying);
+    // 16 A on one phase at 230 V: 88.32 kWh a day.
+    m_database->connection().execute(
+        "update cp set CP_FUSE = 16, PHASES = 1, VOLTAGE = 230 where ID = 4");
+    const int before = readingCount();
+
+    const CsvImport::Outcome asked = import(file);
+    QVERIFY2(asked.refused.empty(), qPrintable(reasonsOf(asked)));
+    if (line == 0) {
+        QVERIFY(asked.stored());
+        QCOMPARE(asked.questions.size(), size_t(0));
+        QVERIFY(readingCount() > before);
+        return;
+    }
+    QVERIFY(asked.waitsForWord);
+    QCOMPARE(asked.questions.size(), size_t(1));
+    QCOMPARE(asked.questions.front().line, line);
+    QVERIFY2(asked.questions.front().text.contains(saying),
+             qPrintable(asked.questions.front().text));
+    QCOMPARE(readingCount(), before);
+
+    const CsvImport::Outcome given = import(file, CsvImport::Consent::Given);
+    QVERIFY2(given.stored(), qPrintable(reasonsOf(given)));
+    QCOMPARE(readingCount(), before + given.added);
+    QVERIFY(given.added > 0);
+}
+
 void CsvImportTest::numbersAreReadAsTheFileWritesThem_data() {
     QTest::addColumn<QByteArray>("readings");
     QTest::addColumn<QStringList>("stored");
@@ -517,7 +578,9 @@ void CsvImportTest::numbersAreReadAsTheFileWritesThem() {
     }
     const int before = readingCount();
 
-    const CsvImport::Outcome outcome = import(file);
+    // Several of these numbers drop below the one before: given the word, so
+    // that only how they are read is looked at here.
+    const CsvImport::Outcome outcome = import(file, CsvImport::Consent::Given);
     if (refusedLine > 0) {
         QCOMPARE(outcome.refused.size(), size_t(1));
         QCOMPARE(outcome.refused.front().line, refusedLine);

@@ -1,6 +1,7 @@
 // `voltiva --import-csv FILE` run as the user would run it, in a home of the
 // test's own: a database made where there was none, the points and meters a
-// file would create listed and stored only with --yes, a file read twice, and
+// file would create listed and stored only with --yes, and so a reading below
+// the stored one, a file read twice, and
 // the exit codes and messages of a refused file (a FIFO and a device among
 // them, which must end at once), a wrong command line and a damaged database.
 #include "TempHome.h"
@@ -57,6 +58,7 @@ class CsvImportCommandTest : public QObject {
 
 private slots:
     void createsTheDatabaseAsksAndAddsNothingTheSecondTime();
+    void aReadingBelowTheStoredOneIsStoredOnlyWithYes();
     void failures_data();
     void failures();
 };
@@ -89,6 +91,25 @@ void CsvImportCommandTest::createsTheDatabaseAsksAndAddsNothingTheSecondTime() {
     QCOMPARE(second.exitCode, int(CsvImportCommand::Stored));
     QVERIFY2(second.out.startsWith("Failist " + file + " lisati 0 "), qPrintable(second.out));
     QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
+}
+
+void CsvImportCommandTest::aReadingBelowTheStoredOneIsStoredOnlyWithYes() {
+    TempHome home;
+    QTemporaryDir work;
+    QCOMPARE(voltiva({"--import-csv", written(work, kSheet), "--yes"}).exitCode,
+             int(CsvImportCommand::Stored));
+    const QString file = written(work, kSheet + "Aia 1;M-10;24h;01.03.2024;120\n");
+
+    const Run asked = voltiva({"--import-csv", file});
+    QCOMPARE(asked.exitCode, int(CsvImportCommand::FileRefused));
+    QCOMPARE(asked.err.split('\n').front(),
+             file + ", rida 4: arvesti „M-10“ näidiku „24h“ näit 120 (01.03.2024) on väiksem "
+                    "kui eelmine (131, 01.02.2024): see on 11 kWh vähem 29 päevaga");
+    QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
+
+    const Run given = voltiva({"--import-csv", file, "--yes"});
+    QCOMPARE(given.exitCode, int(CsvImportCommand::Stored));
+    QCOMPARE(stored(home), (QStringList{"import=3", "reckonings=2"}));
 }
 
 void CsvImportCommandTest::failures_data() {
