@@ -328,8 +328,8 @@ void TestPageReading::meterTables_data() {
     // block is read all the same.
     const QString block = readingsTable(header({QStringLiteral("24h"), QStringLiteral("1")}) +
                                         history(QStringLiteral("1.1.2024"), {QStringLiteral("7")}));
-    for (const QString tag : {QStringLiteral("div"), QStringLiteral("table"), QStringLiteral("tr"),
-                              QStringLiteral("td"), QStringLiteral("span")}) {
+    for (const QString& tag : {QStringLiteral("div"), QStringLiteral("table"), QStringLiteral("tr"),
+                               QStringLiteral("td"), QStringLiteral("span")}) {
         const QString open = QStringLiteral("<%1>").arg(tag).repeated(5000);
         const QString close = QStringLiteral("</%1>").arg(tag).repeated(5000);
         QTest::newRow(qPrintable("a block followed by " + tag + " nested 5000 deep"))
