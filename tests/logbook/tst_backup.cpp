@@ -1025,7 +1025,7 @@ void BackupTest::changesAreMadeOnlyAfterABackup() {
         QSignalSpy restored(&logbook, &Logbook::restored);
         QSignalSpy idle(&logbook, &Logbook::idle);
         if (change == QLatin1String("import"))
-            logbook.importCsv(csv);
+            logbook.importCsv(csv, CsvImport::Consent::Given);
         else
             logbook.restoreFrom(restoreFrom);
         QVERIFY(idle.wait(TestSupport::kHangGuardMs));
