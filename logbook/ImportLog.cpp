@@ -17,12 +17,6 @@ namespace {
 
 namespace Column = Columns::Import;
 
-int nextValueOf(DatabaseConnection& connection, const TableDescription& table) {
-    QSqlQuery query = connection.execute(
-        QStringLiteral("select gen_id(%1, 0) + 1 from rdb$database").arg(table.generator()));
-    return query.next() ? query.value(0).toInt() : 0;
-}
-
 // The end of a long path names the file; its start is only the way there.
 QString fittingFileName(const QString& file) {
     const int length = Schema::imports().textLength(Column::file);
@@ -47,9 +41,9 @@ std::vector<ImportLog::Import> ImportLog::imports(DatabaseConnection& connection
 }
 
 ImportLog::FirstIds ImportLog::firstIds() {
-    return {nextValueOf(m_connection, Schema::consumptionPoints()),
-            nextValueOf(m_connection, Schema::meters()),
-            nextValueOf(m_connection, Schema::displays())};
+    return {Sequence(m_connection, Schema::consumptionPoints().generator()).peekNext(),
+            Sequence(m_connection, Schema::meters().generator()).peekNext(),
+            Sequence(m_connection, Schema::displays().generator()).peekNext()};
 }
 
 int ImportLog::reserveId() {

@@ -12,6 +12,8 @@ public:
 
     QString generator() const { return m_generator; }
     int nextValue();
+    // The value nextValue() would give now, without drawing it.
+    int peekNext() { return reserve(0); }
     // Takes count values at once; returns the first, the others follow it.
     int reserve(int count);
 
