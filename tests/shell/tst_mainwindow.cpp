@@ -680,7 +680,9 @@ void MainWindowTest::failedLoadIsNotDispatched() {
              QStringLiteral("Näitude logimiseks valige lehekülg näidud !"));
     window.pageMonitor().poll();
     QVERIFY(!window.pageMonitor().capturing());
-    QTest::qWait(200);
+    // The page answers scripts in order: an inspection sent before this one
+    // would have finished first.
+    QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(inspected.size(), 0);
     QCOMPARE(program.count(QStringLiteral("cp")), 0);
 
@@ -765,7 +767,8 @@ void MainWindowTest::agreementFailureIsShownOnceAndTheRestStored() {
     // The same failure at the next poll stays in the status line only.
     window.pageMonitor().poll();
     QVERIFY(program.waitForInspection(program.portal.url(failing).toString()));
-    QTest::qWait(100);
+    // A message would be shown, and answered, before the logbook is idle.
+    QVERIFY(program.waitUntilIdle());
     QCOMPARE(messages, 1);
     QCOMPARE(child<QStatusBar>(window, "StatusBar1")->currentMessage(), failure);
 
@@ -809,7 +812,8 @@ void MainWindowTest::pageCannotCloseTheBrowser() {
                              &QWebEnginePage::windowCloseRequested);
     runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("window.close(); true"));
     QVERIFY(closeRequests.size() == 1 || closeRequests.wait(TestSupport::kHangGuardMs));
-    QTest::qWait(100);
+    // The request is answered as it comes; a close put off would run in the next turn.
+    QCoreApplication::processEvents();
     QVERIFY(child<QWebEngineView>(window, "wb")->isVisible());
     QVERIFY(!child<QWebEngineView>(window, "wb")->close());
     QVERIFY(child<QWebEngineView>(window, "wb")->isVisible());
@@ -842,7 +846,8 @@ void MainWindowTest::ctrlNReachesNothing() {
 
     QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(activated.size(), 1);
-    QTest::qWait(200);
+    // A load the key had started would be under way before the page answers this.
+    QCOMPARE(runScript(child<QWebEngineView>(window, "wb"), QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(loads.size(), 0);
     QCOMPARE(child<QWebEngineView>(window, "wb")->url(),
              program.portal.url(QString::fromLatin1(ProgramUnderTest::kStartPath)));

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 #include <cstdlib>
 
 // A start whose database cannot be prepared shows the failure once and ends
@@ -70,14 +71,20 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     QStringList shown;
     QStringList details;
     int pageLoads = 0;
+    bool portalAsked = false;
     QTimer answerer;
     answerer.setInterval(20);
     connect(&answerer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown << box->text();
             details << box->detailedText();
-            // Nothing else runs behind the box: the portal is not opened.
-            QTest::qWait(3500);
+            // Nothing else runs behind the box: the portal is not opened,
+            // now or in the turns of the box's own loop that follow.
+            for (int turn = 0; turn < 20; ++turn)
+                QCoreApplication::processEvents();
+            const QWebEngineView* browser = child<QWebEngineView>(*program.window, "wb");
+            portalAsked =
+                !browser->url().isEmpty() || child<QTimer>(*program.window, "Timer1")->isActive();
             pageLoads = program.portal.hits(QString::fromLatin1(ProgramUnderTest::kStartPath));
             box->accept();
         }
@@ -98,6 +105,7 @@ void StartupFailureTest::failedPreparationShowsOneMessageAndEnds() {
     // The engine's own words are under "Details".
     QCOMPARE(details, QStringList{expected});
     QCOMPARE(pageLoads, 0);
+    QVERIFY(!portalAsked);
     QCOMPARE(result, EXIT_FAILURE);
     QVERIFY(!child<QStatusBar>(*program.window, "StatusBar1")
                  ->currentMessage()
