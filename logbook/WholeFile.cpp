@@ -1,14 +1,14 @@
 #include "WholeFile.h"
 
 #include "ExportError.h"
+#include "store/DatabaseError.h"
+#include "store/PrivateFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -97,12 +97,14 @@ void WholeFile::finish() {
         failWithFileError(errno);
 }
 
+// The same rename as every other file the program puts in place: the
+// folder's entry, too, is on the disk before this returns.
 void WholeFile::putInPlace() {
-    std::error_code error;
-    std::filesystem::rename(m_part.filesystemFileName(), QFileInfo(m_path).filesystemFilePath(),
-                            error);
-    if (error)
-        failWithSystemError(error.value());
+    try {
+        PrivateFiles::moveIntoPlace(m_part.fileName(), m_path);
+    } catch (const DatabaseError& error) {
+        throw ExportError(ExportError::Kind::File, m_path, error.message());
+    }
     m_placed = true;
 }
 
