@@ -144,6 +144,18 @@ Written split(const QString& argument) {
     return written;
 }
 
+// What keeps an option from being read, if anything.
+CommandLineProblem problemOf(const Written& written, const std::optional<Declared>& declared) {
+    constexpr int unreadable = CommandLine::kUnreadable;
+    if (!declared)
+        return {Kind::UnknownOption, written.option, written.name, QString(), unreadable};
+    if (declared->takesValue && written.value.value_or(QString()).isEmpty())
+        return {Kind::MissingValue, written.option, written.name, QString(), unreadable};
+    if (!declared->takesValue && written.value)
+        return {Kind::UnexpectedValue, written.option, written.name, *written.value, unreadable};
+    return {};
+}
+
 // An option of a command, or one that goes with a command, as given.
 struct Given {
     Declared declared;
@@ -238,20 +250,11 @@ ChosenCommand CommandLine::read(const QStringList& arguments) {
         }
         Written written = split(arguments.at(i));
         const std::optional<Declared> declared = declarationOf(written.name);
-        CommandLineProblem problem;
-        if (!declared) {
-            problem = {Kind::UnknownOption, written.option, written.name, QString(), kUnreadable};
-        } else if (declared->takesValue) {
-            // A following option is no value: "--backup --verbose" lacks its file.
-            if (!written.value && i + 1 < arguments.size() && !looksLikeOption(arguments.at(i + 1)))
-                written.value = arguments.at(++i);
-            if (written.value.value_or(QString()).isEmpty())
-                problem = {Kind::MissingValue, written.option, written.name, QString(),
-                           kUnreadable};
-        } else if (written.value) {
-            problem = {Kind::UnexpectedValue, written.option, written.name, *written.value,
-                       kUnreadable};
-        }
+        // A following option is no value: "--backup --verbose" lacks its file.
+        if (declared && declared->takesValue && !written.value && i + 1 < arguments.size() &&
+            !looksLikeOption(arguments.at(i + 1)))
+            written.value = arguments.at(++i);
+        const CommandLineProblem problem = problemOf(written, declared);
         if (problem.kind != Kind::None) {
             if (unreadable.kind == Kind::None)
                 unreadable = problem;
