@@ -12,15 +12,11 @@
 #include "store/DatabaseError.h"
 #include "store/Settings.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
 #include <optional>
 
 namespace {
-
-constexpr auto kBackupOption = "backup";
-constexpr auto kRestoreOption = "restore";
 
 int exitCodeOf(BackupError::Kind kind) {
     switch (kind) {
@@ -121,33 +117,15 @@ int restore(const Settings& settings, const QString& file, const StopRequest& st
 
 } // namespace
 
-bool BackupCommand::isRequested(int argc, char* argv[]) {
-    return WindowlessCommand::isAnyGiven(argc, argv, {kBackupOption, kRestoreOption});
-}
-
-int BackupCommand::run(int argc, char* argv[]) {
+int BackupCommand::run(int argc, char* argv[], const ChosenCommand& chosen) {
     QCoreApplication application(argc, argv);
     const Settings settings;
     const Translators translators(Translators::chosen(settings));
-    QCommandLineParser parser;
-    const QCommandLineOption backupOption(QLatin1String(kBackupOption), QString(),
-                                          QStringLiteral("file"));
-    const QCommandLineOption restoreOption(QLatin1String(kRestoreOption), QString(),
-                                           QStringLiteral("file"));
-    // Whether Qt speaks on stderr was settled before; the option is no error.
-    const QCommandLineOption verboseOption(QStringLiteral("verbose"));
-    parser.addOptions({backupOption, restoreOption, verboseOption});
-    const bool parsed = parser.parse(QCoreApplication::arguments());
-    const bool backup = parsed && parser.isSet(backupOption);
-    const bool restoring = parsed && parser.isSet(restoreOption);
-    const QString file = backup ? parser.value(backupOption) : parser.value(restoreOption);
-    if (!parsed || backup == restoring || file.isEmpty() || !parser.positionalArguments().isEmpty())
-        return WindowlessCommand::failWith(
-            tr("Kasutus: voltiva --backup FAIL või voltiva --restore FAIL"), WrongCommandLine);
+    const bool backup = chosen.command == ChosenCommand::Command::Backup;
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
-    const QString absolute = QFileInfo(file).absoluteFilePath();
+    const QString absolute = QFileInfo(chosen.target).absoluteFilePath();
     return WindowlessCommand::runStoppable([&](const StopRequest& stop) {
         return backup ? backUp(settings, absolute, stop) : restore(settings, absolute, stop);
     });

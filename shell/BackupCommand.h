@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChosenCommand.h"
+
 #include <QCoreApplication>
 
 // `voltiva --backup FILE` and `voltiva --restore FILE`, without a window or a
@@ -9,8 +11,9 @@
 // and the files the program has open above all, is refused. A
 // restore needs no database: where there is none, the backup becomes it; an
 // existing one is kept as voltiva.fdb.before-restore-<date>. Exit codes: 0
-// done, 1 the database cannot be opened, 2 the command line is wrong or
-// names a file a backup may not replace, 3 the
+// done, 1 the database cannot be opened, 2 the command line is wrong
+// (CommandLine's exit code for it, said before the command runs) or names a
+// file a backup may not replace, 3 the
 // backup or the restored file cannot be written, 4 the backup is damaged or
 // the restore refused (the database is open in another running copy, or
 // lives on a server). It speaks the program's language.
@@ -26,8 +29,7 @@ public:
         Refused = 4
     };
 
-    // Whether the command line asks for a backup or a restore.
-    static bool isRequested(int argc, char* argv[]);
-    // Runs it with a core application of its own.
-    static int run(int argc, char* argv[]);
+    // Runs the backup or restore the command line chose, with a core
+    // application of its own.
+    static int run(int argc, char* argv[], const ChosenCommand& chosen);
 };

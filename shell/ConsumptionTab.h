@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logbook/MonthComparison.h"
 #include "logbook/FeeDays.h"
+#include "logbook/MonthComparison.h"
 #include "logbook/MonthlyTotals.h"
 #include "logbook/PricedDays.h"
 #include "logbook/Reckoning.h"

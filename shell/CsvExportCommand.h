@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChosenCommand.h"
+
 #include <QCoreApplication>
 
 // `voltiva --export-csv FOLDER [--csv-separator X]`: the stored history as
@@ -7,8 +9,9 @@
 // opened as it is: never created, completed or written. The separator and
 // decimal mark follow the region (';' and ',' where decimals take a comma,
 // else ',' and '.'); --csv-separator sets the separator (one character, or
-// "tab"). Exit codes: 0 written, 1 the database cannot be opened, 2 the
-// command line is wrong, 3 the folder or a file cannot be written (a full
+// "tab", checked by CommandLine). Exit codes: 0 written, 1 the database
+// cannot be opened, 2 the command line is wrong (CommandLine's exit code
+// for it, said before the command runs), 3 the folder or a file cannot be written (a full
 // disk among the reasons: the message names the file, and the folder keeps
 // its earlier export). It speaks the program's language.
 class CsvExportCommand {
@@ -17,8 +20,7 @@ class CsvExportCommand {
 public:
     enum ExitCode { Written = 0, DatabaseFailed = 1, WrongCommandLine = 2, FolderFailed = 3 };
 
-    // Whether the command line asks for the export rather than the window.
-    static bool isRequested(int argc, char* argv[]);
-    // Runs the export with a core application of its own.
-    static int run(int argc, char* argv[]);
+    // Runs the export the command line chose, with a core application of its
+    // own.
+    static int run(int argc, char* argv[], const ChosenCommand& chosen);
 };

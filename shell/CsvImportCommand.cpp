@@ -11,13 +11,9 @@
 #include "store/DatabaseError.h"
 #include "store/Settings.h"
 
-#include <QCommandLineParser>
 #include <QTextStream>
 
 namespace {
-
-constexpr auto kImportOption = "import-csv";
-constexpr auto kCreateOption = "create-database";
 
 void sayEach(const QStringList& lines) {
     QTextStream errors(stderr);
@@ -27,37 +23,19 @@ void sayEach(const QStringList& lines) {
 
 } // namespace
 
-bool CsvImportCommand::isRequested(int argc, char* argv[]) {
-    return WindowlessCommand::isAnyGiven(argc, argv, {kImportOption});
-}
-
-int CsvImportCommand::run(int argc, char* argv[]) {
+int CsvImportCommand::run(int argc, char* argv[], const ChosenCommand& chosen) {
     QCoreApplication application(argc, argv);
     const Settings settings;
     const Translators translators(Translators::chosen(settings));
-    QCommandLineParser parser;
-    const QCommandLineOption fileOption(QLatin1String(kImportOption), QString(),
-                                        QStringLiteral("file"));
-    // Whether Qt speaks on stderr was settled before; the option is no error.
-    const QCommandLineOption verboseOption(QStringLiteral("verbose"));
-    // The user's word for the points and meters the file would create, and
-    // for its unlikely readings.
-    const QCommandLineOption yesOption(QStringLiteral("yes"));
-    const QCommandLineOption createOption{QLatin1String(kCreateOption)};
-    parser.addOptions({fileOption, verboseOption, yesOption, createOption});
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(fileOption) ||
-        parser.value(fileOption).isEmpty() || !parser.positionalArguments().isEmpty())
-        return WindowlessCommand::failWith(
-            tr("Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]"), WrongCommandLine);
 
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
-    const QString file = parser.value(fileOption);
-    const Database::MissingOnServer missing = parser.isSet(createOption)
+    const QString& file = chosen.target;
+    const Database::MissingOnServer missing = chosen.createDatabase
                                                   ? Database::MissingOnServer::Create
                                                   : Database::MissingOnServer::Refuse;
     const CsvImport::Consent consent =
-        parser.isSet(yesOption) ? CsvImport::Consent::Given : CsvImport::Consent::Ask;
+        chosen.consentGiven ? CsvImport::Consent::Given : CsvImport::Consent::Ask;
     return WindowlessCommand::runStoppable([&](const StopRequest& stop) {
         try {
             const CsvImport::Outcome outcome =

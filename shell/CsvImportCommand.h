@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChosenCommand.h"
 #include "logbook/CsvImport.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@
 // displays that look like typing errors, are listed on stderr, and stored
 // only with `--yes`. Exit codes: 0 stored (also when every reading
 // was stored already), 1 the database is not on its server or cannot be
-// created, opened or written, 2 the command line is wrong, 3 the backup
+// created, opened or written, 2 the command line is wrong (CommandLine's
+// exit code for it, said before the command runs), 3 the backup
 // before the import failed, 4 the file is refused: it cannot be read, lines
 // of it are wrong, or it would create points or meters or store unlikely
 // readings and `--yes` is not
@@ -33,10 +35,9 @@ public:
         FileRefused = 4
     };
 
-    // Whether the command line asks for the import rather than the window.
-    static bool isRequested(int argc, char* argv[]);
-    // Runs the import with a core application of its own.
-    static int run(int argc, char* argv[]);
+    // Runs the import the command line chose, with a core application of its
+    // own.
+    static int run(int argc, char* argv[], const ChosenCommand& chosen);
 
 private:
     // Says what the import did, or why it stored nothing; its exit code.

@@ -6,16 +6,13 @@ class DatabaseError;
 
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 // What the commands that run without a window (export, import, backup and
-// restore) share: whether the arguments ask for one of them, judged before
-// there is any application object, how a failure is said, and how a request
-// to end the program from outside ends the work.
+// restore) share: how a failure is said, and how a request to end the
+// program from outside ends the work. Which of them runs, and with what,
+// CommandLine has read.
 class WindowlessCommand {
 public:
-    // Whether an argument starts with "--" and one of the options' names.
-    static bool isAnyGiven(int argc, char* argv[], std::initializer_list<const char*> options);
     // Writes the message on stderr and returns the exit code.
     static int failWith(const QString& message, int code);
     // The same with the engine's own words on a line of their own; a stop

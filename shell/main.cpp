@@ -36,6 +36,12 @@ void keepDiagnosticsQuiet() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3 " + engineFlags);
 }
 
+// CommandLine says what is wrong with a command's line, with the command's
+// own exit code for it.
+static_assert(CommandLine::kWrongForCommand == CsvExportCommand::WrongCommandLine &&
+              CommandLine::kWrongForCommand == BackupCommand::WrongCommandLine &&
+              CommandLine::kWrongForCommand == CsvImportCommand::WrongCommandLine);
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,21 +51,28 @@ int main(int argc, char* argv[]) {
     TerminationSignals::holdUntilHandled();
     QApplication::setApplicationName(QStringLiteral("voltiva"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.9.0"));
-    CommandLine commandLine(argc, argv);
-    if (!commandLine.isVerbose())
+    const ChosenCommand chosen = CommandLine::read(argc, argv);
+    if (!chosen.verbose)
         keepDiagnosticsQuiet();
-    commandLine.answerQuestions(argc, argv);
     // Ended from outside, each command stops its work and ends with 128 and
     // the signal's number (WindowlessCommand::runStoppable).
-    if (CsvExportCommand::isRequested(argc, argv))
-        return CsvExportCommand::run(argc, argv);
-    if (BackupCommand::isRequested(argc, argv))
-        return BackupCommand::run(argc, argv);
-    if (CsvImportCommand::isRequested(argc, argv))
-        return CsvImportCommand::run(argc, argv);
-    // Judged before QApplication, which needs a display.
-    if (!commandLine.suitsTheWindow(argc, argv))
-        return CommandLine::kWrongCommandLine;
+    switch (chosen.command) {
+    case ChosenCommand::Command::Help:
+    case ChosenCommand::Command::HelpAll:
+    case ChosenCommand::Command::Version:
+        return CommandLine::answer(chosen, argc, argv);
+    case ChosenCommand::Command::Wrong:
+        return CommandLine::refuse(chosen, argc, argv);
+    case ChosenCommand::Command::ExportCsv:
+        return CsvExportCommand::run(argc, argv, chosen);
+    case ChosenCommand::Command::Backup:
+    case ChosenCommand::Command::Restore:
+        return BackupCommand::run(argc, argv, chosen);
+    case ChosenCommand::Command::ImportCsv:
+        return CsvImportCommand::run(argc, argv, chosen);
+    case ChosenCommand::Command::Window:
+        break;
+    }
     QApplication application(argc, argv);
     const Settings settings;
     // Chosen once: a language chosen in the settings is spoken from the next start.

@@ -7,10 +7,6 @@
         <source>Andmebaasi ei saa avada:</source>
         <translation>The database cannot be opened:</translation>
     </message>
-    <message>
-        <source>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</source>
-        <translation>Usage: voltiva --backup FILE or voltiva --restore FILE</translation>
-    </message>
 </context>
 <context>
     <name>BackupMessages</name>
@@ -171,6 +167,42 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</source>
         <translation>With --import-csv: creates a new empty database on the server when the server has none. Without it the import refuses, since a missing database may only be out of reach for a while.</translation>
     </message>
+    <message>
+        <source>tundmatu võti „%1“</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>võtmel %1 puudub väärtus: %2</source>
+        <translation>option %1 lacks its value: %2</translation>
+    </message>
+    <message>
+        <source>võtmel %1 puudub väärtus</source>
+        <translation>option %1 lacks its value</translation>
+    </message>
+    <message>
+        <source>võti %1 ei võta väärtust, anti „%2“</source>
+        <translation>option %1 takes no value, but '%2' was given</translation>
+    </message>
+    <message>
+        <source>võti %1 on antud mitu korda</source>
+        <translation>option %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1 ja %2 on kaks eri käsku: anna korraga üks</source>
+        <translation>%1 and %2 are two commands: give one at a time</translation>
+    </message>
+    <message>
+        <source>võti %1 käib ainult koos võtmega %2</source>
+        <translation>option %1 goes only with %2</translation>
+    </message>
+    <message>
+        <source>üleliigne argument „%1“</source>
+        <translation>unexpected argument '%1'</translation>
+    </message>
+    <message>
+        <source>võtme %1 väärtus „%2“ ei sobi: eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab</source>
+        <translation>the value '%2' of %1 does not fit: the separator must be one character (not a quote or a line break) or the word tab</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -321,14 +353,6 @@ opened in its own browser, and stores them in a local database.</translation>
 <context>
     <name>CsvExportCommand</name>
     <message>
-        <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
-        <translation>Usage: voltiva --export-csv FOLDER [--csv-separator CHARACTER]</translation>
-    </message>
-    <message>
-        <source>Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.</source>
-        <translation>The separator must be one character (not a quote or a line break) or the word tab.</translation>
-    </message>
-    <message>
         <source>Andmebaasi ei ole: %1</source>
         <translation>No database: %1</translation>
     </message>
@@ -409,10 +433,6 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
         <translation>If they are right, run the same command again with --yes.</translation>
-    </message>
-    <message>
-        <source>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</source>
-        <translation>Usage: voltiva --import-csv FILE [--yes] [--create-database]</translation>
     </message>
     <message>
         <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>

@@ -7,10 +7,6 @@
         <source>Andmebaasi ei saa avada:</source>
         <translation>Andmebaasi ei saa avada:</translation>
     </message>
-    <message>
-        <source>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</source>
-        <translation>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</translation>
-    </message>
 </context>
 <context>
     <name>BackupMessages</name>
@@ -171,6 +167,42 @@ need kohalikku andmebaasi.</translation>
         <source>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</source>
         <translation>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</translation>
     </message>
+    <message>
+        <source>tundmatu võti „%1“</source>
+        <translation>tundmatu võti „%1“</translation>
+    </message>
+    <message>
+        <source>võtmel %1 puudub väärtus: %2</source>
+        <translation>võtmel %1 puudub väärtus: %2</translation>
+    </message>
+    <message>
+        <source>võtmel %1 puudub väärtus</source>
+        <translation>võtmel %1 puudub väärtus</translation>
+    </message>
+    <message>
+        <source>võti %1 ei võta väärtust, anti „%2“</source>
+        <translation>võti %1 ei võta väärtust, anti „%2“</translation>
+    </message>
+    <message>
+        <source>võti %1 on antud mitu korda</source>
+        <translation>võti %1 on antud mitu korda</translation>
+    </message>
+    <message>
+        <source>%1 ja %2 on kaks eri käsku: anna korraga üks</source>
+        <translation>%1 ja %2 on kaks eri käsku: anna korraga üks</translation>
+    </message>
+    <message>
+        <source>võti %1 käib ainult koos võtmega %2</source>
+        <translation>võti %1 käib ainult koos võtmega %2</translation>
+    </message>
+    <message>
+        <source>üleliigne argument „%1“</source>
+        <translation>üleliigne argument „%1“</translation>
+    </message>
+    <message>
+        <source>võtme %1 väärtus „%2“ ei sobi: eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab</source>
+        <translation>võtme %1 väärtus „%2“ ei sobi: eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -321,14 +353,6 @@ need kohalikku andmebaasi.</translation>
 <context>
     <name>CsvExportCommand</name>
     <message>
-        <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
-        <translation>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</translation>
-    </message>
-    <message>
-        <source>Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.</source>
-        <translation>Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.</translation>
-    </message>
-    <message>
         <source>Andmebaasi ei ole: %1</source>
         <translation>Andmebaasi ei ole: %1</translation>
     </message>
@@ -409,10 +433,6 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
         <translation>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</translation>
-    </message>
-    <message>
-        <source>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</source>
-        <translation>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</translation>
     </message>
     <message>
         <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>

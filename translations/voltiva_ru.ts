@@ -7,10 +7,6 @@
         <source>Andmebaasi ei saa avada:</source>
         <translation>Не удаётся открыть базу данных:</translation>
     </message>
-    <message>
-        <source>Kasutus: voltiva --backup FAIL või voltiva --restore FAIL</source>
-        <translation>Использование: voltiva --backup ФАЙЛ или voltiva --restore ФАЙЛ</translation>
-    </message>
 </context>
 <context>
     <name>BackupMessages</name>
@@ -171,6 +167,42 @@ need kohalikku andmebaasi.</source>
         <source>Koos --import-csv: loob serveris uue tühja andmebaasi, kui serveris seda ei ole. Ilma selleta keeldub import, sest puuduv andmebaas võib olla ajutiselt kättesaamatu.</source>
         <translation>С --import-csv: создаёт на сервере новую пустую базу данных, если её там нет. Без этого импорт отказывается, так как отсутствующая база данных может быть лишь временно недоступна.</translation>
     </message>
+    <message>
+        <source>tundmatu võti „%1“</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>võtmel %1 puudub väärtus: %2</source>
+        <translation>у параметра %1 нет значения: %2</translation>
+    </message>
+    <message>
+        <source>võtmel %1 puudub väärtus</source>
+        <translation>у параметра %1 нет значения</translation>
+    </message>
+    <message>
+        <source>võti %1 ei võta väärtust, anti „%2“</source>
+        <translation>параметр %1 не принимает значения, а указано «%2»</translation>
+    </message>
+    <message>
+        <source>võti %1 on antud mitu korda</source>
+        <translation>параметр %1 указан несколько раз</translation>
+    </message>
+    <message>
+        <source>%1 ja %2 on kaks eri käsku: anna korraga üks</source>
+        <translation>%1 и %2 — две разные команды: укажите одну</translation>
+    </message>
+    <message>
+        <source>võti %1 käib ainult koos võtmega %2</source>
+        <translation>параметр %1 используется только вместе с %2</translation>
+    </message>
+    <message>
+        <source>üleliigne argument „%1“</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>võtme %1 väärtus „%2“ ei sobi: eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab</source>
+        <translation>значение «%2» параметра %1 не подходит: разделитель должен быть одним символом (не кавычкой и не переводом строки) или словом tab</translation>
+    </message>
 </context>
 <context>
     <name>ConsumptionTab</name>
@@ -322,14 +354,6 @@ need kohalikku andmebaasi.</source>
 <context>
     <name>CsvExportCommand</name>
     <message>
-        <source>Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]</source>
-        <translation>Использование: voltiva --export-csv ПАПКА [--csv-separator СИМВОЛ]</translation>
-    </message>
-    <message>
-        <source>Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.</source>
-        <translation>Разделитель должен быть одним символом (не кавычкой и не переводом строки) или словом tab.</translation>
-    </message>
-    <message>
         <source>Andmebaasi ei ole: %1</source>
         <translation>Базы данных нет: %1</translation>
     </message>
@@ -410,10 +434,6 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Kui need on õiged, käivita sama käsk uuesti võtmega --yes.</source>
         <translation>Если они верны, запустите ту же команду снова с --yes.</translation>
-    </message>
-    <message>
-        <source>Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]</source>
-        <translation>Использование: voltiva --import-csv ФАЙЛ [--yes] [--create-database]</translation>
     </message>
     <message>
         <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>

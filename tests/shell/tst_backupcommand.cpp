@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 #include "store/Database.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,15 +18,6 @@ using Run = TestSupport::CommandRun;
 
 Run voltiva(const QStringList& arguments) {
     return TestSupport::runWithoutDisplay(VOLTIVA_PATH, arguments);
-}
-
-QByteArray hashOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
 }
 
 int readingsIn(const TempHome& home) {
@@ -55,8 +45,6 @@ void addReadings(const TempHome& home, int count) {
 class BackupCommandTest : public QObject {
     Q_OBJECT
 private slots:
-    void wrongCommandLineEndsWithTwo_data();
-    void wrongCommandLineEndsWithTwo();
     void backupIsWrittenAndRestoredFromTheCommandLine();
     void restoreWithoutDatabaseMakesIt();
     void backupWithoutDatabaseEndsWithOne();
@@ -66,27 +54,6 @@ private slots:
     void backupOverAFileEndsWithTwoAndTouchesNothing();
     void restoreThatCannotBeWrittenEndsWithThree();
 };
-
-void BackupCommandTest::wrongCommandLineEndsWithTwo_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("backup without a file") << QStringList{"--backup"};
-    QTest::newRow("restore without a file") << QStringList{"--restore"};
-    QTest::newRow("backup and restore at once")
-        << QStringList{"--backup", "a.fbk", "--restore", "b.fbk"};
-    QTest::newRow("a word too many") << QStringList{"--backup", "a.fbk", "more"};
-    QTest::newRow("an empty file name") << QStringList{"--restore="};
-}
-
-void BackupCommandTest::wrongCommandLineEndsWithTwo() {
-    QFETCH(QStringList, arguments);
-    TempHome home;
-    QVERIFY(home.copyPreparedDatabase());
-    const QByteArray before = hashOf(home.databasePath());
-    const Run run = voltiva(arguments);
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.err.contains("--backup"), qPrintable(run.err));
-    QCOMPARE(hashOf(home.databasePath()), before);
-}
 
 void BackupCommandTest::backupIsWrittenAndRestoredFromTheCommandLine() {
     TempHome home;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -16,6 +17,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithoutWindowOrDatabase_data();
     void answersWithoutWindowOrDatabase();
+    void namesWhatIsWrongBeforeAnything_data();
+    void namesWhatIsWrongBeforeAnything();
     void speaksTheChosenOrTheSystemsLanguage_data();
     void speaksTheChosenOrTheSystemsLanguage();
     void engineSpeaksOnlyWhenAsked_data();
@@ -84,39 +87,37 @@ void CommandLineTest::answersWithoutWindowOrDatabase_data() {
         << QString() << 0 << QStringLiteral("--qwindowgeometry") << QString();
 
     // Wrong command lines end with exit code 1 before any window is made,
-    // so that they need no display either.
+    // so that they need no display either; the program's own words name
+    // the option (namesWhatIsWrongBeforeAnything has them all, in Estonian).
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--bogus")} << QString() << 1 << QString()
-        << QStringLiteral("voltiva: Unknown option 'bogus'.\n");
-    QTest::newRow("unknown single-dash word")
-        << QStringList{QStringLiteral("-bogus")} << QString() << 1 << QString()
-        << QStringLiteral("Unknown option 'bogus'.");
-    QTest::newRow("option without its value")
-        << QStringList{QStringLiteral("--style")} << QString() << 1 << QString()
-        << QStringLiteral("Missing value after '--style'.");
+        << QStringLiteral("voltiva: unknown option '--bogus'\n");
     QTest::newRow("Qt option without its value")
         << QStringList{QStringLiteral("-platform")} << QString() << 1 << QString()
-        << QStringLiteral("Missing value after '-platform'.");
+        << QStringLiteral("option -platform lacks its value\n");
     // "-reverse" is Qt's option, not -r -e -v -e -r -s -e asking for the version.
     QTest::newRow("unknown option after a Qt option")
         << QStringList{QStringLiteral("-reverse"), QStringLiteral("--bogus")} << QString() << 1
-        << QString() << QStringLiteral("Unknown option 'bogus'.");
+        << QString() << QStringLiteral("unknown option '--bogus'");
     // Were "-style=fusion" not taken as Qt's, two options would be unknown.
     QTest::newRow("unknown option after a Qt option with its value joined")
         << QStringList{QStringLiteral("-style=fusion"), QStringLiteral("--bogus")} << QString() << 1
-        << QString() << QStringLiteral("Unknown option 'bogus'.");
+        << QString() << QStringLiteral("unknown option '--bogus'");
     QTest::newRow("unknown option with a display named")
         << QStringList{QStringLiteral("--bogus")} << QStringLiteral("offscreen") << 1 << QString()
-        << QStringLiteral("Unknown option 'bogus'.");
-    // The export judges its own command line (exit code 2): --verbose is no
-    // error there, so it gets as far as the missing database (exit code 1).
+        << QStringLiteral("unknown option '--bogus'");
+    // Qt's options are no error with a command either, nor is --verbose: the
+    // export gets as far as the missing database (exit code 1).
     QTest::newRow("export, verbose")
-        << QStringList{QStringLiteral("--verbose"), QStringLiteral("--export-csv"),
+        << QStringList{QStringLiteral("--verbose"), QStringLiteral("-platform"),
+                       QStringLiteral("offscreen"), QStringLiteral("--export-csv"),
                        QDir::tempPath() + QStringLiteral("/voltiva-no-export")}
         << QString() << 1 << QString() << QStringLiteral("voltiva.fdb");
-    QTest::newRow("export, unknown option")
-        << QStringList{QStringLiteral("--export-csv"), QDir::tempPath(), QStringLiteral("--bogus")}
-        << QString() << 2 << QString() << QStringLiteral("--export-csv");
+    // The questions are answered whatever else the line holds.
+    QTest::newRow("help beside a wrong option")
+        << QStringList{QStringLiteral("--bogus"), QStringLiteral("--export-csv"),
+                       QStringLiteral("--help")}
+        << QString() << 0 << help << QString();
 }
 
 void CommandLineTest::answersWithoutWindowOrDatabase() {
@@ -135,6 +136,115 @@ void CommandLineTest::answersWithoutWindowOrDatabase() {
         QVERIFY2(answer.output.contains(output), qPrintable(answer.output));
     QVERIFY2(answer.error.contains(error), qPrintable(answer.error));
     QVERIFY(!QDir(home.dataFolder()).exists());
+}
+
+void CommandLineTest::namesWhatIsWrongBeforeAnything_data() {
+    QTest::addColumn<QStringList>("arguments"); // WORK: a folder of the test's own
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said"); // the first line of standard error, after "voltiva: "
+    const QString sheet = QStringLiteral("WORK/readings.csv");
+    const QString backup = QStringLiteral("WORK/voltiva.fbk");
+
+    // An option the program does not know, or one without its value (or
+    // with one it does not take), is 1 for every start.
+    const QString noFolder = QStringLiteral("võtmel --export-csv puudub väärtus: kaust");
+    const QString noBackupFile = QStringLiteral("võtmel --backup puudub väärtus: fail");
+    QTest::newRow("export without its folder") << QStringList{"--export-csv"} << 1 << noFolder;
+    QTest::newRow("backup without its file") << QStringList{"--backup"} << 1 << noBackupFile;
+    QTest::newRow("restore without its file")
+        << QStringList{"--restore"} << 1 << "võtmel --restore puudub väärtus: fail";
+    QTest::newRow("import without its file")
+        << QStringList{"--import-csv"} << 1 << "võtmel --import-csv puudub väärtus: fail";
+    QTest::newRow("separator without its character")
+        << QStringList{"--export-csv", "WORK", "--csv-separator"} << 1
+        << "võtmel --csv-separator puudub väärtus: eraldaja";
+    QTest::newRow("an option where the file should be")
+        << QStringList{"--backup", "--verbose"} << 1 << noBackupFile;
+    QTest::newRow("an empty value") << QStringList{"--export-csv="} << 1 << noFolder;
+    QTest::newRow("an empty value apart") << QStringList{"--backup", ""} << 1 << noBackupFile;
+    QTest::newRow("a single dash") << QStringList{"-export-csv"} << 1
+                                   << QStringLiteral("võtmel -export-csv puudub väärtus: kaust");
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << 1 << QStringLiteral("tundmatu võti „--bogus“");
+    QTest::newRow("unknown single-dash word")
+        << QStringList{"-bogus=1"} << 1 << QStringLiteral("tundmatu võti „-bogus“");
+    QTest::newRow("unknown option beside a command")
+        << QStringList{"--export-csv", "WORK", "--bogus"} << 1
+        << QStringLiteral("tundmatu võti „--bogus“");
+    QTest::newRow("an option that only begins like restore")
+        << QStringList{"--restore-now", backup} << 1
+        << QStringLiteral("tundmatu võti „--restore-now“");
+    QTest::newRow("an option that only begins like backup, its value joined")
+        << QStringList{"--backups=" + backup} << 1 << QStringLiteral("tundmatu võti „--backups“");
+    QTest::newRow("an option that only begins like the separator")
+        << QStringList{"--export-csv", "WORK", "--csv-separators", ";"} << 1
+        << QStringLiteral("tundmatu võti „--csv-separators“");
+    QTest::newRow("a shortened option")
+        << QStringList{"--import", sheet} << 1 << QStringLiteral("tundmatu võti „--import“");
+    QTest::newRow("a value where none is taken")
+        << QStringList{"--import-csv", sheet, "--yes=no"} << 1
+        << QStringLiteral("võti --yes ei võta väärtust, anti „no“");
+    QTest::newRow("a value to verbose")
+        << QStringList{"--verbose=1"} << 1
+        << QStringLiteral("võti --verbose ei võta väärtust, anti „1“");
+
+    // A command's line that the command cannot run with is 2, as its other
+    // failures are 1, 3 and 4.
+    QTest::newRow("backup and restore at once")
+        << QStringList{"--backup", backup, "--restore", backup} << 2
+        << QStringLiteral("--backup ja --restore on kaks eri käsku: anna korraga üks");
+    QTest::newRow("export and import at once")
+        << QStringList{"--export-csv", "WORK", "--import-csv", sheet} << 2
+        << QStringLiteral("--export-csv ja --import-csv on kaks eri käsku: anna korraga üks");
+    QTest::newRow("the backup twice") << QStringList{"--backup", backup, "--backup=WORK/other.fbk"}
+                                      << 2 << QStringLiteral("võti --backup on antud mitu korda");
+    QTest::newRow("the separator twice")
+        << QStringList{"--export-csv", "WORK", "--csv-separator", ";", "--csv-separator", ","} << 2
+        << QStringLiteral("võti --csv-separator on antud mitu korda");
+    QTest::newRow("separator without the export")
+        << QStringList{"--csv-separator", ";"} << 2
+        << QStringLiteral("võti --csv-separator käib ainult koos võtmega --export-csv");
+    QTest::newRow("consent without the import")
+        << QStringList{"--yes"} << 2
+        << QStringLiteral("võti --yes käib ainult koos võtmega --import-csv");
+    QTest::newRow("consent to the export")
+        << QStringList{"--export-csv", "WORK", "--yes"} << 2
+        << QStringLiteral("võti --yes käib ainult koos võtmega --import-csv");
+    QTest::newRow("a new database for a backup")
+        << QStringList{"--backup", backup, "--create-database"} << 2
+        << QStringLiteral("võti --create-database käib ainult koos võtmega --import-csv");
+    QTest::newRow("a word too many") << QStringList{"--import-csv", sheet, "more.csv"} << 2
+                                     << QStringLiteral("üleliigne argument „more.csv“");
+    QTest::newRow("separator of two characters")
+        << QStringList{"--export-csv", "WORK", "--csv-separator", ";;"} << 2
+        << QStringLiteral("võtme --csv-separator väärtus „;;“ ei sobi: eraldaja peab olema üks "
+                          "märk (mitte jutumärk ega reavahetus) või sõna tab");
+    QTest::newRow("a quote for a separator")
+        << QStringList{"--export-csv", "WORK", "--csv-separator=\""} << 2
+        << QStringLiteral("võtme --csv-separator väärtus „\"“ ei sobi: eraldaja peab olema üks "
+                          "märk (mitte jutumärk ega reavahetus) või sõna tab");
+    // The window takes no words: 1, as for its options.
+    QTest::newRow("a word for the window")
+        << QStringList{"readings.csv"} << 1 << QStringLiteral("üleliigne argument „readings.csv“");
+}
+
+// Said in the user's language, with nothing done: no database, no home
+// folder of the program, nothing in the folder named.
+void CommandLineTest::namesWhatIsWrongBeforeAnything() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    const TempHome home;
+    const QTemporaryDir work;
+    const Answer answer = answerOf(arguments.replaceInStrings(QStringLiteral("WORK"), work.path()),
+                                   QString(), QStringLiteral("C.UTF-8"));
+    QCOMPARE(answer.exitCode, exitCode);
+    QCOMPARE(answer.error, QStringLiteral("voltiva: ") + said +
+                               QStringLiteral("\nVõimalikud võtmed loetleb voltiva --help.\n"));
+    QCOMPARE(answer.output, QString());
+    QVERIFY(!QDir(home.dataFolder()).exists());
+    QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void CommandLineTest::speaksTheChosenOrTheSystemsLanguage_data() {
@@ -165,10 +275,22 @@ void CommandLineTest::speaksTheChosenOrTheSystemsLanguage_data() {
                                     << "fi" << help << russianHelp;
     QTest::newRow("unknown option, Estonian")
         << "et_EE.UTF-8" << QString() << bogus
-        << QStringList{QStringLiteral("Tundmatu valik „bogus“.")};
+        << QStringList{QStringLiteral("voltiva: tundmatu võti „--bogus“\n"),
+                       QStringLiteral("Võimalikud võtmed loetleb voltiva --help.")};
     QTest::newRow("unknown option, Russian")
         << "ru_RU.UTF-8" << QString() << bogus
-        << QStringList{QStringLiteral("Неизвестный параметр «bogus».")};
+        << QStringList{QStringLiteral("voltiva: неизвестный параметр «--bogus»\n")};
+    const QStringList noFolder{QStringLiteral("--export-csv")};
+    QTest::newRow("missing value, English")
+        << "en_US.UTF-8" << QString() << noFolder
+        << QStringList{QStringLiteral("voltiva: option --export-csv lacks its value: folder\n")};
+    QTest::newRow("missing value, Russian")
+        << "ru_RU.UTF-8" << QString() << noFolder
+        << QStringList{QStringLiteral("voltiva: у параметра --export-csv нет значения: папка\n")};
+    QTest::newRow("missing value, Russian chosen")
+        << "et_EE.UTF-8"
+        << "ru" << noFolder
+        << QStringList{QStringLiteral("voltiva: у параметра --export-csv нет значения: папка\n")};
 }
 
 void CommandLineTest::speaksTheChosenOrTheSystemsLanguage() {

@@ -72,8 +72,6 @@ private slots:
     void failures_data();
     void failures();
     void fullDiskFailsAndLeavesTheEarlierExport();
-    void recognisesItsCommandLine_data();
-    void recognisesItsCommandLine();
 };
 
 void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone_data() {
@@ -92,6 +90,10 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone_data() {
     QTest::newRow("separator chosen") << QStringList{"--csv-separator", "|"} << "et_EE.UTF-8"
                                       << "tarbimiskoht|arvesti|kuu|24h kWh|päev kWh|öö kWh|"
                                       << "Aia 1|M-10|2024-01|31,00|0,00|0,00|31,00|0,00|0,00||||";
+    // "-" alone is the separator, no option; fields that hold it are quoted.
+    QTest::newRow("dash") << QStringList{"--csv-separator", "-"} << "C.UTF-8"
+                          << "tarbimiskoht-arvesti-kuu-24h kWh-päev kWh-öö kWh-"
+                          << "Aia 1-\"M-10\"-\"2024-01\"-31.00-0.00-0.00-31.00-0.00-0.00----";
     // The line is compared trimmed: its empty last fields go with the tabs.
     QTest::newRow("tab") << QStringList{"--csv-separator=tab"} << "C.UTF-8"
                          << "tarbimiskoht\tarvesti\tkuu\t24h kWh\tpäev kWh\töö kWh\t"
@@ -141,20 +143,13 @@ void CsvExportCommandTest::failures_data() {
     QTest::newRow("damaged database")
         << "damaged" << QStringList{"--export-csv", "OUT"} << database
         << QStringLiteral("Andmebaasi viga: andmeid ei saanud lugeda.\n");
-    QTest::newRow("no folder") << "fine" << QStringList{"--export-csv"} << commandLine
+    // The rest of the wrong command lines are in tst_commandline.
+    QTest::newRow("no folder") << "fine" << QStringList{"--export-csv"} << 1
                                << QStringLiteral(
-                                      "Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]");
-    QTest::newRow("separator alone")
-        << "fine" << QStringList{"--csv-separator", ";"} << commandLine
-        << QStringLiteral("Kasutus: voltiva --export-csv KAUST [--csv-separator MÄRK]");
+                                      "voltiva: võtmel --export-csv puudub väärtus: kaust");
     QTest::newRow("two characters")
         << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", ";;"} << commandLine
-        << QStringLiteral(
-               "Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.");
-    QTest::newRow("quote")
-        << "fine" << QStringList{"--export-csv", "OUT", "--csv-separator", "\""} << commandLine
-        << QStringLiteral(
-               "Eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab.");
+        << QStringLiteral("voltiva: võtme --csv-separator väärtus „;;“ ei sobi");
     QTest::newRow("folder below a file")
         << "fine" << QStringList{"--export-csv", "FILE/below"} << folder
         << QStringLiteral("Kausta ei saa kirjutada: FILE/below");
@@ -218,28 +213,6 @@ void CsvExportCommandTest::fullDiskFailsAndLeavesTheEarlierExport() {
              (QStringList{"household.csv", "months.csv", "readings.csv", "reckonings.csv"}));
     QVERIFY(months.open(QIODevice::ReadOnly));
     QCOMPARE(months.readAll(), earlier);
-}
-
-void CsvExportCommandTest::recognisesItsCommandLine_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("requested");
-    QTest::newRow("nothing") << QStringList{} << false;
-    QTest::newRow("other options") << QStringList{"--platform", "offscreen"} << false;
-    QTest::newRow("export") << QStringList{"--export-csv", "x"} << true;
-    QTest::newRow("export with =") << QStringList{"--export-csv=x"} << true;
-    QTest::newRow("separator") << QStringList{"--csv-separator", ";"} << true;
-}
-
-void CsvExportCommandTest::recognisesItsCommandLine() {
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, requested);
-    std::vector<QByteArray> bytes{"voltiva"};
-    for (const QString& argument : arguments)
-        bytes.push_back(argument.toUtf8());
-    std::vector<char*> argv;
-    for (QByteArray& argument : bytes)
-        argv.push_back(argument.data());
-    QCOMPARE(CsvExportCommand::isRequested(static_cast<int>(argv.size()), argv.data()), requested);
 }
 
 QTEST_GUILESS_MAIN(CsvExportCommandTest)

@@ -119,7 +119,6 @@ void CsvImportCommandTest::failures_data() {
     QTest::addColumn<QStringList>("errors");
     const int refused = CsvImportCommand::FileRefused;
     const int commandLine = CsvImportCommand::WrongCommandLine;
-    const QString usage = "Kasutus: voltiva --import-csv FAIL [--yes] [--create-database]";
     const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
     QTest::newRow("lines refused")
         << "fine" << QStringList{"--import-csv", "SHEET"} << refused
@@ -141,10 +140,14 @@ void CsvImportCommandTest::failures_data() {
         << "fine" << QStringList{"--import-csv", "/dev/zero"} << refused
         << QStringList{"/dev/zero" + notAFile,
                        "Faili /dev/zero ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+    // The rest of the wrong command lines are in tst_commandline.
     QTest::newRow("no file named")
-        << "fine" << QStringList{"--import-csv"} << commandLine << QStringList{usage};
-    QTest::newRow("a word too many") << "fine" << QStringList{"--import-csv", "SHEET", "more"}
-                                     << commandLine << QStringList{usage};
+        << "fine" << QStringList{"--import-csv"} << 1
+        << QStringList{"voltiva: võtmel --import-csv puudub väärtus: fail",
+                       "Võimalikud võtmed loetleb voltiva --help."};
+    QTest::newRow("a word too many")
+        << "fine" << QStringList{"--import-csv", "SHEET", "more"} << commandLine
+        << QStringList{"voltiva: üleliigne argument „more“"};
     QTest::newRow("damaged database") << "damaged" << QStringList{"--import-csv", "SHEET"}
                                       << int(CsvImportCommand::DatabaseFailed)
                                       << QStringList{"Andmebaasi viga: faili ei imporditud."};
