@@ -9,19 +9,19 @@ using Month = ConsumptionFigures::Month;
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 
 QString monthName(const Month& month) {
-    const auto translate = [](const char* text) {
-        return QCoreApplication::translate("MonthTotalsModel", text);
-    };
     QStringList marks;
     if (!month.whole)
-        marks << translate("osa kuust, %1 päeva").arg(month.days);
+        marks << QCoreApplication::translate("MonthTotalsModel", "osa kuust, %1 päeva")
+                     .arg(month.days);
     if (month.estimate)
-        marks << translate("hinnang");
+        marks << QCoreApplication::translate("MonthTotalsModel", "hinnang");
     if (month.unpricedDays > 0)
-        marks << translate("hind puudub %1 päeval").arg(month.unpricedDays);
+        marks << QCoreApplication::translate("MonthTotalsModel", "hind puudub %1 päeval")
+                     .arg(month.unpricedDays);
     const QString name = month.month.toString(QStringLiteral("MM.yyyy"));
     return marks.isEmpty() ? name
-                           : translate("%1 (%2)").arg(name, marks.join(QStringLiteral(", ")));
+                           : QCoreApplication::translate("MonthTotalsModel", "%1 (%2)")
+                                 .arg(name, marks.join(QStringLiteral(", ")));
 }
 
 QVariant valueOf(const std::optional<double>& value) {

@@ -11,20 +11,22 @@ constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 // A year counted over some of its days says which and how many; a year so
 // far says what it is set against; an estimated one says so.
 QString yearName(const Year& year) {
-    const auto translate = [](const char* text) {
-        return QCoreApplication::translate("YearTotalsModel", text);
-    };
     QString name = QString::number(year.year);
     const QString first = year.first.toString(QStringLiteral("dd.MM."));
     const QString last = year.last.toString(QStringLiteral("dd.MM."));
     if (year.before && !year.whole)
-        name = translate("%1 (%2–%3, võrreldud %4 samade päevadega)")
+        name = QCoreApplication::translate("YearTotalsModel",
+                                           "%1 (%2–%3, võrreldud %4 samade päevadega)")
                    .arg(year.year)
                    .arg(first, last)
                    .arg(year.year - 1);
     else if (!year.whole)
-        name = translate("%1 (%2–%3, %4 päeva)").arg(year.year).arg(first, last).arg(year.days);
-    return year.estimate ? translate("%1, hinnang").arg(name) : name;
+        name = QCoreApplication::translate("YearTotalsModel", "%1 (%2–%3, %4 päeva)")
+                   .arg(year.year)
+                   .arg(first, last)
+                   .arg(year.days);
+    return year.estimate ? QCoreApplication::translate("YearTotalsModel", "%1, hinnang").arg(name)
+                         : name;
 }
 
 QVariant valueOf(const std::optional<double>& value) {
