@@ -686,10 +686,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
 <context>
     <name>MonthTotalsModel</name>
     <message>
-        <source>%1 (osa kuust)</source>
-        <translation>%1 (part of the month)</translation>
-    </message>
-    <message>
         <source>Kuu</source>
         <translation>Month</translation>
     </message>
@@ -712,6 +708,22 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>€ aasta varem</source>
         <translation>€ a year earlier</translation>
+    </message>
+    <message>
+        <source>osa kuust, %1 päeva</source>
+        <translation>part of the month, %1 days</translation>
+    </message>
+    <message>
+        <source>hinnang</source>
+        <translation>estimate</translation>
+    </message>
+    <message>
+        <source>hind puudub %1 päeval</source>
+        <translation>no price on %1 days</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1516,10 +1528,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>%1 (%2–%3, compared with the same days of %4)</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
-    </message>
-    <message>
         <source>Aasta</source>
         <translation>Year</translation>
     </message>
@@ -1538,6 +1546,14 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>sh kuutasud €</source>
         <translation>incl. monthly fees €</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3, %4 päeva)</source>
+        <translation>%1 (%2–%3, %4 days)</translation>
+    </message>
+    <message>
+        <source>%1, hinnang</source>
+        <translation>%1, estimate</translation>
     </message>
 </context>
 </TS>
