@@ -1,12 +1,9 @@
 #include "CsvExport.h"
 
-#include "CountedSpan.h"
+#include "ConsumptionSummary.h"
 #include "CsvFile.h"
 #include "ExportError.h"
-#include "FeeDays.h"
-#include "MonthComparison.h"
-#include "MonthlyTotals.h"
-#include "PricedDays.h"
+#include "ReckoningRemarks.h"
 #include "ReckoningSource.h"
 #include "TariffLog.h"
 #include "store/DatabaseConnection.h"
@@ -17,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
-#include <map>
 
 namespace {
 
@@ -35,7 +31,7 @@ const QStringList kReckoningsHeader{
 };
 
 // A month's own columns, then the same month a year earlier and the change
-// against it.
+// against it, the days counted and what keeps it from being compared.
 const QStringList kMonthsHeader{
     QStringLiteral("tarbimiskoht"),
     QStringLiteral("arvesti"),
@@ -50,22 +46,12 @@ const QStringList kMonthsHeader{
     QStringLiteral("kokku € aasta varem"),
     QStringLiteral("kWh muutus %"),
     QStringLiteral("kokku € muutus %"),
+    QStringLiteral("päevi"),
+    QStringLiteral("märkused"),
 };
 
 // The place a household line names instead of a consumption point.
 const QString kWholeHousehold = QStringLiteral("kogu majapidamine");
-
-// A history's months, each with the kWh by kind that MonthlyTotals counts and
-// its comparison with the same month a year earlier.
-struct MonthHistory {
-    MonthlyTotals totals;
-    CountedSpan span;
-
-    void add(const PricedDays& days) {
-        totals.add(days);
-        span.add(days);
-    }
-};
 
 // 2024-03, without the cost of a date format.
 QString isoMonth(const QDate& month) {
@@ -85,18 +71,28 @@ QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) 
     return names;
 }
 
-// One line of months.csv or household.csv per month of the history.
+// What keeps a month from being compared, in the words of the reckonings'
+// remarks.
+QString monthRemarks(const ConsumptionFigures::Month& month) {
+    QStringList remarks;
+    if (!month.whole)
+        remarks << QStringLiteral("osa kuust");
+    if (month.estimate)
+        remarks << QStringLiteral("hinnang: näitude vahe üle %1 päeva")
+                       .arg(ConsumptionFigures::kLongestMeasuredPair);
+    if (month.unpricedDays > 0)
+        remarks << ReckoningRemarks::unpricedDays(month.unpricedDays);
+    return remarks.join(ReckoningRemarks::separator());
+}
+
+// One line of months.csv or household.csv per month of the figures.
 int appendMonths(CsvFile& file, const CsvFormat& format, const QString& place, const QString& meter,
-                 const MonthHistory& history) {
-    const std::vector<MonthlyTotals::Month> months = history.totals.months();
-    const std::vector<MonthComparison::Month> compared = MonthComparison::of(months, history.span);
+                 const ConsumptionFigures& figures) {
     const auto optionalNumber = [&format](const std::optional<double>& value, int decimals) {
         return value ? format.number(*value, decimals) : QString();
     };
-    for (size_t index = 0; index < months.size(); ++index) {
-        const MonthlyTotals::Month& month = months[index];
-        const MonthComparison::Month& comparison = compared[index];
-        const auto& before = comparison.yearBefore;
+    for (const ConsumptionFigures::Month& month : figures.months) {
+        const auto& before = month.yearBefore;
         file.appendLine({
             place,
             meter,
@@ -109,31 +105,16 @@ int appendMonths(CsvFile& file, const CsvFormat& format, const QString& place, c
             format.number(month.fees, 2),
             before ? format.number(before->kwh, 2) : QString(),
             before ? format.number(before->cost, 2) : QString(),
-            optionalNumber(comparison.kwhChange(), 1),
-            optionalNumber(comparison.costChange(), 1),
+            optionalNumber(month.kwhChange(), 1),
+            optionalNumber(month.costChange(), 1),
+            QString::number(month.days),
+            monthRemarks(month),
         });
     }
-    return static_cast<int>(months.size());
+    return static_cast<int>(figures.months.size());
 }
 
 } // namespace
-
-// A point's fixed monthly fees go to its first meter's months only, so that
-// the months of its meters add up to the point's bill.
-std::map<std::pair<int, int>, FeeDays> CsvExport::feesOfFirstMeters(
-    const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const {
-    const std::vector<TariffPeriod> tariffs = TariffLog::load(m_connection);
-    const QHash<int, int> firstMeters = FeeDays::firstMeters(m_connection);
-    std::map<std::pair<int, int>, FeeDays> fees;
-    for (const auto& [meter, days] : meterDays) {
-        if (firstMeters.value(meter.first) != meter.second)
-            continue;
-        FeeDays charged = FeeDays::atPoint(meter.first, days.first, days.second, tariffs);
-        if (!charged.fees.empty())
-            fees.emplace(meter, std::move(charged));
-    }
-    return fees;
-}
 
 // Every few thousand lines: a request to stop ends a long export at once.
 void CsvExport::refuseWhenStoppedEvery(int lines) {
@@ -181,15 +162,6 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
 
     CsvFile reckonings(target.filePath(QLatin1String(kReckoningsFile)), m_format,
                        kReckoningsHeader);
-    std::map<std::pair<int, int>, MonthHistory> months; // by point and meter
-    MonthHistory household;
-    // The days each meter's counted reckonings cover: its point's fees are
-    // charged over them on the point's first meter.
-    std::map<std::pair<int, int>, std::pair<QDate, QDate>> meterDays;
-    MonthHistory* meterMonths = nullptr;
-    std::pair<int, int> meter;
-    int pricedDisplay = 0;
-    PriceList displayPrices;
     int reckoningsDone = 0;
     for (const Reckoning& reckoning : source.reckonings) {
         refuseWhenStoppedEvery(reckoningsDone++);
@@ -211,43 +183,19 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
             reckoning.priced() ? m_format.number(reckoning.totalSum, 2) : QString(),
             pair.comments,
         });
-        // The reckonings come meter by meter.
-        if (!meterMonths ||
-            meter != std::pair(reckoning.display.pointId, reckoning.display.meterId)) {
-            meter = {reckoning.display.pointId, reckoning.display.meterId};
-            meterMonths = &months[meter];
-        }
-        // ... and display by display: each display's prices are chosen once.
-        if (!reckoning.counted())
-            continue;
-        if (pricedDisplay != reckoning.display.displayId) {
-            pricedDisplay = reckoning.display.displayId;
-            displayPrices =
-                source.prices.applying(reckoning.display.package, reckoning.display.countsAs);
-        }
-        const PricedDays days = PricedDays::of(reckoning, displayPrices);
-        meterMonths->add(days);
-        household.add(days);
-        if (pair.previousDate < pair.newDate) {
-            auto& [first, end] = meterDays[meter];
-            first = first.isValid() ? std::min(first, pair.previousDate) : pair.previousDate;
-            end = end.isValid() ? std::max(end, pair.newDate) : pair.newDate;
-        }
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
-    for (const auto& [firstMeter, fees] : feesOfFirstMeters(meterDays)) {
-        months[firstMeter].totals.add(fees);
-        household.totals.add(fees);
-    }
 
+    const ConsumptionSummary summary(PricedDays::ofCounted(source.reckonings, source.prices),
+                                     TariffLog::load(m_connection), m_today);
     CsvFile monthLines(target.filePath(QLatin1String(kMonthsFile)), m_format, kMonthsHeader);
-    for (const auto& [owner, history] : months) {
-        written.months += appendMonths(monthLines, m_format, addresses.value(owner.first),
-                                       meterNumbers.value(owner.second), history);
+    for (const auto& [point, meter] : summary.meters()) {
+        written.months += appendMonths(monthLines, m_format, addresses.value(point),
+                                       meterNumbers.value(meter), summary.ofMeter(meter));
     }
     CsvFile householdLines(target.filePath(QLatin1String(kHouseholdFile)), m_format, kMonthsHeader);
     written.householdMonths =
-        appendMonths(householdLines, m_format, kWholeHousehold, QString(), household);
+        appendMonths(householdLines, m_format, kWholeHousehold, QString(), summary.household());
 
     // All four are whole on the disk before the first takes its name, so that
     // a failure leaves the folder's earlier export as it was.

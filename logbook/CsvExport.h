@@ -1,12 +1,9 @@
 #pragma once
 
 #include "CsvFormat.h"
-#include "MonthlyTotals.h"
 
 #include <QDate>
 #include <QString>
-#include <map>
-#include <utility>
 
 class DatabaseConnection;
 
@@ -14,8 +11,9 @@ class DatabaseConnection;
 // readings.csv (every reading), reckonings.csv (every pair of readings with
 // its amount and cost), months.csv (kWh by kind, the energy's cost and the
 // fixed monthly fees per month of each meter, beside the same month a year
-// earlier; a point's fees on its first meter only) and household.csv (the
-// same per month of every meter together). The household's months have a
+// earlier; a point's fees on the meter read each day) and household.csv (the
+// same per month of every meter together), as ConsumptionSummary reckons
+// them on the day given as today. The household's months have a
 // file of their own so that a sheet summing months.csv counts nothing twice.
 // UTF-8, a header row, one line per row.
 //
@@ -41,18 +39,16 @@ public:
     static constexpr auto kMonthsFile = "months.csv";
     static constexpr auto kHouseholdFile = "household.csv";
 
-    CsvExport(DatabaseConnection& connection, CsvFormat format)
-        : m_connection(connection), m_format(format) {}
+    CsvExport(DatabaseConnection& connection, CsvFormat format,
+              const QDate& today = QDate::currentDate())
+        : m_connection(connection), m_format(format), m_today(today) {}
 
     Written writeTo(const QString& folder);
 
 private:
-    // Each point's fees into its first meter's months, over the days that
-    // meter's reckonings cover (by point and meter: first and end day).
-    std::map<std::pair<int, int>, FeeDays> feesOfFirstMeters(
-        const std::map<std::pair<int, int>, std::pair<QDate, QDate>>& meterDays) const;
     void refuseWhenStoppedEvery(int lines);
 
     DatabaseConnection& m_connection;
     CsvFormat m_format;
+    QDate m_today;
 };

@@ -3,6 +3,7 @@
 #include "BackupFolder.h"
 #include "BackupRestore.h"
 #include "BackupWriter.h"
+#include "ConsumptionSummary.h"
 #include "PriceList.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
@@ -405,18 +406,20 @@ void Logbook::importCsv(const QString& file, CsvImport::Consent consent) {
 
 void Logbook::readConsumption(int meterId) {
     request(Work::Reading, [this, meterId](Database& database) {
+        const bool household = meterId == kWholeHousehold;
         std::vector<Reckoning> reckonings =
-            meterId == kWholeHousehold ? StoredReckonings::ofHousehold(database.connection())
-                                       : StoredReckonings::ofMeter(database.connection(), meterId);
-        const std::vector<TariffPeriod> tariffs = TariffLog::load(database.connection());
-        std::vector<PricedDays> counted = PricedDays::ofCounted(reckonings, PriceList(tariffs));
-        std::vector<FeeDays> fees =
-            meterId == kWholeHousehold
-                ? FeeDays::ofCounted(reckonings, tariffs)
-                : FeeDays::ofMeter(database.connection(), meterId, reckonings, tariffs);
-        toWindow(
-            [this, meterId, reckonings = std::move(reckonings), counted = std::move(counted),
-             fees = std::move(fees)] { emit consumptionRead(meterId, reckonings, counted, fees); });
+            household ? StoredReckonings::ofHousehold(database.connection())
+                      : StoredReckonings::ofPointOfMeter(database.connection(), meterId);
+        const ConsumptionSummary summary = ConsumptionSummary::of(
+            reckonings, TariffLog::load(database.connection()), QDate::currentDate());
+        ConsumptionFigures figures = household ? summary.household() : summary.ofMeter(meterId);
+        // The point's other meters were read for its fees only.
+        std::erase_if(reckonings, [&](const Reckoning& reckoning) {
+            return !household && reckoning.display.meterId != meterId;
+        });
+        toWindow([this, meterId, reckonings = std::move(reckonings), figures = std::move(figures)] {
+            emit consumptionRead(meterId, reckonings, figures);
+        });
     });
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "BackupError.h"
+#include "ConsumptionFigures.h"
 #include "CsvExport.h"
 #include "CsvFormat.h"
 #include "CsvImport.h"
 #include "ExportError.h"
-#include "FeeDays.h"
 #include "GridViews.h"
 #include "HandReading.h"
 #include "HandReadingLog.h"
@@ -14,7 +14,6 @@
 #include "MeterPlace.h"
 #include "OwnRowsLog.h"
 #include "PageLog.h"
-#include "PricedDays.h"
 #include "Reckoning.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
@@ -245,11 +244,10 @@ signals:
     // A file in the backup folder is a backup made after now by its own
     // account: it is neither counted nor removed. Said once for each file.
     void futureBackupFound(const QString& file);
-    // A meter's reckonings, and those that count with each day at its price,
-    // and the fixed monthly fees over the days counted (FeeDays::ofMeter for
-    // a meter, each point's once for the household).
+    // A meter's reckonings (every meter's for the household) and its months,
+    // years and forecast as ConsumptionSummary reckons them today.
     void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
-                         const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
+                         const ConsumptionFigures& figures);
     void handReadingWritten(const HandReadingLog::Outcome& outcome);
     void handReadingFailed(const QString& engineText);
     void importTakenBack(const ImportLog::TakenBack& outcome);

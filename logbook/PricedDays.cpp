@@ -7,7 +7,12 @@
 
 PricedDays PricedDays::of(const Reckoning& reckoning, const PriceList& displayPrices) {
     const ReadingPair& pair = reckoning.pair;
-    return {reckoning.display.countsAs, pair.previousDate, pair.newDate,
+    return {reckoning.display.countsAs,
+            reckoning.display.displayId,
+            reckoning.display.meterId,
+            reckoning.display.pointId,
+            pair.previousDate,
+            pair.newDate,
             static_cast<double>(pair.amount),
             displayPrices.stretches(pair.previousDate, pair.newDate)};
 }

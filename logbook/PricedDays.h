@@ -18,8 +18,11 @@ struct PricedDays {
     };
 
     EnergyKind kind = EnergyKind::Other; // what the display counts as
-    QDate from;                          // the first day
-    QDate to;                            // the day after the last
+    int displayId = 0;
+    int meterId = 0;
+    int pointId = 0;
+    QDate from; // the first day
+    QDate to;   // the day after the last
     double kwh = 0;
     std::vector<PriceList::Stretch> prices; // over every day from `from` to `to`
 

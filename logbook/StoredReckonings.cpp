@@ -3,8 +3,8 @@
 #include "Columns.h"
 #include "MeterRegisters.h"
 #include "SqlValues.h"
-#include "store/NamedColumns.h"
 #include "store/DatabaseConnection.h"
+#include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 
 #include <QSqlQuery>
@@ -93,10 +93,12 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
     return reckonings;
 }
 
-std::vector<Reckoning> ofHousehold(DatabaseConnection& connection) {
-    QSqlQuery meters = connection.execute(
-        QStringLiteral("select m.ID from CP_METERS m join CP c on c.ID = m.CP_ID and c.VALID = 1 "
-                       "where m.VALID = 1 order by m.ID"));
+namespace {
+
+// The reckonings of the meters the statement selects (their ids), newest first.
+std::vector<Reckoning> ofMeters(DatabaseConnection& connection, const QString& sql,
+                                const QVariantMap& values = {}) {
+    QSqlQuery meters = connection.execute(sql, values);
     std::vector<int> meterIds;
     while (meters.next())
         meterIds.push_back(meters.value(0).toInt());
@@ -110,6 +112,21 @@ std::vector<Reckoning> ofHousehold(DatabaseConnection& connection) {
         reckonings.begin(), reckonings.end(),
         [](const Reckoning& a, const Reckoning& b) { return a.pair.newDate > b.pair.newDate; });
     return reckonings;
+}
+
+} // namespace
+
+std::vector<Reckoning> ofHousehold(DatabaseConnection& connection) {
+    return ofMeters(connection,
+                    QStringLiteral("select m.ID from CP_METERS m join CP c on c.ID = m.CP_ID and "
+                                   "c.VALID = 1 where m.VALID = 1 order by m.ID"));
+}
+
+std::vector<Reckoning> ofPointOfMeter(DatabaseConnection& connection, int meterId) {
+    return ofMeters(connection,
+                    QStringLiteral("select m.ID from CP_METERS m where m.VALID = 1 and m.CP_ID = "
+                                   "(select CP_ID from CP_METERS where ID = :meter) order by m.ID"),
+                    {{QStringLiteral("meter"), meterId}});
 }
 
 } // namespace StoredReckonings

@@ -16,5 +16,8 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId);
 // The reckonings of every valid meter of every valid consumption point,
 // newest first.
 std::vector<Reckoning> ofHousehold(DatabaseConnection& connection);
+// The reckonings of every valid meter of the meter's point, newest first:
+// its point's fees are charged on the meter read each day.
+std::vector<Reckoning> ofPointOfMeter(DatabaseConnection& connection, int meterId);
 
 } // namespace StoredReckonings

@@ -6,11 +6,8 @@
 #include "ReckoningsModel.h"
 #include "TariffEditor.h"
 #include "YearTotalsModel.h"
-#include "logbook/CountedSpan.h"
 #include "logbook/CsvExport.h"
 #include "logbook/Logbook.h"
-#include "logbook/YearComparison.h"
-#include "logbook/YearForecast.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -67,7 +64,7 @@ QLabel* emptyNote(const QString& name, QWidget* parent) {
 
 // The months the charts show: January to December of a year, or every month
 // from the first to the last one reckoned.
-std::vector<QDate> monthsOf(const std::vector<MonthlyTotals::Month>& months, int year) {
+std::vector<QDate> monthsOf(const std::vector<ConsumptionFigures::Month>& months, int year) {
     std::vector<QDate> shown;
     if (year > 0) {
         for (int month = 1; month <= 12; ++month)
@@ -330,57 +327,44 @@ void ConsumptionTab::reload() {
     if (chosen)
         m_logbook->readConsumption(m_meterId);
     else
-        showReckonings(0, {}, {}, {});
+        showReckonings(0, {}, {});
 }
 
 void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
-                                    const std::vector<PricedDays>& counted,
-                                    const std::vector<FeeDays>& fees) {
+                                    const ConsumptionFigures& figures) {
     if (meterId != m_meterId)
         return;
-    m_reckonings = reckonings;
-    m_counted = counted;
-    m_fees = fees;
-    m_totals = MonthlyTotals();
-    for (const PricedDays& days : m_counted)
-        m_totals.add(days);
-    for (const FeeDays& days : m_fees)
-        m_totals.add(days);
-    m_monthComparison = MonthComparison::of(m_totals.months(), CountedSpan::of(m_counted));
-    const std::vector<MonthlyTotals::Year> years = m_totals.years();
+    m_figures = figures;
     const QVariant chosen = m_period->currentData();
     {
         const QSignalBlocker quiet(m_period);
         m_period->clear();
-        for (auto year = years.rbegin(); year != years.rend(); ++year)
+        for (auto year = m_figures.years.rbegin(); year != m_figures.years.rend(); ++year)
             m_period->addItem(QString::number(year->year), year->year);
         m_period->addItem(tr("kõik aastad"), 0);
         const int again = m_period->findData(chosen);
         m_period->setCurrentIndex(again >= 0 ? again : 0);
     }
     showPeriod();
-    // A whole year against a whole year, a year so far against the same days
-    // of the year before; a year without such a year before gets no change.
-    m_yearTotalsModel->showYears(YearComparison::of(m_counted, m_fees));
+    m_yearTotalsModel->showYears(m_figures.years);
     m_yearTotals->resizeColumnsToContents();
     showForecast();
-    m_reckoningsModel->setRows(m_reckonings);
+    m_reckoningsModel->setRows(reckonings);
     m_reckoningsGrid->resizeColumnsToContents();
 }
 
 void ConsumptionTab::showPeriod() {
     const int year = m_period->currentData().toInt();
-    const std::vector<MonthlyTotals::Month> all = m_totals.months();
+    const std::vector<ConsumptionFigures::Month>& all = m_figures.months;
     const std::vector<QDate> shown = monthsOf(all, year);
     const QString label = year > 0 ? QStringLiteral("MM") : QStringLiteral("MM.yy");
 
     QStringList categories;
-    std::vector<const MonthlyTotals::Month*> values;
+    std::vector<const ConsumptionFigures::Month*> values;
     for (const QDate& month : shown) {
         categories << month.toString(label);
-        const auto found = std::find_if(all.begin(), all.end(), [&](const MonthlyTotals::Month& m) {
-            return m.month == month;
-        });
+        const auto found =
+            std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.month == month; });
         values.push_back(found == all.end() ? nullptr : &*found);
     }
 
@@ -393,19 +377,19 @@ void ConsumptionTab::showPeriod() {
         if (!counted)
             continue;
         auto* set = new QBarSet(TariffEditor::kindName(EnergyKinds::counted[kind]));
-        for (const MonthlyTotals::Month* month : values)
+        for (const ConsumptionFigures::Month* month : values)
             *set << (month ? month->kwh[kind] : 0.0);
         energy->append(set);
     }
     // A month's bar is its whole bill: the energy, and the fixed monthly
     // fees stacked on it as a set of their own, to compare with the bill.
-    const bool anyFees = std::any_of(
-        all.begin(), all.end(), [](const MonthlyTotals::Month& month) { return month.fees > 0; });
+    const bool anyFees =
+        std::any_of(all.begin(), all.end(), [](const auto& month) { return month.fees > 0; });
     auto* money = new QStackedBarSeries;
     auto* euros = new QBarSet(anyFees ? tr("energia €") : tr("€"), money);
     QBarSet* fees = anyFees ? new QBarSet(tr("kuutasud €"), money) : nullptr;
     double topCost = 0;
-    for (const MonthlyTotals::Month* month : values) {
+    for (const ConsumptionFigures::Month* month : values) {
         *euros << (month ? month->cost : 0.0);
         if (fees)
             *fees << (month ? month->fees : 0.0);
@@ -422,12 +406,9 @@ void ConsumptionTab::showPeriod() {
                   m_consumptionEmpty);
     replaceSeries(m_costView->chart(), money, m_costMonths, m_costEuros, topCost, m_costEmpty);
 
-    const bool unpriced =
-        std::any_of(m_reckonings.begin(), m_reckonings.end(), [&](const Reckoning& r) {
-            const bool inPeriod =
-                year == 0 || r.pair.previousDate.year() == year || r.pair.newDate.year() == year;
-            return inPeriod && r.pair.amount > 0 && !r.priced() && r.counted();
-        });
+    const bool unpriced = std::any_of(values.begin(), values.end(), [](const auto* month) {
+        return month && month->unpricedDays > 0;
+    });
     m_costNote->setText(unpriced ? tr("Osal arvestustel hind puudub: lisage hind allpool.")
                                  : QString());
     showMonthComparison(year);
@@ -435,9 +416,9 @@ void ConsumptionTab::showPeriod() {
 
 // The chosen year's months, or every month.
 void ConsumptionTab::showMonthComparison(int year) {
-    std::vector<MonthComparison::Month> shown;
-    std::copy_if(m_monthComparison.begin(), m_monthComparison.end(), std::back_inserter(shown),
-                 [year](const MonthComparison::Month& month) {
+    std::vector<ConsumptionFigures::Month> shown;
+    std::copy_if(m_figures.months.begin(), m_figures.months.end(), std::back_inserter(shown),
+                 [year](const ConsumptionFigures::Month& month) {
                      return year == 0 || month.month.year() == year;
                  });
     m_monthTotalsModel->showMonths(shown);
@@ -446,8 +427,7 @@ void ConsumptionTab::showMonthComparison(int year) {
 
 // An estimate, and said to be one: the rest of the year as the year before had it.
 void ConsumptionTab::showForecast() {
-    const std::optional<YearForecast> forecast =
-        YearForecast::of(m_totals.months(), CountedSpan::of(m_counted));
+    const std::optional<ConsumptionFigures::Forecast>& forecast = m_figures.forecast;
     m_forecast->setVisible(forecast.has_value());
     if (!forecast) {
         m_forecast->clear();

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "logbook/FeeDays.h"
-#include "logbook/MonthComparison.h"
-#include "logbook/MonthlyTotals.h"
-#include "logbook/PricedDays.h"
+#include "logbook/ConsumptionFigures.h"
 #include "logbook/Reckoning.h"
 
 #include <QWidget>
@@ -28,14 +25,13 @@ class YearTotalsModel;
 // address and the meter's number above the charts. A chart of kWh per month
 // stacked by kind and one of euros per month, for a chosen year or all of
 // them; each year's totals with the change against the same days of the
-// year before (YearComparison); each month of the chosen year beside the same
-// month a year earlier (MonthComparison); an estimate of the year the
-// readings end in (YearForecast); the reckonings; the price editor; and the
-// export to spreadsheet files. Months take each counted reckoning's kWh pro
-// rata by days and each day's share at that day's price. A chart with
-// nothing to show says so instead of drawing its axes. The tab reads again
-// when it is shown after the selection or the reckonings changed; the
-// reckonings are read on the logbook's worker.
+// year before; each month of the chosen year beside the same month a year
+// earlier; an estimate of the current year; the reckonings; the price
+// editor; and the export to spreadsheet files. Every figure is
+// ConsumptionSummary's, reckoned on the logbook's worker and shown as it
+// comes (ConsumptionFigures): the tab adds nothing up. A chart with nothing
+// to show says so instead of drawing its axes. The tab reads again when it
+// is shown after the selection or the reckonings changed.
 class ConsumptionTab : public QWidget {
     Q_OBJECT
 public:
@@ -62,7 +58,7 @@ private:
     void chooseMeter(int index);
     void showPlace();
     void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
-                        const std::vector<PricedDays>& counted, const std::vector<FeeDays>& fees);
+                        const ConsumptionFigures& figures);
     void showPeriod();
     void showMonthComparison(int year);
     void showForecast();
@@ -72,11 +68,7 @@ private:
     Logbook* m_logbook = nullptr;
     int m_meterId = 0;
     bool m_stale = true;
-    std::vector<Reckoning> m_reckonings;
-    std::vector<PricedDays> m_counted; // the reckonings that count, at their days' prices
-    std::vector<FeeDays> m_fees;       // the fixed monthly fees over the days counted
-    MonthlyTotals m_totals;
-    std::vector<MonthComparison::Month> m_monthComparison; // oldest first
+    ConsumptionFigures m_figures;
 
     bool m_placesStale = true;
     QLabel* m_hint = nullptr;

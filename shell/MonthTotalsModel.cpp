@@ -4,32 +4,41 @@
 
 namespace {
 
-using Month = MonthComparison::Month;
+using Month = ConsumptionFigures::Month;
 
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 
 QString monthName(const Month& month) {
+    QStringList marks;
+    if (!month.whole)
+        marks << QCoreApplication::translate("MonthTotalsModel", "osa kuust, %1 päeva")
+                     .arg(month.days);
+    if (month.estimate)
+        marks << QCoreApplication::translate("MonthTotalsModel", "hinnang");
+    if (month.unpricedDays > 0)
+        marks << QCoreApplication::translate("MonthTotalsModel", "hind puudub %1 päeval")
+                     .arg(month.unpricedDays);
     const QString name = month.month.toString(QStringLiteral("MM.yyyy"));
-    return month.whole
-               ? name
-               : QCoreApplication::translate("MonthTotalsModel", "%1 (osa kuust)").arg(name);
+    return marks.isEmpty() ? name
+                           : QCoreApplication::translate("MonthTotalsModel", "%1 (%2)")
+                                 .arg(name, marks.join(QStringLiteral(", ")));
 }
 
 QVariant valueOf(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant();
 }
 
-QString earlierText(const Month& month, double MonthComparison::Totals::*part, int decimals) {
+QString earlierText(const Month& month, double ConsumptionFigures::Totals::*part, int decimals) {
     return month.yearBefore ? CellText::decimal((*month.yearBefore).*part, decimals)
                             : QStringLiteral("–");
 }
 
-QVariant earlierValue(const Month& month, double MonthComparison::Totals::*part) {
+QVariant earlierValue(const Month& month, double ConsumptionFigures::Totals::*part) {
     return month.yearBefore ? QVariant((*month.yearBefore).*part) : QVariant();
 }
 
 std::vector<RowColumn<Month>> columns() {
-    using Totals = MonthComparison::Totals;
+    using Totals = ConsumptionFigures::Totals;
     const QStringList titles{QCoreApplication::translate("MonthTotalsModel", "Kuu"),
                              QCoreApplication::translate("MonthTotalsModel", "kWh"),
                              QCoreApplication::translate("MonthTotalsModel", "kWh aasta varem"),
@@ -41,8 +50,8 @@ std::vector<RowColumn<Month>> columns() {
         {titles.value(0), Qt::AlignLeft | Qt::AlignVCenter, monthName,
          [](const Month& month) { return QVariant(month.month); }},
         {titles.value(1), kNumber,
-         [](const Month& month) { return CellText::decimal(month.kwh, 0); },
-         [](const Month& month) { return QVariant(month.kwh); }},
+         [](const Month& month) { return CellText::decimal(month.totalKwh(), 0); },
+         [](const Month& month) { return QVariant(month.totalKwh()); }},
         {titles.value(2), kNumber,
          [](const Month& month) { return earlierText(month, &Totals::kwh, 0); },
          [](const Month& month) { return earlierValue(month, &Totals::kwh); }},
@@ -50,8 +59,8 @@ std::vector<RowColumn<Month>> columns() {
          [](const Month& month) { return CellText::change(month.kwhChange()); },
          [](const Month& month) { return valueOf(month.kwhChange()); }},
         {titles.value(4), kNumber,
-         [](const Month& month) { return CellText::decimal(month.cost, 2); },
-         [](const Month& month) { return QVariant(month.cost); }},
+         [](const Month& month) { return CellText::decimal(month.totalCost(), 2); },
+         [](const Month& month) { return QVariant(month.totalCost()); }},
         {titles.value(5), kNumber,
          [](const Month& month) { return earlierText(month, &Totals::cost, 2); },
          [](const Month& month) { return earlierValue(month, &Totals::cost); }},
@@ -65,6 +74,6 @@ std::vector<RowColumn<Month>> columns() {
 
 MonthTotalsModel::MonthTotalsModel(QObject* parent) : RowTableModel(columns(), parent) {}
 
-void MonthTotalsModel::showMonths(const std::vector<MonthComparison::Month>& oldestFirst) {
+void MonthTotalsModel::showMonths(const std::vector<ConsumptionFigures::Month>& oldestFirst) {
     setRows({oldestFirst.rbegin(), oldestFirst.rend()});
 }

@@ -1,46 +1,32 @@
 #include "YearTotalsModel.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <optional>
 
 namespace {
 
-using Year = YearComparison::Year;
+using Year = ConsumptionFigures::Year;
 
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 
-// A year counted over some of its days says which; a year so far says what
-// it is set against.
+// A year counted over some of its days says which and how many; a year so
+// far says what it is set against; an estimated one says so.
 QString yearName(const Year& year) {
-    if (year.whole())
-        return QString::number(year.year);
+    QString name = QString::number(year.year);
     const QString first = year.first.toString(QStringLiteral("dd.MM."));
     const QString last = year.last.toString(QStringLiteral("dd.MM."));
-    if (year.before)
-        return QCoreApplication::translate("YearTotalsModel",
+    if (year.before && !year.whole)
+        name = QCoreApplication::translate("YearTotalsModel",
                                            "%1 (%2–%3, võrreldud %4 samade päevadega)")
-            .arg(year.year)
-            .arg(first, last)
-            .arg(year.year - 1);
-    return QCoreApplication::translate("YearTotalsModel", "%1 (%2–%3)")
-        .arg(year.year)
-        .arg(first, last);
-}
-
-// The change against the year before, in per cent; none without one.
-std::optional<double> change(double value, const std::optional<double>& before) {
-    if (!before || *before <= 0)
-        return std::nullopt;
-    return (value - *before) / *before * 100.0;
-}
-
-std::optional<double> kwhChange(const Year& year) {
-    return change(year.kwh, year.before ? std::optional(year.before->kwh) : std::nullopt);
-}
-
-std::optional<double> costChange(const Year& year) {
-    return change(year.cost, year.before ? std::optional(year.before->cost) : std::nullopt);
+                   .arg(year.year)
+                   .arg(first, last)
+                   .arg(year.year - 1);
+    else if (!year.whole)
+        name = QCoreApplication::translate("YearTotalsModel", "%1 (%2–%3, %4 päeva)")
+                   .arg(year.year)
+                   .arg(first, last)
+                   .arg(year.days);
+    return year.estimate ? QCoreApplication::translate("YearTotalsModel", "%1, hinnang").arg(name)
+                         : name;
 }
 
 QVariant valueOf(const std::optional<double>& value) {
@@ -60,13 +46,13 @@ std::vector<RowColumn<Year>> columns() {
         {titles.value(1), kNumber, [](const Year& year) { return CellText::decimal(year.kwh, 0); },
          [](const Year& year) { return QVariant(year.kwh); }},
         {titles.value(2), kNumber,
-         [](const Year& year) { return CellText::change(kwhChange(year)); },
-         [](const Year& year) { return valueOf(kwhChange(year)); }},
+         [](const Year& year) { return CellText::change(year.kwhChange()); },
+         [](const Year& year) { return valueOf(year.kwhChange()); }},
         {titles.value(3), kNumber, [](const Year& year) { return CellText::decimal(year.cost, 2); },
          [](const Year& year) { return QVariant(year.cost); }},
         {titles.value(4), kNumber,
-         [](const Year& year) { return CellText::change(costChange(year)); },
-         [](const Year& year) { return valueOf(costChange(year)); }},
+         [](const Year& year) { return CellText::change(year.costChange()); },
+         [](const Year& year) { return valueOf(year.costChange()); }},
         // The year's euros include the fixed monthly fees; here they are on
         // their own, to compare with the bills.
         {titles.value(5), kNumber, [](const Year& year) { return CellText::decimal(year.fees, 2); },
@@ -78,6 +64,6 @@ std::vector<RowColumn<Year>> columns() {
 
 YearTotalsModel::YearTotalsModel(QObject* parent) : RowTableModel(columns(), parent) {}
 
-void YearTotalsModel::showYears(const std::vector<YearComparison::Year>& oldestFirst) {
+void YearTotalsModel::showYears(const std::vector<ConsumptionFigures::Year>& oldestFirst) {
     setRows({oldestFirst.rbegin(), oldestFirst.rend()});
 }

@@ -169,7 +169,7 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
     <message>
         <source>tundmatu võti „%1“</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>võtmel %1 puudub väärtus: %2</source>
@@ -181,7 +181,7 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
     <message>
         <source>võti %1 ei võta väärtust, anti „%2“</source>
-        <translation>option %1 takes no value, but '%2' was given</translation>
+        <translation>option %1 takes no value, but &apos;%2&apos; was given</translation>
     </message>
     <message>
         <source>võti %1 on antud mitu korda</source>
@@ -197,11 +197,11 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
     <message>
         <source>üleliigne argument „%1“</source>
-        <translation>unexpected argument '%1'</translation>
+        <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>võtme %1 väärtus „%2“ ei sobi: eraldaja peab olema üks märk (mitte jutumärk ega reavahetus) või sõna tab</source>
-        <translation>the value '%2' of %1 does not fit: the separator must be one character (not a quote or a line break) or the word tab</translation>
+        <translation>the value &apos;%2&apos; of %1 does not fit: the separator must be one character (not a quote or a line break) or the word tab</translation>
     </message>
 </context>
 <context>
@@ -706,10 +706,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
 <context>
     <name>MonthTotalsModel</name>
     <message>
-        <source>%1 (osa kuust)</source>
-        <translation>%1 (part of the month)</translation>
-    </message>
-    <message>
         <source>Kuu</source>
         <translation>Month</translation>
     </message>
@@ -732,6 +728,22 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>€ aasta varem</source>
         <translation>€ a year earlier</translation>
+    </message>
+    <message>
+        <source>osa kuust, %1 päeva</source>
+        <translation>part of the month, %1 days</translation>
+    </message>
+    <message>
+        <source>hinnang</source>
+        <translation>estimate</translation>
+    </message>
+    <message>
+        <source>hind puudub %1 päeval</source>
+        <translation>no price on %1 days</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1536,10 +1548,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>%1 (%2–%3, compared with the same days of %4)</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
-    </message>
-    <message>
         <source>Aasta</source>
         <translation>Year</translation>
     </message>
@@ -1558,6 +1566,14 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>sh kuutasud €</source>
         <translation>incl. monthly fees €</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3, %4 päeva)</source>
+        <translation>%1 (%2–%3, %4 days)</translation>
+    </message>
+    <message>
+        <source>%1, hinnang</source>
+        <translation>%1, estimate</translation>
     </message>
 </context>
 </TS>

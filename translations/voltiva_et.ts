@@ -706,10 +706,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
 <context>
     <name>MonthTotalsModel</name>
     <message>
-        <source>%1 (osa kuust)</source>
-        <translation>%1 (osa kuust)</translation>
-    </message>
-    <message>
         <source>Kuu</source>
         <translation>Kuu</translation>
     </message>
@@ -732,6 +728,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>€ aasta varem</source>
         <translation>€ aasta varem</translation>
+    </message>
+    <message>
+        <source>osa kuust, %1 päeva</source>
+        <translation>osa kuust, %1 päeva</translation>
+    </message>
+    <message>
+        <source>hinnang</source>
+        <translation>hinnang</translation>
+    </message>
+    <message>
+        <source>hind puudub %1 päeval</source>
+        <translation>hind puudub %1 päeval</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1536,10 +1548,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>%1 (%2–%3, võrreldud %4 samade päevadega)</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
-    </message>
-    <message>
         <source>Aasta</source>
         <translation>Aasta</translation>
     </message>
@@ -1558,6 +1566,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>sh kuutasud €</source>
         <translation>sh kuutasud €</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3, %4 päeva)</source>
+        <translation>%1 (%2–%3, %4 päeva)</translation>
+    </message>
+    <message>
+        <source>%1, hinnang</source>
+        <translation>%1, hinnang</translation>
     </message>
 </context>
 </TS>

@@ -716,10 +716,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
 <context>
     <name>MonthTotalsModel</name>
     <message>
-        <source>%1 (osa kuust)</source>
-        <translation>%1 (часть месяца)</translation>
-    </message>
-    <message>
         <source>Kuu</source>
         <translation>Месяц</translation>
     </message>
@@ -742,6 +738,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>€ aasta varem</source>
         <translation>€ годом ранее</translation>
+    </message>
+    <message>
+        <source>osa kuust, %1 päeva</source>
+        <translation>часть месяца, %1 дн.</translation>
+    </message>
+    <message>
+        <source>hinnang</source>
+        <translation>оценка</translation>
+    </message>
+    <message>
+        <source>hind puudub %1 päeval</source>
+        <translation>нет цены в %1 дн.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1546,10 +1558,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>%1 (%2–%3, в сравнении с теми же днями %4 г.)</translation>
     </message>
     <message>
-        <source>%1 (%2–%3)</source>
-        <translation>%1 (%2–%3)</translation>
-    </message>
-    <message>
         <source>Aasta</source>
         <translation>Год</translation>
     </message>
@@ -1568,6 +1576,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>sh kuutasud €</source>
         <translation>в т. ч. ежемесячные платы €</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3, %4 päeva)</source>
+        <translation>%1 (%2–%3, %4 дн.)</translation>
+    </message>
+    <message>
+        <source>%1, hinnang</source>
+        <translation>%1, оценка</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,9 @@ const QStringList kMonthsHeader{"tarbimiskoht",
                                 "kWh aasta varem",
                                 "kokku € aasta varem",
                                 "kWh muutus %",
-                                "kokku € muutus %"};
+                                "kokku € muutus %",
+                                "päevi",
+                                "märkused"};
 
 // Each file of the folder with its bytes.
 QMap<QString, QByteArray> folderContents(const QString& folder) {
@@ -105,6 +107,9 @@ private slots:
     void writtenAndReadBack();
     void monthsBesideTheYearBeforeAndTheHouseholdApart();
     void monthlyFeesGoToThePointsFirstMeter();
+    void monthsFollowTheDaysEachPointCovers_data();
+    void monthsFollowTheDaysEachPointCovers();
+    void monthsStopAtToday();
     void textsASpreadsheetWouldRunAreWrittenAsText();
     void folderThatCannotBeWritten();
     void fullDiskLeavesTheEarlierExportWhole_data();
@@ -217,12 +222,14 @@ void CsvExportTest::writtenAndReadBack() {
     QCOMPARE(lineEnds("months.csv"), (QList<qsizetype>{3, 3}));
     QCOMPARE(months[0], kMonthsHeader);
     // Nothing a year earlier to set them against.
-    QCOMPARE(months[1], (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
-                                     number("22.00"), number("132.00"), number("16.50"),
-                                     number("0.00"), "", "", "", ""}));
-    QCOMPARE(months[2], (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
-                                     number("18.00"), number("108.00"), number("13.50"),
-                                     number("0.00"), "", "", "", ""}));
+    QCOMPARE(months[1],
+             (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
+                          number("22.00"), number("132.00"), number("16.50"), number("0.00"), "",
+                          "", "", "", "11", "osa kuust; hind puudub 11 päeval"}));
+    QCOMPARE(months[2],
+             (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
+                          number("18.00"), number("108.00"), number("13.50"), number("0.00"), "",
+                          "", "", "", "9", "osa kuust; hind puudub 9 päeval"}));
 
     // One meter: the household's months are its months.
     QCOMPARE(written.householdMonths, 2);
@@ -260,24 +267,28 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
     QCOMPARE(months.size(), 1 + 2 + 14);
     QCOMPARE(months[15],
              (QStringList{"Männi 5", "M-20", "2024-01", "620,00", "0,00", "0,00", "620,00", "62,00",
-                          "0,00", "310,00", "31,00", "100,0", "100,0"}));
-    // A leap February against 28 days.
+                          "0,00", "310,00", "31,00", "100,0", "100,0", "31", ""}));
+    // February 2023 comes from a pair of eleven months: an estimate, set
+    // against nothing.
     QCOMPARE(months[16], (QStringList{"Männi 5", "M-20", "2024-02", "290,00", "0,00", "0,00",
-                                      "290,00", "29,00", "0,00", "280,00", "28,00", "3,6", "3,6"}));
+                                      "290,00", "29,00", "0,00", "", "", "", "", "29", ""}));
+    QCOMPARE(months[4].mid(2, 1), QStringList{"2023-02"});
+    QCOMPARE(months[4].mid(9),
+             (QStringList{"", "", "", "", "28", "hinnang: näitude vahe üle 62 päeva"}));
     QCOMPARE(months[3].mid(2, 1), QStringList{"2023-01"});
-    QCOMPARE(months[3].mid(9), (QStringList{"", "", "", ""}));
+    QCOMPARE(months[3].mid(9), (QStringList{"", "", "", "", "31", ""}));
 
     // The first point's months are the household's only with the second's;
-    // the household's January 2024 is whole because the second point counts
-    // all of it.
+    // the household's January 2024 is not whole: the first point was read
+    // from the 21st on.
     const QList<QStringList> household = exported("household.csv", format);
     QCOMPARE(household.size(), 1 + 14);
-    QCOMPARE(household[13],
-             (QStringList{"kogu majapidamine", "", "2024-01", "620,00", "110,00", "22,00", "752,00",
-                          "78,50", "0,00", "310,00", "31,00", "142,6", "153,2"}));
-    QCOMPARE(household[14],
-             (QStringList{"kogu majapidamine", "", "2024-02", "290,00", "90,00", "18,00", "398,00",
-                          "42,50", "0,00", "280,00", "28,00", "42,1", "51,8"}));
+    QCOMPARE(household[13], (QStringList{"kogu majapidamine", "", "2024-01", "620,00", "110,00",
+                                         "22,00", "752,00", "78,50", "0,00", "310,00", "31,00", "",
+                                         "", "31", "osa kuust; hind puudub 11 päeval"}));
+    QCOMPARE(household[14], (QStringList{"kogu majapidamine", "", "2024-02", "290,00", "90,00",
+                                         "18,00", "398,00", "42,50", "0,00", "", "", "", "", "29",
+                                         "osa kuust; hind puudub 9 päeval"}));
 
     // Each household month is the sum of the meters' lines of that month, and
     // months.csv holds no household line to be summed twice.
@@ -319,6 +330,109 @@ void CsvExportTest::monthlyFeesGoToThePointsFirstMeter() {
     // 11 of January's 31 days, 9 of February's 29.
     QCOMPARE(feeColumn, (QStringList{"M-10 2024-01 1,10", "M-10 2024-02 0,96", "M-11 2024-01 0,00",
                                      "M-11 2024-02 0,00"}));
+}
+
+void CsvExportTest::monthsFollowTheDaysEachPointCovers_data() {
+    // "point meter display yyyy-MM-dd reading"; each meter a 24h display.
+    QTest::addColumn<QStringList>("readings");
+    QTest::addColumn<double>("fee"); // euros a month at every point
+    // "file meter month kWh fees change days remarks" of the lines named.
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("an exchange under a fee")
+        << QStringList{"5 50 500 2023-01-01 0", "5 50 500 2023-02-01 31", "5 51 510 2023-02-01 0",
+                       "5 51 510 2023-03-01 28"}
+        << 10.0
+        << QStringList{
+               "months M-50 2023-01 31,00 10,00  31 ", "months M-51 2023-02 28,00 10,00  28 ",
+               "household  2023-01 31,00 10,00  31 ", "household  2023-02 28,00 10,00  28 "};
+    // The old flat read monthly up to 10.03.2023, the new one from 01.04.2023,
+    // 10 kWh a day.
+    QStringList move;
+    for (QDate day(2022, 1, 1); day <= QDate(2023, 3, 1); day = day.addMonths(1))
+        move << QStringLiteral("5 50 500 %1 %2")
+                    .arg(day.toString(Qt::ISODate))
+                    .arg(QDate(2022, 1, 1).daysTo(day) * 10);
+    move << "5 50 500 2023-03-10 4330"
+         << "6 60 600 2023-04-01 0"
+         << "6 60 600 2023-05-01 300"
+         << "6 60 600 2023-06-01 610";
+    QTest::newRow("a move") << move << 0.0
+                            << QStringList{"household  2023-02 280,00 0,00 0,0 28 ",
+                                           "household  2023-03 90,00 0,00  9 osa kuust",
+                                           "household  2023-04 300,00 0,00 0,0 30 "};
+}
+
+void CsvExportTest::monthsFollowTheDaysEachPointCovers() {
+    QFETCH(QStringList, readings);
+    QFETCH(double, fee);
+    QFETCH(QStringList, lines);
+    DatabaseConnection& connection = m_database->connection();
+    QSet<QString> made;
+    for (const QString& line : readings) {
+        const QStringList part = line.split(' ');
+        const QVariantMap ids{{"P", part[0].toInt()},
+                              {"M", part[1].toInt()},
+                              {"D", part[2].toInt()},
+                              {"N", "M-" + part[1]}};
+        if (!made.contains("P" + part[0]))
+            connection.execute("insert into cp (id, addr) values (:P, 'Kase')", ids);
+        if (!made.contains("M" + part[1])) {
+            connection.execute("insert into cp_meters (id, cp_id, meternr) values (:M, :P, :N)",
+                               ids);
+            connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                               "(:D, :M, '1.8.0', '24h')",
+                               ids);
+        }
+        made << "P" + part[0] << "M" + part[1];
+        TestSupport::addReading(connection, part[2].toInt(),
+                                QDate::fromString(part[3], Qt::ISODate), part[4]);
+    }
+    QCOMPARE(TariffLog(connection).add({0, "", "24h", "24h", QDate(2020, 1, 1), QDate(), 0.10}),
+             TariffLog::Problem::None);
+    if (fee > 0) {
+        QCOMPARE(
+            TariffLog(connection).add({0, "", "võrk", "kuutasu", QDate(2020, 1, 1), QDate(), fee}),
+            TariffLog::Problem::None);
+    }
+
+    const CsvFormat format(';', ',');
+    CsvExport(connection, format).writeTo(m_folder->path());
+    QStringList found;
+    for (const QString file : {"months", "household"}) {
+        for (const QStringList& line : exported(file + ".csv", format).mid(1)) {
+            const QString described =
+                QStringList{file, line[1], line[2], line[6], line[8], line[11], line[13], line[14]}
+                    .join(' ');
+            if (std::any_of(lines.begin(), lines.end(), [&](const QString& wanted) {
+                    return wanted.section(' ', 0, 2) == described.section(' ', 0, 2);
+                }))
+                found << described;
+        }
+    }
+    QCOMPARE(found, lines);
+}
+
+// A reading dated after today completes no month: the months end with
+// today's, counted up to yesterday.
+void CsvExportTest::monthsStopAtToday() {
+    const QDate today = QDate::currentDate();
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (11, 1, 'M-11')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(110, 11, '1.8.0', '24h')");
+    TestSupport::addReading(connection, 110, today.addDays(-40), "0");
+    TestSupport::addReading(connection, 110, today.addDays(20), "600");
+    TariffLog(connection).add({0, "", "24h", "24h", QDate(2020, 1, 1), QDate(), 0.10});
+
+    const CsvFormat format(';', ',');
+    CsvExport(connection, format, today).writeTo(m_folder->path());
+    const QList<QStringList> months = exported("months.csv", format);
+    const QStringList last = months.back();
+    QCOMPARE(last.mid(1, 2), (QStringList{"M-11", today.toString("yyyy-MM")}));
+    QCOMPARE(last[13], QString::number(today.day() - 1));
+    QCOMPARE(last[14], QString("osa kuust"));
+    QCOMPARE(last[11], QString());
 }
 
 // Readings and an address as a page may give them; the values are stored as

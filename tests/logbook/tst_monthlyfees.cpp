@@ -6,8 +6,6 @@
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/Logbook.h"
-#include "logbook/MonthlyTotals.h"
-#include "logbook/YearComparison.h"
 #include "store/Database.h"
 
 #include <QSignalSpy>
@@ -79,8 +77,7 @@ private:
     // view's months and year.
     struct Read {
         QList<double> monthFees;
-        MonthlyTotals totals;
-        std::vector<YearComparison::Year> years;
+        ConsumptionFigures figures;
     };
     Read read(int meterId);
 
@@ -134,15 +131,9 @@ MonthlyFeesTest::Read MonthlyFeesTest::read(int meterId) {
     Read result;
     if (!consumption.wait(TestSupport::kHangGuardMs))
         return result;
-    const auto counted = consumption.first().at(2).value<std::vector<PricedDays>>();
-    const auto fees = consumption.first().at(3).value<std::vector<FeeDays>>();
-    for (const PricedDays& days : counted)
-        result.totals.add(days);
-    for (const FeeDays& days : fees)
-        result.totals.add(days);
-    for (const MonthlyTotals::Month& month : result.totals.months())
+    result.figures = consumption.first().at(2).value<ConsumptionFigures>();
+    for (const ConsumptionFigures::Month& month : result.figures.months)
         result.monthFees << std::round(month.fees * 100) / 100;
-    result.years = YearComparison::of(counted, fees);
     return result;
 }
 
@@ -196,11 +187,11 @@ void MonthlyFeesTest::feesAreCountedByMonthAndPoint() {
 
     const Read result = read(meterId);
     QCOMPARE(result.monthFees, monthFees);
-    QCOMPARE(result.years.size(), size_t(1));
-    const YearComparison::Year& year = result.years.front();
+    QCOMPARE(result.figures.years.size(), size_t(1));
+    const ConsumptionFigures::Year& year = result.figures.years.front();
     double feesOfTheYear = 0;
     double energy = 0;
-    for (const MonthlyTotals::Month& month : result.totals.months()) {
+    for (const ConsumptionFigures::Month& month : result.figures.months) {
         feesOfTheYear += month.fees;
         energy += month.cost;
         QCOMPARE(month.totalCost(), month.cost + month.fees);
@@ -208,7 +199,6 @@ void MonthlyFeesTest::feesAreCountedByMonthAndPoint() {
     QVERIFY(energy > 0);
     QVERIFY(qAbs(year.fees - feesOfTheYear) < 1e-9);
     QVERIFY(qAbs(year.cost - (energy + feesOfTheYear)) < 1e-9);
-    QCOMPARE(result.totals.years().front().fees, year.fees);
 }
 
 // A fee is checked like a price: two of one name at one point must not

@@ -1,16 +1,13 @@
 // The reckoning rules without a database: reading sequences into pairs,
 // amounts and remarks; what a meter's registers count as; days into months
 // and years; prices into costs.
+#include "logbook/ConsumptionSummary.h"
 #include "logbook/DayShares.h"
 #include "logbook/MeterRegisters.h"
-#include "logbook/MonthComparison.h"
-#include "logbook/MonthlyTotals.h"
 #include "logbook/PriceList.h"
 #include "logbook/ReadingPairs.h"
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
-#include "logbook/YearComparison.h"
-#include "logbook/YearForecast.h"
 #include "store/Schema.h"
 
 #include <QtTest>
@@ -64,10 +61,42 @@ TariffPeriod tariff(const QString& package, const QString& type, const QDate& fr
     return {0, package, QStringLiteral("hind"), type, from, until, price};
 }
 
-// kWh spread over the days from `from` up to `to`, priced by the list.
+// kWh spread over the days from `from` up to `to`, priced by the list: one
+// pair of readings.
 PricedDays spread(EnergyKind kind, const char* from, const char* to, double kwh,
                   const PriceList& prices = {}) {
-    return {kind, day(from), day(to), kwh, prices.stretches(day(from), day(to))};
+    PricedDays days;
+    days.kind = kind;
+    days.from = day(from);
+    days.to = day(to);
+    days.kwh = kwh;
+    days.prices = prices.stretches(days.from, days.to);
+    return days;
+}
+
+// The same kWh read monthly: each pair cut into pairs of a calendar month
+// at most, the kWh shared by days.
+std::vector<PricedDays> monthly(const std::vector<PricedDays>& pairs) {
+    std::vector<PricedDays> cut;
+    for (const PricedDays& pair : pairs) {
+        const double perDay = pair.kwh / static_cast<double>(pair.from.daysTo(pair.to));
+        for (QDate from = pair.from; from < pair.to;) {
+            const QDate to = std::min(pair.to, QDate(from.year(), from.month(), 1).addMonths(1));
+            PricedDays part = pair;
+            part.from = from;
+            part.to = to;
+            part.kwh = perDay * static_cast<double>(from.daysTo(to));
+            cut.push_back(part);
+            from = to;
+        }
+    }
+    return cut;
+}
+
+// The figures of readings that end by `today`.
+ConsumptionFigures figuresOf(const std::vector<PricedDays>& counted,
+                             const QDate& today = QDate(2030, 1, 1)) {
+    return ConsumptionSummary(counted, {}, today).household();
 }
 
 PriceList everyDayAt(double euros) {
@@ -101,6 +130,8 @@ private slots:
     void monthsComparedWithTheMonthAYearEarlier();
     void yearForecastLeansOnTheYearBefore_data();
     void yearForecastLeansOnTheYearBefore();
+    void figuresFollowTheDaysCoveredUpToToday_data();
+    void figuresFollowTheDaysCoveredUpToToday();
     void invalidPricesAreRefused_data();
     void invalidPricesAreRefused();
     void theEditorTakesWhatTheColumnsHold();
@@ -421,11 +452,11 @@ void ReckoningTest::pricePeriods() {
 }
 
 void ReckoningTest::yearsAddUpTheirMonthsByKind() {
-    MonthlyTotals totals;
-    totals.add(spread(EnergyKind::Day, "2023-12-17", "2024-01-06", 40, everyDayAt(0.2)));
-    totals.add(spread(EnergyKind::Night, "2024-01-01", "2024-02-01", 31, everyDayAt(0.1)));
-    totals.add(spread(EnergyKind::Other, "2024-01-01", "2024-02-01", 1000, everyDayAt(0.1)));
-    const std::vector<MonthlyTotals::Month> months = totals.months();
+    const ConsumptionFigures figures =
+        figuresOf({spread(EnergyKind::Day, "2023-12-17", "2024-01-06", 40, everyDayAt(0.2)),
+                   spread(EnergyKind::Night, "2024-01-01", "2024-02-01", 31, everyDayAt(0.1)),
+                   spread(EnergyKind::Other, "2024-01-01", "2024-02-01", 1000, everyDayAt(0.1))});
+    const std::vector<ConsumptionFigures::Month>& months = figures.months;
     QCOMPARE(months.size(), size_t(2));
     QCOMPARE(months[0].month, day("2023-12-01"));
     QCOMPARE(months[0].kwh[1], 30.0);
@@ -433,7 +464,7 @@ void ReckoningTest::yearsAddUpTheirMonthsByKind() {
     QCOMPARE(months[1].kwh[2], 31.0);
     QCOMPARE(months[1].totalKwh(), 41.0);
     QCOMPARE(months[1].cost, 2.0 + 3.1);
-    const std::vector<MonthlyTotals::Year> years = totals.years();
+    const std::vector<ConsumptionFigures::Year>& years = figures.years;
     QCOMPARE(years.size(), size_t(2));
     QCOMPARE(years[0].year, 2023);
     QCOMPARE(years[0].kwh, 30.0);
@@ -449,9 +480,8 @@ void ReckoningTest::monthsTakeEachDayAtItsPrice() {
                                         price(2, "", "päev", "2023-06-01", nullptr, 0.20)})
                                  .applying(QString(), EnergyKind::Day);
     QCOMPARE(prices.costOf(day("2023-05-15"), day("2023-06-15"), 310).total, 45.0);
-    MonthlyTotals totals;
-    totals.add(spread(EnergyKind::Day, "2023-05-15", "2023-06-15", 310, prices));
-    const std::vector<MonthlyTotals::Month> months = totals.months();
+    const std::vector<ConsumptionFigures::Month> months =
+        figuresOf({spread(EnergyKind::Day, "2023-05-15", "2023-06-15", 310, prices)}).months;
     QCOMPARE(months.size(), size_t(2));
     QCOMPARE(months[0].kwh[1], 170.0);
     QCOMPARE(months[0].cost, 17.0);
@@ -465,20 +495,20 @@ void ReckoningTest::yearsComparedOverTheSameDays_data() {
 
     // 1 kWh a day.
     QTest::newRow("a year so far against the same days of the year before")
-        << std::vector{spread(EnergyKind::AllDay, "2022-01-01", "2023-01-01", 365),
-                       spread(EnergyKind::AllDay, "2023-01-01", "2024-03-05", 429)}
+        << monthly({spread(EnergyKind::AllDay, "2022-01-01", "2023-01-01", 365),
+                    spread(EnergyKind::AllDay, "2023-01-01", "2024-03-05", 429)})
         << QStringList{"2022 01-01..12-31 365", "2023 01-01..12-31 365 | 01-01..12-31 365",
                        "2024 01-01..03-04 64 | 01-01..03-04 63"};
     QTest::newRow("a history begun within a year: that year and the next compare with nothing")
-        << std::vector{spread(EnergyKind::AllDay, "2022-06-01", "2024-01-01", 579)}
+        << monthly({spread(EnergyKind::AllDay, "2022-06-01", "2024-01-01", 579)})
         << QStringList{"2022 06-01..12-31 214", "2023 01-01..12-31 365"};
     QTest::newRow("day and night together; a check register counts in none")
-        << std::vector{spread(EnergyKind::Day, "2023-01-01", "2024-02-01", 396),
-                       spread(EnergyKind::Night, "2023-01-01", "2024-02-01", 396),
-                       spread(EnergyKind::Other, "2020-01-01", "2025-01-01", 1827)}
+        << monthly({spread(EnergyKind::Day, "2023-01-01", "2024-02-01", 396),
+                    spread(EnergyKind::Night, "2023-01-01", "2024-02-01", 396),
+                    spread(EnergyKind::Other, "2020-01-01", "2025-01-01", 1827)})
         << QStringList{"2023 01-01..12-31 730", "2024 01-01..01-31 62 | 01-01..01-31 62"};
     QTest::newRow("a year ending on 29 February against 28 February")
-        << std::vector{spread(EnergyKind::AllDay, "2023-01-01", "2024-03-01", 425)}
+        << monthly({spread(EnergyKind::AllDay, "2023-01-01", "2024-03-01", 425)})
         << QStringList{"2023 01-01..12-31 365", "2024 01-01..02-29 60 | 01-01..02-28 59"};
 }
 
@@ -487,7 +517,7 @@ void ReckoningTest::yearsComparedOverTheSameDays() {
     QFETCH(QStringList, years);
     QStringList found;
     const QString days = QStringLiteral("MM-dd");
-    for (const YearComparison::Year& year : YearComparison::of(counted)) {
+    for (const ConsumptionFigures::Year& year : figuresOf(counted).years) {
         QString line = QStringLiteral("%1 %2..%3 %4")
                            .arg(year.year)
                            .arg(year.first.toString(days), year.last.toString(days))
@@ -514,14 +544,7 @@ std::vector<PricedDays> yearBeforeAndSince(const char* from, const char* to) {
         counted.push_back(spread(EnergyKind::AllDay, qPrintable(since.toString(Qt::ISODate)), to,
                                  2.0 * static_cast<double>(since.daysTo(day(to))),
                                  everyDayAt(0.2)));
-    return counted;
-}
-
-MonthlyTotals totalsOf(const std::vector<PricedDays>& counted) {
-    MonthlyTotals totals;
-    for (const PricedDays& days : counted)
-        totals.add(days);
-    return totals;
+    return monthly(counted);
 }
 
 QString percent(const std::optional<double>& change) {
@@ -549,7 +572,7 @@ void ReckoningTest::monthsComparedWithTheMonthAYearEarlier_data() {
         << yearBeforeAndSince("2023-02-10", "2024-04-01")
         << QStringList{"2024-01 62 whole", "2024-02 58 whole", "2024-03 62 whole | 31 100.0 300.0"};
     QTest::newRow("the February after a leap one")
-        << std::vector{spread(EnergyKind::AllDay, "2024-01-01", "2025-03-01", 425)}
+        << monthly({spread(EnergyKind::AllDay, "2024-01-01", "2025-03-01", 425)})
         << QStringList{"2024-12 31 whole", "2025-01 31 whole | 31 0.0 -",
                        "2025-02 28 whole | 29 -3.4 -"};
 }
@@ -557,13 +580,11 @@ void ReckoningTest::monthsComparedWithTheMonthAYearEarlier_data() {
 void ReckoningTest::monthsComparedWithTheMonthAYearEarlier() {
     QFETCH(std::vector<PricedDays>, counted);
     QFETCH(QStringList, months);
-    const std::vector<MonthComparison::Month> compared =
-        MonthComparison::of(totalsOf(counted).months(), CountedSpan::of(counted));
     QStringList found;
-    for (const MonthComparison::Month& month : compared) {
+    for (const ConsumptionFigures::Month& month : figuresOf(counted).months) {
         QString line = QStringLiteral("%1 %2 %3")
                            .arg(month.month.toString(QStringLiteral("yyyy-MM")))
-                           .arg(month.kwh, 0, 'f', 0)
+                           .arg(month.totalKwh(), 0, 'f', 0)
                            .arg(month.whole ? QStringLiteral("whole") : QStringLiteral("part"));
         if (month.yearBefore) {
             line += QStringLiteral(" | %1 %2 %3")
@@ -600,14 +621,199 @@ void ReckoningTest::yearForecastLeansOnTheYearBefore_data() {
 void ReckoningTest::yearForecastLeansOnTheYearBefore() {
     QFETCH(std::vector<PricedDays>, counted);
     QFETCH(QString, forecast);
-    const std::optional<YearForecast> found =
-        YearForecast::of(totalsOf(counted).months(), CountedSpan::of(counted));
+    // Today is the day of the newest reading.
+    const std::optional<ConsumptionFigures::Forecast> found =
+        figuresOf(counted, counted.back().to).forecast;
     QCOMPARE(found ? QStringLiteral("%1 %2 %3 %4")
                          .arg(found->year)
                          .arg(found->kwhSoFar, 0, 'f', 0)
                          .arg(found->kwh, 0, 'f', 0)
                          .arg(found->cost, 0, 'f', 1)
                    : QStringLiteral("none"),
+             forecast);
+}
+
+namespace {
+
+// A register's readings a calendar month apart, `perDay` kWh a day.
+std::vector<PricedDays> readMonthly(int point, int meter, int display, EnergyKind kind,
+                                    const char* from, const char* to, double perDay,
+                                    const PriceList& prices = everyDayAt(0.1)) {
+    PricedDays pair = spread(kind, from, to, perDay * day(from).daysTo(day(to)), prices);
+    pair.pointId = point;
+    pair.meterId = meter;
+    pair.displayId = display;
+    return monthly({pair});
+}
+
+std::vector<PricedDays> joined(std::initializer_list<std::vector<PricedDays>> parts) {
+    std::vector<PricedDays> all;
+    for (const std::vector<PricedDays>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TariffPeriod monthlyFee(double euros) {
+    return {
+        0,       QString(), QStringLiteral("võrk"), QStringLiteral("kuutasu"), day("2020-01-01"),
+        QDate(), euros};
+}
+
+// "2024-03 90 [fee 10.00] whole|part N [estimate] [unpriced N] [| kWh a year
+// earlier, change of kWh, change of euros]"
+QString describe(const ConsumptionFigures::Month& month) {
+    QString line = QStringLiteral("%1 %2")
+                       .arg(month.month.toString(QStringLiteral("yyyy-MM")))
+                       .arg(month.totalKwh(), 0, 'f', 0);
+    if (month.fees > 0)
+        line += QStringLiteral(" fee %1").arg(month.fees, 0, 'f', 2);
+    line += month.whole ? QStringLiteral(" whole") : QStringLiteral(" part %1").arg(month.days);
+    if (month.estimate)
+        line += QStringLiteral(" estimate");
+    if (month.unpricedDays > 0)
+        line += QStringLiteral(" unpriced %1").arg(month.unpricedDays);
+    if (month.yearBefore) {
+        line += QStringLiteral(" | %1 %2 %3")
+                    .arg(month.yearBefore->kwh, 0, 'f', 0)
+                    .arg(percent(month.kwhChange()), percent(month.costChange()));
+    }
+    return line;
+}
+
+// "2024 3650 365 whole|part [| kWh of the same days a year before, change]"
+QString describe(const ConsumptionFigures::Year& year) {
+    QString line = QStringLiteral("%1 %2 %3 %4")
+                       .arg(year.year)
+                       .arg(year.kwh, 0, 'f', 0)
+                       .arg(year.days)
+                       .arg(year.whole ? QStringLiteral("whole") : QStringLiteral("part"));
+    if (year.before)
+        line += QStringLiteral(" | %1 %2")
+                    .arg(year.before->kwh, 0, 'f', 0)
+                    .arg(percent(year.kwhChange()));
+    return line;
+}
+
+} // namespace
+
+void ReckoningTest::figuresFollowTheDaysCoveredUpToToday_data() {
+    QTest::addColumn<std::vector<PricedDays>>("counted");
+    QTest::addColumn<std::vector<TariffPeriod>>("tariffs");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("meterId"); // 0: the household
+    // The months named here, as describe() writes them; none of the others
+    // is looked at.
+    QTest::addColumn<QStringList>("months");
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QString>("forecast"); // "year kWh", or "none"
+
+    const EnergyKind allDay = EnergyKind::AllDay;
+    // The old flat read up to 10.03.2024, the new one from 01.05.2024; April
+    // 2024 nobody read.
+    QTest::newRow("a move")
+        << joined({readMonthly(1, 10, 100, allDay, "2023-01-01", "2024-03-10", 10),
+                   readMonthly(2, 20, 200, allDay, "2024-05-01", "2025-06-01", 10)})
+        << std::vector<TariffPeriod>{} << day("2025-06-01") << 0
+        << QStringList{"2024-02 290 whole | 280 3.6 3.6",
+                       "2024-03 90 part 9 | 310 - -",
+                       "2024-05 310 whole | 310 0.0 0.0",
+                       "2025-03 310 whole",
+                       "2025-04 300 whole",
+                       "2025-05 310 whole | 310 0.0 0.0"}
+        << QStringList{"2023 3650 365 whole", "2024 3140 314 part", "2025 1510 151 part"}
+        << QStringLiteral("2025 3650");
+    // Meter 11 took meter 10's place on 01.02.2024; 10 € a month at every point.
+    const auto exchange = joined({readMonthly(1, 10, 100, allDay, "2024-01-01", "2024-02-01", 1),
+                                  readMonthly(1, 11, 110, allDay, "2024-02-01", "2024-03-01", 1)});
+    const std::vector<TariffPeriod> fee{monthlyFee(10)};
+    QTest::newRow("an exchange: the old meter's fee")
+        << exchange << fee << day("2030-01-01") << 10 << QStringList{"2024-01 31 fee 10.00 whole"}
+        << QStringList{"2024 31 31 part"} << QStringLiteral("none");
+    QTest::newRow("an exchange: the new meter's fee")
+        << exchange << fee << day("2030-01-01") << 11 << QStringList{"2024-02 29 fee 10.00 whole"}
+        << QStringList{"2024 29 29 part"} << QStringLiteral("none");
+    QTest::newRow("an exchange: the point's fee every month")
+        << exchange << fee << day("2030-01-01") << 0
+        << QStringList{"2024-01 31 fee 10.00 whole", "2024-02 29 fee 10.00 whole"}
+        << QStringList{"2024 60 60 part"} << QStringLiteral("none");
+    // The day register's readings end a month before the night register's.
+    QTest::newRow("a register missing")
+        << joined({readMonthly(1, 10, 100, EnergyKind::Day, "2023-01-01", "2024-02-01", 2),
+                   readMonthly(1, 10, 101, EnergyKind::Night, "2023-01-01", "2024-03-01", 1)})
+        << std::vector<TariffPeriod>{} << day("2030-01-01") << 10
+        << QStringList{"2024-01 93 whole | 93 0.0 0.0", "2024-02 29 part 29 | 84 - -"}
+        << QStringList{"2023 1095 365 whole", "2024 122 60 part"} << QStringLiteral("none");
+    // Readings dated up to 2026 on a day of May 2024: the days after it are
+    // not counted, and the forecast is for 2024.
+    QTest::newRow("readings after today")
+        << readMonthly(1, 10, 100, allDay, "2023-01-01", "2026-01-01", 1)
+        << std::vector<TariffPeriod>{} << day("2024-05-16") << 0
+        << QStringList{"2024-04 30 whole | 30 0.0 0.0", "2024-05 15 part 15 | 31 - -"}
+        << QStringList{"2023 365 365 whole", "2024 136 136 part | 135 0.7"}
+        << QStringLiteral("2024 366");
+    // One reading in 1990, the next in 2024, monthly since.
+    QTest::newRow("a pair of decades")
+        << joined({std::vector{[] {
+                       PricedDays pair =
+                           spread(allDay, "1990-01-01", "2024-01-01", 46000, everyDayAt(0.1));
+                       pair.meterId = 10;
+                       pair.displayId = 100;
+                       return pair;
+                   }()},
+                   readMonthly(0, 10, 100, allDay, "2024-01-01", "2025-03-01", 1)})
+        << std::vector<TariffPeriod>{} << day("2030-01-01") << 10
+        << QStringList{"2023-12 115 whole estimate", "2024-01 31 whole",
+                       "2025-01 31 whole | 31 0.0 0.0"}
+        << QStringList{"2023 1352 365 whole", "2024 366 366 whole", "2025 59 59 part | 59 0.0"}
+        << QStringLiteral("none");
+    // The price ends on 09.02.2024: 20 of February's days have none.
+    const PriceList priceEnds = PriceList({price(1, "", "24h", "2023-01-01", "2024-02-09", 0.10)})
+                                    .applying(QString(), allDay);
+    QTest::newRow("days without a price")
+        << readMonthly(1, 10, 100, allDay, "2023-01-01", "2024-03-01", 1, priceEnds)
+        << std::vector<TariffPeriod>{} << day("2030-01-01") << 0
+        << QStringList{"2024-01 31 whole | 31 0.0 0.0", "2024-02 29 whole unpriced 20 | 28 3.6 -"}
+        << QStringList{"2023 365 365 whole", "2024 60 60 part | 59 1.7"} << QStringLiteral("none");
+    const auto leftFlat = readMonthly(1, 10, 100, allDay, "2023-01-01", "2024-03-10", 1);
+    QTest::newRow("a flat left: no forecast")
+        << leftFlat << std::vector<TariffPeriod>{} << day("2024-05-11") << 0
+        << QStringList{"2024-03 9 part 9 | 31 - -"}
+        << QStringList{"2023 365 365 whole", "2024 69 69 part | 68 1.5"} << QStringLiteral("none");
+    QTest::newRow("a flat read lately: a forecast")
+        << leftFlat << std::vector<TariffPeriod>{} << day("2024-05-09") << 0
+        << QStringList{"2024-03 9 part 9 | 31 - -"}
+        << QStringList{"2023 365 365 whole", "2024 69 69 part | 68 1.5"}
+        << QStringLiteral("2024 366");
+}
+
+void ReckoningTest::figuresFollowTheDaysCoveredUpToToday() {
+    QFETCH(std::vector<PricedDays>, counted);
+    QFETCH(std::vector<TariffPeriod>, tariffs);
+    QFETCH(QDate, today);
+    QFETCH(int, meterId);
+    QFETCH(QStringList, months);
+    QFETCH(QStringList, years);
+    QFETCH(QString, forecast);
+    const ConsumptionSummary summary(counted, tariffs, today);
+    const ConsumptionFigures figures = meterId ? summary.ofMeter(meterId) : summary.household();
+    QStringList foundMonths;
+    for (const ConsumptionFigures::Month& month : figures.months) {
+        const QString line = describe(month);
+        if (std::any_of(months.begin(), months.end(),
+                        [&](const QString& wanted) { return wanted.left(7) == line.left(7); }))
+            foundMonths << line;
+    }
+    QCOMPARE(foundMonths, months);
+    QVERIFY(figures.months.back().month <= today);
+    QStringList foundYears;
+    for (const ConsumptionFigures::Year& year : figures.years)
+        foundYears << describe(year);
+    // The latest years.
+    QCOMPARE(foundYears.mid(foundYears.size() - years.size()), years);
+    QCOMPARE(figures.forecast ? QStringLiteral("%1 %2")
+                                    .arg(figures.forecast->year)
+                                    .arg(figures.forecast->kwh, 0, 'f', 0)
+                              : QStringLiteral("none"),
              forecast);
 }
 

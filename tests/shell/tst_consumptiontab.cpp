@@ -266,18 +266,16 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     QCOMPARE(widget<QLabel>("costNote")->text(),
              QStringLiteral("Osal arvestustel hind puudub: lisage hind allpool."));
 
-    // 2024 so far, 1 January to 29 February, against the same days of 2023:
-    // 118 kWh and 5.90 euros then.
+    // 2024 so far, 1 January to 29 February; 2023 was read twice a year, an
+    // estimate that nothing is set against.
     const auto* years = widget<QTableView>("yearTotals");
     QCOMPARE(rowsOf(years), 2);
-    QCOMPARE(rowOf(years, 0),
-             (QStringList{"2024", "120.0000", "1.6949", "12.0000", "103.3898", "0.0000"}));
-    QCOMPARE(textAt(years, 0, 0),
-             QStringLiteral("2024 (01.01.–29.02., võrreldud 2023 samade päevadega)"));
-    // A whole year whose year before was not counted is compared with nothing.
+    QCOMPARE(rowOf(years, 0), (QStringList{"2024", "120.0000", QStringLiteral("–"), "12.0000",
+                                           QStringLiteral("–"), "0.0000"}));
+    QCOMPARE(textAt(years, 0, 0), QStringLiteral("2024 (01.01.–29.02., 60 päeva)"));
     QCOMPARE(rowOf(years, 1), (QStringList{"2023", "730.0000", QStringLiteral("–"), "36.5000",
                                            QStringLiteral("–"), "0.0000"}));
-    QCOMPARE(textAt(years, 1, 0), QString("2023"));
+    QCOMPARE(textAt(years, 1, 0), QString("2023, hinnang"));
 
     // The pair of 2024-01-01 and 2024-03-01 of the day display was completed at start.
     const auto* reckonings = widget<QTableView>("reckoningsGrid");
@@ -857,57 +855,47 @@ void ConsumptionTabTest::wholeHouseholdSumsEveryMeter() {
              QString("M-10"));
 }
 
-// Meter 10 from January 2023 to February 2024; the rest of 2024 is
-// estimated from March to December 2023: 306 days of 1 kWh on each display,
-// the day one's at 0.10 euros, the night one's unpriced.
+// Meter 10 from January 2023 to February 2024, read twice in 2023 and
+// monthly since, the night display unpriced; its readings ended long ago.
 void ConsumptionTabTest::monthsBesideTheYearBeforeAndTheYearsForecast() {
     fillFixture(m_program->home);
     QVERIFY(m_program->start());
     showTab();
     QVERIFY(m_program->waitUntilIdle());
 
-    // The chosen year's months, newest first.
+    // The chosen year's months, newest first; 2023's are estimates, set
+    // against nothing, and so is no month of 2024 a year later.
     const auto* months = widget<QTableView>("monthTotals");
     QCOMPARE(rowsOf(months), 2);
-    QCOMPARE(textAt(months, 0, 0), QString("02.2024"));
-    QCOMPARE(rowOf(months, 0), (QStringList{"2024-02-01", "58.0000", "56.0000", "3.5714", "5.8000",
-                                            "2.8000", "107.1429"}));
-    QCOMPARE(rowOf(months, 1), (QStringList{"2024-01-01", "62.0000", "62.0000", "0.0000", "6.2000",
-                                            "3.1000", "100.0000"}));
-    const QLocale locale;
-    const auto forecastText = [&](double kwh, double euros, double kwhSoFar) {
-        return QStringLiteral("Aasta 2024 prognoos: umbes %1 kWh ja %2 € (29.02.2024 seisuga %3 "
-                              "kWh ja %4 €, ülejäänud kuud nagu aastal 2023)")
-            .arg(locale.toString(kwh, 'f', 0), locale.toString(euros, 'f', 2),
-                 locale.toString(kwhSoFar, 'f', 0), locale.toString(12.0, 'f', 2));
-    };
-    auto* forecast = widget<QLabel>("yearForecast");
-    QVERIFY(forecast->isVisible());
-    QCOMPARE(forecast->text(), forecastText(732, 42.6, 120));
+    QCOMPARE(textAt(months, 0, 0), QStringLiteral("02.2024 (hind puudub 29 päeval)"));
+    QCOMPARE(rowOf(months, 0),
+             (QStringList{"2024-02-01", "58.0000", QStringLiteral("–"), QStringLiteral("–"),
+                          "5.8000", QStringLiteral("–"), QStringLiteral("–")}));
+    // A flat whose readings ended more than two months ago gets no forecast.
+    QVERIFY(!widget<QLabel>("yearForecast")->isVisible());
 
-    // Every month: the first year's have nothing a year earlier.
     widget<QComboBox>("consumptionYear")->setCurrentText(QStringLiteral("kõik aastad"));
     QCOMPARE(rowsOf(months), 14);
+    QCOMPARE(textAt(months, 13, 0), QStringLiteral("01.2023 (hinnang, hind puudub 31 päeval)"));
     QCOMPARE(rowOf(months, 13),
              (QStringList{"2023-01-01", "62.0000", QStringLiteral("–"), QStringLiteral("–"),
                           "3.1000", QStringLiteral("–"), QStringLiteral("–")}));
 
-    // The household leans on the year before of every meter it has.
+    // The household: January 2024 with meter 11 too.
     auto* choice = widget<QComboBox>("consumptionMeter");
     choice->setCurrentIndex(0);
     emit choice->activated(0);
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(forecast->text(), forecastText(763, 42.6, 151));
+    QVERIFY(!widget<QLabel>("yearForecast")->isVisible());
     QCOMPARE(rowOf(months, 1).mid(0, 4),
-             (QStringList{"2024-01-01", "93.0000", "62.0000", "50.0000"}));
+             (QStringList{"2024-01-01", "93.0000", QStringLiteral("–"), QStringLiteral("–")}));
 
-    // Meter 11 began in 2024: no year before, no estimate.
+    // Meter 11 began in 2024: no year before.
     const int meter11 = choice->findText(QStringLiteral("M-11"), Qt::MatchEndsWith);
     QVERIFY(meter11 > 0);
     choice->setCurrentIndex(meter11);
     emit choice->activated(meter11);
     QVERIFY(m_program->waitUntilIdle());
-    QVERIFY(!forecast->isVisible());
     QCOMPARE(rowOf(months, 0),
              (QStringList{"2024-01-01", "31.0000", QStringLiteral("–"), QStringLiteral("–"),
                           "0.0000", QStringLiteral("–"), QStringLiteral("–")}));
