@@ -70,10 +70,9 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     m_reminder->setTextFormat(Qt::PlainText);
     m_status->addPermanentWidget(m_reminder);
 
-    // The caption's leading blanks leave room for the checkbox, which sits on
-    // them, so the caption reads as the checkbox's label.
-    auto* caption =
-        new QLabel(tr("        Luban programmil logida tarbimiskohtade infot !"), panel);
+    // The checkbox sits in the caption's indent, so the caption reads as the
+    // checkbox's label.
+    auto* caption = new QLabel(tr("Luban programmil logida tarbimiskohtade infot!"), panel);
     caption->setObjectName(QStringLiteral("consentCaption"));
     caption->setTextFormat(Qt::PlainText);
     caption->setFont(Look::tahoma(15));
@@ -83,6 +82,8 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     m_consent = new QCheckBox(panel);
     m_consent->setObjectName(QStringLiteral("staton"));
     m_consent->setChecked(false);
+    caption->setIndent(m_consent->sizeHint().width() +
+                       caption->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     connect(m_consent, &QCheckBox::toggled, this, &PortalTab::storeConsent);
     auto* captionRow = new QGridLayout;
     captionRow->setContentsMargins(14, 0, 0, 0);
@@ -111,7 +112,7 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
 
     QLabel* version = Look::smoothLabel(
         QStringLiteral("AdvSmoothLabel3"),
-        tr("Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja"), panel);
+        tr("Tarbimiskoha näitude järelkontrolli ja statistika moodul 0.19. Koostaja:"), panel);
     m_link = new QLabel(withoutScheme(m_settings.linkAddress()), panel);
     m_link->setObjectName(QStringLiteral("Label1"));
     m_link->setTextFormat(Qt::PlainText);
