@@ -1,5 +1,7 @@
 #include "MonthTotalsModel.h"
 
+#include "Convention.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -9,7 +11,7 @@ using Month = MonthComparison::Month;
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 
 QString monthName(const Month& month) {
-    const QString name = month.month.toString(QStringLiteral("MM.yyyy"));
+    const QString name = Convention::month(month.month);
     return month.whole
                ? name
                : QCoreApplication::translate("MonthTotalsModel", "%1 (osa kuust)").arg(name);

@@ -1,7 +1,9 @@
 #include "PortalTab.h"
 
+#include "Convention.h"
 #include "Look.h"
 #include "PortalPage.h"
+#include "RegisterNames.h"
 #include "store/Settings.h"
 
 #include <QCheckBox>
@@ -311,10 +313,11 @@ void PortalTab::showExpectedReadings(const std::vector<MeterExpectations::Displa
 
 // Whole kWh: what the meter's wheels show and the supplier is sent.
 QString PortalTab::expectedReadingText(const MeterExpectations::Display& display) {
-    const QString last = tr("Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)")
-                             .arg(display.meterNumber, display.displayNumber, display.displayType,
-                                  display.lastReading.simplified(),
-                                  display.lastDay.toString(QStringLiteral("dd.MM.yyyy")));
+    const QString last =
+        tr("Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)")
+            .arg(display.meterNumber, display.displayNumber,
+                 RegisterNames::shown(display.displayType), display.lastReading.simplified(),
+                 Convention::day(display.lastDay));
     const ExpectedReading& expected = display.expectation;
     if (!expected.known())
         return tr("%1; oodatavat näitu pole millest arvutada").arg(last);

@@ -1,5 +1,7 @@
 #include "YearTotalsModel.h"
 
+#include "Convention.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <optional>
@@ -15,8 +17,8 @@ constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 QString yearName(const Year& year) {
     if (year.whole())
         return QString::number(year.year);
-    const QString first = year.first.toString(QStringLiteral("dd.MM."));
-    const QString last = year.last.toString(QStringLiteral("dd.MM."));
+    const QString first = Convention::dayOfYear(year.first);
+    const QString last = Convention::dayOfYear(year.last);
     if (year.before)
         return QCoreApplication::translate("YearTotalsModel",
                                            "%1 (%2–%3, võrreldud %4 samade päevadega)")
