@@ -31,15 +31,14 @@ QString BackupRestore::restore(const QString& backupFile) const {
     if (!m_settings.databaseLocation().isEmpty())
         throw BackupError(BackupError::Kind::OnServer, m_settings.databaseLocation());
     if (!QFileInfo(backupFile).isFile())
-        throw BackupError(BackupError::Kind::Damaged,
-                          QStringLiteral("No such file: %1").arg(backupFile));
+        throw BackupError(BackupError::Kind::NotFound, QString(), backupFile);
     refuseUnwritableFolder();
     // Held until the restored file has taken the database's name: a copy of
     // the program that starts meanwhile is refused.
     const DatabaseLock alone(m_databasePath, DatabaseLock::Mode::Alone);
     if (alone.isTaken())
         throw BackupError(BackupError::Kind::InUse,
-                          QStringLiteral("Another Voltiva has %1 open").arg(m_databasePath));
+                          tr("Teine Voltiva hoiab faili %1 avatuna").arg(m_databasePath));
     refuseWhileHeld();
     restoreBeside(backupFile);
     const QString kept = keepCurrent();
@@ -79,9 +78,8 @@ void BackupRestore::refuseUnwritableFolder() const {
     QFile::remove(restoringPath());
     QTemporaryFile probe(folder + QStringLiteral("/.voltiva-probe-XXXXXX"));
     if (!probe.open())
-        throw BackupError(
-            BackupError::Kind::RestoredNotWritten,
-            QStringLiteral("Cannot write in %1: %2").arg(folder, probe.errorString()));
+        throw BackupError(BackupError::Kind::RestoredNotWritten,
+                          tr("Kausta %1 ei saa kirjutada: %2").arg(folder, probe.errorString()));
 }
 
 void BackupRestore::restoreBeside(const QString& backupFile) const {
@@ -89,9 +87,8 @@ void BackupRestore::restoreBeside(const QString& backupFile) const {
     try {
         const BackupSeal seal = BackupSeal::read(backupFile);
         if (seal.isDamaged())
-            throw BackupError(
-                BackupError::Kind::Damaged,
-                QStringLiteral("The digest at the end of %1 is damaged").arg(backupFile));
+            throw BackupError(BackupError::Kind::Damaged,
+                              tr("Faili %1 lõpus olev kontrollsumma on rikutud").arg(backupFile));
         {
             // The engine makes the file readable by its group: it is made the
             // user's alone as soon as it exists.
@@ -127,13 +124,13 @@ void BackupRestore::checkRestored(const QString& backupFile, const BackupSeal& s
     const QStringList foreign = OwnSchema::differences(restored);
     if (!foreign.isEmpty())
         throw BackupError(BackupError::Kind::Damaged,
-                          QStringLiteral("%1 is a backup of another program's database: %2")
+                          tr("%1 on teise programmi andmebaasi varukoopia: %2")
                               .arg(backupFile, foreign.join(QStringLiteral(", "))));
     if (seal.digest()) {
         const QStringList changed = ContentDigest::of(restored).differencesFrom(*seal.digest());
         if (!changed.isEmpty())
             throw BackupError(BackupError::Kind::Damaged,
-                              QStringLiteral("%1 holds other rows than when it was made: %2")
+                              tr("%1 sisaldab teisi ridu kui tegemise ajal: %2")
                                   .arg(backupFile, changed.join(QStringLiteral(", "))));
     }
     restored.close();
@@ -155,7 +152,7 @@ QString BackupRestore::keepCurrent() const {
 #endif
     if (!QFile::copy(m_databasePath, kept))
         throw BackupError(BackupError::Kind::RestoredNotWritten,
-                          QStringLiteral("Cannot keep %1 as %2").arg(m_databasePath, kept));
+                          tr("Faili %1 ei saa hoida failina %2").arg(m_databasePath, kept));
     PrivateFiles::restrictFile(kept);
     return kept;
 }

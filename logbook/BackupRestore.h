@@ -2,6 +2,7 @@
 
 #include "store/StopRequest.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class BackupSeal;
@@ -17,6 +18,8 @@ class Settings;
 // holds a whole database. A damaged backup leaves the database untouched.
 // Where there is no database yet, the backup becomes it.
 class BackupRestore {
+    Q_DECLARE_TR_FUNCTIONS(BackupRestore)
+
 public:
     // A stop requested while the backup is restored ends the restore within
     // about a second and leaves the database as it was.
@@ -24,7 +27,8 @@ public:
 
     // Returns the name the earlier database is kept under, empty where there
     // was none. Raises BackupError: InUse while another running copy holds
-    // the database, Damaged for a backup that cannot be restored, OnServer
+    // the database, NotFound for a backup file that is not there, Damaged
+    // for a backup that cannot be restored, OnServer
     // when the settings name a server, NotWritten when the restored file
     // cannot be written (no room, no rights, no folder). Raises the
     // DatabaseError of a stop when stopped.

@@ -77,9 +77,9 @@ void BackupWriter::backUp(const QString& partial) const {
 ContentDigest BackupWriter::check(const QString& partial) const {
     const QTemporaryDir folder;
     if (!folder.isValid())
-        throw BackupError(BackupError::Kind::NotWritten,
-                          QStringLiteral("No temporary folder to check the backup in: %1")
-                              .arg(folder.errorString()));
+        throw BackupError(
+            BackupError::Kind::NotWritten,
+            tr("Varukoopia kontrollimiseks pole ajutist kausta: %1").arg(folder.errorString()));
     const QString restored = QDir(folder.path()).filePath(QStringLiteral("check.fdb"));
     try {
         const DatabaseBackup backup(m_settings.databaseUser(), m_settings.databasePassword(),
@@ -92,8 +92,7 @@ ContentDigest BackupWriter::check(const QString& partial) const {
         const QStringList differences = found.differencesFrom(expected);
         if (!differences.isEmpty())
             throw BackupError(BackupError::Kind::CheckFailed,
-                              QStringLiteral("The restored backup holds other rows than the "
-                                             "database: ") +
+                              tr("Taastatud varukoopias on teised read kui andmebaasis: ") +
                                   differences.join(QStringLiteral(", ")));
         return found;
     } catch (const DatabaseError& error) {

@@ -2,6 +2,7 @@
 
 #include "store/ContentDigest.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class DatabaseConnection;
@@ -21,6 +22,8 @@ class Settings;
 // before anything is written (BackupTarget), and the finished backup takes its
 // name only while the name is free.
 class BackupWriter {
+    Q_DECLARE_TR_FUNCTIONS(BackupWriter)
+
 public:
     // The source connection is open on the database being backed up; its
     // rows are counted for the check.

@@ -33,8 +33,9 @@ int exitCodeOf(BackupError::Kind kind) {
 
 // The engine's or the file system's own words follow on a line of their own.
 int failWith(const BackupError& error, const QString& said) {
-    return WindowlessCommand::failWith(said + QLatin1Char('\n') + error.details(),
-                                       exitCodeOf(error.kind()));
+    const QString details = error.details();
+    return WindowlessCommand::failWith(
+        details.isEmpty() ? said : said + QLatin1Char('\n') + details, exitCodeOf(error.kind()));
 }
 
 int failWith(const BackupError& error) {

@@ -17,6 +17,8 @@ QString BackupMessages::problem(const BackupError& error) {
     case BackupError::Kind::CheckFailed:
         return tr("Varukoopia kontroll ebaõnnestus: sellest taastatud andmebaas ei vasta "
                   "praegusele. Faili ei loeta varukoopiaks.");
+    case BackupError::Kind::NotFound:
+        return tr("Faili %1 ei ole või see pole fail. Andmebaasi ei muudetud.").arg(error.file());
     case BackupError::Kind::Damaged:
         return tr("See fail ei ole terve Voltiva varukoopia. Andmebaasi ei muudetud.");
     case BackupError::Kind::InUse:

@@ -1,9 +1,12 @@
 #include "ConsumptionTab.h"
 
+#include "Convention.h"
 #include "ExportMessages.h"
+#include "FileDialogs.h"
 #include "Look.h"
 #include "MonthTotalsModel.h"
 #include "ReckoningsModel.h"
+#include "RegisterNames.h"
 #include "TariffEditor.h"
 #include "YearTotalsModel.h"
 #include "logbook/CsvExport.h"
@@ -15,7 +18,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -376,7 +378,7 @@ void ConsumptionTab::showPeriod() {
                                          [&](const auto& month) { return month.kwh[kind] > 0; });
         if (!counted)
             continue;
-        auto* set = new QBarSet(TariffEditor::kindName(EnergyKinds::counted[kind]));
+        auto* set = new QBarSet(RegisterNames::of(EnergyKinds::counted[kind]));
         for (const ConsumptionFigures::Month* month : values)
             *set << (month ? month->kwh[kind] : 0.0);
         energy->append(set);
@@ -437,16 +439,14 @@ void ConsumptionTab::showForecast() {
         tr("Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud "
            "kuud nagu aastal %7)")
             .arg(forecast->year)
-            .arg(QLocale().toString(forecast->kwh, 'f', 0),
-                 QLocale().toString(forecast->cost, 'f', 2),
-                 forecast->lastDay.toString(QStringLiteral("dd.MM.yyyy")),
-                 QLocale().toString(forecast->kwhSoFar, 'f', 0),
-                 QLocale().toString(forecast->costSoFar, 'f', 2))
+            .arg(Convention::decimal(forecast->kwh, 0), Convention::decimal(forecast->cost, 2),
+                 Convention::day(forecast->lastDay), Convention::decimal(forecast->kwhSoFar, 0),
+                 Convention::decimal(forecast->costSoFar, 2))
             .arg(forecast->year - 1));
 }
 
 void ConsumptionTab::chooseExportFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Kaust CSV-failidele"));
+    const QString folder = FileDialogs::existingFolder(this, tr("Kaust CSV-failidele"));
     if (!folder.isEmpty())
         exportTo(folder);
 }

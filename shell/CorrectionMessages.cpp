@@ -1,11 +1,13 @@
 #include "CorrectionMessages.h"
 
+#include "Convention.h"
+
 #include <QFileInfo>
 
 namespace {
 
 QString momentText(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    return Convention::moment(moment);
 }
 
 } // namespace
@@ -63,7 +65,7 @@ QString CorrectionMessages::written(const OwnRowsLog::Outcome& outcome) {
     case Problem::DayTaken:
         return tr("Näite ei viidud üle: näidikul %1 on sihtarvestil juba näit päeval %2. Midagi "
                   "ei muudetud.")
-            .arg(outcome.display, outcome.day.toString(QStringLiteral("dd.MM.yyyy")));
+            .arg(outcome.display, Convention::day(outcome.day));
     case Problem::None:
         break;
     }

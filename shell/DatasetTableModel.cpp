@@ -1,11 +1,11 @@
 #include "DatasetTableModel.h"
 
+#include "Convention.h"
 #include "logbook/DueReadings.h"
 #include "store/DatabaseError.h"
 #include "store/RecordDataset.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace {
 
@@ -145,23 +145,19 @@ Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-// Dates read day.month.year whatever the regional settings say: the portal
-// and the user write them so.
+// Days and numbers as the whole window writes them, whatever form the
+// portal stored them in.
 QString DatasetTableModel::displayText(const QVariant& value) {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime moment = value.toDateTime();
-        if (moment.time() == QTime(0, 0))
-            return moment.date().toString(QStringLiteral("dd.MM.yyyy"));
-        return moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    }
+    case QMetaType::QDateTime:
+        return Convention::moment(value.toDateTime());
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return Convention::day(value.toDate());
     case QMetaType::Double:
     case QMetaType::Float:
-        return QLocale::system().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return Convention::shortest(value.toDouble());
     default:
         return value.toString();
     }

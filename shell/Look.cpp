@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "Convention.h"
+
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QFrame>
@@ -72,7 +74,7 @@ QHeaderView::section:hover { background: #DCE8F7; }
 QDateEdit* Look::dayEdit(const QString& name, const QDate& day, QWidget* parent) {
     auto* edit = new QDateEdit(day, parent);
     edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setDisplayFormat(Convention::dayFormat());
     edit->setCalendarPopup(true);
     return edit;
 }

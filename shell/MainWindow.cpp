@@ -482,7 +482,7 @@ QString MainWindow::statusOf(const PageLog::Outcome& outcome) {
             .arg(tr("%n uut", "new consumption points", result.addedRows));
     if (result.addedReadings > 0)
         return tr("Salvestatud %n uut näitu (%1)", "%1: the meters", result.addedReadings)
-            .arg(tr("%n mõõtjat", "", result.metersWithNewReadings));
+            .arg(tr("%n arvestit", "", result.metersWithNewReadings));
     if (result.addedRows > 0)
         return tr("Salvestatud %n uut kirjet", "", result.addedRows);
     return tr("Uusi andmeid ei leitud");

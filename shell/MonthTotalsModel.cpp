@@ -1,5 +1,7 @@
 #include "MonthTotalsModel.h"
 
+#include "Convention.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -18,7 +20,7 @@ QString monthName(const Month& month) {
     if (month.unpricedDays > 0)
         marks << QCoreApplication::translate("MonthTotalsModel", "hind puudub %1 päeval")
                      .arg(month.unpricedDays);
-    const QString name = month.month.toString(QStringLiteral("MM.yyyy"));
+    const QString name = Convention::month(month.month);
     return marks.isEmpty() ? name
                            : QCoreApplication::translate("MonthTotalsModel", "%1 (%2)")
                                  .arg(name, marks.join(QStringLiteral(", ")));

@@ -1,7 +1,9 @@
 #include "PortalTab.h"
 
+#include "Convention.h"
 #include "Look.h"
 #include "PortalPage.h"
+#include "RegisterNames.h"
 #include "store/Settings.h"
 
 #include <QCheckBox>
@@ -70,10 +72,9 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     m_reminder->setTextFormat(Qt::PlainText);
     m_status->addPermanentWidget(m_reminder);
 
-    // The caption's leading blanks leave room for the checkbox, which sits on
-    // them, so the caption reads as the checkbox's label.
-    auto* caption =
-        new QLabel(tr("        Luban programmil logida tarbimiskohtade infot !"), panel);
+    // The checkbox sits in the caption's indent, so the caption reads as the
+    // checkbox's label.
+    auto* caption = new QLabel(tr("Luban programmil logida tarbimiskohtade infot!"), panel);
     caption->setObjectName(QStringLiteral("consentCaption"));
     caption->setTextFormat(Qt::PlainText);
     caption->setFont(Look::tahoma(15));
@@ -83,6 +84,8 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
     m_consent = new QCheckBox(panel);
     m_consent->setObjectName(QStringLiteral("staton"));
     m_consent->setChecked(false);
+    caption->setIndent(m_consent->sizeHint().width() +
+                       caption->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     connect(m_consent, &QCheckBox::toggled, this, &PortalTab::storeConsent);
     auto* captionRow = new QGridLayout;
     captionRow->setContentsMargins(14, 0, 0, 0);
@@ -111,7 +114,7 @@ PortalTab::PortalTab(const Settings& settings, QWidget* parent)
 
     QLabel* version = Look::smoothLabel(
         QStringLiteral("AdvSmoothLabel3"),
-        tr("Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja"), panel);
+        tr("Tarbimiskoha näitude järelkontrolli ja statistika moodul 0.19. Koostaja:"), panel);
     m_link = new QLabel(withoutScheme(m_settings.linkAddress()), panel);
     m_link->setObjectName(QStringLiteral("Label1"));
     m_link->setTextFormat(Qt::PlainText);
@@ -310,10 +313,11 @@ void PortalTab::showExpectedReadings(const std::vector<MeterExpectations::Displa
 
 // Whole kWh: what the meter's wheels show and the supplier is sent.
 QString PortalTab::expectedReadingText(const MeterExpectations::Display& display) {
-    const QString last = tr("Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)")
-                             .arg(display.meterNumber, display.displayNumber, display.displayType,
-                                  display.lastReading.simplified(),
-                                  display.lastDay.toString(QStringLiteral("dd.MM.yyyy")));
+    const QString last =
+        tr("Arvesti %1, näidik %2 (%3): viimane näit %4 (%5)")
+            .arg(display.meterNumber, display.displayNumber,
+                 RegisterNames::shown(display.displayType), display.lastReading.simplified(),
+                 Convention::day(display.lastDay));
     const ExpectedReading& expected = display.expectation;
     if (!expected.known())
         return tr("%1; oodatavat näitu pole millest arvutada").arg(last);

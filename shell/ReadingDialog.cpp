@@ -1,5 +1,6 @@
 #include "ReadingDialog.h"
 
+#include "Convention.h"
 #include "Look.h"
 #include "logbook/Logbook.h"
 #include "logbook/MeterPlace.h"
@@ -17,7 +18,7 @@
 namespace {
 
 QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
+    return Convention::day(day);
 }
 
 // A display is chosen, or typed, as its number and its type.

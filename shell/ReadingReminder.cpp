@@ -1,5 +1,6 @@
 #include "ReadingReminder.h"
 
+#include "Convention.h"
 #include "DesktopNotifier.h"
 #include "store/Settings.h"
 
@@ -35,8 +36,7 @@ void ReadingReminder::check() {
 QString ReadingReminder::statusText(const std::vector<DueReadings::Due>& due) {
     QStringList points;
     for (const DueReadings::Due& reading : due) {
-        points << QStringLiteral("%1 (%2)").arg(
-            reading.address, reading.date.toString(QStringLiteral("dd.MM.yyyy")));
+        points << QStringLiteral("%1 (%2)").arg(reading.address, Convention::day(reading.date));
     }
     if (points.isEmpty())
         return {};

@@ -1,5 +1,7 @@
 #include "ReckoningsModel.h"
 
+#include "RegisterNames.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -8,11 +10,17 @@ namespace {
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
+// The register's kind in the user's words; its type as stored is the tooltip.
 QString displayName(const Reckoning& reckoning) {
     const DisplayPlace& display = reckoning.display;
+    const QString kind = RegisterNames::shown(display.displayType);
     if (display.displayNumber.isEmpty())
-        return display.displayType;
-    return display.displayType + QStringLiteral(" (") + display.displayNumber + QLatin1Char(')');
+        return kind;
+    return kind + QStringLiteral(" (") + display.displayNumber + QLatin1Char(')');
+}
+
+QString storedType(const Reckoning& reckoning) {
+    return reckoning.display.displayType;
 }
 
 double perDay(const Reckoning& reckoning) {
@@ -41,7 +49,7 @@ std::vector<RowColumn<Reckoning>> columns() {
                              QCoreApplication::translate("ReckoningsModel", "Summa €"),
                              QCoreApplication::translate("ReckoningsModel", "Märkused")};
     return {
-        {titles.value(0), kText, displayName},
+        {titles.value(0), kText, displayName, nullptr, storedType},
         {titles.value(1), kText,
          [](const Reckoning& r) { return CellText::day(r.pair.previousDate); },
          [](const Reckoning& r) { return QVariant(r.pair.previousDate); }},

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Convention.h"
+
 #include <QDate>
-#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -11,28 +12,32 @@
 
 // One column of a grid over rows of a value type: its title, how its cells
 // are aligned, the text a row shows in it and the value behind that text
-// (which the text may round; none for a column of text only).
+// (which the text may round; none for a column of text only), and what a
+// cell says when pointed at (none: nothing).
 template <typename Row> struct RowColumn {
     using Text = std::function<QString(const Row&)>;
     using Value = std::function<QVariant(const Row&)>;
 
-    RowColumn(QString title, Qt::Alignment alignment, Text text, Value value = nullptr)
+    RowColumn(QString title, Qt::Alignment alignment, Text text, Value value = nullptr,
+              Text toolTip = nullptr)
         : title(std::move(title)), alignment(alignment), text(std::move(text)),
-          value(std::move(value)) {}
+          value(std::move(value)), toolTip(std::move(toolTip)) {}
 
     QString title;
     Qt::Alignment alignment;
     Text text;
     Value value;
+    Text toolTip;
 };
 
-// How the grids over value rows write numbers and days.
+// How the grids over value rows write numbers and days: by the window's
+// one convention.
 namespace CellText {
 inline QString decimal(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
+    return Convention::decimal(value, decimals);
 }
 inline QString day(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
+    return Convention::day(day);
 }
 // A change in per cent with its sign; a dash where there is nothing to
 // compare with.

@@ -43,6 +43,8 @@ public:
             return column.text(row);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.alignment);
+        case Qt::ToolTipRole:
+            return column.toolTip ? QVariant(column.toolTip(row)) : QVariant();
         case Qt::UserRole:
             return column.value ? column.value(row) : QVariant();
         case Qt::EditRole:

@@ -1,12 +1,12 @@
 #include "SettingsDialog.h"
 
+#include "FileDialogs.h"
 #include "Translators.h"
 #include "store/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,10 +173,10 @@ QWidget* SettingsDialog::backupChoices(const QString& defaultFolder) {
 }
 
 void SettingsDialog::chooseBackupFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Varukoopiate kaust"),
-                                                             m_backupFolder->text().isEmpty()
-                                                                 ? m_backupFolder->placeholderText()
-                                                                 : m_backupFolder->text());
+    const QString folder = FileDialogs::existingFolder(this, tr("Varukoopiate kaust"),
+                                                       m_backupFolder->text().isEmpty()
+                                                           ? m_backupFolder->placeholderText()
+                                                           : m_backupFolder->text());
     if (!folder.isEmpty())
         m_backupFolder->setText(folder);
 }
@@ -187,8 +187,8 @@ void SettingsDialog::chooseBackupToRestore() {
     const QString folder = m_backupFolder->text().trimmed().isEmpty()
                                ? m_backupFolder->placeholderText()
                                : m_backupFolder->text().trimmed();
-    const QString file = QFileDialog::getOpenFileName(this, tr("Taasta varukoopiast"), folder,
-                                                      tr("Varukoopiad (*.fbk);;Kõik failid (*)"));
+    const QString file = FileDialogs::openFile(this, tr("Taasta varukoopiast"), folder,
+                                               tr("Varukoopiad (*.fbk);;Kõik failid (*)"));
     if (file.isEmpty())
         return;
     const auto answer = QMessageBox::question(

@@ -1,17 +1,19 @@
 #include "StoredDataTab.h"
 
+#include "Convention.h"
 #include "CorrectionMessages.h"
 #include "DatasetTableModel.h"
+#include "FileDialogs.h"
 #include "ImportMessages.h"
 #include "Look.h"
 #include "ReadingDialog.h"
+#include "RegisterNames.h"
 #include "logbook/Columns.h"
 #include "logbook/Logbook.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -133,8 +135,8 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
 }
 
 void StoredDataTab::chooseImportFile() {
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("CSV-fail näitudega"), QString(), tr("CSV-failid (*.csv *.txt);;Kõik failid (*)"));
+    const QString file = FileDialogs::openFile(this, tr("CSV-fail näitudega"), QString(),
+                                               tr("CSV-failid (*.csv *.txt);;Kõik failid (*)"));
     if (!file.isEmpty())
         importFrom(file);
 }
@@ -440,6 +442,11 @@ void StoredDataTab::bindGrids() {
         {65, 65, 80});
     // A reading is stored as the portal's text, yet read as a number.
     readingColumns[3].alignment = Qt::AlignRight;
+    // The register's kind in the user's words, the portal's word for it beside.
+    readingColumns[1].shownAs = [](const QVariant& type) {
+        return RegisterNames::shown(type.toString());
+    };
+    readingColumns[1].toolTipOf = [](const QVariant& type) { return type.toString(); };
     readingColumns[4].shownAs = originText;
     readingColumns[4].toolTipOf = originToolTip;
     auto* readings = new DatasetTableModel(logbook.readingsView(), readingColumns, m_readings);
@@ -600,9 +607,7 @@ void StoredDataTab::removeReading() {
     const QString question =
         tr("Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.")
             .arg(selectedReading(QStringLiteral("READING")).toString().trimmed(),
-                 selectedReading(QStringLiteral("RDDATE"))
-                     .toDate()
-                     .toString(QStringLiteral("dd.MM.yyyy")));
+                 Convention::day(selectedReading(QStringLiteral("RDDATE")).toDate()));
     if (QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes)
         m_logbook->removeHandReading(readingId);
 }

@@ -1,7 +1,9 @@
 #include "TariffEditor.h"
 
+#include "Convention.h"
 #include "DayDialog.h"
 #include "Look.h"
+#include "RegisterNames.h"
 #include "TariffTableModel.h"
 #include "logbook/Columns.h"
 #include "logbook/Logbook.h"
@@ -27,6 +29,11 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     auto* pushButton = new QPushButton(text, parent);
     pushButton->setObjectName(name);
     return pushButton;
+}
+
+// A price as the user would type it, written as the window writes numbers.
+QString examplePrice(bool fee) {
+    return fee ? Convention::decimal(4.5, 2) : Convention::decimal(0.1543, 4);
 }
 
 // Either decimal mark is taken, whatever the region: prices are copied from
@@ -66,10 +73,10 @@ void TariffEditor::buildForm() {
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("tariffType"));
     for (const EnergyKind kind : EnergyKinds::counted)
-        m_type->addItem(kindName(kind), EnergyKinds::typeName(kind));
+        m_type->addItem(RegisterNames::of(kind), EnergyKinds::typeName(kind));
     m_price = new QLineEdit(this);
     m_price->setObjectName(QStringLiteral("tariffPrice"));
-    m_price->setPlaceholderText(QStringLiteral("0,1543"));
+    m_price->setPlaceholderText(examplePrice(false));
     m_from = Look::dayEdit(QStringLiteral("tariffFrom"), QDate::currentDate(), this);
     m_hasEnd = new QCheckBox(tr("Kuni:"), this);
     m_hasEnd->setObjectName(QStringLiteral("tariffHasEnd"));
@@ -167,7 +174,7 @@ void TariffEditor::showKind() {
     m_packageLabel->setText(fee ? tr("Tarbimiskoht:") : tr("Pakett:"));
     m_package->lineEdit()->setPlaceholderText(fee ? everyPointText() : everyPackageText());
     m_type->setEnabled(!fee);
-    m_price->setPlaceholderText(fee ? QStringLiteral("4,50") : QStringLiteral("0,1543"));
+    m_price->setPlaceholderText(examplePrice(fee));
     if (fee)
         fillPoints();
     else
@@ -289,8 +296,8 @@ void TariffEditor::load(int row) {
 std::optional<TariffPeriod> TariffEditor::entered() {
     const std::optional<double> price = priceOf(m_price->text());
     if (!price) {
-        say(feeForm() ? tr("Kuutasu peab olema arv, näiteks 4,50.")
-                      : tr("Hind peab olema arv, näiteks 0,1543."),
+        say(feeForm() ? tr("Kuutasu peab olema arv, näiteks %1.").arg(examplePrice(true))
+                      : tr("Hind peab olema arv, näiteks %1.").arg(examplePrice(false)),
             true);
         return std::nullopt;
     }
@@ -434,20 +441,6 @@ QString TariffEditor::everyPointText() {
 
 QString TariffEditor::monthlyFeeText() {
     return tr("kuutasu");
-}
-
-QString TariffEditor::kindName(EnergyKind kind) {
-    switch (kind) {
-    case EnergyKind::AllDay:
-        return tr("24h");
-    case EnergyKind::Day:
-        return tr("päev");
-    case EnergyKind::Night:
-        return tr("öö");
-    case EnergyKind::Other:
-        break;
-    }
-    return EnergyKinds::typeName(kind);
 }
 
 QString TariffEditor::problemText(TariffLog::Problem problem, bool fee) {

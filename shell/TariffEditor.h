@@ -39,9 +39,6 @@ public:
     // Reads the prices and the packages to choose from again.
     void reload();
 
-    // A display type as the user's language names it; the portal's own name
-    // of it is what is stored.
-    static QString kindName(EnergyKind kind);
     // The package box's entry for a price of every package.
     static QString everyPackageText();
     // The point box's entry for a fee of every consumption point.

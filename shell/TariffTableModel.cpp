@@ -1,5 +1,7 @@
 #include "TariffTableModel.h"
 
+#include "Convention.h"
+#include "RegisterNames.h"
 #include "TariffEditor.h"
 
 #include <QCoreApplication>
@@ -18,14 +20,14 @@ QString packageText(const TariffPeriod& tariff) {
 QString typeText(const TariffPeriod& tariff) {
     if (tariff.isFee())
         return TariffEditor::monthlyFeeText();
-    return tariff.kind() == EnergyKind::Other ? tariff.type : TariffEditor::kindName(tariff.kind());
+    return tariff.kind() == EnergyKind::Other ? tariff.type : RegisterNames::of(tariff.kind());
 }
 
 QString priceCellText(const TariffPeriod& tariff) {
     if (tariff.isFee())
         return QCoreApplication::translate("TariffTableModel", "%1 € kuus")
-            .arg(QLocale().toString(tariff.price, 'f', 2));
-    return QLocale().toString(tariff.price, 'f', 4);
+            .arg(Convention::decimal(tariff.price, 2));
+    return Convention::decimal(tariff.price, 4);
 }
 
 std::vector<RowColumn<TariffPeriod>> columns() {
@@ -62,7 +64,7 @@ int TariffTableModel::rowOfId(int id) const {
 // Prices are stored with six decimals; the form shows what was stored, so
 // that a form left as it was loaded matches its row.
 QString TariffTableModel::priceText(double price) {
-    QString text = QLocale().toString(price, 'f', 6);
+    QString text = Convention::decimal(price, 6);
     const QString decimalPoint = QLocale().decimalPoint();
     const qsizetype fourDecimals = text.indexOf(decimalPoint) + decimalPoint.size() + 4;
     while (text.size() > fourDecimals && text.endsWith(QLatin1Char('0')))
@@ -94,7 +96,7 @@ QVariant TariffTableModel::editValue(const TariffPeriod& tariff, int column) con
     case Package:
         return tariff.isFee() ? pointText(tariff) : packageText(tariff);
     case Type:
-        return TariffEditor::kindName(tariff.kind());
+        return RegisterNames::of(tariff.kind());
     case Price:
         return priceText(tariff.price);
     case Until:

@@ -49,9 +49,22 @@ QString Translators::code(Language language) {
     return QStringLiteral("et");
 }
 
+QLocale Translators::localeOf(Language language, QLocale::Territory region) {
+    switch (language) {
+    case Language::Estonian:
+        break;
+    case Language::English:
+        return QLocale(QLocale::English, region);
+    case Language::Russian:
+        return QLocale(QLocale::Russian, region);
+    }
+    return QLocale(QLocale::Estonian, region);
+}
+
 // Estonian needs its own file too: it words the plurals, and Qt's words.
 // English needs none of Qt's, which speaks it already.
-Translators::Translators(Language language) : m_language(language) {
+Translators::Translators(Language language, QLocale::Territory region) : m_language(language) {
+    QLocale::setDefault(localeOf(language, region));
     const QString suffix = QLatin1Char('_') + code(language);
     install(QStringLiteral("voltiva") + suffix, kOwnFolder);
     if (language == Language::Estonian) {
@@ -64,6 +77,7 @@ Translators::Translators(Language language) : m_language(language) {
 }
 
 Translators::~Translators() {
+    QLocale::setDefault(m_previousLocale);
     for (const auto& translator : m_installed)
         QCoreApplication::removeTranslator(translator.get());
 }

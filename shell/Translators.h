@@ -15,8 +15,10 @@ class Settings;
 // menus, the browser's menu) come from Qt's translation of the language, and
 // for Estonian, which Qt has none of, from the program's own.
 //
-// While an object lives its translations are installed in the application;
-// they are removed with it.
+// While an object lives its translations are installed in the application,
+// and the locale of its language in the user's region is the default one, by
+// which the window writes and reads numbers and days (Convention); both are
+// undone with it.
 class Translators {
 public:
     enum class Language { Estonian, English, Russian };
@@ -30,8 +32,13 @@ public:
     static QList<Language> all() {
         return {Language::Estonian, Language::English, Language::Russian};
     }
+    // The language's conventions in the user's region (English in the United
+    // Kingdom); where Qt knows the language in no such region, the
+    // language's own (English in the United States).
+    static QLocale localeOf(Language language, QLocale::Territory region);
 
-    explicit Translators(Language language);
+    explicit Translators(Language language,
+                         QLocale::Territory region = QLocale::system().territory());
     ~Translators();
     Translators(const Translators&) = delete;
     Translators& operator=(const Translators&) = delete;
@@ -45,5 +52,6 @@ private:
 
     Language m_language;
     bool m_complete = true;
+    QLocale m_previousLocale;
     std::vector<std::unique_ptr<QTranslator>> m_installed;
 };

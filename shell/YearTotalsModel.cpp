@@ -1,5 +1,7 @@
 #include "YearTotalsModel.h"
 
+#include "Convention.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -12,8 +14,8 @@ constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 // far says what it is set against; an estimated one says so.
 QString yearName(const Year& year) {
     QString name = QString::number(year.year);
-    const QString first = year.first.toString(QStringLiteral("dd.MM."));
-    const QString last = year.last.toString(QStringLiteral("dd.MM."));
+    const QString first = Convention::dayOfYear(year.first);
+    const QString last = Convention::dayOfYear(year.last);
     if (year.before && !year.whole)
         name = QCoreApplication::translate("YearTotalsModel",
                                            "%1 (%2–%3, võrreldud %4 samade päevadega)")

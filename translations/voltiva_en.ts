@@ -62,6 +62,48 @@
         <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
         <translation>The restored database could not be written: the disk is full, or the data folder cannot be written or does not exist. The database was not changed.</translation>
     </message>
+    <message>
+        <source>Faili %1 ei ole või see pole fail. Andmebaasi ei muudetud.</source>
+        <translation>There is no file %1, or it is no file. The database was not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Teine Voltiva hoiab faili %1 avatuna</source>
+        <translation>Another Voltiva has %1 open</translation>
+    </message>
+    <message>
+        <source>Kausta %1 ei saa kirjutada: %2</source>
+        <translation>Cannot write in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 lõpus olev kontrollsumma on rikutud</source>
+        <translation>The digest at the end of %1 is damaged</translation>
+    </message>
+    <message>
+        <source>%1 on teise programmi andmebaasi varukoopia: %2</source>
+        <translation>%1 is a backup of another program&apos;s database: %2</translation>
+    </message>
+    <message>
+        <source>%1 sisaldab teisi ridu kui tegemise ajal: %2</source>
+        <translation>%1 holds other rows than when it was made: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa hoida failina %2</source>
+        <translation>Cannot keep %1 as %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupWriter</name>
+    <message>
+        <source>Varukoopia kontrollimiseks pole ajutist kausta: %1</source>
+        <translation>No temporary folder to check the backup in: %1</translation>
+    </message>
+    <message>
+        <source>Taastatud varukoopias on teised read kui andmebaasis: </source>
+        <translation>The restored backup holds other rows than the database: </translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
@@ -512,6 +554,22 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
 </context>
 <context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Kaust</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1-fail</source>
+        <comment>%1: the file name&apos;s ending, as CSV</comment>
+        <translation>%1 file</translation>
+    </message>
+</context>
+<context>
     <name>ImportMessages</name>
     <message>
         <source>Failist %1 lisati %2, juba olemas %3</source>
@@ -613,13 +671,6 @@ opened in its own browser, and stores them in a local database.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n mõõtjat</source>
-        <translation>
-            <numerusform>%n meter</numerusform>
-            <numerusform>%n meters</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Salvestatud %n uut kirjet</source>
         <translation>
             <numerusform>Saved %n new record</numerusform>
@@ -702,6 +753,13 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <source>Lõpeta</source>
         <translation>Quit</translation>
     </message>
+    <message numerus="yes">
+        <source>%n arvestit</source>
+        <translation>
+            <numerusform>%n meter</numerusform>
+            <numerusform>%n meters</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MonthTotalsModel</name>
@@ -760,14 +818,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
 <context>
     <name>PortalTab</name>
     <message>
-        <source>        Luban programmil logida tarbimiskohtade infot !</source>
-        <translation>        Allow the program to log my consumption points</translation>
-    </message>
-    <message>
-        <source>Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja</source>
-        <translation>Meter-reading check and statistics 0.19 - by</translation>
-    </message>
-    <message>
         <source>Tagasi</source>
         <translation>Back</translation>
     </message>
@@ -814,6 +864,14 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>%1; täna oodatav %2 (vahemik %3–%4)</source>
         <translation>%1; expected today: %2 (range %3–%4)</translation>
+    </message>
+    <message>
+        <source>Luban programmil logida tarbimiskohtade infot!</source>
+        <translation>Let the program keep a record of my consumption points</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoha näitude järelkontrolli ja statistika moodul 0.19. Koostaja:</source>
+        <translation>Meter-reading checks and statistics, version 0.19. Author:</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1056,31 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Märkused</source>
         <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterNames</name>
+    <message>
+        <source>24h</source>
+        <translation>24h</translation>
+    </message>
+    <message>
+        <source>päev</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>öö</source>
+        <translation>night</translation>
+    </message>
+    <message>
+        <source>üld</source>
+        <comment>a total register</comment>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>kontroll</source>
+        <comment>a control register</comment>
+        <translation>check</translation>
     </message>
 </context>
 <context>
@@ -1366,10 +1449,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>End selected</translation>
     </message>
     <message>
-        <source>Hind peab olema arv, näiteks 0,1543.</source>
-        <translation>The price must be a number, for example 0.1543.</translation>
-    </message>
-    <message>
         <source>Valige tabelist hind, mida muuta või lõpetada.</source>
         <translation>Choose the price to change or end in the table.</translation>
     </message>
@@ -1380,18 +1459,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>kõik paketid</source>
         <translation>all packages</translation>
-    </message>
-    <message>
-        <source>24h</source>
-        <translation>24h</translation>
-    </message>
-    <message>
-        <source>päev</source>
-        <translation>day</translation>
-    </message>
-    <message>
-        <source>öö</source>
-        <translation>night</translation>
     </message>
     <message>
         <source>Sisestage hinnale nimi.</source>
@@ -1470,10 +1537,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>Choose the fee&apos;s consumption point from the list.</translation>
     </message>
     <message>
-        <source>Kuutasu peab olema arv, näiteks 4,50.</source>
-        <translation>The monthly fee must be a number, for example 4.50.</translation>
-    </message>
-    <message>
         <source>Mis päevaga kuutasu „%1” lõpeb?</source>
         <translation>On which day does the monthly fee &quot;%1&quot; end?</translation>
     </message>
@@ -1508,6 +1571,14 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Seda kuutasu enam ei ole.</source>
         <translation>This monthly fee no longer exists.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema arv, näiteks %1.</source>
+        <translation>The monthly fee must be a number, for example %1.</translation>
+    </message>
+    <message>
+        <source>Hind peab olema arv, näiteks %1.</source>
+        <translation>The price must be a number, for example %1.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,48 @@
         <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
         <translation>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</translation>
     </message>
+    <message>
+        <source>Faili %1 ei ole või see pole fail. Andmebaasi ei muudetud.</source>
+        <translation>Faili %1 ei ole või see pole fail. Andmebaasi ei muudetud.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Teine Voltiva hoiab faili %1 avatuna</source>
+        <translation>Teine Voltiva hoiab faili %1 avatuna</translation>
+    </message>
+    <message>
+        <source>Kausta %1 ei saa kirjutada: %2</source>
+        <translation>Kausta %1 ei saa kirjutada: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 lõpus olev kontrollsumma on rikutud</source>
+        <translation>Faili %1 lõpus olev kontrollsumma on rikutud</translation>
+    </message>
+    <message>
+        <source>%1 on teise programmi andmebaasi varukoopia: %2</source>
+        <translation>%1 on teise programmi andmebaasi varukoopia: %2</translation>
+    </message>
+    <message>
+        <source>%1 sisaldab teisi ridu kui tegemise ajal: %2</source>
+        <translation>%1 sisaldab teisi ridu kui tegemise ajal: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa hoida failina %2</source>
+        <translation>Faili %1 ei saa hoida failina %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupWriter</name>
+    <message>
+        <source>Varukoopia kontrollimiseks pole ajutist kausta: %1</source>
+        <translation>Varukoopia kontrollimiseks pole ajutist kausta: %1</translation>
+    </message>
+    <message>
+        <source>Taastatud varukoopias on teised read kui andmebaasis: </source>
+        <translation>Taastatud varukoopias on teised read kui andmebaasis: </translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
@@ -512,6 +554,22 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Kaust</source>
+        <translation>Kaust</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>%1-fail</source>
+        <comment>%1: the file name&apos;s ending, as CSV</comment>
+        <translation>%1-fail</translation>
+    </message>
+</context>
+<context>
     <name>ImportMessages</name>
     <message>
         <source>Failist %1 lisati %2, juba olemas %3</source>
@@ -613,13 +671,6 @@ need kohalikku andmebaasi.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n mõõtjat</source>
-        <translation>
-            <numerusform>%n mõõtja</numerusform>
-            <numerusform>%n mõõtjat</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Salvestatud %n uut kirjet</source>
         <translation>
             <numerusform>Salvestatud %n uus kirje</numerusform>
@@ -702,6 +753,13 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Lõpeta</source>
         <translation>Lõpeta</translation>
     </message>
+    <message numerus="yes">
+        <source>%n arvestit</source>
+        <translation>
+            <numerusform>%n arvesti</numerusform>
+            <numerusform>%n arvestit</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MonthTotalsModel</name>
@@ -760,14 +818,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
 <context>
     <name>PortalTab</name>
     <message>
-        <source>        Luban programmil logida tarbimiskohtade infot !</source>
-        <translation>        Luban programmil logida tarbimiskohtade infot !</translation>
-    </message>
-    <message>
-        <source>Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja</source>
-        <translation>Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja</translation>
-    </message>
-    <message>
         <source>Tagasi</source>
         <translation>Tagasi</translation>
     </message>
@@ -814,6 +864,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>%1; täna oodatav %2 (vahemik %3–%4)</source>
         <translation>%1; täna oodatav %2 (vahemik %3–%4)</translation>
+    </message>
+    <message>
+        <source>Luban programmil logida tarbimiskohtade infot!</source>
+        <translation>Luban programmil logida tarbimiskohtade infot!</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoha näitude järelkontrolli ja statistika moodul 0.19. Koostaja:</source>
+        <translation>Tarbimiskoha näitude järelkontrolli ja statistika moodul 0.19. Koostaja:</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1056,31 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Märkused</source>
         <translation>Märkused</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterNames</name>
+    <message>
+        <source>24h</source>
+        <translation>24h</translation>
+    </message>
+    <message>
+        <source>päev</source>
+        <translation>päev</translation>
+    </message>
+    <message>
+        <source>öö</source>
+        <translation>öö</translation>
+    </message>
+    <message>
+        <source>üld</source>
+        <comment>a total register</comment>
+        <translation>üld</translation>
+    </message>
+    <message>
+        <source>kontroll</source>
+        <comment>a control register</comment>
+        <translation>kontroll</translation>
     </message>
 </context>
 <context>
@@ -1366,10 +1449,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Lõpeta valitud</translation>
     </message>
     <message>
-        <source>Hind peab olema arv, näiteks 0,1543.</source>
-        <translation>Hind peab olema arv, näiteks 0,1543.</translation>
-    </message>
-    <message>
         <source>Valige tabelist hind, mida muuta või lõpetada.</source>
         <translation>Valige tabelist hind, mida muuta või lõpetada.</translation>
     </message>
@@ -1380,18 +1459,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>kõik paketid</source>
         <translation>kõik paketid</translation>
-    </message>
-    <message>
-        <source>24h</source>
-        <translation>24h</translation>
-    </message>
-    <message>
-        <source>päev</source>
-        <translation>päev</translation>
-    </message>
-    <message>
-        <source>öö</source>
-        <translation>öö</translation>
     </message>
     <message>
         <source>Sisestage hinnale nimi.</source>
@@ -1470,10 +1537,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Valige kuutasu tarbimiskoht loendist.</translation>
     </message>
     <message>
-        <source>Kuutasu peab olema arv, näiteks 4,50.</source>
-        <translation>Kuutasu peab olema arv, näiteks 4,50.</translation>
-    </message>
-    <message>
         <source>Mis päevaga kuutasu „%1” lõpeb?</source>
         <translation>Mis päevaga kuutasu „%1” lõpeb?</translation>
     </message>
@@ -1508,6 +1571,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Seda kuutasu enam ei ole.</source>
         <translation>Seda kuutasu enam ei ole.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema arv, näiteks %1.</source>
+        <translation>Kuutasu peab olema arv, näiteks %1.</translation>
+    </message>
+    <message>
+        <source>Hind peab olema arv, näiteks %1.</source>
+        <translation>Hind peab olema arv, näiteks %1.</translation>
     </message>
 </context>
 <context>

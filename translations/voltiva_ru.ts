@@ -62,6 +62,48 @@
         <source>Taastatud andmebaasi ei saanud kirjutada: kettal pole ruumi, andmekausta ei saa kirjutada või seda pole. Andmebaasi ei muudetud.</source>
         <translation>Не удалось записать восстановленную базу данных: на диске нет места, в папку данных нельзя записать или её нет. База данных не изменена.</translation>
     </message>
+    <message>
+        <source>Faili %1 ei ole või see pole fail. Andmebaasi ei muudetud.</source>
+        <translation>Файла %1 нет, или это не файл. База данных не изменена.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Teine Voltiva hoiab faili %1 avatuna</source>
+        <translation>Файл %1 открыт в другой запущенной Voltiva</translation>
+    </message>
+    <message>
+        <source>Kausta %1 ei saa kirjutada: %2</source>
+        <translation>В папку %1 невозможно записать: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 lõpus olev kontrollsumma on rikutud</source>
+        <translation>Контрольная сумма в конце файла %1 повреждена</translation>
+    </message>
+    <message>
+        <source>%1 on teise programmi andmebaasi varukoopia: %2</source>
+        <translation>%1 — резервная копия базы данных другой программы: %2</translation>
+    </message>
+    <message>
+        <source>%1 sisaldab teisi ridu kui tegemise ajal: %2</source>
+        <translation>%1 содержит не те строки, что при создании: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa hoida failina %2</source>
+        <translation>Невозможно сохранить %1 как %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupWriter</name>
+    <message>
+        <source>Varukoopia kontrollimiseks pole ajutist kausta: %1</source>
+        <translation>Нет временной папки для проверки резервной копии: %1</translation>
+    </message>
+    <message>
+        <source>Taastatud varukoopias on teised read kui andmebaasis: </source>
+        <translation>В восстановленной резервной копии не те строки, что в базе данных: </translation>
+    </message>
 </context>
 <context>
     <name>ColumnCheck</name>
@@ -516,6 +558,22 @@ need kohalikku andmebaasi.</source>
     </message>
 </context>
 <context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Kaust</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>%1-fail</source>
+        <comment>%1: the file name&apos;s ending, as CSV</comment>
+        <translation>Файл %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportMessages</name>
     <message>
         <source>Failist %1 lisati %2, juba olemas %3</source>
@@ -621,14 +679,6 @@ need kohalikku andmebaasi.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n mõõtjat</source>
-        <translation>
-            <numerusform>%n счётчик</numerusform>
-            <numerusform>%n счётчика</numerusform>
-            <numerusform>%n счётчиков</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Salvestatud %n uut kirjet</source>
         <translation>
             <numerusform>Сохранена %n новая запись</numerusform>
@@ -712,6 +762,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Lõpeta</source>
         <translation>Завершить</translation>
     </message>
+    <message numerus="yes">
+        <source>%n arvestit</source>
+        <translation>
+            <numerusform>%n счётчик</numerusform>
+            <numerusform>%n счётчика</numerusform>
+            <numerusform>%n счётчиков</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MonthTotalsModel</name>
@@ -770,14 +828,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
 <context>
     <name>PortalTab</name>
     <message>
-        <source>        Luban programmil logida tarbimiskohtade infot !</source>
-        <translation>        Разрешить программе записывать данные точек потребления</translation>
-    </message>
-    <message>
-        <source>Tarbimiskoha näitude järelkontrolli / statistika moodul 0.19 -  Koostaja</source>
-        <translation>Проверка показаний и статистика 0.19 - автор</translation>
-    </message>
-    <message>
         <source>Tagasi</source>
         <translation>Назад</translation>
     </message>
@@ -824,6 +874,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>%1; täna oodatav %2 (vahemik %3–%4)</source>
         <translation>%1; ожидается сегодня: %2 (диапазон %3–%4)</translation>
+    </message>
+    <message>
+        <source>Luban programmil logida tarbimiskohtade infot!</source>
+        <translation>Разрешить программе записывать данные точек потребления</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoha näitude järelkontrolli ja statistika moodul 0.19. Koostaja:</source>
+        <translation>Проверка показаний и статистика, версия 0.19. Автор:</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1066,31 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Märkused</source>
         <translation>Примечания</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterNames</name>
+    <message>
+        <source>24h</source>
+        <translation>сутки</translation>
+    </message>
+    <message>
+        <source>päev</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>öö</source>
+        <translation>ночь</translation>
+    </message>
+    <message>
+        <source>üld</source>
+        <comment>a total register</comment>
+        <translation>общий</translation>
+    </message>
+    <message>
+        <source>kontroll</source>
+        <comment>a control register</comment>
+        <translation>контрольный</translation>
     </message>
 </context>
 <context>
@@ -1376,10 +1459,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Завершить</translation>
     </message>
     <message>
-        <source>Hind peab olema arv, näiteks 0,1543.</source>
-        <translation>Цена должна быть числом, например 0,1543.</translation>
-    </message>
-    <message>
         <source>Valige tabelist hind, mida muuta või lõpetada.</source>
         <translation>Выберите в таблице цену, которую нужно изменить или завершить.</translation>
     </message>
@@ -1390,18 +1469,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>kõik paketid</source>
         <translation>все пакеты</translation>
-    </message>
-    <message>
-        <source>24h</source>
-        <translation>сутки</translation>
-    </message>
-    <message>
-        <source>päev</source>
-        <translation>день</translation>
-    </message>
-    <message>
-        <source>öö</source>
-        <translation>ночь</translation>
     </message>
     <message>
         <source>Sisestage hinnale nimi.</source>
@@ -1480,10 +1547,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Выберите точку потребления для платы из списка.</translation>
     </message>
     <message>
-        <source>Kuutasu peab olema arv, näiteks 4,50.</source>
-        <translation>Ежемесячная плата должна быть числом, например 4,50.</translation>
-    </message>
-    <message>
         <source>Mis päevaga kuutasu „%1” lõpeb?</source>
         <translation>В какой день заканчивается ежемесячная плата «%1»?</translation>
     </message>
@@ -1518,6 +1581,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Seda kuutasu enam ei ole.</source>
         <translation>Этой ежемесячной платы больше нет.</translation>
+    </message>
+    <message>
+        <source>Kuutasu peab olema arv, näiteks %1.</source>
+        <translation>Ежемесячная плата должна быть числом, например %1.</translation>
+    </message>
+    <message>
+        <source>Hind peab olema arv, näiteks %1.</source>
+        <translation>Цена должна быть числом, например %1.</translation>
     </message>
 </context>
 <context>

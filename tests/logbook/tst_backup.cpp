@@ -368,8 +368,14 @@ void BackupTest::damagedBackupIsRefusedAndTheDatabaseUntouched() {
         BackupRestore(m_home->settings(), m_home->databasePath()).restore(file);
         QFAIL("a damaged backup was restored");
     } catch (const BackupError& error) {
-        QCOMPARE(error.kind(), BackupError::Kind::Damaged);
-        QVERIFY(!error.details().isEmpty());
+        // A file that is not there is no damaged backup: it is said to be missing.
+        if (damage == QLatin1String("missing")) {
+            QCOMPARE(error.kind(), BackupError::Kind::NotFound);
+            QCOMPARE(error.file(), file);
+        } else {
+            QCOMPARE(error.kind(), BackupError::Kind::Damaged);
+            QVERIFY(!error.details().isEmpty());
+        }
     }
     QCOMPARE(stateOf(m_home->settings()), before);
     QCOMPARE(filesIn(m_home->dataFolder()), QStringList{QStringLiteral("voltiva.fdb")});
@@ -519,7 +525,7 @@ void BackupTest::backupOfAnotherProgramIsRefused() {
         QFAIL("another program's backup replaced the database");
     } catch (const BackupError& error) {
         QCOMPARE(error.kind(), BackupError::Kind::Damaged);
-        QVERIFY2(error.details().contains(QLatin1String("another program")),
+        QVERIFY2(error.details().contains(QLatin1String("teise programmi")),
                  qPrintable(error.details()));
     }
     QCOMPARE(stateOf(m_home->settings()), before);

@@ -53,6 +53,8 @@ private slots:
     void backupOverAFileEndsWithTwoAndTouchesNothing_data();
     void backupOverAFileEndsWithTwoAndTouchesNothing();
     void restoreThatCannotBeWrittenEndsWithThree();
+    void restoreOfAMissingFileSaysItIsMissing_data();
+    void restoreOfAMissingFileSaysItIsMissing();
 };
 
 void BackupCommandTest::backupIsWrittenAndRestoredFromTheCommandLine() {
@@ -209,6 +211,30 @@ void BackupCommandTest::restoreThatCannotBeWrittenEndsWithThree() {
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.err.contains(home.dataFolder()), qPrintable(run.err));
     QVERIFY2(!run.err.contains("ei ole terve"), qPrintable(run.err));
+}
+
+// A file that is not there is said to be missing, not damaged, and in the
+// user's words alone.
+void BackupCommandTest::restoreOfAMissingFileSaysItIsMissing_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("et") << "et"
+                        << "Faili %1 ei ole või see pole fail. Andmebaasi ei muudetud.";
+    QTest::newRow("en") << "en"
+                        << "There is no file %1, or it is no file. The database was not changed.";
+    QTest::newRow("ru") << "ru"
+                        << "Файла %1 нет, или это не файл. База данных не изменена.";
+}
+
+void BackupCommandTest::restoreOfAMissingFileSaysItIsMissing() {
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    TempHome home;
+    TestSupport::writeSetting(home, "ui/language", language);
+    const QString file = home.home() + "/missing.fbk";
+    const Run run = voltiva({"--restore", file});
+    QCOMPARE(run.exitCode, 4);
+    QCOMPARE(run.err.trimmed(), said.arg(file));
 }
 
 QTEST_GUILESS_MAIN(BackupCommandTest)

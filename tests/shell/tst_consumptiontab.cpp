@@ -403,7 +403,10 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     enter("öö", "öö", "kaheksa senti", QDate(2023, 1, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(message->text(), QStringLiteral("Hind peab olema arv, näiteks 0,1543."));
+    // The example is written as the window writes numbers.
+    QCOMPARE(
+        message->text(),
+        QStringLiteral("Hind peab olema arv, näiteks %1.").arg(QLocale().toString(0.1543, 'f', 4)));
     enter("", "öö", "0,08", QDate(2023, 1, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
@@ -483,8 +486,9 @@ void ConsumptionTabTest::monthlyFeeAddsToTheMonthsEurosAndStandsApart() {
     widget<QDateEdit>("tariffFrom")->setDate(QDate(2023, 1, 1));
     widget<QPushButton>("tariffAdd")->click();
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(widget<QLabel>("tariffMessage")->text(),
-             QStringLiteral("Kuutasu peab olema arv, näiteks 4,50."));
+    QCOMPARE(
+        widget<QLabel>("tariffMessage")->text(),
+        QStringLiteral("Kuutasu peab olema arv, näiteks %1.").arg(QLocale().toString(4.5, 'f', 2)));
     widget<QLineEdit>("tariffPrice")->setText("3,10");
     widget<QPushButton>("tariffAdd")->click();
     QVERIFY(m_program->waitUntilIdle());

@@ -489,7 +489,7 @@ void MainWindowTest::consentOffInspectsButStoresNothing() {
     QVERIFY(program.waitForInspection(
         program.portal.url(QString::fromLatin1(ProgramUnderTest::kCountPath)).toString()));
     QCOMPARE(program.count(QStringLiteral("readings")), 4);
-    QCOMPARE(status->currentMessage(), QStringLiteral("Salvestatud 4 uut näitu (3 mõõtjat)"));
+    QCOMPARE(status->currentMessage(), QStringLiteral("Salvestatud 4 uut näitu (3 arvestit)"));
 
     program.window->pageMonitor().poll();
     QVERIFY(program.waitForInspection(

@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 #include "TranslationFile.h"
+#include "shell/FileDialogs.h"
+#include "shell/ReckoningsModel.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Translators.h"
 
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -23,8 +26,11 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
@@ -42,6 +48,10 @@ class TranslatedScreensTest : public QObject {
 private slots:
     void everyShownTextIsTranslated_data();
     void everyShownTextIsTranslated();
+    void gridsAndFormsFollowTheLanguageAndRegion_data();
+    void gridsAndFormsFollowTheLanguageAndRegion();
+    void fileDialogSpeaksTheLanguage_data();
+    void fileDialogSpeaksTheLanguage();
 };
 
 namespace {
@@ -349,6 +359,156 @@ void TranslatedScreensTest::everyShownTextIsTranslated() {
                              [&](const Seen& seen) { return seen.where.startsWith(where); }),
                  part);
     }
+}
+
+// The portal names the registers in Estonian ("Päev", "Öö") and writes its
+// days as 05.03.2024; the window says both as its language and the user's
+// region do, the same in every grid and form.
+void TranslatedScreensTest::gridsAndFormsFollowTheLanguageAndRegion_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale::Territory>("region");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("decimalMark");
+    QTest::addColumn<QStringList>("dayAndNight");
+    QTest::addColumn<QString>("totalRegister");
+
+    const QStringList estonian{"päev", "öö"};
+    const QStringList russian{"день", "ночь"};
+    const QStringList english{"day", "night"};
+    QTest::newRow("Estonian in Estonia") << "et" << QLocale::Estonia << "05.03.2024"
+                                         << "," << estonian << "üld";
+    QTest::newRow("Russian in Estonia") << "ru" << QLocale::Estonia << "05.03.2024"
+                                        << "," << russian << "общий";
+    QTest::newRow("English in the United States") << "en" << QLocale::UnitedStates << "3/5/2024"
+                                                  << "." << english << "total";
+    QTest::newRow("English in the United Kingdom") << "en" << QLocale::UnitedKingdom << "05/03/2024"
+                                                   << "." << english << "total";
+}
+
+void TranslatedScreensTest::gridsAndFormsFollowTheLanguageAndRegion() {
+    QFETCH(QString, code);
+    QFETCH(QLocale::Territory, region);
+    QFETCH(QString, day);
+    QFETCH(QString, decimalMark);
+    QFETCH(QStringList, dayAndNight);
+    QFETCH(QString, totalRegister);
+    const Translators translators(*Translators::fromCode(code), region);
+
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    program.create();
+    QVERIFY(program.start());
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kCountPath)));
+    MainWindow& window = *program.window;
+    auto* tabs = child<QTabWidget>(window, "AdvSmoothTabPager1");
+    auto* readings = child<QTableView>(window, "DBGrid3");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(readings))
+            tabs->setCurrentIndex(tab);
+    }
+    QVERIFY(program.waitUntilIdle());
+    QCoreApplication::processEvents();
+
+    // The first meter of the first point has a day and a night register.
+    const QAbstractItemModel& grid = *readings->model();
+    QCOMPARE(grid.rowCount(), 2);
+    QStringList kinds;
+    QStringList stored;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        kinds << grid.index(row, 1).data().toString();
+        stored << grid.index(row, 1).data(Qt::ToolTipRole).toString();
+        QCOMPARE(grid.index(row, 2).data().toString(), day);
+    }
+    QCOMPARE(kinds, dayAndNight);
+    QCOMPARE(stored, QStringList({"päev", "öö"}));
+
+    // The price form's example, and what the charts and the form call a register.
+    const QString example = "0" + decimalMark + "1543";
+    QCOMPARE(child<QLineEdit>(window, "tariffPrice")->placeholderText(), example);
+    auto* types = child<QComboBox>(window, "tariffType");
+    QCOMPARE(types->itemText(1), dayAndNight.at(0));
+    QCOMPARE(types->itemText(2), dayAndNight.at(1));
+
+    // The consent caption leaves room for its checkbox by its indent, not by
+    // blanks that its translations would have to copy.
+    const QString caption = child<QLabel>(window, "consentCaption")->text();
+    QCOMPARE(caption, caption.trimmed());
+
+    // The reckonings grid names the register, its days and its price alike.
+    Reckoning reckoning;
+    reckoning.display.displayType = QStringLiteral("ÜLD");
+    reckoning.display.displayNumber = QStringLiteral("1.8.0");
+    reckoning.pair.previousDate = QDate(2024, 2, 5);
+    reckoning.pair.newDate = QDate(2024, 3, 5);
+    reckoning.pair.amount = 300;
+    reckoning.price = 0.18;
+    ReckoningsModel reckonings;
+    reckonings.setRows({reckoning});
+    QCOMPARE(reckonings.index(0, 0).data().toString(), totalRegister + " (1.8.0)");
+    QCOMPARE(reckonings.index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("ÜLD"));
+    QCOMPARE(reckonings.index(0, 2).data().toString(), day);
+    QCOMPARE(reckonings.index(0, 6).data().toString(), "0" + decimalMark + "1800");
+}
+
+// Qt's file dialog, opened as the import opens it, on a folder with a
+// subfolder, a CSV file and a file of no known kind.
+void TranslatedScreensTest::fileDialogSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("types");
+    QTest::newRow("et") << "et" << QStringList{"Kaust", "CSV-fail", "Fail"};
+    QTest::newRow("en") << "en" << QStringList{"Folder", "CSV file", "File"};
+    QTest::newRow("ru") << "ru" << QStringList{"Папка", "Файл CSV", "Файл"};
+}
+
+void TranslatedScreensTest::fileDialogSpeaksTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, types);
+    const Translators translators(*Translators::fromCode(code), QLocale::Estonia);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a-folder")));
+    for (const auto& [name, content] :
+         {std::pair{"b-readings.csv", "kuupäev;näit\n"}, std::pair{"c-notes", "\x01\x02\x03"}}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QStringList shown;
+    bool datesFit = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        watch.stop();
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QModelIndex root = files->index(folder.path());
+        const auto typesKnown = [&] {
+            for (int row = 0; row < files->rowCount(root); ++row) {
+                if (files->index(row, 2, root).data().toString().isEmpty())
+                    return false;
+            }
+            return files->rowCount(root) == types.size();
+        };
+        if (QTest::qWaitFor(typesKnown, TestSupport::kHangGuardMs)) {
+            files->sort(0);
+            for (int row = 0; row < files->rowCount(root); ++row)
+                shown << files->index(row, 2, root).data().toString();
+            QCoreApplication::processEvents();
+            datesFit = details->header()->sectionSize(3) >=
+                       static_cast<const QAbstractItemView*>(details)->sizeHintForColumn(3);
+        }
+        dialog->reject();
+    });
+    watch.start(50);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    FileDialogs::openFile(nullptr, QStringLiteral("CSV"), folder.path(), QStringLiteral("* (*)"));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    QCOMPARE(shown, types);
+    // The days the files were changed on are shown whole, not cut short.
+    QVERIFY(datesFit);
 }
 
 QTEST_MAIN(TranslatedScreensTest)

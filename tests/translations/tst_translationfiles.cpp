@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -22,6 +23,8 @@ private slots:
     void pluralFormsOfEachLanguage();
     void estonianIsTheSourceWordForWord();
     void qtWordsInEstonianAreQtsOwn();
+    void manualPagesNameTheButtonsInTheirLanguage_data();
+    void manualPagesNameTheButtonsInTheirLanguage();
 };
 
 namespace {
@@ -132,6 +135,39 @@ void TranslationFilesTest::qtWordsInEstonianAreQtsOwn() {
                      !engine.translate(context, source).isEmpty(),
                  qPrintable(described(message)));
     }
+}
+
+// A manual page names the window's buttons ("Add reading…") as the window
+// shows them in the page's language.
+void TranslationFilesTest::manualPagesNameTheButtonsInTheirLanguage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("voltiva.1") << QStringLiteral("en");
+    QTest::newRow("et") << QStringLiteral("voltiva.et.1") << QStringLiteral("et");
+    QTest::newRow("ru") << QStringLiteral("voltiva.ru.1") << QStringLiteral("ru");
+}
+
+void TranslationFilesTest::manualPagesNameTheButtonsInTheirLanguage() {
+    QFETCH(QString, page);
+    QFETCH(QString, language);
+    QFile manual(QStringLiteral(VOLTIVA_SOURCE_DIR "/packaging/") + page);
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(manual.readAll());
+    const TranslationFile translation(
+        translationPath(QStringLiteral("voltiva_%1.ts").arg(language)));
+    QVERIFY(translation.isRead());
+    QStringList shown;
+    for (const QString& button : translation.translatedTexts())
+        shown << QString(button).remove(QLatin1Char('&'));
+
+    // A button that opens a dialog ends in an ellipsis.
+    static const QRegularExpression quoted(QStringLiteral("[\"«„]([^\"»“\\n]+…)[\"»“]"));
+    int named = 0;
+    for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
+        ++named;
+        QVERIFY2(shown.contains(match.captured(1)), qPrintable(match.captured(1)));
+    }
+    QVERIFY(named > 0);
 }
 
 QTEST_GUILESS_MAIN(TranslationFilesTest)
