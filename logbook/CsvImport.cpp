@@ -551,10 +551,11 @@ void CsvImport::storeHeld(Held& held, const Progress& progress, Outcome& outcome
     ImportLog imports(m_database.connection());
     const ImportLog::FirstIds first = imports.firstIds();
     const int importId = imports.reserveId();
+    ReadingsLog readings(m_database, Columns::Origin::imported);
+    readings.markWithImport(importId);
     const StoreResult result =
-        ReadingsLog(m_database, Columns::Origin::imported)
-            .storeTogether(feed, blocks, progress, [&](const std::vector<NewReading>& added) {
-                imports.record(importId, m_file, first, added);
-            });
+        readings.storeTogether(feed, blocks, progress, [&](const std::vector<NewReading>& added) {
+            imports.record(importId, m_file, first, static_cast<int>(added.size()));
+        });
     outcome.added = result.addedReadings;
 }

@@ -258,13 +258,14 @@ StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks, const 
         int done = 0;
         // The reckonings follow every so many readings rather than all at
         // the end, so that a million readings never have all their
-        // reckonings in memory at once.
+        // reckonings, nor the keys of all of them, in memory at once.
         const auto reckonWritten = [&] {
             ReckoningLog(m_database.connection())
                 .refreshDisplays(written.readings, written.metersWithNewDisplays);
             if (pieceAdded && !written.readings.empty())
                 pieceAdded(written.readings);
             written = Written();
+            m_rows.forgetReadings();
         };
         feed([&](const MeterBlock& block) {
             if (!isEmpty(block)) {
@@ -405,6 +406,8 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
                         Column::reading};
     if (!m_origin.isEmpty())
         written << Column::origin;
+    if (m_importId)
+        written << Column::importId;
     BatchStatement insert(m_database.connection(),
                           table.insertStatement(TableDescription::assignments(written)),
                           table.parameters(written));
@@ -415,6 +418,8 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
                             QDateTime(reading->day, QTime(0, 0)), reading->text};
         if (!m_origin.isEmpty())
             values << QString(m_origin);
+        if (m_importId)
+            values << *m_importId;
         insert.add(values);
         m_rows.addedReading(displayId, reading->day, reading->text, id);
         added.push_back({displayId, reading->day, id});

@@ -274,6 +274,11 @@ void StoredRows::addedReading(int displayId, const QDate& day, const QString& re
     m_readings.remember(readingKey(displayId, day, reading), id, transaction());
 }
 
+void StoredRows::forgetReadings() {
+    m_readings.clear();
+    m_confirmedDays.clear();
+}
+
 void StoredRows::wrotePointValues(const QString& addressHash, const QVariantMap& values) {
     m_pointValues.insert(addressHash, values);
 }

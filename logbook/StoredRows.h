@@ -60,6 +60,10 @@ public:
     void addedDisplay(int meterId, qint32 uniqueValue, int id);
     void addedReading(int displayId, const QDate& day, const QString& reading, int id);
     void wrotePointValues(const QString& addressHash, const QVariantMap& values);
+    // Forgets the readings seen, read or added, and the days confirmed: a
+    // long store keeps a piece's keys at a time rather than all of them, and
+    // asks the database again, inside its transaction, for what it forgot.
+    void forgetReadings();
 
 private:
     void loadMeters(int pointId);
