@@ -2,7 +2,8 @@
 // the disk read a line at a time, checked whole, then stored in one
 // transaction with its reckonings. An export's readings.csv of 1,000 to
 // 100,000 lines (a household's daily readings of five day/night meters over
-// 27 years) read into an empty database, and a household's sheet of as many
+// 27 years), and of a million lines (fifty such meters), read into an empty
+// database, and a household's sheet of as many
 // lines read into a database that knows its meters. Elapsed time is what
 // the user waits for; CPU time stands beside it.
 #include "TempHome.h"
@@ -12,21 +13,31 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
 constexpr int kPoints = 5;
 constexpr int kDisplays = 2;
+// Days of readings a display has at most (27 years): a longer file has more
+// points rather than readings of days no reading can have.
+constexpr int kMostDays = 10'000;
+
+int pointsFor(int lines) {
+    return std::max(kPoints, lines / (kDisplays * kMostDays));
+}
 
 // Lines in the export's form: each point's meter with a day and a night
-// display, a reading a day from 1995 on.
+// display, a reading a day from 1995 on; a million lines are fifty points.
 QByteArray exportLines(int lines) {
     QByteArray text = "tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit\r\n";
-    const int days = lines / (kPoints * kDisplays);
+    const int points = pointsFor(lines);
+    const int days = lines / (points * kDisplays);
     const QDate first(1995, 1, 1);
-    for (int point = 0; point < kPoints; ++point) {
+    for (int point = 0; point < points; ++point) {
         for (int display = 0; display < kDisplays; ++display) {
             for (int day = 0; day < days; ++day) {
                 text += "Pikk " + QByteArray::number(point + 1) + ", Tartu;B-" +
@@ -106,6 +117,15 @@ void importInto(Database& database, const QString& file, benchmark::State& state
         state.SkipWithError("not every line was stored");
 }
 
+// The process's peak resident memory so far, in MiB: the figure an import
+// must stay under, shown beside its time (it never falls, so it tells about
+// the largest import run before it).
+double peakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_ExportIntoEmptyDatabase(benchmark::State& state) {
     EmptyDatabase empty;
     const SheetFile sheet(empty.home(), QStringLiteral("readings.csv"),
@@ -118,6 +138,7 @@ void BM_ExportIntoEmptyDatabase(benchmark::State& state) {
         importInto(*database, sheet.path(), state);
     }
     state.counters["lines"] = static_cast<double>(state.range(0));
+    state.counters["peak_MiB"] = peakMemoryMiB();
 }
 
 void BM_SheetIntoKnownMeters(benchmark::State& state) {
@@ -151,6 +172,14 @@ BENCHMARK(BM_ExportIntoEmptyDatabase)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+// A million lines (48 MB), the size the import is held to: once, as it
+// takes a minute or more.
+BENCHMARK(BM_ExportIntoEmptyDatabase)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_SheetIntoKnownMeters)
     ->Arg(1000)
     ->Arg(100000)

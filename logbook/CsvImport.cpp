@@ -331,7 +331,8 @@ CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& prog
     // checks every line by that. Both read a line at a time.
     const qint64 start = device.pos();
     NumberConvention numbers;
-    if (!readHeaderAndNumbers(device, numbers, outcome))
+    Held held;
+    if (!readHeaderAndNumbers(device, numbers, held, outcome))
         return outcome;
     if (!device.seek(start)) {
         outcome.refused.push_back({0, tr("faili ei saa teist korda lugeda")});
@@ -341,7 +342,6 @@ CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& prog
     sheet.next(); // the header, read in the first pass
 
     const QDate today = QDate::currentDate();
-    Held held;
     while (const std::optional<CsvSheet::Row> row = sheet.next())
         checkRow(*row, today, numbers, held, outcome);
     // The file may have changed since the first pass: what cannot be read now
@@ -357,7 +357,7 @@ CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& prog
     return outcome;
 }
 
-bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers,
+bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers, Held& held,
                                      Outcome& outcome) {
     CsvSheet sheet(device);
     const std::optional<CsvSheet::Row> header = sheet.next();
@@ -365,14 +365,23 @@ bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& number
         outcome.refused.push_back({0, tr("failis ei ole päiserida")});
     if (!header || !readHeader(*header, outcome))
         return refuseUnreadable(sheet, outcome);
-    while (const std::optional<CsvSheet::Row> row = sheet.next())
-        numbers.see(row->line, field(row->fields, Reading));
+    qsizetype lines = 0;
+    qsizetype readingsText = 0;
+    while (const std::optional<CsvSheet::Row> row = sheet.next()) {
+        const QString reading = field(row->fields, Reading);
+        numbers.see(row->line, reading);
+        ++lines;
+        readingsText += reading.size();
+    }
     if (sheet.problem())
         return refuseUnreadable(sheet, outcome);
     if (const std::optional<NumberConvention::Problem> problem = numbers.problem()) {
         outcome.refused.push_back({problem->line, problem->reason});
         return false;
     }
+    held.readings.reserve(static_cast<size_t>(lines));
+    held.readingOf.reserve(lines);
+    held.texts.reserve(readingsText);
     return true;
 }
 
@@ -551,10 +560,11 @@ void CsvImport::storeHeld(Held& held, const Progress& progress, Outcome& outcome
     ImportLog imports(m_database.connection());
     const ImportLog::FirstIds first = imports.firstIds();
     const int importId = imports.reserveId();
+    ReadingsLog readings(m_database, Columns::Origin::imported);
+    readings.markWithImport(importId);
     const StoreResult result =
-        ReadingsLog(m_database, Columns::Origin::imported)
-            .storeTogether(feed, blocks, progress, [&](const std::vector<NewReading>& added) {
-                imports.record(importId, m_file, first, added);
-            });
+        readings.storeTogether(feed, blocks, progress, [&](const std::vector<NewReading>& added) {
+            imports.record(importId, m_file, first, static_cast<int>(added.size()));
+        });
     outcome.added = result.addedReadings;
 }

@@ -147,9 +147,12 @@ private:
     };
 
     static std::optional<QDate> dateOf(QStringView text);
-    // The first pass: the header's columns, and how the file writes its
-    // numbers; false, with the refusal, when the file cannot be read so.
-    bool readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers, Outcome& outcome);
+    // The first pass: the header's columns, how the file writes its numbers,
+    // and how much the lines will take when held (reserved at once, so that
+    // a long file is never held twice while its room grows); false, with the
+    // refusal, when the file cannot be read so.
+    bool readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers, Held& held,
+                              Outcome& outcome);
     static bool refuseUnreadable(const CsvSheet& sheet, Outcome& outcome);
     void checkRow(const CsvSheet::Row& row, const QDate& today, const NumberConvention& numbers,
                   Held& held, Outcome& outcome);

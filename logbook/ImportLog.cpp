@@ -50,22 +50,23 @@ int ImportLog::reserveId() {
     return Sequence(m_connection, Schema::imports().generator()).nextValue();
 }
 
-// A piece at a time, inside the import's transaction: its readings are
-// marked, and the import's row says how many are marked so far. A try that
-// met a conflict leaves nothing behind, so the count is read, never carried.
-void ImportLog::record(int importId, const QString& file, const FirstIds& first,
-                       const std::vector<NewReading>& added) {
-    markReadings(importId, added);
-    QSqlQuery counted =
-        m_connection.execute(QStringLiteral("select count(*) from READINGS where %1 = :IMPORT")
-                                 .arg(Columns::Reading::importId),
-                             {{QStringLiteral("IMPORT"), importId}});
-    const int readings = counted.next() ? counted.value(0).toInt() : 0;
-    if (readings == 0)
+// A piece at a time, inside the import's transaction: the import's row
+// counts the readings marked so far. A try that met a conflict leaves no row
+// behind, so the count grows from what the transaction itself wrote, never
+// from a count carried between tries; and no piece counts the marks again,
+// which would read every reading of the import for each piece.
+void ImportLog::record(int importId, const QString& file, const FirstIds& first, int added) {
+    if (added == 0)
+        return;
+    const int counted = m_connection.executeCounting(
+        QStringLiteral("update %1 set %2 = %2 + :ADDED where %3 = :ID")
+            .arg(Schema::imports().name(), Column::readings, Column::id),
+        {{QStringLiteral("ADDED"), added}, {QStringLiteral("ID"), importId}});
+    if (counted > 0)
         return;
     const QVariantMap columns{{Column::id, importId},
                               {Column::file, fittingFileName(file)},
-                              {Column::readings, readings},
+                              {Column::readings, added},
                               {Column::firstPoint, first.point},
                               {Column::firstMeter, first.meter},
                               {Column::firstDisplay, first.display}};
@@ -75,31 +76,10 @@ void ImportLog::record(int importId, const QString& file, const FirstIds& first,
         names << *column;
         values << QLatin1Char(':') + *column;
     }
-    m_connection.execute(QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
+    m_connection.execute(QStringLiteral("insert into %1 (%2) values (%3)")
                              .arg(Schema::imports().name(), names.join(QLatin1Char(',')),
-                                  values.join(QLatin1Char(',')), Column::id),
+                                  values.join(QLatin1Char(','))),
                          columns);
-}
-
-// The readings of a block take ids one after the other: a range at a time
-// marks them in a few statements however many there are.
-void ImportLog::markReadings(int importId, const std::vector<NewReading>& added) {
-    std::vector<int> ids;
-    for (const NewReading& reading : added)
-        ids.push_back(reading.readingId);
-    std::sort(ids.begin(), ids.end());
-    const QString mark =
-        QStringLiteral("update READINGS set %1 = :IMPORT where ID between :LOW and :HIGH")
-            .arg(Columns::Reading::importId);
-    for (size_t start = 0; start < ids.size();) {
-        size_t end = start;
-        while (end + 1 < ids.size() && ids[end + 1] == ids[end] + 1)
-            ++end;
-        m_connection.execute(mark, {{QStringLiteral("IMPORT"), importId},
-                                    {QStringLiteral("LOW"), ids[start]},
-                                    {QStringLiteral("HIGH"), ids[end]}});
-        start = end + 1;
-    }
 }
 
 std::vector<ImportLog::Concerned> ImportLog::displaysOfImport(int importId) {

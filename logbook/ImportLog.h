@@ -62,10 +62,10 @@ public:
     FirstIds firstIds();
     // The id the import will be kept under, taken before its transaction.
     int reserveId();
-    // Inside the import's transaction, for each piece of readings it added:
-    // their mark, and the import itself once it added any.
-    void record(int importId, const QString& file, const FirstIds& first,
-                const std::vector<NewReading>& added);
+    // Inside the import's transaction, for each piece of readings it added
+    // (each already carrying the import's mark, ReadingsLog::markWithImport):
+    // the import itself, counting them.
+    void record(int importId, const QString& file, const FirstIds& first, int added);
     // In one transaction of its own. Raises DatabaseError; nothing is changed then.
     TakenBack takeBack(int importId);
 
@@ -74,7 +74,6 @@ private:
         int displayId = 0;
         QDate firstDay;
     };
-    void markReadings(int importId, const std::vector<NewReading>& added);
     std::vector<Concerned> displaysOfImport(int importId);
     // The displays, meters and points the import made that hold nothing now.
     void removeEmptyRowsMade(const FirstIds& first, const std::vector<Concerned>& displays,

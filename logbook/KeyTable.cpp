@@ -32,3 +32,9 @@ void KeyTable::forget(quint64 transaction) {
     std::erase_if(m_added,
                   [transaction](const Added& added) { return added.transaction == transaction; });
 }
+
+void KeyTable::clear() {
+    m_ids.clear();
+    m_loadedParents.clear();
+    m_added.clear();
+}

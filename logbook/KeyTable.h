@@ -24,6 +24,8 @@ public:
 
     // Forgets the keys added inside that transaction, which was rolled back.
     void forget(quint64 transaction);
+    // Forgets every key; what is asked next is read again.
+    void clear();
 
 private:
     QHash<QString, int> m_ids;

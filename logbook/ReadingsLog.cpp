@@ -258,13 +258,14 @@ StoreResult ReadingsLog::storeTogether(const BlockFeed& feed, int blocks, const 
         int done = 0;
         // The reckonings follow every so many readings rather than all at
         // the end, so that a million readings never have all their
-        // reckonings in memory at once.
+        // reckonings, nor the keys of all of them, in memory at once.
         const auto reckonWritten = [&] {
             ReckoningLog(m_database.connection())
                 .refreshDisplays(written.readings, written.metersWithNewDisplays);
             if (pieceAdded && !written.readings.empty())
                 pieceAdded(written.readings);
             written = Written();
+            m_rows.forgetReadings();
         };
         feed([&](const MeterBlock& block) {
             if (!isEmpty(block)) {
@@ -383,15 +384,16 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
     namespace Column = Columns::Reading;
     readUnknownDays(displayIds, readings);
 
-    // The same reading twice on a page is stored once.
-    std::vector<const Reading*> fresh;
+    // The same reading twice on a page is stored once. Each reading's key
+    // is made once: a block may hold a hundred thousand of them.
+    std::vector<std::pair<const Reading*, QString>> fresh;
     QSet<QString> seen;
     for (const Reading& reading : readings) {
         const int displayId = displayIds[reading.display];
-        const QString key = StoredRows::readingKeyOf(displayId, reading.day, reading.text);
-        if (!m_rows.findReading(displayId, reading.day, reading.text) && !seen.contains(key)) {
+        QString key = StoredRows::readingKeyOf(displayId, reading.day, reading.text);
+        if (!m_rows.findReading(key, displayId, reading.day) && !seen.contains(key)) {
             seen.insert(key);
-            fresh.push_back(&reading);
+            fresh.emplace_back(&reading, std::move(key));
         }
     }
     if (fresh.empty())
@@ -405,18 +407,35 @@ std::vector<NewReading> ReadingsLog::addReadings(const MeterBlock& block,
                         Column::reading};
     if (!m_origin.isEmpty())
         written << Column::origin;
+    if (m_importId)
+        written << Column::importId;
+    // Days travel as dates, which the column takes at midnight: a date is
+    // bound for a fraction of what a local timestamp costs.
+    std::vector<BatchStatement::Parameter> parameters = table.parameters(written);
+    for (BatchStatement::Parameter& parameter : parameters) {
+        if (parameter.name == Column::date)
+            parameter.type = QStringLiteral("DATE");
+    }
     BatchStatement insert(m_database.connection(),
                           table.insertStatement(TableDescription::assignments(written)),
-                          table.parameters(written));
+                          std::move(parameters));
+    QStringList types;
+    for (const DisplayLine& display : block.displays)
+        types << trimBlanks(display.displayType);
+    const QString origin(m_origin);
     std::vector<NewReading> added;
-    for (const Reading* reading : fresh) {
+    added.reserve(fresh.size());
+    QVariantList values;
+    for (const auto& [reading, key] : fresh) {
         const int displayId = displayIds[reading->display];
-        QVariantList values{id, displayId, trimBlanks(block.displays[reading->display].displayType),
-                            QDateTime(reading->day, QTime(0, 0)), reading->text};
+        values = {id, displayId, types[static_cast<qsizetype>(reading->display)], reading->day,
+                  reading->text};
         if (!m_origin.isEmpty())
-            values << QString(m_origin);
+            values << origin;
+        if (m_importId)
+            values << *m_importId;
         insert.add(values);
-        m_rows.addedReading(displayId, reading->day, reading->text, id);
+        m_rows.addedReading(key, id);
         added.push_back({displayId, reading->day, id});
         ++id;
     }

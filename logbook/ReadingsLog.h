@@ -44,6 +44,10 @@ public:
 
     explicit ReadingsLog(Database& database, QLatin1String origin = Columns::Origin::portal);
 
+    // The readings it adds from now on carry the mark of that import
+    // (READINGS.IMPORT_ID), written with them rather than after.
+    void markWithImport(int importId) { m_importId = importId; }
+
     StoreResult store(const std::vector<MeterBlock>& blocks);
     // Stores one block of a page and counts it in the result; false, with
     // the result's failure set, when it failed (and nothing of it was
@@ -115,6 +119,7 @@ private:
     Database& m_database;
     StoredRows m_rows;
     QLatin1String m_origin;
+    std::optional<int> m_importId;
     // The transaction of the page's blocks, open from its first block that
     // writes; the result as it was then; the blocks that wrote in it.
     std::optional<TransactionGuard> m_page;

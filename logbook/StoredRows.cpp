@@ -3,7 +3,6 @@
 #include "Columns.h"
 #include "readers/CharacterReferences.h"
 #include "readers/PageText.h"
-#include "readers/ReadingDate.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 
@@ -33,8 +32,8 @@ QString displayKey(int meterId, qint32 uniqueValue) {
 // A reading is the same whether or not it was stored with blanks around it,
 // or with its references undecoded ("4&nbsp;612").
 QString readingKey(int displayId, const QDate& day, const QString& reading) {
-    return QString::number(displayId) + kSeparator + readingDateKey(day) + kSeparator +
-           comparable(trimBlanks(reading));
+    return QString::number(displayId) + kSeparator + QString::number(day.toJulianDay()) +
+           kSeparator + comparable(trimBlanks(reading));
 }
 
 } // namespace
@@ -169,12 +168,16 @@ std::optional<int> StoredRows::findDisplay(int meterId, qint32 uniqueValue) {
 // read earlier may have been added by another copy of the program since: the
 // day is read again.
 bool StoredRows::findReading(int displayId, const QDate& day, const QString& reading) {
-    if (knownReading(displayId, day, reading))
+    return findReading(readingKey(displayId, day, reading), displayId, day);
+}
+
+bool StoredRows::findReading(const QString& key, int displayId, const QDate& day) {
+    if (m_readings.find(key))
         return true;
     if (confirmedMissing(displayId, day))
         return false;
     loadReadingsOfDay(displayId, day);
-    return knownReading(displayId, day, reading);
+    return m_readings.find(key).has_value();
 }
 
 void StoredRows::loadMeters(int pointId) {
@@ -271,7 +274,16 @@ void StoredRows::addedDisplay(int meterId, qint32 uniqueValue, int id) {
 }
 
 void StoredRows::addedReading(int displayId, const QDate& day, const QString& reading, int id) {
-    m_readings.remember(readingKey(displayId, day, reading), id, transaction());
+    addedReading(readingKey(displayId, day, reading), id);
+}
+
+void StoredRows::addedReading(const QString& key, int id) {
+    m_readings.remember(key, id, transaction());
+}
+
+void StoredRows::forgetReadings() {
+    m_readings.clear();
+    m_confirmedDays.clear();
 }
 
 void StoredRows::wrotePointValues(const QString& addressHash, const QVariantMap& values) {

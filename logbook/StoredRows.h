@@ -39,6 +39,8 @@ public:
     std::optional<int> findMeter(int pointId, const QString& meterNumber);
     std::optional<int> findDisplay(int meterId, qint32 uniqueValue);
     bool findReading(int displayId, const QDate& day, const QString& reading);
+    // The same for a reading whose key (readingKeyOf) is made already.
+    bool findReading(const QString& key, int displayId, const QDate& day);
     // Inside a transaction: reads the display's readings of those days at
     // once. Until the transaction ends, a reading of those days that is not
     // known is taken as not stored, without asking the database again.
@@ -59,7 +61,12 @@ public:
     void addedMeter(int pointId, const QString& meterNumber, int id);
     void addedDisplay(int meterId, qint32 uniqueValue, int id);
     void addedReading(int displayId, const QDate& day, const QString& reading, int id);
+    void addedReading(const QString& key, int id);
     void wrotePointValues(const QString& addressHash, const QVariantMap& values);
+    // Forgets the readings seen, read or added, and the days confirmed: a
+    // long store keeps a piece's keys at a time rather than all of them, and
+    // asks the database again, inside its transaction, for what it forgot.
+    void forgetReadings();
 
 private:
     void loadMeters(int pointId);

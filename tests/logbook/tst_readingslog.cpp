@@ -44,6 +44,7 @@ private slots:
     void blockWithoutDisplays();
     void meterTypeIsStoredAndKeptUpToDate();
     void agreementPageFindsTheConsumptionPoints();
+    void readingOfAnEarlierPieceIsStoredOnceWhenStoringTogether();
 
 private:
     QStringList readingRows();
@@ -605,6 +606,36 @@ void ReadingsLogTest::meterTypeIsStoredAndKeptUpToDate() {
     tooLong.meterType = QString(66, QLatin1Char('x'));
     QVERIFY(store({tooLong}).failure);
     QCOMPARE(databaseCount(m_database->connection(), QStringLiteral("cp_meters")), 1);
+}
+
+// Storing together keeps the keys of a piece only until it is reckoned; a
+// later block that brings one of its readings again finds it in the
+// transaction, and a reading it brings for a day already stored with
+// another text goes in beside it, as a page's would.
+void ReadingsLogTest::readingOfAnEarlierPieceIsStoredOnceWhenStoringTogether() {
+    constexpr int kDays = 10'000; // a whole piece, reckoned before the next block
+    MeterBlock first = block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QString(),
+                             {display(kDay, "1.8.1", QString())});
+    first.history.clear();
+    const QDate start(2000, 1, 1);
+    for (int day = 0; day < kDays; ++day)
+        first.history.push_back({start.addDays(day).toString(QStringLiteral("dd.MM.yyyy")),
+                                 {QString::number(1000 + day)}});
+    const MeterBlock again =
+        block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("05.01.2000"),
+              {display(kDay, "1.8.1", QStringLiteral(" 1004 "))});
+    const MeterBlock other =
+        block(QStringLiteral("Aia 1"), QStringLiteral("M1"), QStringLiteral("06.01.2000"),
+              {display(kDay, "1.8.1", QStringLiteral("1006"))});
+
+    const StoreResult result = m_log->storeTogether({first, again, other});
+    QCOMPARE(result.addedReadings, kDays + 1);
+    const QStringList days =
+        databaseRows(m_database->connection(),
+                     QStringLiteral("select READING from readings where cast(RDDATE as date) in "
+                                    "('2000-01-05', '2000-01-06') order by READING"));
+    QCOMPARE(days,
+             QStringList({QStringLiteral("1004"), QStringLiteral("1005"), QStringLiteral("1006")}));
 }
 
 QTEST_GUILESS_MAIN(ReadingsLogTest)
