@@ -27,12 +27,6 @@ EnergyKind MeterRegisters::workedOut() const {
     return m_day ? EnergyKind::Night : EnergyKind::Day;
 }
 
-EnergyKind MeterRegisters::knownPart() const {
-    if (workedOut() == EnergyKind::Other)
-        return EnergyKind::Other;
-    return m_day ? EnergyKind::Day : EnergyKind::Night;
-}
-
 // The total register beside a day or a night register is summed up by them,
 // whole or with the part worked out.
 EnergyKind MeterRegisters::countsAs(const QString& displayType) const {

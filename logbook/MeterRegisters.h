@@ -36,8 +36,6 @@ public:
     // meter has a total register and a register for the other part only;
     // EnergyKind::Other when nothing is worked out.
     EnergyKind workedOut() const;
-    // The part the worked-out one is taken from: the other of day and night.
-    EnergyKind knownPart() const;
 
 private:
     bool m_total = false;

@@ -753,14 +753,16 @@ void ReckoningLogTest::aTotalWithOnePartCountsOnce() {
         ReckoningLog(m_database->connection()).refreshDisplays({{parts[0].toInt(), day}});
         transaction.commit();
     }
+    const QString workedOut = QString::number(static_cast<int>(ReckoningFlag::WorkedOut));
     const QString stored =
-        "select case when bin_and(s.FLAGS, 512) = 0 then d.MRTYPE else '' end, s.AMOUNT, "
-        "s.TOTALSUM, s.COMMENTS, s.FLAGS from SIMRECKONING s join MDISPLAY d on "
-        "d.ID = s.RESERVED1 where s.VALID = 1 order by s.PRVDATE, s.RESERVED1, s.FLAGS";
+        "select case when bin_and(s.FLAGS, " + workedOut +
+        ") = 0 then d.MRTYPE else '' end, s.AMOUNT, s.TOTALSUM, s.COMMENTS, s.FLAGS from "
+        "SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 where s.VALID = 1 "
+        "order by s.PRVDATE, s.RESERVED1, s.FLAGS";
     QStringList expected;
     for (QString line : reckonings) {
-        // The worked-out row is the total register's display's.
-        if (line.endsWith("|512"))
+        // The worked-out row is a row of the total register's display.
+        if (line.endsWith("|" + workedOut))
             line = line.section('|', 1).prepend('|');
         expected << line;
     }
