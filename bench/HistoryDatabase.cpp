@@ -33,7 +33,7 @@ QString HistoryDatabase::cachedFile(int readings) {
     QDir().mkpath(folder);
     // Named for the reckoning rules the file was completed with: a file of
     // other rules would be reckoned again at its first start.
-    const QString path = folder + QStringLiteral("/reckoned-history-r2-%1.fdb").arg(readings);
+    const QString path = folder + QStringLiteral("/reckoned-history-r3-%1.fdb").arg(readings);
     if (!QFile::exists(path)) {
         const QString building = path + QStringLiteral(".building");
         QFile::remove(building);

@@ -102,6 +102,10 @@ constexpr QLatin1String displayId{"RESERVED1"};
 // The register's digits its rollovers were reckoned with: a reading that
 // shows more of them makes every pair of the display be reckoned again.
 constexpr QLatin1String registerDigits{"RESERVED2"};
+// The marks the reckoning carries, as a bit set of ReckoningFlag; the
+// remarks in COMMENTS say them to people. A worked-out part is a row of the
+// total register's display with ReckoningFlag::WorkedOut set.
+constexpr QLatin1String flags{"FLAGS"};
 } // namespace Reckoning
 
 // CP_CONSUMPTION: a point's kWh of the last 365 days.

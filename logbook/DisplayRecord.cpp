@@ -73,7 +73,7 @@ DisplayRecord DisplayRecord::read(DatabaseConnection& connection, int displayId,
     std::vector<ReadingPair> pairs;
     for (const Reckoning& reckoning : StoredReckonings::ofMeter(connection, meterId)) {
         const ReadingPair& pair = reckoning.pair;
-        if (reckoning.display.displayId != displayId ||
+        if (reckoning.display.displayId != displayId || reckoning.has(ReckoningFlag::WorkedOut) ||
             (ignoredDay.isValid() &&
              (pair.previousDate == ignoredDay || pair.newDate == ignoredDay)))
             continue;

@@ -1,6 +1,6 @@
 #include "ExpectedReading.h"
 
-#include "ReckoningRemarks.h"
+#include "ReckoningFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +55,9 @@ ExpectedReading::Figures ExpectedReading::Figures::of(const ReadingPair& pair) {
     figures.middleDay = middle.toJulianDay();
     figures.middleMonth = middle.month();
     figures.amount = pair.amount;
-    figures.measuresUse = pair.days() > 0 &&
-                          !pair.comments.contains(ReckoningRemarks::exchange()) &&
-                          !pair.comments.contains(ReckoningRemarks::implausible());
+    figures.measuresUse =
+        pair.days() > 0 &&
+        !(pair.flags & (ReckoningFlag::Exchange | ReckoningFlag::ImplausibleAmount));
     return figures;
 }
 

@@ -1,7 +1,7 @@
 #include "GridViews.h"
 
 #include "Columns.h"
-#include "ReckoningRemarks.h"
+#include "ReckoningFlags.h"
 #include "SqlValues.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
@@ -36,7 +36,7 @@ const QStringList kReadingsGridSelect{
     // Whether the reckoning the reading ends lies far outside what was expected.
     QStringLiteral("(select count(*) from SIMRECKONING S where S.RESERVED1 = M.ID"),
     QStringLiteral("and S.NEWDATE = R.RDDATE and S.NEWREADING = R.READING and S.VALID = 1"),
-    QStringLiteral("and S.COMMENTS containing :OUTLIER_REMARK) as OUTSIDE_RANGE"),
+    QStringLiteral("and bin_and(S.FLAGS, :OUTLIER_FLAG) <> 0) as OUTSIDE_RANGE"),
     QStringLiteral("FROM MDISPLAY M"),
     QStringLiteral("INNER JOIN READINGS R ON"),
     QStringLiteral("R.MDISPLAY_ID=M.ID AND R.valid=1"),
@@ -62,7 +62,7 @@ QDate oldestHeldDay(const RecordDataset& readings) {
 
 QVariantMap readingsParameters(qlonglong meterId) {
     return {{QStringLiteral("METER_ID"), meterId},
-            {QStringLiteral("OUTLIER_REMARK"), ReckoningRemarks::outsideExpectedRange()}};
+            {QStringLiteral("OUTLIER_FLAG"), static_cast<int>(ReckoningFlag::Outlier)}};
 }
 
 } // namespace

@@ -35,6 +35,9 @@ void addMeter(DatabaseConnection& connection, int meterId, const QString& meterN
     QHash<int, std::vector<ReadingPair>> pairs;
     QHash<int, DisplayPlace> places;
     for (const Reckoning& reckoning : reckonings) {
+        // No register shows the worked-out part of a total register.
+        if (reckoning.has(ReckoningFlag::WorkedOut))
+            continue;
         const int id = reckoning.display.displayId;
         if (!places.contains(id)) {
             order.push_back(id);

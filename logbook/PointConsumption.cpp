@@ -53,8 +53,22 @@ QString insertStatement() {
     return Schema::consumption().insertStatement(values);
 }
 
-// What each display counts as, among the other displays of its meter.
-QHash<int, EnergyKind> countedKinds(QSqlQuery& displays) {
+// What each display counts as, among the other displays of its meter, and
+// what the worked-out rows of a total register count as.
+struct Kinds {
+    QHash<int, EnergyKind> own;
+    QHash<int, EnergyKind> workedOut;
+
+    EnergyKind of(int display, ReckoningFlags flags) const {
+        const auto& kinds = flags.testFlag(ReckoningFlag::WorkedOut) ? workedOut : own;
+        return kinds.value(display, EnergyKind::Other);
+    }
+    bool counts(int display) const {
+        return own.value(display) != EnergyKind::Other || workedOut.contains(display);
+    }
+};
+
+Kinds countedKinds(QSqlQuery& displays) {
     const NamedColumns displaysColumns(displays);
     const int id = displaysColumns["ID"];
     const int meter = displaysColumns["METER_ID"];
@@ -71,10 +85,14 @@ QHash<int, EnergyKind> countedKinds(QSqlQuery& displays) {
                        displays.value(type).toString()});
         meterTypes[all.back().meter] << all.back().type;
     }
-    QHash<int, EnergyKind> kinds;
-    for (const Display& display : all)
-        kinds.insert(display.id,
-                     MeterRegisters(meterTypes.value(display.meter)).countsAs(display.type));
+    Kinds kinds;
+    for (const Display& display : all) {
+        const MeterRegisters registers(meterTypes.value(display.meter));
+        kinds.own.insert(display.id, registers.countsAs(display.type));
+        if (registers.workedOut() != EnergyKind::Other &&
+            EnergyKinds::of(display.type) == EnergyKind::AllDay)
+            kinds.workedOut.insert(display.id, registers.workedOut());
+    }
     return kinds;
 }
 
@@ -96,20 +114,21 @@ int PointConsumption::store(const std::optional<std::vector<int>>& pointIds, int
     };
     const QString lastYear =
         QStringLiteral("select CP_ID, %1 as DISPLAY_ID, AMOUNT, cast(PRVDATE as date) as PRV_DAY, "
-                       "cast(NEWDATE as date) as NEW_DAY from SIMRECKONING where VALID = 1 and "
-                       "NEWDATE > ?")
-            .arg(Column::displayId);
-    const auto addRows = [&](QSqlQuery& rows, const QHash<int, EnergyKind>& kinds,
-                             std::optional<int> point) {
+                       "cast(NEWDATE as date) as NEW_DAY, %2 as FLAGS from SIMRECKONING where "
+                       "VALID = 1 and NEWDATE > ?")
+            .arg(Column::displayId, Column::flags);
+    const auto addRows = [&](QSqlQuery& rows, const Kinds& kinds, std::optional<int> point) {
         const NamedColumns rowsColumns(rows);
         const int pointColumn = rowsColumns["CP_ID"];
         const int display = rowsColumns["DISPLAY_ID"];
         const int amount = rowsColumns["AMOUNT"];
         const int previous = rowsColumns["PRV_DAY"];
         const int next = rowsColumns["NEW_DAY"];
+        const int flags = rowsColumns["FLAGS"];
         while (rows.next()) {
             add(point.value_or(rows.value(pointColumn).toInt()),
-                kinds.value(rows.value(display).toInt(), EnergyKind::Other),
+                kinds.of(rows.value(display).toInt(),
+                         ReckoningFlags::fromInt(rows.value(flags).toInt())),
                 rows.value(amount).toDouble(), rows.value(previous).toDate(),
                 rows.value(next).toDate());
         }
@@ -123,17 +142,16 @@ int PointConsumption::store(const std::optional<std::vector<int>>& pointIds, int
         PreparedStatement lastYearOf(
             m_connection, lastYear + QStringLiteral(" and %1 = ?").arg(Column::displayId));
         for (const int point : *pointIds) {
-            const QHash<int, EnergyKind> kinds = countedKinds(displaysOf.run({point}));
-            for (auto display = kinds.cbegin(); display != kinds.cend(); ++display) {
-                if (display.value() == EnergyKind::Other)
+            const Kinds kinds = countedKinds(displaysOf.run({point}));
+            for (auto display = kinds.own.keyBegin(); display != kinds.own.keyEnd(); ++display) {
+                if (!kinds.counts(*display))
                     continue;
-                addRows(lastYearOf.run({SqlValues::midnight(windowStart), display.key()}), kinds,
-                        point);
+                addRows(lastYearOf.run({SqlValues::midnight(windowStart), *display}), kinds, point);
             }
         }
     } else {
         PreparedStatement displays(m_connection, kDisplaySelect);
-        const QHash<int, EnergyKind> kinds = countedKinds(displays.run({}));
+        const Kinds kinds = countedKinds(displays.run({}));
         PreparedStatement rows(m_connection, lastYear);
         addRows(rows.run({SqlValues::midnight(windowStart)}), kinds, std::nullopt);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReckoningFlags.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -19,8 +21,9 @@ struct ReadingPair {
     QString previousReading;
     QDate newDate;
     QString newReading;
-    qint64 amount = 0; // kWh, whole units
-    QString comments;  // remarks, joined by "; "
+    qint64 amount = 0;    // kWh, whole units
+    QString comments;     // remarks, joined by "; ", for people
+    ReckoningFlags flags; // the same marks as data, for readers
 
     int days() const { return static_cast<int>(previousDate.daysTo(newDate)); }
     bool operator==(const ReadingPair&) const = default;

@@ -12,6 +12,18 @@ namespace {
 struct Step {
     qint64 amount = 0;
     QString remark;
+    ReckoningFlags flags;
+};
+
+// Remarks waiting for the pair they belong to, with their marks.
+struct Pending {
+    QStringList remarks;
+    ReckoningFlags flags;
+
+    void add(const QString& remark, ReckoningFlag flag) {
+        remarks << remark;
+        flags |= flag;
+    }
 };
 
 qint64 powerOfTen(int digits) {
@@ -31,12 +43,12 @@ Step stepBetween(const ReadingNumber& previous, const ReadingNumber& next, int d
         const qint64 range = powerOfTen(wheels);
         const qint64 overZero = next.value + range - previous.value;
         if (overZero <= range / 2)
-            step = {overZero, ReckoningRemarks::rollover(wheels)};
+            step = {overZero, ReckoningRemarks::rollover(wheels), ReckoningFlag::Rollover};
         else
-            step.remark = ReckoningRemarks::exchange();
+            step = {0, ReckoningRemarks::exchange(), ReckoningFlag::Exchange};
     }
     if (step.amount > std::numeric_limits<qint32>::max())
-        step = {0, ReckoningRemarks::implausible()};
+        step = {0, ReckoningRemarks::implausible(), ReckoningFlag::ImplausibleAmount};
     return step;
 }
 
@@ -58,9 +70,20 @@ std::vector<DatedReading> takeOutImplausible(std::vector<DatedReading>& readings
     return outside;
 }
 
+// The marks a pair's days give: whether its months are an estimate, and
+// whether it ends after today.
+ReckoningFlags spanFlags(const QDate& previous, const QDate& next, const QDate& today) {
+    ReckoningFlags flags;
+    if (previous.daysTo(next) > ReckoningFlagRules::kEstimateDays)
+        flags |= ReckoningFlag::Estimate;
+    if (next > today)
+        flags |= ReckoningFlag::AfterToday;
+    return flags;
+}
+
 // The pairs of readings sorted by day; `pending` holds remarks for the first pair.
 std::vector<ReadingPair> pairsOf(const std::vector<DatedReading>& readings, int digits,
-                                 QStringList pending) {
+                                 const QDate& today, Pending pending) {
     std::vector<std::optional<ReadingNumber>> numbers;
     numbers.reserve(readings.size());
     for (const DatedReading& reading : readings)
@@ -81,18 +104,25 @@ std::vector<ReadingPair> pairsOf(const std::vector<DatedReading>& readings, int 
             if (i == counting)
                 continue;
             const DatedReading& other = readings[i];
-            pending << (numbers[i] ? ReckoningRemarks::replacedSameDay(other.reading, other.date)
-                                   : ReckoningRemarks::notANumber(other.reading, other.date));
+            if (numbers[i])
+                pending.add(ReckoningRemarks::replacedSameDay(other.reading, other.date),
+                            ReckoningFlag::ReplacedSameDay);
+            else
+                pending.add(ReckoningRemarks::notANumber(other.reading, other.date),
+                            ReckoningFlag::NotANumber);
         }
         if (counting) {
             if (previous) {
                 const Step step = stepBetween(*numbers[*previous], *numbers[*counting], digits);
                 if (!step.remark.isEmpty())
-                    pending << step.remark;
-                pairs.push_back({readings[*previous].date, readings[*previous].reading,
-                                 readings[*counting].date, readings[*counting].reading, step.amount,
-                                 pending.join(ReckoningRemarks::separator())});
-                pending.clear();
+                    pending.remarks << step.remark;
+                const QDate& previousDay = readings[*previous].date;
+                const QDate& newDay = readings[*counting].date;
+                pairs.push_back(
+                    {previousDay, readings[*previous].reading, newDay, readings[*counting].reading,
+                     step.amount, pending.remarks.join(ReckoningRemarks::separator()),
+                     pending.flags | step.flags | spanFlags(previousDay, newDay, today)});
+                pending = {};
             }
             previous = counting;
         }
@@ -132,11 +162,12 @@ std::vector<ReadingPair> of(std::vector<DatedReading> readings, const Rules& rul
     std::vector<DatedReading> outside = takeOutImplausible(readings, today);
     sortByDay(readings);
     sortByDay(outside);
-    QStringList pending;
+    Pending pending;
     for (const DatedReading& reading : outside)
-        pending << ReckoningRemarks::implausibleDate(reading.reading, reading.date);
+        pending.add(ReckoningRemarks::implausibleDate(reading.reading, reading.date),
+                    ReckoningFlag::ImplausibleDate);
     const int digits = rules.digits > 0 ? rules.digits : digitsShown(readings, today);
-    return pairsOf(readings, digits, pending);
+    return pairsOf(readings, digits, today, pending);
 }
 
 std::vector<ReadingPair> from(std::vector<DatedReading> readings, const QDate& day,
@@ -162,7 +193,7 @@ std::vector<ReadingPair> from(std::vector<DatedReading> readings, const QDate& d
         window.assign(dayStart, dayEnd);
     window.insert(window.end(), dayEnd, readings.end());
     const int digits = rules.digits > 0 ? rules.digits : digitsShown(window, today);
-    return pairsOf(window, digits, {});
+    return pairsOf(window, digits, today, {});
 }
 
 } // namespace ReadingPairs

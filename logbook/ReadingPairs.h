@@ -23,6 +23,10 @@
 // else the most any of its readings shows, so that a reading whose leading
 // zeros the portal dropped still rolls over. A step that does not fit a whole
 // 32-bit amount counts 0 too.
+//
+// Each remark comes with its mark in the pair's flags; a pair also carries
+// ReckoningFlag::Estimate when it spans more than 62 days and
+// ReckoningFlag::AfterToday when it ends after today.
 namespace ReadingPairs {
 
 struct Rules {

@@ -31,4 +31,7 @@ struct Reckoning {
 
     bool priced() const { return price > 0; }
     bool counted() const { return display.countsAs != EnergyKind::Other; }
+    // The marks the reckoning carries; its remarks say them to people.
+    ReckoningFlags flags() const { return pair.flags; }
+    bool has(ReckoningFlag flag) const { return pair.flags.testFlag(flag); }
 };

@@ -165,6 +165,22 @@ ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& pro
     return written;
 }
 
+// Their reckonings from the last one that ended on or before the day it was
+// reckoned on; their kWh stay, so the points' consumption does too.
+bool ReckoningLog::reckonAhead(const std::vector<int>& displays) {
+    if (displays.empty())
+        return false;
+    const QDate beyondAll = ReadingDays::latest(QDate::currentDate()).addDays(1);
+    QHash<int, QDate> days;
+    for (const int display : displays)
+        days.insert(display, beyondAll);
+    TransactionGuard transaction(m_connection);
+    ReckoningRows rows(m_connection);
+    const Reckoned reckoned = reckon(displays, rows.reckonedBefore(days));
+    transaction.commit();
+    return reckoned.written.added + reckoned.written.updated + reckoned.written.retired > 0;
+}
+
 void ReckoningLog::markAllOutOfStep() {
     m_connection.execute(QStringLiteral("update CP_CONSUMPTION set %1 = 0 where %1 <> 0")
                              .arg(Columns::Consumption::readingsReckoned));
@@ -181,7 +197,8 @@ bool ReckoningLog::completeAtStart(const Progress& progress) {
         written = refreshDisplays(*unreckoned);
         transaction.commit();
     }
-    const bool wrote = written.added + written.updated + written.retired + written.points > 0;
+    bool wrote = written.added + written.updated + written.retired + written.points > 0;
+    wrote = reckonAhead(check.displaysReckonedAhead()) || wrote;
     const std::vector<int> points = check.pointsOutOfDate();
     if (points.empty())
         return wrote;

@@ -52,7 +52,9 @@ public:
     // above the mark (everything, for a file an earlier version filled, or
     // after a price change that was not carried through), and the
     // consumption of points that have no row yet or were last calculated on
-    // another day. Returns whether anything was written.
+    // another day; and the reckonings that ended after the day they were
+    // reckoned on (ReckoningFlag::AfterToday), whose marks the passing days
+    // change. Returns whether anything was written.
     bool completeAtStart(const Progress& progress = {});
 
     // Every reckoning and every point, a display per transaction, so that
@@ -86,6 +88,9 @@ private:
     Written refresh(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from, int readingsReckoned);
     std::vector<int> displaysOfMeters(const std::vector<int>& meterIds);
+    // Those displays' reckonings that ended after the day they were reckoned
+    // on, reckoned again; returns whether a row was written.
+    bool reckonAhead(const std::vector<int>& displays);
 
     DatabaseConnection& m_connection;
 };

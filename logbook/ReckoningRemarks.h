@@ -43,6 +43,11 @@ inline QString unpricedDays(int days) {
 inline QString checkRegister() {
     return QStringLiteral("kontrollnäidik, kokkuvõtetesse ei arvata");
 }
+// The part of a total register the meter has no register for: the total
+// minus the part it has.
+inline QString workedOut() {
+    return QStringLiteral("arvutatud");
+}
 inline QString unknownKind(const QString& displayType) {
     return QStringLiteral("näidiku tüüp \"%1\" on tundmatu, kokkuvõtetesse ei arvata")
         .arg(displayType.simplified());

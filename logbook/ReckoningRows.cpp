@@ -21,8 +21,8 @@ const QString kStoredSelect =
                    "cast(NEWDATE as date) as NEW_DAY, CP_ID, PRVREADING, NEWREADING, AMOUNT, "
                    "cast(TARIFF as double precision) as TARIFF, "
                    "cast(TOTALSUM as double precision) as TOTALSUM, COMMENTS, %2 as DIGITS, "
-                   "VALID from SIMRECKONING")
-        .arg(Column::displayId, Column::registerDigits);
+                   "%3 as FLAGS, VALID from SIMRECKONING")
+        .arg(Column::displayId, Column::registerDigits, Column::flags);
 
 // The columns a new reckoning sets; CREATED takes its default.
 QStringList insertedColumns() {
@@ -38,7 +38,8 @@ QStringList insertedColumns() {
             Column::totalSum,
             Column::comments,
             Column::displayId,
-            Column::registerDigits};
+            Column::registerDigits,
+            Column::flags};
 }
 // The columns a reckoning found again may differ in.
 QStringList updatedColumns() {
@@ -49,7 +50,8 @@ QStringList updatedColumns() {
             Column::price,
             Column::totalSum,
             Column::comments,
-            Column::registerDigits};
+            Column::registerDigits,
+            Column::flags};
 }
 
 QString insertStatement() {
@@ -90,26 +92,31 @@ struct StoredRow {
     double totalSum = 0;
     QString comments;
     int digits = 0;
+    ReckoningFlags flags;
     bool valid = false;
 };
 
 // What finds a reckoning row again; read for every stored row, so kept apart
-// rather than written out as one text.
+// rather than written out as one text. The worked-out part of a total
+// register shares the total's display and days.
 struct RowKey {
     int displayId = 0;
     QString displayNumber;
     qint64 previousDay = 0; // Julian days
     qint64 newDay = 0;
+    bool workedOut = false;
     bool operator==(const RowKey&) const = default;
 };
 
 size_t qHash(const RowKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.displayId, key.displayNumber, key.previousDay, key.newDay);
+    return qHashMulti(seed, key.displayId, key.displayNumber, key.previousDay, key.newDay,
+                      key.workedOut);
 }
 
-RowKey keyOf(int displayId, const QString& displayNumber, const QDate& previous,
-             const QDate& next) {
-    return {displayId, displayNumber, previous.toJulianDay(), next.toJulianDay()};
+RowKey keyOf(int displayId, const QString& displayNumber, const QDate& previous, const QDate& next,
+             ReckoningFlags flags) {
+    return {displayId, displayNumber, previous.toJulianDay(), next.toJulianDay(),
+            flags.testFlag(ReckoningFlag::WorkedOut)};
 }
 
 // DECIMAL(18, 4) keeps four decimals; the values compared were rounded to them.
@@ -123,7 +130,8 @@ bool differs(const StoredRow& stored, const Reckoning& computed) {
            stored.newReading != computed.pair.newReading || stored.amount != computed.pair.amount ||
            !sameMoney(stored.price, computed.price) ||
            !sameMoney(stored.totalSum, computed.totalSum) ||
-           stored.comments != computed.pair.comments || stored.digits != computed.digits;
+           stored.comments != computed.pair.comments || stored.digits != computed.digits ||
+           stored.flags != computed.pair.flags;
 }
 
 // The stored rows read, by their key; a valid row found twice is retired.
@@ -146,6 +154,7 @@ struct StoredByKey {
         const int totalSum = column["TOTALSUM"];
         const int comments = column["COMMENTS"];
         const int digits = column["DIGITS"];
+        const int flags = column["FLAGS"];
         const int valid = column["VALID"];
         while (query.next()) {
             const StoredRow row{query.value(id).toInt(),
@@ -157,10 +166,11 @@ struct StoredByKey {
                                 query.value(totalSum).toDouble(),
                                 query.value(comments).toString(),
                                 query.value(digits).toInt(),
+                                ReckoningFlags::fromInt(query.value(flags).toInt()),
                                 query.value(valid).toInt() == 1};
             const RowKey key =
                 keyOf(query.value(display).toInt(), query.value(number).toString(),
-                      query.value(previousDay).toDate(), query.value(newDay).toDate());
+                      query.value(previousDay).toDate(), query.value(newDay).toDate(), row.flags);
             if (!rows.contains(key))
                 rows.insert(key, row);
             else if (row.valid)
@@ -175,9 +185,10 @@ QHash<int, ReckoningSource::Reckoned> ReckoningRows::reckonedBefore(const QHash<
     PreparedStatement lastPair(
         m_connection,
         QStringLiteral("select first 1 cast(NEWDATE as date) as NEW_DAY, %2 as DIGITS from "
-                       "SIMRECKONING where %1 = ? and NEWDATE < ? and VALID = 1 "
-                       "order by %1 desc, NEWDATE desc")
-            .arg(Column::displayId, Column::registerDigits));
+                       "SIMRECKONING where %1 = ? and NEWDATE < ? and VALID = 1 and "
+                       "bin_and(%3, %4) = 0 order by %1 desc, NEWDATE desc")
+            .arg(Column::displayId, Column::registerDigits, Column::flags)
+            .arg(static_cast<int>(ReckoningFlag::AfterToday)));
     QHash<int, ReckoningSource::Reckoned> reckoned;
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
         QSqlQuery& found = lastPair.run({it.key(), SqlValues::midnight(it.value())});
@@ -218,19 +229,20 @@ ReckoningRows::Written ReckoningRows::match(const ReckoningSource::Result& compu
     for (const Reckoning& reckoning : computed.reckonings) {
         const ReadingPair& pair = reckoning.pair;
         const DisplayPlace& display = reckoning.display;
-        const auto found = stored.rows.constFind(
-            keyOf(display.displayId, display.displayNumber, pair.previousDate, pair.newDate));
+        const auto found = stored.rows.constFind(keyOf(
+            display.displayId, display.displayNumber, pair.previousDate, pair.newDate, pair.flags));
+        const int flags = pair.flags.toInt();
         if (found == stored.rows.constEnd()) {
             inserts.add({display.pointId, display.meterId, text(display.displayNumber),
                          text(pair.previousReading), pair.previousDate, text(pair.newReading),
                          pair.newDate, pair.amount, reckoning.price, reckoning.totalSum,
-                         text(pair.comments), display.displayId, reckoning.digits});
+                         text(pair.comments), display.displayId, reckoning.digits, flags});
             continue;
         }
         if (differs(*found, reckoning)) {
             updates.add({display.pointId, text(pair.previousReading), text(pair.newReading),
                          pair.amount, reckoning.price, reckoning.totalSum, text(pair.comments),
-                         reckoning.digits, found->id});
+                         reckoning.digits, flags, found->id});
         }
         stored.rows.erase(found);
     }

@@ -25,8 +25,9 @@ public:
 
     // By display: how far its stored pairs stand before its day, the end of
     // its last valid pair before that day and the digits it was reckoned
-    // with. One step down the display's index each, however long its history;
-    // a display without such a pair is left out.
+    // with. A pair that ended after the day it was reckoned is no standing:
+    // its marks change as days pass, so it is reckoned again. One step down the display's index
+    // each, however long its history; a display without such a pair is left out.
     QHash<int, ReckoningSource::Reckoned> reckonedBefore(const QHash<int, QDate>& days);
 
     // The stored rows of the displays computed (of every display, for

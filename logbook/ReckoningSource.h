@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,8 +15,10 @@ class DatabaseConnection;
 class QSqlQuery;
 
 // The reckonings that the stored readings and prices give now, computed in
-// memory; nothing is written. Used to keep SIMRECKONING in step and to export
-// without touching the file.
+// memory; nothing is written. A meter with a total register and only one of
+// day and night (MeterRegisters::workedOut) gets, beside each pair of the
+// total register, a reckoning of the part it has no register for. Used to keep SIMRECKONING in step
+// and to export without touching the file.
 class ReckoningSource {
 public:
     using Display = DisplayPlace;
@@ -50,18 +53,23 @@ public:
 private:
     struct Displays {
         std::vector<Display> asked;
-        QHash<int, int> meterDigits; // by meter, where set
+        QHash<int, int> meterDigits;      // by meter, where set
+        QHash<int, EnergyKind> workedOut; // by meter: the part worked out of its total
+        QSet<int> whole;                  // displays reckoned whole, whatever `from` says
     };
     Displays loadDisplays(const std::optional<std::vector<int>>& displayIds);
-    void addOtherTypes(QHash<int, QStringList>& meterTypes);
+    void addUnsettledMeters(QHash<int, QStringList>& meterTypes, Displays& loaded);
     void readReadings(const std::optional<std::vector<int>>& displayIds,
                       const QHash<int, Reckoned>& from, const Displays& displays, Result& result);
     void remarkOutliersAfter(int displayId, const QDate& start, std::vector<ReadingPair>& pairs);
     std::vector<ReadingPair> storedPairsBefore(int displayId, const QDate& day);
     std::vector<ReadingPair> storedPairsOfSeason(int displayId, const QDate& day, unsigned months);
     static std::vector<ReadingPair> pairsOf(QSqlQuery& query);
-    void reckon(const Display& display, int meterDigits, const QHash<int, Reckoned>& from,
-                Result& result);
+    std::vector<ReadingPair> pairsOfDisplay(const Display& display, int meterDigits,
+                                            const QHash<int, Reckoned>& from, const Result& result,
+                                            int& digits);
+    static void addPriced(const Display& display, std::vector<ReadingPair> pairs, int digits,
+                          Result& result);
 
     DatabaseConnection& m_connection;
 };

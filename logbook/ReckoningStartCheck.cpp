@@ -1,6 +1,7 @@
 #include "ReckoningStartCheck.h"
 
 #include "Columns.h"
+#include "ReckoningFlags.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 
@@ -45,4 +46,22 @@ std::vector<int> ReckoningStartCheck::pointsOutOfDate() {
     while (query.next())
         points.push_back(query.value(id).toInt());
     return points;
+}
+
+// A reckoning that ended after its day is always reckoned again with the
+// display's next readings (ReckoningRows::reckonedBefore), so such
+// reckonings are the display's newest ones.
+std::vector<int> ReckoningStartCheck::displaysReckonedAhead() {
+    PreparedStatement ahead(
+        m_connection,
+        QStringLiteral("select d.ID from MDISPLAY d where d.VALID = 1 and bin_and(coalesce(("
+                       "select first 1 s.%2 from SIMRECKONING s where s.%1 = d.ID and "
+                       "s.VALID = 1 order by s.%1 desc, s.NEWDATE desc), 0), ?) <> 0")
+            .arg(Columns::Reckoning::displayId, Columns::Reckoning::flags));
+    QSqlQuery& query = ahead.run({static_cast<int>(ReckoningFlag::AfterToday)});
+    const int id = NamedColumns(query)["ID"];
+    std::vector<int> displays;
+    while (query.next())
+        displays.push_back(query.value(id).toInt());
+    return displays;
 }

@@ -27,6 +27,10 @@ public:
     // Points added since (by the agreement page) and points whose 365 days
     // were last calculated on another day than today.
     std::vector<int> pointsOutOfDate();
+    // Displays whose newest reckoning ended after the day it was reckoned:
+    // their marks depend on the day and are brought up to it. One step down
+    // each display's index of reckonings.
+    std::vector<int> displaysReckonedAhead();
 
 private:
     DatabaseConnection& m_connection;

@@ -50,11 +50,13 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
                        "cast(s.PRVDATE as date) as PRV_DAY, s.PRVREADING, "
                        "cast(s.NEWDATE as date) as NEW_DAY, s.NEWREADING, s.AMOUNT, s.COMMENTS, "
                        "cast(s.TARIFF as double precision) as TARIFF, "
-                       "cast(s.TOTALSUM as double precision) as TOTALSUM, s.%2 as DIGITS "
+                       "cast(s.TOTALSUM as double precision) as TOTALSUM, s.%2 as DIGITS, "
+                       "s.%3 as FLAGS "
                        "from SIMRECKONING s left join MDISPLAY d on d.ID = s.%1 "
                        "where s.METER_ID = ? and s.VALID = 1 "
                        "order by s.NEWDATE desc, s.DISPLAYNR, s.%1")
-            .arg(Columns::Reckoning::displayId, Columns::Reckoning::registerDigits));
+            .arg(Columns::Reckoning::displayId, Columns::Reckoning::registerDigits,
+                 Columns::Reckoning::flags));
     QSqlQuery& query = select.run({meterId});
     const NamedColumns column(query);
     const int point = column["CP_ID"];
@@ -70,6 +72,7 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
     const int price = column["TARIFF"];
     const int totalSum = column["TOTALSUM"];
     const int digits = column["DIGITS"];
+    const int flags = column["FLAGS"];
     std::vector<Reckoning> reckonings;
     while (query.next()) {
         Reckoning reckoning;
@@ -80,11 +83,20 @@ std::vector<Reckoning> ofMeter(DatabaseConnection& connection, int meterId) {
         place.displayNumber = query.value(number).toString();
         place.displayType = query.value(type).toString();
         place.package = meter.package;
-        place.countsAs = meter.registers.countsAs(place.displayType);
-        reckoning.pair = {
-            query.value(previousDay).toDate(), query.value(previousReading).toString(),
-            query.value(newDay).toDate(),      query.value(newReading).toString(),
-            query.value(amount).toLongLong(),  query.value(comments).toString()};
+        reckoning.pair = {query.value(previousDay).toDate(),
+                          query.value(previousReading).toString(),
+                          query.value(newDay).toDate(),
+                          query.value(newReading).toString(),
+                          query.value(amount).toLongLong(),
+                          query.value(comments).toString(),
+                          ReckoningFlags::fromInt(query.value(flags).toInt())};
+        // The worked-out part of a total register counts as that part.
+        if (reckoning.has(ReckoningFlag::WorkedOut)) {
+            place.countsAs = meter.registers.workedOut();
+            place.displayType = EnergyKinds::typeName(place.countsAs);
+        } else {
+            place.countsAs = meter.registers.countsAs(place.displayType);
+        }
         reckoning.price = query.value(price).toDouble();
         reckoning.totalSum = query.value(totalSum).toDouble();
         reckoning.digits = query.value(digits).toInt();

@@ -28,14 +28,18 @@ double perDay(const Reckoning& reckoning) {
     return days > 0 ? static_cast<double>(reckoning.pair.amount) / days : 0.0;
 }
 
-// An unpriced reckoning says so instead of showing a price of 0.
+// An unpriced reckoning says so instead of showing a price of 0. One that
+// counts nowhere (a check register) has no price to enter: its cells stay
+// empty, as in the export.
 QString pricedText(const Reckoning& reckoning, double value, int decimals) {
+    if (!reckoning.counted())
+        return QString();
     return reckoning.priced() ? CellText::decimal(value, decimals)
                               : QCoreApplication::translate("ReckoningsModel", "hind puudub");
 }
 
 QVariant pricedValue(const Reckoning& reckoning, double value) {
-    return reckoning.priced() ? QVariant(value) : QVariant();
+    return reckoning.priced() && reckoning.counted() ? QVariant(value) : QVariant();
 }
 
 std::vector<RowColumn<Reckoning>> columns() {

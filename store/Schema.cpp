@@ -160,6 +160,17 @@ TableDescription readingsTable() {
         }};
 }
 
+// The marks a reckoning carries, as a bit set (logbook/ReckoningFlags.h).
+// Reckonings stored before the column have none: with the column, every
+// mark of the readings reckoned (CP_CONSUMPTION.FLAGS) is lowered, so that
+// the next start reckons every display again and writes them.
+TableColumn reckoningFlags() {
+    TableColumn column = number("FLAGS");
+    column.addedLater = true;
+    column.afterAdding = QStringLiteral("update CP_CONSUMPTION set FLAGS = 0 where FLAGS <> 0");
+    return column;
+}
+
 TableDescription simreckoningTable() {
     return {QLatin1String("SIMRECKONING"),
             {
@@ -180,6 +191,7 @@ TableDescription simreckoningTable() {
                 number("RESERVED2"),
                 flag("AUTOMADDED"),
                 flag("VALID"),
+                reckoningFlags(),
             },
             {
                 index("smcp2_id_idx", {QStringLiteral("cp_id")}),

@@ -61,6 +61,18 @@ void applyOnce(DatabaseConnection& connection, bool applied, const QString& stat
     applyOnce(connection, applied, QStringList{statement});
 }
 
+// The column and what its earlier rows need, together or not at all.
+void addColumn(DatabaseConnection& connection, const TableDescription& table,
+               const TableColumn& column) {
+    if (hasColumn(connection, table.name(), column.name))
+        return;
+    TransactionGuard transaction(connection);
+    connection.executeDirect(table.addColumnStatement(column.name));
+    if (!column.afterAdding.isEmpty())
+        connection.executeDirect(column.afterAdding);
+    transaction.commit();
+}
+
 // Each step on its own, so that a start ended half way leaves a step to be
 // taken at the next one rather than a table without its generator.
 void addTable(DatabaseConnection& connection, const TableDescription& table) {
@@ -88,8 +100,7 @@ void SchemaUpgrade::apply(DatabaseConnection& connection) {
     for (const TableDescription& table : Schema::tables()) {
         for (const TableColumn& column : table.columns()) {
             if (column.addedLater)
-                applyOnce(connection, hasColumn(connection, table.name(), column.name),
-                          table.addColumnStatement(column.name));
+                addColumn(connection, table, column);
         }
     }
     for (const TableDescription& table : Schema::tables()) {
@@ -99,6 +110,10 @@ void SchemaUpgrade::apply(DatabaseConnection& connection) {
                           index.createStatement(table.name()));
         }
     }
+}
+
+bool SchemaUpgrade::hasReckoningFlags(DatabaseConnection& connection) {
+    return hasColumn(connection, Schema::reckonings().name(), QStringLiteral("FLAGS"));
 }
 
 bool SchemaUpgrade::hasImports(DatabaseConnection& connection) {

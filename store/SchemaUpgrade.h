@@ -13,6 +13,8 @@ void apply(DatabaseConnection& connection);
 
 // Whether TARIFFS has its price column (euros per kWh, VAT included).
 bool hasTariffPrice(DatabaseConnection& connection);
+// Whether SIMRECKONING has its column of marks.
+bool hasReckoningFlags(DatabaseConnection& connection);
 // Whether imports are kept: the IMPORTS table and the import of each reading.
 bool hasImports(DatabaseConnection& connection);
 

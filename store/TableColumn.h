@@ -19,6 +19,9 @@ struct TableColumn {
     // Files of earlier versions lack the column; SchemaUpgrade adds it to them
     // and to every new file, after the table is made.
     bool addedLater = false;
+    // What else a file takes in the same transaction as the column, for the
+    // rows stored before it; nothing when empty.
+    QString afterAdding{};
 
     // "VARCHAR(255)", "DECIMAL(18, 4)": also the type of a parameter bound to it.
     QString typeText() const;

@@ -1,7 +1,6 @@
 // The reading a display should show on a day, and when a stored pair lies far
 // outside what its earlier pairs led to expect.
 #include "logbook/ExpectedReading.h"
-#include "logbook/ReckoningRemarks.h"
 
 #include <QtTest>
 
@@ -11,16 +10,24 @@ QDate day(const QString& iso) {
     return QDate::fromString(iso, Qt::ISODate);
 }
 
-// Pairs written "from to kWh [remark]", the days in ISO form.
+// Pairs written "from to kWh [mark] [remark words]", the days in ISO form; a
+// mark is "exchange" or "implausible", the remark what people read.
 std::vector<ReadingPair> pairs(const QStringList& lines) {
     std::vector<ReadingPair> list;
     for (const QString& line : lines) {
-        const QStringList parts = line.split(QLatin1Char(' '));
+        QStringList parts = line.split(QLatin1Char(' '));
         ReadingPair pair;
         pair.previousDate = day(parts[0]);
         pair.newDate = day(parts[1]);
         pair.amount = parts[2].toLongLong();
-        pair.comments = parts.mid(3).join(QLatin1Char(' '));
+        parts = parts.mid(3);
+        if (parts.value(0) == QLatin1String("exchange"))
+            pair.flags = ReckoningFlag::Exchange;
+        else if (parts.value(0) == QLatin1String("implausible"))
+            pair.flags = ReckoningFlag::ImplausibleAmount;
+        if (pair.flags)
+            parts.removeFirst();
+        pair.comments = parts.join(QLatin1Char(' '));
         list.push_back(pair);
     }
     return list;
@@ -81,8 +88,17 @@ void ExpectedReadingTest::expectation_data() {
         << "2023-12-20"
         << "2024-01-09" << season << qint64(1100) << qint64(1080) << qint64(1120);
     QTest::newRow("an exchange says nothing of the use")
+        << (QStringList(kWinterOf2024) << QStringLiteral("2024-03-15 2024-04-01 0 exchange"))
+        << "2024-04-01"
+        << "2024-04-11" << recent << qint64(1100) << qint64(1080) << qint64(1120);
+    // The remarks were cut at the column's length before the exchange's.
+    QTest::newRow("an exchange whose remark was cut off")
         << (QStringList(kWinterOf2024)
-            << QStringLiteral("2024-03-15 2024-04-01 0 ") + ReckoningRemarks::exchange())
+            << QStringLiteral("2024-03-15 2024-04-01 0 exchange näit \"x\" (20.03.2024) pole…"))
+        << "2024-04-01"
+        << "2024-04-11" << recent << qint64(1100) << qint64(1080) << qint64(1120);
+    QTest::newRow("a step too large says nothing of the use")
+        << (QStringList(kWinterOf2024) << QStringLiteral("2024-03-15 2024-04-01 0 implausible"))
         << "2024-04-01"
         << "2024-04-11" << recent << qint64(1100) << qint64(1080) << qint64(1120);
     QTest::newRow("years older than three are left out")
@@ -140,8 +156,7 @@ void ExpectedReadingTest::outlier_data() {
                        QStringLiteral("2024-03-01 2024-04-01 3")}
         << "2024-04-01 2024-05-02 12" << false;
     QTest::newRow("an exchange is not judged")
-        << kWinterOf2024
-        << QStringLiteral("2024-04-01 2024-05-02 0 ") + ReckoningRemarks::exchange() << false;
+        << kWinterOf2024 << QStringLiteral("2024-04-01 2024-05-02 0 exchange") << false;
     QTest::newRow("later pairs are not among the earlier ones")
         << (QStringList(kWinterOf2024) << QStringLiteral("2024-05-02 2024-06-01 30000")
                                        << QStringLiteral("2024-06-01 2024-07-01 30000"))

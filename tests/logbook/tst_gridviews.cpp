@@ -3,7 +3,10 @@
 // meter's readings, newest first.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/Columns.h"
 #include "logbook/GridViews.h"
+#include "logbook/ReckoningFlags.h"
+#include "logbook/ReckoningRemarks.h"
 #include "store/Database.h"
 #include "store/DatabaseConnection.h"
 #include "store/SqlTrace.h"
@@ -15,6 +18,8 @@ class GridViewsTest : public QObject {
     Q_OBJECT
 private slots:
     void viewsHoldWhatTheGridsShow();
+    void readingsOutsideTheirRangeAreFoundByTheirMark_data();
+    void readingsOutsideTheirRangeAreFoundByTheirMark();
     void readingsReadAgainAreThoseOfTheWholeHistory_data();
     void readingsReadAgainAreThoseOfTheWholeHistory();
     void firstPageIsThatOfTheWholeHistory_data();
@@ -105,6 +110,54 @@ void GridViewsTest::viewsHoldWhatTheGridsShow() {
     views.showReadingsOfMeter(11);
     QCOMPARE(readings.recordCount(), 1);
     QCOMPARE(readings.valueAt(0, readings.fieldIndex("READING")).toString(), QString("7"));
+}
+
+void GridViewsTest::readingsOutsideTheirRangeAreFoundByTheirMark_data() {
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("outside");
+    const auto outlier = static_cast<int>(ReckoningFlag::Outlier);
+    const QString remark = ReckoningRemarks::outsideExpectedRange();
+    QTest::newRow("marked and remarked") << remark << outlier << true;
+    // Remarks are cut at the column's length; the mark stays whole.
+    QTest::newRow("marked, the remark cut off")
+        << QString(199, QChar('x')) + QChar(0x2026) << outlier << true;
+    QTest::newRow("neither") << QString() << 0 << false;
+    QTest::newRow("another mark") << ReckoningRemarks::exchange()
+                                  << static_cast<int>(ReckoningFlag::Exchange) << false;
+}
+
+// The readings grid colours the reading whose reckoning carries the mark,
+// whatever its remarks say.
+void GridViewsTest::readingsOutsideTheirRangeAreFoundByTheirMark() {
+    QFETCH(QString, comments);
+    QFETCH(int, flags);
+    QFETCH(bool, outside);
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    addDayAndNightMeter(connection);
+    TestSupport::addReading(connection, 100, QDate(2024, 1, 1), "100");
+    TestSupport::addReading(connection, 100, QDate(2024, 2, 1), "900");
+    connection.execute(
+        QStringLiteral("insert into SIMRECKONING (CP_ID, METER_ID, DISPLAYNR, PRVREADING, "
+                       "PRVDATE, NEWREADING, NEWDATE, AMOUNT, COMMENTS, %1, %2) values (1, 10, "
+                       "'1.8.1', '100', timestamp '2024-01-01 00:00', '900', "
+                       "timestamp '2024-02-01 00:00', 800, :C, 100, :F)")
+            .arg(Columns::Reckoning::displayId, Columns::Reckoning::flags),
+        {{"C", comments}, {"F", flags}});
+
+    GridViews views(connection);
+    views.reload();
+    views.showReadingsOfMeter(10);
+    RecordDataset& readings = views.readings();
+    QCOMPARE(readings.recordCount(), 2);
+    const int outsideRange = readings.fieldIndex("OUTSIDE_RANGE");
+    QCOMPARE(readings.valueAt(0, readings.fieldIndex("READING")).toString(), QString("900"));
+    QCOMPARE(readings.valueAt(0, outsideRange).toInt() > 0, outside);
+    QCOMPARE(readings.valueAt(1, outsideRange).toInt(), 0);
 }
 
 // A meter of two displays with more readings than the grid reads at first:

@@ -108,12 +108,15 @@ PriceList everyDayAt(double euros) {
 
 Q_DECLARE_METATYPE(TariffLog::Problem)
 Q_DECLARE_METATYPE(EnergyKind)
+Q_DECLARE_METATYPE(ReckoningFlags)
 
 class ReckoningTest : public QObject {
     Q_OBJECT
 private slots:
     void readingSequences_data();
     void readingSequences();
+    void pairsCarryTheirMarksAsData_data();
+    void pairsCarryTheirMarksAsData();
     void meterRegisters_data();
     void meterRegisters();
     void monthShares_data();
@@ -292,31 +295,89 @@ void ReckoningTest::readingSequences() {
     }
 }
 
+void ReckoningTest::pairsCarryTheirMarksAsData_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QList<ReckoningFlags>>("flags"); // of each pair
+
+    using F = ReckoningFlag;
+    QTest::newRow("plain") << QStringList{"2024-01-01 100", "2024-02-01 250"}
+                           << QList<ReckoningFlags>{{}};
+    QTest::newRow("rollover") << QStringList{"2024-01-01 999950", "2024-02-01 000120"}
+                              << QList<ReckoningFlags>{F::Rollover};
+    QTest::newRow("exchange") << QStringList{"2024-01-01 045123", "2024-02-01 000012"}
+                              << QList<ReckoningFlags>{F::Exchange};
+    QTest::newRow("a step no amount can hold")
+        << QStringList{"2024-01-01 0", "2024-02-01 99999999999"}
+        << QList<ReckoningFlags>{F::ImplausibleAmount};
+    QTest::newRow("not a number and a reading replaced the same day")
+        << QStringList{"2024-01-01 100", "2024-02-01 x", "2024-03-01 200", "2024-03-01 210",
+                       "2024-04-01 300"}
+        << QList<ReckoningFlags>{F::NotANumber | F::ReplacedSameDay, {}};
+    QTest::newRow("an implausible day marks the first pair only")
+        << QStringList{"2024-01-01 100", "9999-12-31 5", "2024-02-01 150", "2024-03-01 170"}
+        << QList<ReckoningFlags>{F::ImplausibleDate, {}};
+    QTest::newRow("62 days are no estimate, 63 are")
+        << QStringList{"2024-01-01 100", "2024-03-03 200", "2024-05-05 300"}
+        << QList<ReckoningFlags>{{}, F::Estimate};
+    QTest::newRow("a reading dated after today")
+        << QStringList{"2024-12-01 100", "2024-12-31 150", "2025-01-01 160", "2025-06-01 300"}
+        << QList<ReckoningFlags>{{}, F::AfterToday, F::AfterToday | F::Estimate};
+}
+
+// What the remarks say to people, the flags say to readers: each remark
+// comes with its mark, and the marks no remark carries are there too.
+void ReckoningTest::pairsCarryTheirMarksAsData() {
+    QFETCH(QStringList, stored);
+    QFETCH(QList<ReckoningFlags>, flags);
+    const std::vector<ReadingPair> pairs = ReadingPairs::of(readings(stored), {0, kToday});
+    QList<ReckoningFlags> found;
+    for (const ReadingPair& pair : pairs)
+        found << pair.flags;
+    QCOMPARE(found, flags);
+    // Reckoned again from the first pair's end on, the later pairs keep them.
+    if (!pairs.empty()) {
+        const std::vector<ReadingPair> after =
+            ReadingPairs::from(readings(stored), pairs.front().newDate,
+                               {ReadingPairs::digitsShown(readings(stored), kToday), kToday});
+        QCOMPARE(qsizetype(after.size()), flags.size() - 1);
+        for (size_t i = 0; i < after.size(); ++i)
+            QCOMPARE(after[i].flags, flags[qsizetype(i) + 1]);
+    }
+}
+
 void ReckoningTest::meterRegisters_data() {
     QTest::addColumn<QStringList>("meter");
     QTest::addColumn<QString>("type");
     QTest::addColumn<EnergyKind>("countsAs");
     QTest::addColumn<QString>("remark");
+    QTest::addColumn<EnergyKind>("workedOut"); // the meter's part worked out of its total
     const QStringList dayNightTotal{"päev", "öö", "üld"};
+    const EnergyKind none = EnergyKind::Other;
     const QString check = ReckoningRemarks::checkRegister();
 
     QTest::newRow("total register alone counts")
-        << QStringList{"24h"} << "24h" << EnergyKind::AllDay << QString();
+        << QStringList{"24h"} << "24h" << EnergyKind::AllDay << QString() << none;
     QTest::newRow("day beside night counts")
-        << dayNightTotal << "päev" << EnergyKind::Day << QString();
+        << dayNightTotal << "päev" << EnergyKind::Day << QString() << none;
     QTest::newRow("night beside day counts")
-        << dayNightTotal << "öö" << EnergyKind::Night << QString();
+        << dayNightTotal << "öö" << EnergyKind::Night << QString() << none;
     QTest::newRow("total beside day and night checks")
-        << dayNightTotal << "üld" << EnergyKind::Other << check;
+        << dayNightTotal << "üld" << EnergyKind::Other << check << none;
     QTest::newRow("24h beside day and night checks")
-        << QStringList{"24h", "Päev", "ÖÖ"} << "24h" << EnergyKind::Other << check;
-    QTest::newRow("total beside day alone counts")
-        << QStringList{"päev", "24h"} << "24h" << EnergyKind::AllDay << QString();
+        << QStringList{"24h", "Päev", "ÖÖ"} << "24h" << EnergyKind::Other << check << none;
+    QTest::newRow("total beside day alone: night is worked out of it")
+        << QStringList{"päev", "24h"} << "24h" << EnergyKind::Other << check << EnergyKind::Night;
+    QTest::newRow("day beside a total counts") << QStringList{"päev", "24h"} << "päev"
+                                               << EnergyKind::Day << QString() << EnergyKind::Night;
+    QTest::newRow("total beside night alone: day is worked out of it")
+        << QStringList{"üld", "öö"} << "üld" << EnergyKind::Other << check << EnergyKind::Day;
+    QTest::newRow("day alone counts")
+        << QStringList{"päev"} << "päev" << EnergyKind::Day << QString() << none;
     QTest::newRow("control register")
-        << QStringList{"24h", "contr"} << "contr" << EnergyKind::Other << check;
+        << QStringList{"24h", "contr"} << "contr" << EnergyKind::Other << check << none;
     QTest::newRow("a kind the program does not know")
         << QStringList{"päev", "tagastus", "öö"} << "tagastus" << EnergyKind::Other
-        << ReckoningRemarks::unknownKind("tagastus");
+        << ReckoningRemarks::unknownKind("tagastus") << none;
 }
 
 void ReckoningTest::meterRegisters() {
@@ -324,9 +385,11 @@ void ReckoningTest::meterRegisters() {
     QFETCH(QString, type);
     QFETCH(EnergyKind, countsAs);
     QFETCH(QString, remark);
+    QFETCH(EnergyKind, workedOut);
     const EnergyKind kind = MeterRegisters(meter).countsAs(type);
     QCOMPARE(kind, countsAs);
     QCOMPARE(MeterRegisters::remarkFor(type, kind), remark);
+    QCOMPARE(MeterRegisters(meter).workedOut(), workedOut);
 }
 
 void ReckoningTest::monthShares_data() {

@@ -4,9 +4,11 @@
 #include "ReaderTestSupport.h"
 #include "TempHome.h"
 #include "logbook/CsvExport.h"
+#include "logbook/PricedDays.h"
 #include "logbook/ReadingsLog.h"
 #include "logbook/ReckoningLog.h"
 #include "logbook/ReckoningRemarks.h"
+#include "logbook/StoredReckonings.h"
 #include "logbook/TariffLog.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/Database.h"
@@ -90,6 +92,11 @@ private slots:
     void priceOfZeroOrBelowIsNoPriceAnywhere();
     void aReadingFarOutsideItsRangeIsRemarked_data();
     void aReadingFarOutsideItsRangeIsRemarked();
+    void aTotalWithOnePartCountsOnce_data();
+    void aTotalWithOnePartCountsOnce();
+    void readingsDatedAfterTodayAreStoredAndMarked();
+    void marksLeftByAnEarlierDayAreBroughtUpToToday();
+    void reckoningsOfAnEarlierVersionGetTheirMarksAtStart();
 
 private:
     StoreResult storePage(const QString& markup);
@@ -666,13 +673,201 @@ void ReckoningLogTest::aReadingFarOutsideItsRangeIsRemarked() {
         QVERIFY(!storePage(TestSupport::monthlyCountPage(earlier)).failed());
     QVERIFY(!storePage(TestSupport::monthlyCountPage(all)).failed());
 
-    const QString remarked = "select NEWREADING from SIMRECKONING where VALID = 1 and "
-                             "COMMENTS containing '" +
-                             ReckoningRemarks::outsideExpectedRange() + "' order by NEWDATE";
+    const QString remarked =
+        QString("select NEWREADING from SIMRECKONING where VALID = 1 and bin_and(FLAGS, %1) <> 0 "
+                "and COMMENTS containing '%2' order by NEWDATE")
+            .arg(static_cast<int>(ReckoningFlag::Outlier))
+            .arg(ReckoningRemarks::outsideExpectedRange());
     QCOMPARE(rows(remarked), QStringList{"004900"});
     QCOMPARE(rows("select count(*) from SIMRECKONING where VALID = 1"), QStringList{"5"});
     refreshAll();
     QCOMPARE(rows(remarked), QStringList{"004900"});
+}
+
+void ReckoningLogTest::aTotalWithOnePartCountsOnce_data() {
+    QTest::addColumn<QStringList>("types");    // of displays 100, 101
+    QTest::addColumn<QStringList>("readings"); // "display days-ago reading", stored in turn
+    QTest::addColumn<QStringList>("reckonings");
+    QTest::addColumn<QString>("consumption"); // 24h, day and night of the last 365 days
+
+    const QString check = ReckoningRemarks::checkRegister();
+    const QString worked = ReckoningRemarks::workedOut();
+    const int checkFlag = static_cast<int>(ReckoningFlag::CheckRegister);
+    const int workedFlag = static_cast<int>(ReckoningFlag::WorkedOut);
+    const auto row = [](const char* type, int kwh, const QString& euros, const QString& remark,
+                        int flags) {
+        return QString("%1|%2|%3|%4|%5").arg(type).arg(kwh).arg(euros, remark).arg(flags);
+    };
+    // Day at 0.20, night at 0.10, 24h at 0.15.
+    QTest::newRow("day and a total, read on the same days")
+        << QStringList{"päev", "üld"}
+        << QStringList{"100 60 100", "101 60 1000", "100 10 200", "101 10 1150"}
+        << QStringList{row("päev", 100, "20", "", 0), row("üld", 150, "0", check, checkFlag),
+                       row("öö", 50, "5", worked, workedFlag)}
+        << "0|100|50";
+    QTest::newRow("night and a 24h register, the total read first")
+        << QStringList{"öö", "24h"}
+        << QStringList{"101 60 1000", "100 60 500", "101 10 1150", "100 10 540"}
+        << QStringList{row("öö", 40, "4", "", 0), row("24h", 150, "0", check, checkFlag),
+                       row("päev", 110, "22", worked, workedFlag)}
+        << "0|110|40";
+    // The day register's 100 kWh over 50 days, 2 a day, against the total's
+    // 70 kWh over 30 days and 80 over 20.
+    QTest::newRow("the part read on other days is spread over its days")
+        << QStringList{"päev", "üld"}
+        << QStringList{"100 60 100", "101 60 1000", "101 30 1070", "100 10 200", "101 10 1150"}
+        << QStringList{row("päev", 100, "20", "", 0), row("üld", 70, "0", check, checkFlag),
+                       row("öö", 10, "1", worked, workedFlag),
+                       row("üld", 80, "0", check, checkFlag),
+                       row("öö", 40, "4", worked, workedFlag)}
+        << "0|100|50";
+    QTest::newRow("a part read above its total leaves nothing to work out")
+        << QStringList{"päev", "üld"}
+        << QStringList{"100 60 100", "101 60 1000", "100 10 300", "101 10 1150"}
+        << QStringList{row("päev", 200, "40", "", 0), row("üld", 150, "0", check, checkFlag),
+                       row("öö", 0, "0", worked, workedFlag)}
+        << "0|200|0";
+}
+
+// A meter with a total register and only one of day and night counts the
+// total once: the part it has, and the other worked out as the total minus
+// it, each at its own price. Kept in step reading by reading as pages store
+// them, the rows are those of reckoning everything; the window and the
+// export read them as that part.
+void ReckoningLogTest::aTotalWithOnePartCountsOnce() {
+    QFETCH(QStringList, types);
+    QFETCH(QStringList, readings);
+    QFETCH(QStringList, reckonings);
+    QFETCH(QString, consumption);
+    TariffLog prices(m_database->connection());
+    for (const auto& [type, euros] :
+         {std::pair("päev", 0.2), std::pair("öö", 0.1), std::pair("24h", 0.15)})
+        QCOMPARE(prices.add(tariff("", type, QDate(2000, 1, 1), QDate(), euros)),
+                 TariffLog::Problem::None);
+    addMeter(QString(), types);
+    for (const QString& line : readings) {
+        const QStringList parts = line.split(' ');
+        const QDate day = QDate::currentDate().addDays(-parts[1].toInt());
+        TransactionGuard transaction(m_database->connection());
+        addReading(parts[0].toInt(), day.toString(Qt::ISODate), parts[2]);
+        ReckoningLog(m_database->connection()).refreshDisplays({{parts[0].toInt(), day}});
+        transaction.commit();
+    }
+    const QString workedOut = QString::number(static_cast<int>(ReckoningFlag::WorkedOut));
+    const QString stored =
+        "select case when bin_and(s.FLAGS, " + workedOut +
+        ") = 0 then d.MRTYPE else '' end, s.AMOUNT, s.TOTALSUM, s.COMMENTS, s.FLAGS from "
+        "SIMRECKONING s join MDISPLAY d on d.ID = s.RESERVED1 where s.VALID = 1 "
+        "order by s.PRVDATE, s.RESERVED1, s.FLAGS";
+    QStringList expected;
+    for (QString line : reckonings) {
+        // The worked-out row is a row of the total register's display.
+        if (line.endsWith("|" + workedOut))
+            line = line.section('|', 1).prepend('|');
+        expected << line;
+    }
+    QCOMPARE(rows(stored), expected);
+    QCOMPARE(rows("select CM_24, CM_DAY, CM_NIGHT from CP_CONSUMPTION where VALID = 1"),
+             QStringList{consumption});
+    const ReckoningLog::Written again = refreshAll();
+    QCOMPARE(again.added + again.updated + again.retired, 0);
+
+    // As the consumption tab reads them: each row as the part it counts as.
+    QStringList read;
+    double kwh = 0;
+    for (const Reckoning& reckoning : StoredReckonings::ofMeter(m_database->connection(), 10)) {
+        read.prepend(QString("%1|%2|%3|%4|%5")
+                         .arg(reckoning.display.displayType)
+                         .arg(reckoning.pair.amount)
+                         .arg(reckoning.totalSum)
+                         .arg(reckoning.pair.comments)
+                         .arg(reckoning.flags().toInt()));
+        if (reckoning.counted())
+            kwh += double(reckoning.pair.amount);
+    }
+    std::sort(read.begin(), read.end());
+    QStringList sorted = reckonings;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(read, sorted);
+    const QStringList parts = consumption.split('|');
+    QCOMPARE(kwh, parts[1].toDouble() + parts[2].toDouble());
+}
+
+// A reading may be dated up to a year after today: it is stored as it is,
+// and the reckoning it ends says so. Until that day comes nothing changes.
+void ReckoningLogTest::readingsDatedAfterTodayAreStoredAndMarked() {
+    const QDate today = QDate::currentDate();
+    const QDate ahead = today.addDays(20);
+    QVERIFY(!storePage(countPage(today.addDays(-10).toString("dd.MM.yyyy"), "012345")).failed());
+    QVERIFY(!storePage(countPage(ahead.toString("dd.MM.yyyy"), "012545")).failed());
+    QCOMPARE(rows("select cast(RDDATE as date), READING from READINGS order by RDDATE").last(),
+             ahead.toString(Qt::ISODate) + "|012545");
+    const int afterToday = static_cast<int>(ReckoningFlag::AfterToday);
+    QCOMPARE(rows("select AMOUNT, bin_and(FLAGS, " + QString::number(afterToday) +
+                  ") from SIMRECKONING where VALID = 1"),
+             QStringList{"200|" + QString::number(afterToday)});
+    ReckoningLog log(m_database->connection());
+    log.completeAtStart();
+    QVERIFY(!log.completeAtStart());
+}
+
+// A reckoning marked as dated after the day it was reckoned on, whose day
+// has come since: the display's next reading, or else the next start,
+// reckons it again, and its mark goes.
+void ReckoningLogTest::marksLeftByAnEarlierDayAreBroughtUpToToday() {
+    addMeter(QString(), {"24h"});
+    addReading(100, isoDaysAgo(30), "100");
+    addReading(100, isoDaysAgo(20), "150");
+    refreshAll();
+    const QString marked =
+        "select AMOUNT, FLAGS from SIMRECKONING where VALID = 1 order by PRVDATE";
+    const int stale = static_cast<int>(ReckoningFlag::AfterToday | ReckoningFlag::NoPrice);
+    const int noPrice = static_cast<int>(ReckoningFlag::NoPrice);
+    execute("update SIMRECKONING set FLAGS = " + QString::number(stale));
+
+    // A later reading of the display.
+    {
+        TransactionGuard transaction(m_database->connection());
+        addReading(100, isoDaysAgo(10), "180");
+        ReckoningLog(m_database->connection())
+            .refreshDisplays({{100, QDate::currentDate().addDays(-10)}});
+        transaction.commit();
+    }
+    QCOMPARE(rows(marked),
+             (QStringList{"50|" + QString::number(noPrice), "30|" + QString::number(noPrice)}));
+
+    // No reading since: the start.
+    execute("update SIMRECKONING set FLAGS = " + QString::number(stale) + " where PRVDATE = '" +
+            isoDaysAgo(20) + "'");
+    ReckoningLog log(m_database->connection());
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows(marked),
+             (QStringList{"50|" + QString::number(noPrice), "30|" + QString::number(noPrice)}));
+    QVERIFY(!log.completeAtStart());
+}
+
+// Reckonings kept by a version without the column of marks: the start after
+// the upgrade reckons them again and writes their marks.
+void ReckoningLogTest::reckoningsOfAnEarlierVersionGetTheirMarksAtStart() {
+    addMeter(QString(), {"24h"});
+    addReading(100, "2024-01-01", "045123");
+    addReading(100, "2024-02-01", "000012");
+    addReading(100, "2024-06-01", "000512");
+    QVERIFY(ReckoningLog(m_database->connection()).completeAtStart());
+    const QString marks = "select AMOUNT, FLAGS from SIMRECKONING where VALID = 1 order by PRVDATE";
+    const QStringList marked = rows(marks);
+    using F = ReckoningFlag;
+    QCOMPARE(marked, (QStringList{"0|" + QString::number((F::Exchange | F::NoPrice).toInt()),
+                                  "500|" + QString::number((F::Estimate | F::NoPrice).toInt())}));
+
+    m_database->connection().executeDirect("ALTER TABLE SIMRECKONING DROP FLAGS");
+    m_database = std::make_unique<Database>(m_home->settings());
+    m_database->prepare();
+    QCOMPARE(rows("select distinct FLAGS from SIMRECKONING"), QStringList{"0"});
+    ReckoningLog log(m_database->connection());
+    QVERIFY(log.completeAtStart());
+    QCOMPARE(rows(marks), marked);
+    QVERIFY(!log.completeAtStart());
 }
 
 QTEST_GUILESS_MAIN(ReckoningLogTest)

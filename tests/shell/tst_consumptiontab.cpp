@@ -312,9 +312,9 @@ void ConsumptionTabTest::checkRegisterIsShownAndCountedNowhere() {
              (QStringList{"2023", "730.0000"}));
     const auto* reckonings = widget<QTableView>("reckoningsGrid");
     QCOMPARE(rowsOf(reckonings), 7);
+    // No price to enter: its price and sum stay empty, as in the export.
     QCOMPARE(rowOf(reckonings, 0),
-             (QStringList{"üld (1.8.0)", "2024-01-01", "2024-03-01", "60", "120", "2.0000",
-                          QStringLiteral("hind puudub"), QStringLiteral("hind puudub"),
+             (QStringList{"üld (1.8.0)", "2024-01-01", "2024-03-01", "60", "120", "2.0000", "", "",
                           ReckoningRemarks::checkRegister()}));
 }
 

@@ -1,36 +1,51 @@
-// The schema additions of this version, the price column of TARIFFS and the
-// imports kept (the IMPORTS table and the import of each reading): made on a
+// The schema additions of this version, the price column of TARIFFS, the
+// imports kept (the IMPORTS table and the import of each reading) and the
+// column of marks of SIMRECKONING: made on a
 // new file and on a file an earlier version made, once, and never again on a
 // file that has them.
 #include "TempHome.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
 
 namespace {
 
-int statementsIn(Database& database, QLatin1String statement) {
-    int count = 0;
-    for (const QString& entry : database.trace().entries())
-        count += entry.contains(statement) ? 1 : 0;
-    return count;
+// The statements of a start are read from its trace file: the trace kept in
+// memory holds the last SqlTrace::kMaxEntries only, fewer than building a
+// new file runs. Each start is traced anew.
+QString traceFileOf(const TempHome& home) {
+    return home.dataFolder() + "/debug/voltrace.txt";
 }
 
-int alterStatementsIn(Database& database) {
-    return statementsIn(database, QLatin1String("ALTER TABLE tariffs ADD price"));
+void traceAnew(const TempHome& home) {
+    QDir().mkpath(home.dataFolder() + "/debug");
+    QFile::remove(traceFileOf(home));
+}
+
+int statementsIn(const TempHome& home, QLatin1String statement) {
+    QFile trace(traceFileOf(home));
+    if (!trace.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(QString::fromUtf8(trace.readAll()).count(statement));
+}
+
+int alterStatementsIn(const TempHome& home) {
+    return statementsIn(home, QLatin1String("ALTER TABLE tariffs ADD price"));
 }
 
 // The table, its generator and trigger, the column and its index.
-int importStatementsIn(Database& database) {
+int importStatementsIn(const TempHome& home) {
     int count = 0;
     for (const char* statement :
          {"CREATE TABLE imports", "CREATE GENERATOR imports_id_gen",
           "CREATE TRIGGER imports_id_trig", "ALTER TABLE readings ADD import_id",
           "create index READINGS_IMPORT_IDX"})
-        count += statementsIn(database, QLatin1String(statement));
+        count += statementsIn(home, QLatin1String(statement));
     return count;
 }
 
@@ -59,6 +74,8 @@ private slots:
     void priceColumn();
     void importsKept_data();
     void importsKept();
+    void reckoningFlags_data();
+    void reckoningFlags();
 };
 
 void SchemaUpgradeTest::priceColumn_data() {
@@ -83,9 +100,10 @@ void SchemaUpgradeTest::priceColumn() {
         QCOMPARE(SchemaUpgrade::hasTariffPrice(before.connection()), file == "current");
     }
 
+    traceAnew(home);
     Database database(home.settings());
     database.prepare();
-    QCOMPARE(alterStatementsIn(database), additions);
+    QCOMPARE(alterStatementsIn(home), additions);
     QVERIFY(SchemaUpgrade::hasTariffPrice(database.connection()));
     // DECIMAL(18, 6) NOT NULL: an INT64 with scale -6 and precision 18.
     QCOMPARE(priceType(database.connection()), QString("16/-6/18/1"));
@@ -102,8 +120,9 @@ void SchemaUpgradeTest::priceColumn() {
     // Once there, a later start leaves it alone.
     Database later(home.settings());
     database.connection().close();
+    traceAnew(home);
     later.prepare();
-    QCOMPARE(alterStatementsIn(later), 0);
+    QCOMPARE(alterStatementsIn(home), 0);
 }
 
 void SchemaUpgradeTest::importsKept_data() {
@@ -129,9 +148,10 @@ void SchemaUpgradeTest::importsKept() {
         QCOMPARE(SchemaUpgrade::hasImports(before.connection()), file == "current");
     }
 
+    traceAnew(home);
     Database database(home.settings());
     database.prepare();
-    QCOMPARE(importStatementsIn(database), 5 * additions);
+    QCOMPARE(importStatementsIn(home), 5 * additions);
     QVERIFY(SchemaUpgrade::hasImports(database.connection()));
     // The ids come from the table's own generator; a reading of an earlier
     // version, or written as one, belongs to no import.
@@ -149,8 +169,59 @@ void SchemaUpgradeTest::importsKept() {
 
     Database later(home.settings());
     database.connection().close();
+    traceAnew(home);
     later.prepare();
-    QCOMPARE(importStatementsIn(later), 0);
+    QCOMPARE(importStatementsIn(home), 0);
+}
+
+void SchemaUpgradeTest::reckoningFlags_data() {
+    priceColumn_data();
+}
+
+// The column of marks comes with every mark of the readings reckoned
+// lowered, in one step, so that the start reckons the rows an earlier
+// version kept again; a file that has the column keeps its marks.
+void SchemaUpgradeTest::reckoningFlags() {
+    QFETCH(QString, file);
+    QFETCH(int, additions);
+    TempHome home;
+    if (file != "new") {
+        Database before(home.settings());
+        before.prepare();
+        if (file == "earlier")
+            before.connection().executeDirect("ALTER TABLE simreckoning DROP flags");
+        // As an earlier version writes them: the columns it knows.
+        before.connection().execute("insert into cp_consumption (cp_id, flags) values (1, 57)");
+        before.connection().execute(
+            "insert into simreckoning (cp_id, displaynr, amount) values (1, '1.8.0', 5)");
+        QCOMPARE(SchemaUpgrade::hasReckoningFlags(before.connection()), file == "current");
+    }
+
+    traceAnew(home);
+    Database database(home.settings());
+    database.prepare();
+    QCOMPARE(statementsIn(home, QLatin1String("ALTER TABLE simreckoning ADD flags")), additions);
+    QVERIFY(SchemaUpgrade::hasReckoningFlags(database.connection()));
+    QVERIFY(!database.connection().inTransaction());
+    QSqlQuery marks = database.connection().execute(
+        "select (select flags from cp_consumption), (select flags from simreckoning) "
+        "from rdb$database");
+    QVERIFY(marks.next());
+    if (file != "new") {
+        QCOMPARE(marks.value(0).toInt(), file == "earlier" ? 0 : 57);
+        QCOMPARE(marks.value(1).toInt(), 0);
+    }
+
+    database.connection().execute("update cp_consumption set flags = 58");
+    Database later(home.settings());
+    database.connection().close();
+    traceAnew(home);
+    later.prepare();
+    QCOMPARE(statementsIn(home, QLatin1String("ALTER TABLE simreckoning ADD flags")), 0);
+    QSqlQuery kept =
+        later.connection().execute("select count(*) from cp_consumption where flags = 58");
+    QVERIFY(kept.next());
+    QCOMPARE(kept.value(0).toInt(), file == "new" ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(SchemaUpgradeTest)
