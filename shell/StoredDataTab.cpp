@@ -7,7 +7,10 @@
 #include "ReadingDialog.h"
 #include "logbook/Columns.h"
 #include "logbook/Logbook.h"
+#include "logbook/ReadingCheck.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -74,6 +77,11 @@ void setModel(QTableView* grid, DatasetTableModel* model) {
                                           : grid->columnWidth(static_cast<int>(column)),
                                       titleWidth));
     }
+}
+
+// A stored value that is 0 (or none) is not known, and shows as nothing.
+QVariant knownValue(const QVariant& stored) {
+    return stored.isNull() || stored.toDouble() == 0 ? QVariant() : stored;
 }
 
 // Where a reading came from, in the user's words: a portal reading has none.
@@ -423,9 +431,17 @@ void StoredDataTab::bindGrids() {
                      QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"), QStringLiteral("VOLTAGE"),
                      QStringLiteral("ENPACKAGE"), QStringLiteral("NEXTRDATE")},
                     {tr("Tarbimiskoht"), tr("Lepingu nr."), tr("Kaitse"), tr("Faaside arv"),
-                     tr("Pinge"), tr("Pakett"), tr("Järgmine näit")},
+                     tr("Pinge (V)"), tr("Pakett"), tr("Järgmine näit")},
                     {220, 70});
     pointColumns.back().dayText = true;
+    // The meter-reading page knows none of these: 0 is what it left, not a
+    // value. The voltage shows in volts whatever unit the page wrote it in.
+    for (const size_t unknownWhenZero : {2, 3})
+        pointColumns[unknownWhenZero].valueOf = knownValue;
+    pointColumns[4].valueOf = [](const QVariant& stored) {
+        const QVariant known = knownValue(stored);
+        return known.isNull() ? known : QVariant(ReadingCheck::volts(known.toDouble()));
+    };
     auto* points = new DatasetTableModel(logbook.pointsView(), pointColumns, m_points);
     auto* meters =
         new DatasetTableModel(logbook.metersView(),

@@ -970,7 +970,7 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
     };
     const std::vector<Expected> grids = {
         {child<QTableView>(window, "DBGrid1"),
-         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge", "Pakett",
+         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge (V)", "Pakett",
           "Järgmine näit"},
          {220, 70, 0, 0, 0, 0, 0}},
         {child<QTableView>(window, "DBGrid2"), {"Arvesti nr", "Tüüp"}, {200, 135}},
