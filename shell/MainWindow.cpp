@@ -152,6 +152,7 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
     connect(&logbook, &Logbook::rowsChanged, this, [this] {
         m_logbook->reloadViews();
+        m_reminder->datesChanged();
         expectReadingsAgain();
     });
     connect(&logbook, &Logbook::busy, this, &MainWindow::showWork);

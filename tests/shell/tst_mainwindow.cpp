@@ -158,6 +158,7 @@ private slots:
     void backupChoicesAreStoredAndBackupNowIsAskedFor();
     void backupAndRestoreAreSaidInTheWindow();
     void cancelledFirstStartShowsTheProgramsOwnPage();
+    void aNextReadingDateStoredIsJudgedAtOnce();
 };
 
 void MainWindowTest::initTestCase() {
@@ -1396,6 +1397,31 @@ void MainWindowTest::backupAndRestoreAreSaidInTheWindow() {
     QVERIFY(status->isVisible());
     QVERIFY2(text->text().contains(QStringLiteral("Andmebaas on varukoopiast taastatud.")),
              qPrintable(text->text()));
+}
+
+// A date the agreement page stores while the program runs is judged at once:
+// the reminder says it without waiting for the next start or day.
+void MainWindowTest::aNextReadingDateStoredIsJudgedAtOnce() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    const QString inTwoDays =
+        QDate::currentDate().addDays(2).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString overdue =
+        QDate::currentDate().addDays(-16).toString(QStringLiteral("dd.MM.yyyy"));
+    QByteArray page = ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html"));
+    page.replace("05.04.2024", inTwoDays.toUtf8()).replace("12.04.2024", overdue.toUtf8());
+    program.portal.setPage(QString::fromLatin1(ProgramUnderTest::kAgreementPath), page);
+    QVERIFY(program.start());
+    auto* reminder = child<QLabel>(*program.window, "reminderText");
+    QVERIFY(reminder->text().isEmpty());
+
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(program.waitUntilIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(!reminder->text().isEmpty(), TestSupport::kHangGuardMs);
+    QCOMPARE(reminder->text(),
+             QStringLiteral("Näit on teatamata: Tamme tn 3 (%1, 16 päeva üle tähtaja). "
+                            "Näidu teatamise aeg: Pärnu mnt 5 (%2, 2 päeva pärast)")
+                 .arg(overdue, inTwoDays));
 }
 
 QTEST_MAIN(MainWindowTest)
