@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -124,6 +125,8 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     QLabel* readingsTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), tr("Näidud"), panel);
     m_readings = dataGrid(QStringLiteral("DBGrid3"), panel);
+    // Shown, the tab gives its first grid the focus, so that its keys work at once.
+    setFocusProxy(m_points);
 
     auto* panelLayout = new QVBoxLayout(panel);
     // The first heading takes its room from the gap above the first grid.
@@ -273,18 +276,18 @@ void StoredDataTab::showStatus(const QString& text, const QString& toolTip) {
     m_importStatus->setToolTip(toolTip);
 }
 
-bool StoredDataTab::askToRemove(const QString& question) {
-    return QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes;
+bool StoredDataTab::askToRemove(const QString& title, const QString& question) {
+    return QMessageBox::question(this, title, question) == QMessageBox::Yes;
 }
 
-void StoredDataTab::offerChoice(const QString& name, const QString& label,
+void StoredDataTab::offerChoice(const QString& name, const QString& title, const QString& label,
                                 const QString& acceptText,
                                 const std::vector<std::pair<QString, QVariant>>& items,
                                 const std::function<void(const QVariant&)>& chosen) {
     auto* dialog = new QDialog(this);
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(window()->windowTitle());
+    dialog->setWindowTitle(title);
     auto* list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("choices"));
     for (const auto& [text, data] : items) {
@@ -329,14 +332,15 @@ void StoredDataTab::chooseImportToTakeBack() {
     for (const ImportLog::Import& import : imports)
         items.emplace_back(CorrectionMessages::importLine(import),
                            import.takenBack.isValid() ? QVariant() : QVariant(import.id));
-    offerChoice(QStringLiteral("importsToTakeBack"), tr("Milline import tagasi võtta?"),
-                tr("Võta tagasi…"), items,
+    offerChoice(QStringLiteral("importsToTakeBack"), tr("Võta import tagasi"),
+                tr("Milline import tagasi võtta?"), tr("Võta tagasi…"), items,
                 [this](const QVariant& id) { takeBackImport(id.toInt()); });
 }
 
 void StoredDataTab::takeBackImport(int importId) {
     for (const ImportLog::Import& import : m_logbook->imports()) {
-        if (import.id == importId && askToRemove(CorrectionMessages::takeBackQuestion(import)))
+        if (import.id == importId &&
+            askToRemove(tr("Võta import tagasi"), CorrectionMessages::takeBackQuestion(import)))
             m_logbook->takeBackImport(importId);
     }
 }
@@ -345,7 +349,8 @@ void StoredDataTab::removePoint() {
     const qlonglong pointId = selectedId(m_points);
     if (!m_logbook || pointId == 0)
         return;
-    if (askToRemove(tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
+    if (askToRemove(tr("Eemalda tarbimiskoht"),
+                    tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
                        "arvestustega?")
                         .arg(selectedText(m_points, QStringLiteral("DUMMY")))))
         m_logbook->removePoint(static_cast<int>(pointId));
@@ -355,7 +360,8 @@ void StoredDataTab::removeMeter() {
     const qlonglong meterId = selectedId(m_meters);
     if (!m_logbook || meterId == 0)
         return;
-    if (askToRemove(tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
+    if (askToRemove(tr("Eemalda arvesti"),
+                    tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
                         .arg(selectedText(m_meters, QStringLiteral("METERNR")))))
         m_logbook->removeMeter(static_cast<int>(meterId));
 }
@@ -370,7 +376,7 @@ void StoredDataTab::chooseMeterToMoveTo() {
             items.emplace_back(place.address + QStringLiteral(" — ") + place.meterNumber,
                                QVariant(place.meterId));
     }
-    offerChoice(QStringLiteral("meterToMoveTo"),
+    offerChoice(QStringLiteral("meterToMoveTo"), tr("Vii näidud teisele arvestile"),
                 tr("Millisele arvestile viia arvesti %1 näidud?")
                     .arg(selectedText(m_meters, QStringLiteral("METERNR"))),
                 tr("Vii üle"), items, [this, fromMeterId](const QVariant& toMeterId) {
@@ -405,6 +411,7 @@ void StoredDataTab::showLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {
         showStatus(ImportMessages::databaseFailed(), engineText);
     });
+    connect(&logbook, &Logbook::handReadingWritten, this, &StoredDataTab::selectWritten);
     connect(&logbook, &Logbook::importTakenBack, this, [this](const ImportLog::TakenBack& outcome) {
         showStatus(CorrectionMessages::takenBack(outcome));
     });
@@ -594,7 +601,35 @@ void StoredDataTab::followReadingChoice() {
 
 void StoredDataTab::addReading() {
     if (m_logbook)
-        ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this);
+        giveFocusBackWhenClosed(
+            ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this));
+}
+
+// A dialog gives the focus back to where it was when it closes. A button of
+// the tab only opened it: then the readings grid takes the focus, where the
+// reading written is the row selected.
+void StoredDataTab::giveFocusBackWhenClosed(QDialog* dialog) {
+    QPointer<QWidget> before = QApplication::focusWidget();
+    if (!before || !isAncestorOf(before) || qobject_cast<QAbstractButton*>(before))
+        before = m_readings;
+    connect(dialog, &QDialog::finished, this, [before] {
+        if (before)
+            before->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// The reading written is the one the readings grid selects once its rows are
+// read again, under its meter.
+void StoredDataTab::selectWritten(const HandReadingLog::Outcome& outcome) {
+    if (outcome.problem != HandReadingLog::Problem::None || outcome.readingId == 0)
+        return;
+    m_keptIds[m_readings] = outcome.readingId;
+    if (outcome.meterId == 0 || outcome.meterId == m_shownMeterId)
+        return;
+    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+        if (place.meterId == outcome.meterId)
+            selectMeter(place.pointId, place.meterId);
+    }
 }
 
 void StoredDataTab::changeReading() {
@@ -604,9 +639,9 @@ void StoredDataTab::changeReading() {
     const QString place = selectedReading(QStringLiteral("DISPLAYNR")).toString().trimmed() +
                           QLatin1Char(' ') +
                           selectedReading(QStringLiteral("DUMMY")).toString().trimmed();
-    ReadingDialog::changeReading(
+    giveFocusBackWhenClosed(ReadingDialog::changeReading(
         *m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
-        selectedReading(QStringLiteral("READING")).toString().trimmed(), this);
+        selectedReading(QStringLiteral("READING")).toString().trimmed(), this));
 }
 
 void StoredDataTab::removeReading() {
@@ -619,6 +654,6 @@ void StoredDataTab::removeReading() {
                  selectedReading(QStringLiteral("RDDATE"))
                      .toDate()
                      .toString(QStringLiteral("dd.MM.yyyy")));
-    if (QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes)
+    if (askToRemove(tr("Eemalda näit"), question))
         m_logbook->removeHandReading(readingId);
 }

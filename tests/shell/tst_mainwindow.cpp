@@ -158,6 +158,9 @@ private slots:
     void backupChoicesAreStoredAndBackupNowIsAskedFor();
     void backupAndRestoreAreSaidInTheWindow();
     void cancelledFirstStartShowsTheProgramsOwnPage();
+    void keysWorkBeforeAnythingIsClicked_data();
+    void keysWorkBeforeAnythingIsClicked();
+    void ctrlQEndsTheProgramAsClosingDoes();
     void aNextReadingDateStoredIsJudgedAtOnce();
 };
 
@@ -1397,6 +1400,49 @@ void MainWindowTest::backupAndRestoreAreSaidInTheWindow() {
     QVERIFY(status->isVisible());
     QVERIFY2(text->text().contains(QStringLiteral("Andmebaas on varukoopiast taastatud.")),
              qPrintable(text->text()));
+}
+
+void MainWindowTest::keysWorkBeforeAnythingIsClicked_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the portal: the page") << 0 << "wb";
+    QTest::newRow("the stored data: the points") << 1 << "DBGrid1";
+}
+
+// As the window comes back on the tab it was left on, the tab's keys work
+// at once: the focus is in it without a click.
+void MainWindowTest::keysWorkBeforeAnythingIsClicked() {
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("window/tab"), tab);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    QCOMPARE(tabs(window)->currentIndex(), tab);
+    auto* expected = window.findChild<QWidget*>(focus);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(QApplication::focusWidget() == expected ||
+                 expected->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
+    if (tab == 0) {
+        QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(window, "addressField")->hasFocus(),
+                                 TestSupport::kHangGuardMs);
+    }
+}
+
+// The window closes as by its close button: the layout is kept for the next start.
+void MainWindowTest::ctrlQEndsTheProgramAsClosingDoes() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    tabs(window)->setCurrentIndex(1);
+    child<QTableView>(window, "DBGrid3")->setFocus();
+    pressKey(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), TestSupport::kHangGuardMs);
+    QCOMPARE(program.storedSetting(QStringLiteral("window/tab")).toInt(), 1);
 }
 
 // A date the agreement page stores while the program runs is judged at once:
