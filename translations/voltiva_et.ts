@@ -447,6 +447,13 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
+    <name>DayEdit</name>
+    <message>
+        <source>Vali kalendrist</source>
+        <translation>Vali kalendrist</translation>
+    </message>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
         <source>Eksporditud %1, %2 ja %3 kausta %4</source>
@@ -906,6 +913,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
         <translation>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</translation>
     </message>
+    <message>
+        <source>Lisa näit</source>
+        <translation>Lisa näit</translation>
+    </message>
+    <message>
+        <source>Muuda näitu</source>
+        <translation>Muuda näitu</translation>
+    </message>
 </context>
 <context>
     <name>ReadingReminder</name>
@@ -916,6 +931,30 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Voltiva: näidu teatamine</source>
         <translation>Voltiva: näidu teatamine</translation>
+    </message>
+    <message>
+        <source>Näit on teatamata: %1</source>
+        <translation>Näit on teatamata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva üle tähtaja</source>
+        <comment>days overdue</comment>
+        <translation>
+            <numerusform>%n päev üle tähtaja</numerusform>
+            <numerusform>%n päeva üle tähtaja</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>täna</source>
+        <translation>täna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva pärast</source>
+        <comment>days from today</comment>
+        <translation>
+            <numerusform>%n päeva pärast</numerusform>
+            <numerusform>%n päeva pärast</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1186,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Faaside arv</translation>
     </message>
     <message>
-        <source>Pinge</source>
-        <translation>Pinge</translation>
-    </message>
-    <message>
         <source>Pakett</source>
         <translation>Pakett</translation>
     </message>
@@ -1293,6 +1328,26 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Vii üle</source>
         <translation>Vii üle</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi</source>
+        <translation>Võta import tagasi</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht</source>
+        <translation>Eemalda tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti</source>
+        <translation>Eemalda arvesti</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile</source>
+        <translation>Vii näidud teisele arvestile</translation>
+    </message>
+    <message>
+        <source>Pinge (V)</source>
+        <translation>Pinge (V)</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1531,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Seda kuutasu enam ei ole.</source>
         <translation>Seda kuutasu enam ei ole.</translation>
+    </message>
+    <message>
+        <source>Lõpeta kuutasu</source>
+        <translation>Lõpeta kuutasu</translation>
+    </message>
+    <message>
+        <source>Lõpeta hind</source>
+        <translation>Lõpeta hind</translation>
+    </message>
+    <message>
+        <source>Uus kuutasu</source>
+        <translation>Uus kuutasu</translation>
+    </message>
+    <message>
+        <source>Uus hind</source>
+        <translation>Uus hind</translation>
     </message>
 </context>
 <context>
