@@ -11,20 +11,81 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr auto kStartChild = "--start-child";
+constexpr auto kShownChild = "--shown-child";
+constexpr auto kBareChild = "--bare-child";
+
+// Says "shown" and the process's own CPU milliseconds when the window is
+// first exposed on the screen, which is when the user sees it.
+class ShownReporter : public QObject {
+public:
+    explicit ShownReporter(QWidget& window) {
+        window.winId();
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !m_said &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            m_said = true;
+            rusage used{};
+            getrusage(RUSAGE_SELF, &used);
+            const double cpuMs = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+                                 (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
+            QTextStream(stdout) << "shown " << cpuMs << Qt::endl;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_said = false;
+};
+
+// The program as main() puts it together, until its window is seen.
+int shownChild(int argc, char* argv[]) {
+    QApplication::setApplicationName(QStringLiteral("voltiva"));
+    QApplication application(argc, argv);
+    const DatabaseEngine engine;
+    const Settings settings;
+    auto logbook = std::make_unique<Logbook>(settings);
+    auto window = std::make_unique<MainWindow>(settings);
+    window->setLogbook(*logbook);
+    const ShownReporter reporter(*window);
+    window->start();
+    const int result = QApplication::exec();
+    window.reset();
+    logbook.reset();
+    return result;
+}
+
+// What the program is measured against: a bare window holding a browser.
+int bareChild(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QWebEngineView(&window));
+    window.resize(1280, 720);
+    const ShownReporter reporter(window);
+    window.show();
+    return QApplication::exec();
+}
 
 // The start of main(), up to the shown window with its database ready. It
 // reports and leaves; the parent times it from before the process started.
@@ -57,24 +118,66 @@ void giveStartAddress(const TempHome& home) {
                               QStringLiteral("http://127.0.0.1:9/et/home/start"));
 }
 
-// Seconds from starting the program until it reports a shown window.
-double timeStart(QString* failure) {
+// Seconds from starting the child in that mode until it said its first line,
+// which goes to said.
+double timeChild(const char* mode, QByteArray* said) {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QString::fromLatin1(kStartChild)});
+    child.setArguments({QString::fromLatin1(mode)});
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
     child.start();
-    QByteArray said;
-    while (!said.contains('\n') && child.waitForReadyRead(60000))
-        said += child.readAllStandardOutput();
+    while (!said->contains('\n') && child.waitForReadyRead(60000))
+        *said += child.readAllStandardOutput();
     const double seconds = clock.nsecsElapsed() / 1e9;
     child.waitForFinished(60000);
+    return seconds;
+}
+
+// Seconds from starting the program until it reports a shown window.
+double timeStart(QString* failure) {
+    QByteArray said;
+    const double seconds = timeChild(kStartChild, &said);
     if (!said.startsWith("ready"))
         *failure = QStringLiteral("the program did not come up: ") + QString::fromUtf8(said);
     return seconds;
 }
+
+// The time to a window seen, as whole processes: the program at a later
+// start against a bare window with a browser. Offscreen, no window manager
+// takes part.
+void timeWindowShown(benchmark::State& state, const char* mode) {
+    TempHome home;
+    giveStartAddress(home);
+    QByteArray said;
+    timeChild(mode, &said);
+    double cpuTotal = 0;
+    for (auto _ : state) {
+        said.clear();
+        state.SetIterationTime(timeChild(mode, &said));
+        if (!said.startsWith("shown ")) {
+            state.SkipWithError("no window was shown");
+            break;
+        }
+        // The child's own CPU time until then.
+        cpuTotal += said.mid(6).trimmed().toDouble();
+    }
+    state.counters["cpu_ms"] = cpuTotal / static_cast<double>(state.iterations());
+}
+
+void BM_WindowShown_Program(benchmark::State& state) {
+    timeWindowShown(state, kShownChild);
+}
+BENCHMARK(BM_WindowShown_Program)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+void BM_WindowShown_BareBrowserWindow(benchmark::State& state) {
+    timeWindowShown(state, kBareChild);
+}
+BENCHMARK(BM_WindowShown_BareBrowserWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
 void BM_StartUntilShown_FirstStart(benchmark::State& state) {
     for (auto _ : state) {
@@ -225,6 +328,10 @@ BENCHMARK(BM_ReadingsPageInspection_RepeatVisit)->Unit(benchmark::kMillisecond);
 int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], kStartChild) == 0)
         return startChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kShownChild) == 0)
+        return shownChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kBareChild) == 0)
+        return bareChild(argc, argv);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);

@@ -20,7 +20,7 @@ std::vector<Due> of(const std::vector<NextReading>& points, const QDate& today) 
             continue;
         const qint64 daysLeft = today.daysTo(*date);
         if (daysLeft <= kDaysAhead && daysLeft >= -kDaysOverdue)
-            due.push_back({point.address, *date});
+            due.push_back({point.address, *date, daysLeft});
     }
     std::stable_sort(due.begin(), due.end(),
                      [](const Due& a, const Due& b) { return a.date < b.date; });

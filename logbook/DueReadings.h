@@ -26,6 +26,8 @@ struct NextReading {
 struct Due {
     QString address;
     QDate date;
+    // From the day judged on to the date: below 0 while overdue.
+    qint64 daysLeft = 0;
 };
 
 // The day a stored text names; none for a text that names no day.

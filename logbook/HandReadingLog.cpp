@@ -3,8 +3,8 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "DisplayRecord.h"
-#include "ReadingCheck.h"
 #include "PointDirectory.h"
+#include "ReadingCheck.h"
 #include "ReadingDays.h"
 #include "ReadingNumber.h"
 #include "ReadingPairs.h"
@@ -64,15 +64,18 @@ Problem HandReadingLog::checkDayAndValue(const QDate& day, const QString& readin
 std::vector<HandReadingLog::Display> HandReadingLog::displaysOf(DatabaseConnection& connection,
                                                                 int meterId) {
     QSqlQuery query = connection.execute(
-        QStringLiteral("select ID, DISPLAYNR, MRTYPE from MDISPLAY where METER_ID = :M and "
-                       "VALID = 1 order by DISPLAYNR, MRTYPE, ID"),
+        QStringLiteral("select d.ID, d.DISPLAYNR, d.MRTYPE, (select cast(max(r.RDDATE) as date) "
+                       "from READINGS r where r.MDISPLAY_ID = d.ID and r.VALID = 1) as LAST_READ "
+                       "from MDISPLAY d where d.METER_ID = :M and d.VALID = 1 "
+                       "order by d.DISPLAYNR, d.MRTYPE, d.ID"),
         {{QStringLiteral("M"), meterId}});
     const NamedColumns column(query);
     std::vector<Display> displays;
     while (query.next())
         displays.push_back({query.value(column["ID"]).toInt(),
                             query.value(column["DISPLAYNR"]).toString().trimmed(),
-                            query.value(column["MRTYPE"]).toString().trimmed()});
+                            query.value(column["MRTYPE"]).toString().trimmed(),
+                            query.value(column["LAST_READ"]).toDate()});
     return displays;
 }
 

@@ -63,11 +63,13 @@ public:
 
     explicit HandReadingLog(DatabaseConnection& connection) : m_connection(connection) {}
 
-    // A display of a stored meter, for choosing one.
+    // A display of a stored meter, for choosing one, and the last day it
+    // was read (invalid: never), so that the one still to read can be offered.
     struct Display {
         int id = 0;
         QString number;
         QString type;
+        QDate lastRead;
     };
     // The meter's valid displays, by number and type.
     static std::vector<Display> displaysOf(DatabaseConnection& connection, int meterId);

@@ -46,6 +46,9 @@ ReadingCheck::Result ReadingCheck::checkUse(const Record& record, qint64 kwh, in
 double ReadingCheck::fusePerDay(double amps, int phases, double voltage) {
     if (amps <= 0 || phases <= 0 || voltage <= 0)
         return 0;
-    const double volts = voltage < kKilovoltsBelow ? voltage * kWattsPerKilowatt : voltage;
-    return amps * phases * volts * kHoursPerDay / kWattsPerKilowatt;
+    return amps * phases * volts(voltage) * kHoursPerDay / kWattsPerKilowatt;
+}
+
+double ReadingCheck::volts(double voltage) {
+    return voltage < kKilovoltsBelow ? voltage * kWattsPerKilowatt : voltage;
 }

@@ -52,4 +52,7 @@ public:
     // as the agreement page gives it: kilovolts ("0,4 kV") or volts ("230 V").
     // 0 when any of them is unknown (0).
     static double fusePerDay(double amps, int phases, double voltage);
+    // A voltage as stored, in volts: the page writes some in kilovolts
+    // ("3x0,4 kV"), others in volts ("230 V"). 0 stays 0 (not known).
+    static double volts(double voltage);
 };

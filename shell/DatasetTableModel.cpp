@@ -83,9 +83,10 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
     const int fieldColumn = m_fieldColumns[static_cast<size_t>(index.column())];
     if (fieldColumn < 0)
         return {};
-    const QVariant value =
-        m_dataset.valueAt(m_shownRows[static_cast<size_t>(index.row())], fieldColumn);
     const GridColumn& column = m_columns[static_cast<size_t>(index.column())];
+    const QVariant stored =
+        m_dataset.valueAt(m_shownRows[static_cast<size_t>(index.row())], fieldColumn);
+    const QVariant value = column.valueOf ? column.valueOf(stored) : stored;
     switch (role) {
     case Qt::DisplayRole:
         return column.shownAs ? column.shownAs(value) : cellText(value, column);

@@ -1,8 +1,8 @@
 #include "DayDialog.h"
 
+#include "DayEdit.h"
 #include "Look.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,9 +28,9 @@ DayDialog::DayDialog(const QString& question, const QDate& offered,
     layout->addWidget(buttons);
 }
 
-void DayDialog::ask(const QString& question, const QDate& offered,
+void DayDialog::ask(const QString& title, const QString& question, const QDate& offered,
                     std::function<void(const QDate&)> whenChosen, QWidget* parent) {
     auto* dialog = new DayDialog(question, offered, std::move(whenChosen), parent);
-    dialog->setWindowTitle(parent->window()->windowTitle());
+    dialog->setWindowTitle(title);
     dialog->open();
 }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-class QDateEdit;
+class DayEdit;
 
 // Asks for one day, offering one. It does not block the window: the day
 // chosen is handed to whenChosen when the user confirms, and nothing happens
@@ -15,10 +15,10 @@ public:
     DayDialog(const QString& question, const QDate& offered,
               std::function<void(const QDate&)> whenChosen, QWidget* parent);
 
-    // Opens a dialog as a child of the parent.
-    static void ask(const QString& question, const QDate& offered,
+    // Opens a dialog of that title as a child of the parent.
+    static void ask(const QString& title, const QString& question, const QDate& offered,
                     std::function<void(const QDate&)> whenChosen, QWidget* parent);
 
 private:
-    QDateEdit* m_day = nullptr;
+    DayEdit* m_day = nullptr;
 };

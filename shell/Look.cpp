@@ -1,9 +1,8 @@
 #include "Look.h"
 
-#include "Convention.h"
+#include "DayEdit.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,11 +70,9 @@ QHeaderView::section:hover { background: #DCE8F7; }
 )");
 }
 
-QDateEdit* Look::dayEdit(const QString& name, const QDate& day, QWidget* parent) {
-    auto* edit = new QDateEdit(day, parent);
+DayEdit* Look::dayEdit(const QString& name, const QDate& day, QWidget* parent) {
+    auto* edit = new DayEdit(day, parent);
     edit->setObjectName(name);
-    edit->setDisplayFormat(Convention::dayFormat());
-    edit->setCalendarPopup(true);
     return edit;
 }
 

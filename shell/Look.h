@@ -6,8 +6,8 @@
 #include <QStringList>
 
 class QAbstractButton;
+class DayEdit;
 class QDate;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QAbstractItemModel;
@@ -25,7 +25,7 @@ QLabel* smoothLabel(const QString& name, const QString& text, QWidget* parent);
 QTableView* valueTable(const QString& name, QAbstractItemModel* model, QWidget* parent);
 QString styleSheet();
 // A day to enter, as the grids show days, with a calendar to pick it from.
-QDateEdit* dayEdit(const QString& name, const QDate& day, QWidget* parent);
+DayEdit* dayEdit(const QString& name, const QDate& day, QWidget* parent);
 // A tooltip that names the key doing the same, as Qt words keys in the
 // user's language.
 QString keyToolTip(const QString& text, const QKeySequence& key);

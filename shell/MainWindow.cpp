@@ -109,6 +109,29 @@ void MainWindow::addTabKeys() {
     addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitKey"));
+    quit->setContext(Qt::WindowShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+}
+
+// The keys of a tab work only while the focus is in it: the tab the window
+// opens on has it from the start, in its first field, or where the tab says.
+void MainWindow::focusShownTab() {
+    QWidget* tab = m_tabs->currentWidget();
+    if (focusWidget() && tab->isAncestorOf(focusWidget()))
+        return;
+    if (tab->focusProxy()) {
+        tab->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* next = tab->nextInFocusChain(); next != tab; next = next->nextInFocusChain()) {
+        if (tab->isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::switchTab(int step) {
@@ -152,6 +175,7 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
     connect(&logbook, &Logbook::rowsChanged, this, [this] {
         m_logbook->reloadViews();
+        m_reminder->datesChanged();
         expectReadingsAgain();
     });
     connect(&logbook, &Logbook::busy, this, &MainWindow::showWork);
@@ -236,6 +260,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
+    focusShownTab();
     // A browser made before the first show can cancel a request to show
     // maximised; it is made again once the window is up.
     if (windowState() & Qt::WindowMaximized)

@@ -70,6 +70,7 @@ private:
     void buildWorkStatus();
     void addTabKeys();
     void switchTab(int step);
+    void focusShownTab();
     void showReady();
     void showAtStart();
     void askForStartAddress();

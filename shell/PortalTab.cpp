@@ -147,6 +147,8 @@ void PortalTab::buildBrowser(QWidget* parent) {
     m_profile = makeBrowserProfile();
     m_browser = new QWebEngineView(parent);
     m_browser->setObjectName(QStringLiteral("wb"));
+    // Shown, the tab gives the page the focus, so that its keys work at once.
+    setFocusProxy(m_browser);
     m_browser->setPage(new PortalPage(m_profile.get(), m_browser));
     // While the program runs, the page may not close the browser.
     connect(m_browser->page(), &QWebEnginePage::windowCloseRequested, this, [this] {

@@ -1,12 +1,12 @@
 #include "ReadingDialog.h"
 
 #include "Convention.h"
+#include "DayEdit.h"
 #include "Look.h"
 #include "logbook/Logbook.h"
 #include "logbook/MeterPlace.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -35,26 +36,36 @@ QString expectedText(const HandReadingLog::Outcome& outcome) {
                .arg(*outcome.expectedReading);
 }
 
+// The first display not read on the day; -1 when each one is.
+int firstUnread(const std::vector<HandReadingLog::Display>& displays, const QDate& day) {
+    const auto unread = std::find_if(displays.begin(), displays.end(), [&day](const auto& display) {
+        return display.lastRead != day;
+    });
+    return unread == displays.end() ? -1 : static_cast<int>(unread - displays.begin());
+}
+
 } // namespace
 
-ReadingDialog::ReadingDialog(Logbook& logbook, QWidget* parent)
+ReadingDialog::ReadingDialog(Logbook& logbook, const QString& title, QWidget* parent)
     : QDialog(parent), m_logbook(logbook) {
     setObjectName(QStringLiteral("readingDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(parent->window()->windowTitle());
+    setWindowTitle(title);
 }
 
-void ReadingDialog::addReading(Logbook& logbook, int meterId, QWidget* parent) {
-    auto* dialog = new ReadingDialog(logbook, parent);
+ReadingDialog* ReadingDialog::addReading(Logbook& logbook, int meterId, QWidget* parent) {
+    auto* dialog = new ReadingDialog(logbook, tr("Lisa näit"), parent);
     dialog->buildForm(true);
     dialog->fillPoints(meterId);
     dialog->m_value->setFocus();
     dialog->open();
+    return dialog;
 }
 
-void ReadingDialog::changeReading(Logbook& logbook, int readingId, const QString& place,
-                                  const QDate& day, const QString& value, QWidget* parent) {
-    auto* dialog = new ReadingDialog(logbook, parent);
+ReadingDialog* ReadingDialog::changeReading(Logbook& logbook, int readingId, const QString& place,
+                                            const QDate& day, const QString& value,
+                                            QWidget* parent) {
+    auto* dialog = new ReadingDialog(logbook, tr("Muuda näitu"), parent);
     dialog->m_readingId = readingId;
     dialog->buildForm(false);
     dialog->m_place->setText(place);
@@ -63,6 +74,7 @@ void ReadingDialog::changeReading(Logbook& logbook, int readingId, const QString
     dialog->m_value->selectAll();
     dialog->m_value->setFocus();
     dialog->open();
+    return dialog;
 }
 
 void ReadingDialog::buildForm(bool choosingPlace) {
@@ -117,8 +129,25 @@ void ReadingDialog::buildForm(bool choosingPlace) {
     layout->addWidget(buttons);
 }
 
+// Readings are taken meter by meter, display by display: the meter offered is
+// the one given, or the first after it (in the order of the list) that still
+// has a display not read on the day.
+int ReadingDialog::meterToRead(const std::vector<MeterPlace>& places, int meterId) {
+    const auto given =
+        std::find_if(places.begin(), places.end(),
+                     [meterId](const MeterPlace& place) { return place.meterId == meterId; });
+    const size_t first = given == places.end() ? 0 : static_cast<size_t>(given - places.begin());
+    for (size_t step = 0; step < places.size(); ++step) {
+        const int candidate = places[(first + step) % places.size()].meterId;
+        if (firstUnread(m_logbook.displaysOf(candidate), m_day->date()) >= 0)
+            return candidate;
+    }
+    return meterId;
+}
+
 void ReadingDialog::fillPoints(int meterId) {
     const std::vector<MeterPlace> places = m_logbook.meterPlaces();
+    meterId = meterToRead(places, meterId);
     int chosenPoint = places.empty() ? 0 : places.front().pointId;
     const QSignalBlocker blocker(m_point);
     for (const MeterPlace& place : places) {
@@ -148,8 +177,11 @@ void ReadingDialog::fillDisplays(int meterId) {
     m_display->clear();
     if (meterId == 0)
         return;
-    for (const HandReadingLog::Display& display : m_logbook.displaysOf(meterId))
+    const std::vector<HandReadingLog::Display> displays = m_logbook.displaysOf(meterId);
+    for (const HandReadingLog::Display& display : displays)
         m_display->addItem(displayText(display.number, display.type), display.id);
+    // With every display read, the first.
+    m_display->setCurrentIndex(std::max(0, firstUnread(displays, m_day->date())));
 }
 
 // A meter or display typed in and not among the stored ones is a new one.

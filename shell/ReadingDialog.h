@@ -2,13 +2,15 @@
 
 #include "logbook/HandReading.h"
 #include "logbook/HandReadingLog.h"
+#include "logbook/MeterPlace.h"
 
 #include <QDialog>
 #include <QMetaObject>
+#include <vector>
 
 class Logbook;
 class QComboBox;
-class QDateEdit;
+class DayEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,15 +28,18 @@ class QPushButton;
 class ReadingDialog : public QDialog {
     Q_OBJECT
 public:
-    // A new reading, offering the meter given (0: the first).
-    static void addReading(Logbook& logbook, int meterId, QWidget* parent);
+    // A new reading of today, offering the first display of the meter given
+    // (0: the first) that has none yet, or of the next such meter; with every
+    // display read, the first of the meter given.
+    static ReadingDialog* addReading(Logbook& logbook, int meterId, QWidget* parent);
     // A new day and value for the household's own reading.
-    static void changeReading(Logbook& logbook, int readingId, const QString& place,
-                              const QDate& day, const QString& value, QWidget* parent);
+    static ReadingDialog* changeReading(Logbook& logbook, int readingId, const QString& place,
+                                        const QDate& day, const QString& value, QWidget* parent);
 
 private:
-    ReadingDialog(Logbook& logbook, QWidget* parent);
+    ReadingDialog(Logbook& logbook, const QString& title, QWidget* parent);
     void buildForm(bool choosingPlace);
+    int meterToRead(const std::vector<MeterPlace>& places, int meterId);
     void fillPoints(int meterId);
     void fillMeters(int pointId, int meterId);
     void fillDisplays(int meterId);
@@ -57,7 +62,7 @@ private:
     QComboBox* m_meter = nullptr;
     QComboBox* m_display = nullptr;
     QLabel* m_place = nullptr;
-    QDateEdit* m_day = nullptr;
+    DayEdit* m_day = nullptr;
     QLineEdit* m_value = nullptr;
     QLabel* m_problem = nullptr;
     QPushButton* m_ok = nullptr;

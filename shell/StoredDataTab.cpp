@@ -10,7 +10,10 @@
 #include "RegisterNames.h"
 #include "logbook/Columns.h"
 #include "logbook/Logbook.h"
+#include "logbook/ReadingCheck.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,6 +24,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -78,6 +82,11 @@ void setModel(QTableView* grid, DatasetTableModel* model) {
     }
 }
 
+// A stored value that is 0 (or none) is not known, and shows as nothing.
+QVariant knownValue(const QVariant& stored) {
+    return stored.isNull() || stored.toDouble() == 0 ? QVariant() : stored;
+}
+
 // Where a reading came from, in the user's words: a portal reading has none.
 QString originText(const QVariant& origin) {
     const QString word = origin.toString().trimmed();
@@ -118,6 +127,8 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     QLabel* readingsTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), tr("Näidud"), panel);
     m_readings = dataGrid(QStringLiteral("DBGrid3"), panel);
+    // Shown, the tab gives its first grid the focus, so that its keys work at once.
+    setFocusProxy(m_points);
 
     auto* panelLayout = new QVBoxLayout(panel);
     // The first heading takes its room from the gap above the first grid.
@@ -267,18 +278,18 @@ void StoredDataTab::showStatus(const QString& text, const QString& toolTip) {
     m_importStatus->setToolTip(toolTip);
 }
 
-bool StoredDataTab::askToRemove(const QString& question) {
-    return QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes;
+bool StoredDataTab::askToRemove(const QString& title, const QString& question) {
+    return QMessageBox::question(this, title, question) == QMessageBox::Yes;
 }
 
-void StoredDataTab::offerChoice(const QString& name, const QString& label,
+void StoredDataTab::offerChoice(const QString& name, const QString& title, const QString& label,
                                 const QString& acceptText,
                                 const std::vector<std::pair<QString, QVariant>>& items,
                                 const std::function<void(const QVariant&)>& chosen) {
     auto* dialog = new QDialog(this);
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(window()->windowTitle());
+    dialog->setWindowTitle(title);
     auto* list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("choices"));
     for (const auto& [text, data] : items) {
@@ -323,14 +334,15 @@ void StoredDataTab::chooseImportToTakeBack() {
     for (const ImportLog::Import& import : imports)
         items.emplace_back(CorrectionMessages::importLine(import),
                            import.takenBack.isValid() ? QVariant() : QVariant(import.id));
-    offerChoice(QStringLiteral("importsToTakeBack"), tr("Milline import tagasi võtta?"),
-                tr("Võta tagasi…"), items,
+    offerChoice(QStringLiteral("importsToTakeBack"), tr("Võta import tagasi"),
+                tr("Milline import tagasi võtta?"), tr("Võta tagasi…"), items,
                 [this](const QVariant& id) { takeBackImport(id.toInt()); });
 }
 
 void StoredDataTab::takeBackImport(int importId) {
     for (const ImportLog::Import& import : m_logbook->imports()) {
-        if (import.id == importId && askToRemove(CorrectionMessages::takeBackQuestion(import)))
+        if (import.id == importId &&
+            askToRemove(tr("Võta import tagasi"), CorrectionMessages::takeBackQuestion(import)))
             m_logbook->takeBackImport(importId);
     }
 }
@@ -339,7 +351,8 @@ void StoredDataTab::removePoint() {
     const qlonglong pointId = selectedId(m_points);
     if (!m_logbook || pointId == 0)
         return;
-    if (askToRemove(tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
+    if (askToRemove(tr("Eemalda tarbimiskoht"),
+                    tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
                        "arvestustega?")
                         .arg(selectedText(m_points, QStringLiteral("DUMMY")))))
         m_logbook->removePoint(static_cast<int>(pointId));
@@ -349,7 +362,8 @@ void StoredDataTab::removeMeter() {
     const qlonglong meterId = selectedId(m_meters);
     if (!m_logbook || meterId == 0)
         return;
-    if (askToRemove(tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
+    if (askToRemove(tr("Eemalda arvesti"),
+                    tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
                         .arg(selectedText(m_meters, QStringLiteral("METERNR")))))
         m_logbook->removeMeter(static_cast<int>(meterId));
 }
@@ -364,7 +378,7 @@ void StoredDataTab::chooseMeterToMoveTo() {
             items.emplace_back(place.address + QStringLiteral(" — ") + place.meterNumber,
                                QVariant(place.meterId));
     }
-    offerChoice(QStringLiteral("meterToMoveTo"),
+    offerChoice(QStringLiteral("meterToMoveTo"), tr("Vii näidud teisele arvestile"),
                 tr("Millisele arvestile viia arvesti %1 näidud?")
                     .arg(selectedText(m_meters, QStringLiteral("METERNR"))),
                 tr("Vii üle"), items, [this, fromMeterId](const QVariant& toMeterId) {
@@ -399,6 +413,7 @@ void StoredDataTab::showLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {
         showStatus(ImportMessages::databaseFailed(), engineText);
     });
+    connect(&logbook, &Logbook::handReadingWritten, this, &StoredDataTab::selectWritten);
     connect(&logbook, &Logbook::importTakenBack, this, [this](const ImportLog::TakenBack& outcome) {
         showStatus(CorrectionMessages::takenBack(outcome));
     });
@@ -425,9 +440,17 @@ void StoredDataTab::bindGrids() {
                      QStringLiteral("CP_FUSE"), QStringLiteral("PHASES"), QStringLiteral("VOLTAGE"),
                      QStringLiteral("ENPACKAGE"), QStringLiteral("NEXTRDATE")},
                     {tr("Tarbimiskoht"), tr("Lepingu nr."), tr("Kaitse"), tr("Faaside arv"),
-                     tr("Pinge"), tr("Pakett"), tr("Järgmine näit")},
+                     tr("Pinge (V)"), tr("Pakett"), tr("Järgmine näit")},
                     {220, 70});
     pointColumns.back().dayText = true;
+    // The meter-reading page knows none of these: 0 is what it left, not a
+    // value. The voltage shows in volts whatever unit the page wrote it in.
+    for (const size_t unknownWhenZero : {2, 3})
+        pointColumns[unknownWhenZero].valueOf = knownValue;
+    pointColumns[4].valueOf = [](const QVariant& stored) {
+        const QVariant known = knownValue(stored);
+        return known.isNull() ? known : QVariant(ReadingCheck::volts(known.toDouble()));
+    };
     auto* points = new DatasetTableModel(logbook.pointsView(), pointColumns, m_points);
     auto* meters =
         new DatasetTableModel(logbook.metersView(),
@@ -585,7 +608,35 @@ void StoredDataTab::followReadingChoice() {
 
 void StoredDataTab::addReading() {
     if (m_logbook)
-        ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this);
+        giveFocusBackWhenClosed(
+            ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this));
+}
+
+// A dialog gives the focus back to where it was when it closes. A button of
+// the tab only opened it: then the readings grid takes the focus, where the
+// reading written is the row selected.
+void StoredDataTab::giveFocusBackWhenClosed(QDialog* dialog) {
+    QPointer<QWidget> before = QApplication::focusWidget();
+    if (!before || !isAncestorOf(before) || qobject_cast<QAbstractButton*>(before))
+        before = m_readings;
+    connect(dialog, &QDialog::finished, this, [before] {
+        if (before)
+            before->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// The reading written is the one the readings grid selects once its rows are
+// read again, under its meter.
+void StoredDataTab::selectWritten(const HandReadingLog::Outcome& outcome) {
+    if (outcome.problem != HandReadingLog::Problem::None || outcome.readingId == 0)
+        return;
+    m_keptIds[m_readings] = outcome.readingId;
+    if (outcome.meterId == 0 || outcome.meterId == m_shownMeterId)
+        return;
+    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+        if (place.meterId == outcome.meterId)
+            selectMeter(place.pointId, place.meterId);
+    }
 }
 
 void StoredDataTab::changeReading() {
@@ -595,9 +646,9 @@ void StoredDataTab::changeReading() {
     const QString place = selectedReading(QStringLiteral("DISPLAYNR")).toString().trimmed() +
                           QLatin1Char(' ') +
                           selectedReading(QStringLiteral("DUMMY")).toString().trimmed();
-    ReadingDialog::changeReading(
+    giveFocusBackWhenClosed(ReadingDialog::changeReading(
         *m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
-        selectedReading(QStringLiteral("READING")).toString().trimmed(), this);
+        selectedReading(QStringLiteral("READING")).toString().trimmed(), this));
 }
 
 void StoredDataTab::removeReading() {
@@ -608,6 +659,6 @@ void StoredDataTab::removeReading() {
         tr("Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.")
             .arg(selectedReading(QStringLiteral("READING")).toString().trimmed(),
                  Convention::day(selectedReading(QStringLiteral("RDDATE")).toDate()));
-    if (QMessageBox::question(this, window()->windowTitle(), question) == QMessageBox::Yes)
+    if (askToRemove(tr("Eemalda näit"), question))
         m_logbook->removeHandReading(readingId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logbook/HandReadingLog.h"
+
 #include <QDialogButtonBox>
 #include <QHash>
 #include <QVariant>
@@ -71,6 +73,8 @@ private:
     QWidget* readingButtons(QWidget* parent);
     void followReadingChoice();
     void addReading();
+    void giveFocusBackWhenClosed(QDialog* dialog);
+    void selectWritten(const HandReadingLog::Outcome& outcome);
     void changeReading();
     void removeReading();
     QWidget* correctionButtons(QWidget* parent);
@@ -81,10 +85,11 @@ private:
     void chooseMeterToMoveTo();
     // A dialog that offers the items to choose one from; chosen() gets the
     // data of the item chosen. The window does not wait on it.
-    void offerChoice(const QString& name, const QString& label, const QString& acceptText,
+    void offerChoice(const QString& name, const QString& title, const QString& label,
+                     const QString& acceptText,
                      const std::vector<std::pair<QString, QVariant>>& items,
                      const std::function<void(const QVariant&)>& chosen);
-    bool askToRemove(const QString& question);
+    bool askToRemove(const QString& title, const QString& question);
     // The id, and the text of the field, of the row selected in the grid.
     qlonglong selectedId(const QTableView* grid) const;
     QString selectedText(const QTableView* grid, const QString& field) const;

@@ -2,6 +2,7 @@
 
 #include "Convention.h"
 #include "DayDialog.h"
+#include "DayEdit.h"
 #include "Look.h"
 #include "RegisterNames.h"
 #include "TariffTableModel.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataWidgetMapper>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -335,7 +335,9 @@ void TariffEditor::add() {
 bool TariffEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A day half typed is not written: the field keeps the Enter.
+        const auto* day = qobject_cast<const DayEdit*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(day && !day->holdsWholeDay())) {
             applyForm();
             return true;
         }
@@ -383,7 +385,8 @@ void TariffEditor::end() {
     const QString question = current->isFee() ? tr("Mis päevaga kuutasu „%1” lõpeb?")
                                               : tr("Mis päevaga hind „%1” lõpeb?");
     DayDialog::ask(
-        question.arg(current->name), QDate::currentDate(),
+        current->isFee() ? tr("Lõpeta kuutasu") : tr("Lõpeta hind"), question.arg(current->name),
+        QDate::currentDate(),
         [this, id = current->id](const QDate& lastDay) { m_logbook->endTariff(id, lastDay); },
         this);
 }
@@ -395,6 +398,7 @@ void TariffEditor::startNewPrice() {
     if (!tariff || !m_logbook)
         return;
     DayDialog::ask(
+        tariff->isFee() ? tr("Uus kuutasu") : tr("Uus hind"),
         tariff->isFee() ? tr("Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.")
                         : tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."),
         tariff->validFrom,

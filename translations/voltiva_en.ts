@@ -509,6 +509,13 @@ opened in its own browser, and stores them in a local database.</translation>
     </message>
 </context>
 <context>
+    <name>DayEdit</name>
+    <message>
+        <source>Vali kalendrist</source>
+        <translation>Pick from the calendar</translation>
+    </message>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
         <source>Eksporditud %1, %2 ja %3 kausta %4</source>
@@ -996,6 +1003,14 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
         <translation>A meter needs a number. This number is at several consumption points: choose the point and the meter from the list.</translation>
     </message>
+    <message>
+        <source>Lisa näit</source>
+        <translation>Add reading</translation>
+    </message>
+    <message>
+        <source>Muuda näitu</source>
+        <translation>Change reading</translation>
+    </message>
 </context>
 <context>
     <name>ReadingReminder</name>
@@ -1006,6 +1021,30 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Voltiva: näidu teatamine</source>
         <translation>Voltiva: reporting a reading</translation>
+    </message>
+    <message>
+        <source>Näit on teatamata: %1</source>
+        <translation>Reading not reported yet: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva üle tähtaja</source>
+        <comment>days overdue</comment>
+        <translation>
+            <numerusform>%n day overdue</numerusform>
+            <numerusform>%n days overdue</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>täna</source>
+        <translation>today</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva pärast</source>
+        <comment>days from today</comment>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1301,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>Phases</translation>
     </message>
     <message>
-        <source>Pinge</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
         <source>Pakett</source>
         <translation>Package</translation>
     </message>
@@ -1408,6 +1443,26 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Vii üle</source>
         <translation>Move</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi</source>
+        <translation>Take import back</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht</source>
+        <translation>Remove consumption point</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti</source>
+        <translation>Remove meter</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile</source>
+        <translation>Move readings to another meter</translation>
+    </message>
+    <message>
+        <source>Pinge (V)</source>
+        <translation>Voltage (V)</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1634,22 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Hind peab olema arv, näiteks %1.</source>
         <translation>The price must be a number, for example %1.</translation>
+    </message>
+    <message>
+        <source>Lõpeta kuutasu</source>
+        <translation>End monthly fee</translation>
+    </message>
+    <message>
+        <source>Lõpeta hind</source>
+        <translation>End price</translation>
+    </message>
+    <message>
+        <source>Uus kuutasu</source>
+        <translation>New monthly fee</translation>
+    </message>
+    <message>
+        <source>Uus hind</source>
+        <translation>New price</translation>
     </message>
 </context>
 <context>

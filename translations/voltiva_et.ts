@@ -509,6 +509,13 @@ need kohalikku andmebaasi.</translation>
     </message>
 </context>
 <context>
+    <name>DayEdit</name>
+    <message>
+        <source>Vali kalendrist</source>
+        <translation>Vali kalendrist</translation>
+    </message>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
         <source>Eksporditud %1, %2 ja %3 kausta %4</source>
@@ -996,6 +1003,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
         <translation>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</translation>
     </message>
+    <message>
+        <source>Lisa näit</source>
+        <translation>Lisa näit</translation>
+    </message>
+    <message>
+        <source>Muuda näitu</source>
+        <translation>Muuda näitu</translation>
+    </message>
 </context>
 <context>
     <name>ReadingReminder</name>
@@ -1006,6 +1021,30 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Voltiva: näidu teatamine</source>
         <translation>Voltiva: näidu teatamine</translation>
+    </message>
+    <message>
+        <source>Näit on teatamata: %1</source>
+        <translation>Näit on teatamata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva üle tähtaja</source>
+        <comment>days overdue</comment>
+        <translation>
+            <numerusform>%n päev üle tähtaja</numerusform>
+            <numerusform>%n päeva üle tähtaja</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>täna</source>
+        <translation>täna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva pärast</source>
+        <comment>days from today</comment>
+        <translation>
+            <numerusform>%n päeva pärast</numerusform>
+            <numerusform>%n päeva pärast</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1301,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Faaside arv</translation>
     </message>
     <message>
-        <source>Pinge</source>
-        <translation>Pinge</translation>
-    </message>
-    <message>
         <source>Pakett</source>
         <translation>Pakett</translation>
     </message>
@@ -1408,6 +1443,26 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Vii üle</source>
         <translation>Vii üle</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi</source>
+        <translation>Võta import tagasi</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht</source>
+        <translation>Eemalda tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti</source>
+        <translation>Eemalda arvesti</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile</source>
+        <translation>Vii näidud teisele arvestile</translation>
+    </message>
+    <message>
+        <source>Pinge (V)</source>
+        <translation>Pinge (V)</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1634,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Hind peab olema arv, näiteks %1.</source>
         <translation>Hind peab olema arv, näiteks %1.</translation>
+    </message>
+    <message>
+        <source>Lõpeta kuutasu</source>
+        <translation>Lõpeta kuutasu</translation>
+    </message>
+    <message>
+        <source>Lõpeta hind</source>
+        <translation>Lõpeta hind</translation>
+    </message>
+    <message>
+        <source>Uus kuutasu</source>
+        <translation>Uus kuutasu</translation>
+    </message>
+    <message>
+        <source>Uus hind</source>
+        <translation>Uus hind</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,13 @@ need kohalikku andmebaasi.</source>
     </message>
 </context>
 <context>
+    <name>DayEdit</name>
+    <message>
+        <source>Vali kalendrist</source>
+        <translation>Выбрать в календаре</translation>
+    </message>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
         <source>Eksporditud %1, %2 ja %3 kausta %4</source>
@@ -1006,6 +1013,14 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Arvestil peab olema number. See number on mitmes tarbimiskohas: valige tarbimiskoht ja arvesti loendist.</source>
         <translation>У счётчика должен быть номер. Этот номер есть в нескольких местах потребления: выберите место и счётчик из списка.</translation>
     </message>
+    <message>
+        <source>Lisa näit</source>
+        <translation>Добавить показание</translation>
+    </message>
+    <message>
+        <source>Muuda näitu</source>
+        <translation>Изменить показание</translation>
+    </message>
 </context>
 <context>
     <name>ReadingReminder</name>
@@ -1016,6 +1031,32 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Voltiva: näidu teatamine</source>
         <translation>Voltiva: передача показаний</translation>
+    </message>
+    <message>
+        <source>Näit on teatamata: %1</source>
+        <translation>Показания не переданы: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva üle tähtaja</source>
+        <comment>days overdue</comment>
+        <translation>
+            <numerusform>%n день просрочки</numerusform>
+            <numerusform>%n дня просрочки</numerusform>
+            <numerusform>%n дней просрочки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>täna</source>
+        <translation>сегодня</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n päeva pärast</source>
+        <comment>days from today</comment>
+        <translation>
+            <numerusform>через %n день</numerusform>
+            <numerusform>через %n дня</numerusform>
+            <numerusform>через %n дней</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1272,10 +1313,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Фазы</translation>
     </message>
     <message>
-        <source>Pinge</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
         <source>Pakett</source>
         <translation>Пакет</translation>
     </message>
@@ -1418,6 +1455,26 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Vii üle</source>
         <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Võta import tagasi</source>
+        <translation>Отменить импорт</translation>
+    </message>
+    <message>
+        <source>Eemalda tarbimiskoht</source>
+        <translation>Удалить точку потребления</translation>
+    </message>
+    <message>
+        <source>Eemalda arvesti</source>
+        <translation>Удалить счётчик</translation>
+    </message>
+    <message>
+        <source>Vii näidud teisele arvestile</source>
+        <translation>Перенести показания на другой счётчик</translation>
+    </message>
+    <message>
+        <source>Pinge (V)</source>
+        <translation>Напряжение (В)</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1646,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Hind peab olema arv, näiteks %1.</source>
         <translation>Цена должна быть числом, например %1.</translation>
+    </message>
+    <message>
+        <source>Lõpeta kuutasu</source>
+        <translation>Завершить абонентскую плату</translation>
+    </message>
+    <message>
+        <source>Lõpeta hind</source>
+        <translation>Завершить цену</translation>
+    </message>
+    <message>
+        <source>Uus kuutasu</source>
+        <translation>Новая абонентская плата</translation>
+    </message>
+    <message>
+        <source>Uus hind</source>
+        <translation>Новая цена</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
+#include "shell/DayEdit.h"
 #include "shell/TariffEditor.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -393,7 +393,7 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
         widget<QLineEdit>("tariffName")->setText(name);
         widget<QComboBox>("tariffType")->setCurrentText(type);
         widget<QLineEdit>("tariffPrice")->setText(price);
-        widget<QDateEdit>("tariffFrom")->setDate(from);
+        widget<DayEdit>("tariffFrom")->setDate(from);
         widget<QCheckBox>("tariffHasEnd")->setChecked(false);
     };
     const auto click = [&](const char* name) { widget<QPushButton>(name)->click(); };
@@ -449,7 +449,7 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     QCOMPARE(rowOf(reckonings, 0).mid(6, 2), (QStringList{"0.2500", "15.0000"}));
     clickRow(grid, 1);
     widget<QCheckBox>("tariffHasEnd")->setChecked(true);
-    widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
+    widget<DayEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
     click("tariffEnd");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
@@ -483,7 +483,7 @@ void ConsumptionTabTest::monthlyFeeAddsToTheMonthsEurosAndStandsApart() {
     point->setCurrentIndex(1);
     widget<QLineEdit>("tariffName")->setText(QStringLiteral("võrgu kuutasu"));
     widget<QLineEdit>("tariffPrice")->setText("abc");
-    widget<QDateEdit>("tariffFrom")->setDate(QDate(2023, 1, 1));
+    widget<DayEdit>("tariffFrom")->setDate(QDate(2023, 1, 1));
     widget<QPushButton>("tariffAdd")->click();
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(
@@ -536,7 +536,7 @@ bool ConsumptionTabTest::answerDayDialog(const QDate& day, QDate* offered) {
     auto* dialog = widget<QDialog>("dayDialog");
     if (!dialog || !dialog->isVisible())
         return false;
-    auto* choice = dialog->findChild<QDateEdit*>("dayChoice");
+    auto* choice = dialog->findChild<DayEdit*>("dayChoice");
     if (offered)
         *offered = choice->date();
     if (day.isValid()) {
@@ -600,12 +600,12 @@ void ConsumptionTabTest::choosingARowLoadsItEvenWhenItIsChosenAlready() {
     QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2024"));
     QCOMPARE(widget<QLineEdit>("tariffPrice")->text(), QLocale().toString(0.2, 'f', 4));
     QVERIFY(!widget<QCheckBox>("tariffHasEnd")->isChecked());
-    QCOMPARE(widget<QDateEdit>("tariffFrom")->date(), QDate(2024, 1, 1));
+    QCOMPARE(widget<DayEdit>("tariffFrom")->date(), QDate(2024, 1, 1));
 
     clickRow(grid, 0);
     QCOMPARE(widget<QLineEdit>("tariffName")->text(), QString("2023"));
     QVERIFY(widget<QCheckBox>("tariffHasEnd")->isChecked());
-    QCOMPARE(widget<QDateEdit>("tariffUntil")->date(), QDate(2023, 12, 31));
+    QCOMPARE(widget<DayEdit>("tariffUntil")->date(), QDate(2023, 12, 31));
 }
 
 // The row is written only from a form loaded from it as it is stored now:
@@ -630,7 +630,7 @@ void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
 
     // Ended here; the form still holds the open price it was loaded with.
     widget<QCheckBox>("tariffHasEnd")->setChecked(true);
-    widget<QDateEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
+    widget<DayEdit>("tariffUntil")->setDate(QDate(2024, 1, 31));
     clickTariffButton("tariffEnd");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
@@ -692,8 +692,8 @@ void ConsumptionTabTest::enterChangesTheLoadedRowOrAddsAPrice() {
     widget<QLineEdit>("tariffName")->setText("2030");
     widget<QComboBox>("tariffPackage")->setCurrentText("Uus pakett");
     widget<QCheckBox>("tariffHasEnd")->setChecked(false);
-    widget<QDateEdit>("tariffFrom")->setDate(QDate(2030, 1, 1));
-    QTest::keyClick(widget<QDateEdit>("tariffFrom"), Qt::Key_Enter);
+    widget<DayEdit>("tariffFrom")->setDate(QDate(2030, 1, 1));
+    QTest::keyClick(widget<DayEdit>("tariffFrom"), Qt::Key_Enter);
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(count(), before + 1);

@@ -158,6 +158,10 @@ private slots:
     void backupChoicesAreStoredAndBackupNowIsAskedFor();
     void backupAndRestoreAreSaidInTheWindow();
     void cancelledFirstStartShowsTheProgramsOwnPage();
+    void keysWorkBeforeAnythingIsClicked_data();
+    void keysWorkBeforeAnythingIsClicked();
+    void ctrlQEndsTheProgramAsClosingDoes();
+    void aNextReadingDateStoredIsJudgedAtOnce();
 };
 
 void MainWindowTest::initTestCase() {
@@ -975,7 +979,7 @@ void MainWindowTest::emptyGridsShowTheirTitles() {
     };
     const std::vector<Expected> grids = {
         {child<QTableView>(window, "DBGrid1"),
-         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge", "Pakett",
+         {"Tarbimiskoht", "Lepingu nr.", "Kaitse", "Faaside arv", "Pinge (V)", "Pakett",
           "Järgmine näit"},
          {220, 70, 0, 0, 0, 0, 0}},
         {child<QTableView>(window, "DBGrid2"), {"Arvesti nr", "Tüüp"}, {200, 135}},
@@ -1401,6 +1405,74 @@ void MainWindowTest::backupAndRestoreAreSaidInTheWindow() {
     QVERIFY(status->isVisible());
     QVERIFY2(text->text().contains(QStringLiteral("Andmebaas on varukoopiast taastatud.")),
              qPrintable(text->text()));
+}
+
+void MainWindowTest::keysWorkBeforeAnythingIsClicked_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the portal: the page") << 0 << "wb";
+    QTest::newRow("the stored data: the points") << 1 << "DBGrid1";
+}
+
+// As the window comes back on the tab it was left on, the tab's keys work
+// at once: the focus is in it without a click.
+void MainWindowTest::keysWorkBeforeAnythingIsClicked() {
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("window/tab"), tab);
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    QCOMPARE(tabs(window)->currentIndex(), tab);
+    auto* expected = window.findChild<QWidget*>(focus);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(QApplication::focusWidget() == expected ||
+                 expected->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
+    if (tab == 0) {
+        QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(window, "addressField")->hasFocus(),
+                                 TestSupport::kHangGuardMs);
+    }
+}
+
+// The window closes as by its close button: the layout is kept for the next start.
+void MainWindowTest::ctrlQEndsTheProgramAsClosingDoes() {
+    ProgramUnderTest program;
+    QVERIFY(program.start());
+    MainWindow& window = *program.window;
+    QVERIFY(showActive(window));
+    tabs(window)->setCurrentIndex(1);
+    child<QTableView>(window, "DBGrid3")->setFocus();
+    pressKey(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), TestSupport::kHangGuardMs);
+    QCOMPARE(program.storedSetting(QStringLiteral("window/tab")).toInt(), 1);
+}
+
+// A date the agreement page stores while the program runs is judged at once:
+// the reminder says it without waiting for the next start or day.
+void MainWindowTest::aNextReadingDateStoredIsJudgedAtOnce() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    const QString inTwoDays =
+        QDate::currentDate().addDays(2).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString overdue =
+        QDate::currentDate().addDays(-16).toString(QStringLiteral("dd.MM.yyyy"));
+    QByteArray page = ProgramUnderTest::fixture(QStringLiteral("portal-agreement.html"));
+    page.replace("05.04.2024", inTwoDays.toUtf8()).replace("12.04.2024", overdue.toUtf8());
+    program.portal.setPage(QString::fromLatin1(ProgramUnderTest::kAgreementPath), page);
+    QVERIFY(program.start());
+    auto* reminder = child<QLabel>(*program.window, "reminderText");
+    QVERIFY(reminder->text().isEmpty());
+
+    QVERIFY(program.visit(QString::fromLatin1(ProgramUnderTest::kAgreementPath)));
+    QVERIFY(program.waitUntilIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(!reminder->text().isEmpty(), TestSupport::kHangGuardMs);
+    QCOMPARE(reminder->text(),
+             QStringLiteral("Näit on teatamata: Tamme tn 3 (%1, 16 päeva üle tähtaja). "
+                            "Näidu teatamise aeg: Pärnu mnt 5 (%2, 2 päeva pärast)")
+                 .arg(overdue, inTwoDays));
 }
 
 QTEST_MAIN(MainWindowTest)

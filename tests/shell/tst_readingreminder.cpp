@@ -27,6 +27,9 @@ private slots:
     void dueDates_data();
     void dueDates();
     void earliestDateFirst();
+    void overdueAndComingAreToldApart_data();
+    void overdueAndComingAreToldApart();
+    void aDateStoredLaterIsJudgedAtOnce();
     void notifiesOnceADay();
     void aRestartTheSameDayDoesNotNotifyAgain();
     void turnedOffSaysNothing();
@@ -65,10 +68,57 @@ void ReadingReminderTest::earliestDateFirst() {
         {QStringLiteral("Kuuse 1"), QStringLiteral("12.05.2024")},
         {QStringLiteral("Tamme 3"), QStringLiteral("")},
         {QStringLiteral("Õismäe tee 7"), QStringLiteral("08.05.2024")}};
-    QCOMPARE(
-        ReadingReminder::statusText(DueReadings::of(points, kToday)),
-        QStringLiteral("Näidu teatamise aeg: Õismäe tee 7 (08.05.2024); Kuuse 1 (12.05.2024)"));
+    QCOMPARE(ReadingReminder::statusText(DueReadings::of(points, kToday)),
+             QStringLiteral("Näit on teatamata: Õismäe tee 7 (08.05.2024, 2 päeva üle tähtaja). "
+                            "Näidu teatamise aeg: Kuuse 1 (12.05.2024, 2 päeva pärast)"));
     QVERIFY(ReadingReminder::statusText({}).isEmpty());
+}
+
+void ReadingReminderTest::overdueAndComingAreToldApart_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("16 days overdue")
+        << "24.04.2024"
+        << "Näit on teatamata: Pärnu mnt 12-3, Tallinn (24.04.2024, 16 päeva üle tähtaja)";
+    QTest::newRow("a day overdue")
+        << "09.05.2024"
+        << "Näit on teatamata: Pärnu mnt 12-3, Tallinn (09.05.2024, 1 päeva üle tähtaja)";
+    QTest::newRow("today") << "10.05.2024"
+                           << "Näidu teatamise aeg: Pärnu mnt 12-3, Tallinn (10.05.2024, täna)";
+    QTest::newRow("in two days")
+        << "12.05.2024"
+        << "Näidu teatamise aeg: Pärnu mnt 12-3, Tallinn (12.05.2024, 2 päeva pärast)";
+}
+
+void ReadingReminderTest::overdueAndComingAreToldApart() {
+    QFETCH(QString, stored);
+    QFETCH(QString, said);
+    QCOMPARE(ReadingReminder::statusText(DueReadings::of(pointsDue(stored), kToday)), said);
+}
+
+// A date that becomes due while the program runs is said and notified at
+// once, even on a day already notified; one judged again is not notified twice.
+void ReadingReminderTest::aDateStoredLaterIsJudgedAtOnce() {
+    TempHome home;
+    std::vector<NextReading> stored = pointsDue(QStringLiteral("12.05.2024"));
+    ReadingReminder reminder(
+        home.settings(), [&stored] { return stored; }, [] { return kToday; });
+    QSignalSpy status(&reminder, &ReadingReminder::statusChanged);
+    QSignalSpy notified(&reminder, &ReadingReminder::notified);
+    reminder.start();
+    QCOMPARE(notified.size(), 1);
+
+    stored.push_back({QStringLiteral("Kuuse 1"), QStringLiteral("11.05.2024")});
+    reminder.datesChanged();
+    QCOMPARE(notified.size(), 2);
+    QVERIFY2(status.last().first().toString().contains(QStringLiteral("Kuuse 1")),
+             qPrintable(status.last().first().toString()));
+    reminder.datesChanged();
+    QCOMPARE(notified.size(), 2);
+
+    stored.clear();
+    reminder.datesChanged();
+    QVERIFY(status.last().first().toString().isEmpty());
 }
 
 void ReadingReminderTest::notifiesOnceADay() {

@@ -49,6 +49,8 @@ private slots:
     void nextReadingDateAndMeterTypeShow();
     void nextReadingDateReadsAsADay_data();
     void nextReadingDateReadsAsADay();
+    void connectionShowsWhatIsKnownInVolts_data();
+    void connectionShowsWhatIsKnownInVolts();
     void readingsStandToTheRight();
     void everyGridHasAHeading();
     void keptSelectionIsSelectedOnceTheRowsCome();
@@ -376,6 +378,38 @@ void StoredDataTabTest::nextReadingDateReadsAsADay() {
     m_database->connection().execute("update cp set nextrdate = :D where id = 1", {{"D", stored}});
     m_logbook->reloadViews();
     QCOMPARE(column("DBGrid1", model("DBGrid1")->columnCount() - 1), QStringList({shown}));
+}
+
+void StoredDataTabTest::connectionShowsWhatIsKnownInVolts_data() {
+    QTest::addColumn<double>("fuse");
+    QTest::addColumn<int>("phases");
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("from the meter-reading page: not known")
+        << 0.0 << 0 << 0.0 << QStringList{"", "", ""};
+    QTest::newRow("in kilovolts") << 25.0 << 3 << 0.4 << QStringList{"25", "3", "400"};
+    QTest::newRow("in volts") << 16.0 << 1 << 230.0 << QStringList{"16", "1", "230"};
+}
+
+// The fuse, phases and voltage of a point, as stored: a zero is not known,
+// and the voltage is in volts whatever unit the page wrote, the column says so.
+void StoredDataTabTest::connectionShowsWhatIsKnownInVolts() {
+    QFETCH(double, fuse);
+    QFETCH(int, phases);
+    QFETCH(double, voltage);
+    QFETCH(QStringList, shown);
+    addCp(1, "Pärnu mnt 5");
+    m_database->connection().execute(
+        "update cp set cp_fuse = :F, phases = :P, voltage = :V where id = 1",
+        {{"F", fuse}, {"P", phases}, {"V", voltage}});
+    m_logbook->reloadViews();
+    QCOMPARE((QStringList{column("DBGrid1", 2).value(0), column("DBGrid1", 3).value(0),
+                          column("DBGrid1", 4).value(0)}),
+             shown);
+    QCOMPARE(model("DBGrid1")->headerData(4, Qt::Horizontal).toString(),
+             QStringLiteral("Pinge (V)"));
+    // The database keeps what the page wrote.
+    QCOMPARE(model("DBGrid1")->fieldValue(0, QStringLiteral("VOLTAGE")).toDouble(), voltage);
 }
 
 // A reading is text in the database, yet a number to the reader: the digits
