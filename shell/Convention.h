@@ -15,7 +15,7 @@
 // their own forms.
 namespace Convention {
 
-// The day format for a date field, as QDateEdit takes it.
+// The day format of the grids and the date fields.
 QString dayFormat();
 QString day(const QDate& day);
 // A day of a year that is named beside it: "17.12." in Estonian, "12/17" in
