@@ -48,14 +48,15 @@ void CsvFile::appendCell(const ExportTable::Column& column, const ExportCell& ce
     case Kind::Reading:
         m_format.appendField(m_pending, cell.text);
         return;
+    // Through appendField too: a separator chosen may be the dash of a day.
     case Kind::Day:
-        m_pending += isoDay(cell.day);
+        m_format.appendField(m_pending, isoDay(cell.day));
         return;
     case Kind::Month:
-        m_pending += isoMonth(cell.day);
+        m_format.appendField(m_pending, isoMonth(cell.day));
         return;
     case Kind::Count:
-        m_pending += QString::number(qRound64(cell.number));
+        m_format.appendField(m_pending, QString::number(qRound64(cell.number)));
         return;
     case Kind::Number:
         m_format.appendField(m_pending, m_format.number(cell.number, column.decimals));
