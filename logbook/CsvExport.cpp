@@ -6,6 +6,7 @@
 #include "ReckoningRemarks.h"
 #include "ReckoningSource.h"
 #include "TariffLog.h"
+#include "Workbook.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PrivateFiles.h"
@@ -17,47 +18,28 @@
 
 namespace {
 
-const QStringList kReadingsHeader{
-    QStringLiteral("tarbimiskoht"), QStringLiteral("arvesti"), QStringLiteral("näidik"),
-    QStringLiteral("tüüp"),         QStringLiteral("kuupäev"), QStringLiteral("näit"),
-};
+// One table's rows, to its CSV file and to its sheet of the workbook alike.
+class TableOutput {
+public:
+    TableOutput(const QDir& folder, const CsvFormat& format, const ExportTable& table,
+                Workbook& book)
+        : m_csv(folder.filePath(QLatin1String(table.fileName())), format, table), m_book(book) {
+        book.addSheet(table);
+    }
 
-const QStringList kReckoningsHeader{
-    QStringLiteral("tarbimiskoht"), QStringLiteral("arvesti"),      QStringLiteral("näidik"),
-    QStringLiteral("tüüp"),         QStringLiteral("algus"),        QStringLiteral("lõpp"),
-    QStringLiteral("päevi"),        QStringLiteral("eelmine näit"), QStringLiteral("uus näit"),
-    QStringLiteral("kWh"),          QStringLiteral("kWh päevas"),   QStringLiteral("hind €/kWh"),
-    QStringLiteral("summa €"),      QStringLiteral("märkused"),
-};
+    void append(std::initializer_list<ExportCell> cells) {
+        m_csv.appendRow(cells);
+        m_book.appendRow(cells);
+    }
+    CsvFile& csv() { return m_csv; }
 
-// A month's own columns, then the same month a year earlier and the change
-// against it, the days counted and what keeps it from being compared.
-const QStringList kMonthsHeader{
-    QStringLiteral("tarbimiskoht"),
-    QStringLiteral("arvesti"),
-    QStringLiteral("kuu"),
-    QStringLiteral("24h kWh"),
-    QStringLiteral("päev kWh"),
-    QStringLiteral("öö kWh"),
-    QStringLiteral("kokku kWh"),
-    QStringLiteral("summa €"),
-    QStringLiteral("kuutasud €"),
-    QStringLiteral("kWh aasta varem"),
-    QStringLiteral("kokku € aasta varem"),
-    QStringLiteral("kWh muutus %"),
-    QStringLiteral("kokku € muutus %"),
-    QStringLiteral("päevi"),
-    QStringLiteral("märkused"),
+private:
+    CsvFile m_csv;
+    Workbook& m_book;
 };
 
 // The place a household line names instead of a consumption point.
 const QString kWholeHousehold = QStringLiteral("kogu majapidamine");
-
-// 2024-03, without the cost of a date format.
-QString isoMonth(const QDate& month) {
-    return QString::number(month.year()) + QLatin1Char('-') +
-           QString::number(month.month()).rightJustified(2, QLatin1Char('0'));
-}
 
 // The rows' names by their ids: the statement selects ID and NAME.
 QHash<int, QString> namesOf(DatabaseConnection& connection, const QString& sql) {
@@ -85,30 +67,30 @@ QString monthRemarks(const ConsumptionFigures::Month& month) {
     return remarks.join(ReckoningRemarks::separator());
 }
 
-// One line of months.csv or household.csv per month of the figures.
-int appendMonths(CsvFile& file, const CsvFormat& format, const QString& place, const QString& meter,
+// One row of the months or the household's table per month of the figures.
+int appendMonths(TableOutput& table, const QString& place, const QString& meter,
                  const ConsumptionFigures& figures) {
-    const auto optionalNumber = [&format](const std::optional<double>& value, int decimals) {
-        return value ? format.number(*value, decimals) : QString();
+    const auto optional = [](const std::optional<double>& value) {
+        return value ? ExportCell::of(*value) : ExportCell::none();
     };
     for (const ConsumptionFigures::Month& month : figures.months) {
         const auto& before = month.yearBefore;
-        file.appendLine({
-            place,
-            meter,
-            isoMonth(month.month),
-            format.number(month.kwh[0], 2),
-            format.number(month.kwh[1], 2),
-            format.number(month.kwh[2], 2),
-            format.number(month.totalKwh(), 2),
-            format.number(month.cost, 2),
-            format.number(month.fees, 2),
-            before ? format.number(before->kwh, 2) : QString(),
-            before ? format.number(before->cost, 2) : QString(),
-            optionalNumber(month.kwhChange(), 1),
-            optionalNumber(month.costChange(), 1),
-            QString::number(month.days),
-            monthRemarks(month),
+        table.append({
+            ExportCell::of(place),
+            ExportCell::of(meter),
+            ExportCell::of(month.month),
+            ExportCell::of(month.kwh[0]),
+            ExportCell::of(month.kwh[1]),
+            ExportCell::of(month.kwh[2]),
+            ExportCell::of(month.totalKwh()),
+            ExportCell::of(month.cost),
+            ExportCell::of(month.fees),
+            before ? ExportCell::of(before->kwh) : ExportCell::none(),
+            before ? ExportCell::of(before->cost) : ExportCell::none(),
+            optional(month.kwhChange()),
+            optional(month.costChange()),
+            ExportCell::of(static_cast<double>(month.days)),
+            ExportCell::of(monthRemarks(month)),
         });
     }
     return static_cast<int>(figures.months.size());
@@ -137,71 +119,71 @@ CsvExport::Written CsvExport::writeTo(const QString& folder) {
     const QHash<int, QString> meterNumbers = namesOf(
         m_connection, QStringLiteral("select ID, METERNR as NAME from CP_METERS where VALID = 1"));
 
+    Workbook book(target.filePath(QLatin1String(kWorkbookFile)));
     Written written;
-    // The same few hundred days recur many thousand times.
-    QHash<qint64, QString> dayTexts;
-    const auto isoDay = [&dayTexts](const QDate& day) {
-        auto found = dayTexts.constFind(day.toJulianDay());
-        if (found == dayTexts.constEnd())
-            found = dayTexts.insert(day.toJulianDay(), day.toString(Qt::ISODate));
-        return *found;
-    };
-    CsvFile readings(target.filePath(QLatin1String(kReadingsFile)), m_format, kReadingsHeader);
+    TableOutput readings(target, m_format, ExportTable::readings(), book);
     for (const ReckoningSource::Display& display : source.displays) {
         const auto ofDisplay = source.readings.constFind(display.displayId);
         if (ofDisplay == source.readings.constEnd())
             continue;
+        const QString address = addresses.value(display.pointId);
+        const QString meterNumber = meterNumbers.value(display.meterId);
         for (const DatedReading& reading : *ofDisplay) {
             refuseWhenStoppedEvery(written.readings);
-            readings.appendLine({addresses.value(display.pointId),
-                                 meterNumbers.value(display.meterId), display.displayNumber,
-                                 display.displayType, isoDay(reading.date), reading.reading});
+            readings.append({ExportCell::of(address), ExportCell::of(meterNumber),
+                             ExportCell::of(display.displayNumber),
+                             ExportCell::of(display.displayType), ExportCell::of(reading.date),
+                             ExportCell::of(reading.reading), ExportCell::of(reading.reading)});
             ++written.readings;
         }
     }
 
-    CsvFile reckonings(target.filePath(QLatin1String(kReckoningsFile)), m_format,
-                       kReckoningsHeader);
+    TableOutput reckonings(target, m_format, ExportTable::reckonings(), book);
     int reckoningsDone = 0;
     for (const Reckoning& reckoning : source.reckonings) {
         refuseWhenStoppedEvery(reckoningsDone++);
         const ReadingPair& pair = reckoning.pair;
         const auto amount = static_cast<double>(pair.amount);
-        reckonings.appendLine({
-            addresses.value(reckoning.display.pointId),
-            meterNumbers.value(reckoning.display.meterId),
-            reckoning.display.displayNumber,
-            reckoning.display.displayType,
-            isoDay(pair.previousDate),
-            isoDay(pair.newDate),
-            QString::number(pair.days()),
-            pair.previousReading,
-            pair.newReading,
-            QString::number(pair.amount),
-            m_format.number(amount / pair.days(), 2),
-            reckoning.priced() ? m_format.number(reckoning.price, 4) : QString(),
-            reckoning.priced() ? m_format.number(reckoning.totalSum, 2) : QString(),
-            pair.comments,
+        const auto priced = [&reckoning](double value) {
+            return reckoning.priced() ? ExportCell::of(value) : ExportCell::none();
+        };
+        reckonings.append({
+            ExportCell::of(addresses.value(reckoning.display.pointId)),
+            ExportCell::of(meterNumbers.value(reckoning.display.meterId)),
+            ExportCell::of(reckoning.display.displayNumber),
+            ExportCell::of(reckoning.display.displayType),
+            ExportCell::of(pair.previousDate),
+            ExportCell::of(pair.newDate),
+            ExportCell::of(static_cast<double>(pair.days())),
+            ExportCell::of(pair.previousReading),
+            ExportCell::of(pair.newReading),
+            ExportCell::of(amount),
+            ExportCell::of(amount / pair.days()),
+            priced(reckoning.price),
+            priced(reckoning.totalSum),
+            ExportCell::of(pair.comments),
         });
     }
     written.reckonings = static_cast<int>(source.reckonings.size());
 
     const ConsumptionSummary summary(PricedDays::ofCounted(source.reckonings, source.prices),
                                      TariffLog::load(m_connection), m_today);
-    CsvFile monthLines(target.filePath(QLatin1String(kMonthsFile)), m_format, kMonthsHeader);
+    TableOutput monthLines(target, m_format, ExportTable::months(), book);
     for (const auto& [point, meter] : summary.meters()) {
-        written.months += appendMonths(monthLines, m_format, addresses.value(point),
+        written.months += appendMonths(monthLines, addresses.value(point),
                                        meterNumbers.value(meter), summary.ofMeter(meter));
     }
-    CsvFile householdLines(target.filePath(QLatin1String(kHouseholdFile)), m_format, kMonthsHeader);
+    TableOutput householdLines(target, m_format, ExportTable::household(), book);
     written.householdMonths =
-        appendMonths(householdLines, m_format, kWholeHousehold, QString(), summary.household());
+        appendMonths(householdLines, kWholeHousehold, QString(), summary.household());
 
-    // All four are whole on the disk before the first takes its name, so that
+    // All five are whole on the disk before the first takes its name, so that
     // a failure leaves the folder's earlier export as it was.
-    for (CsvFile* file : {&readings, &reckonings, &monthLines, &householdLines})
-        file->finish();
-    for (CsvFile* file : {&readings, &reckonings, &monthLines, &householdLines})
-        file->putInPlace();
+    book.finish();
+    for (TableOutput* table : {&readings, &reckonings, &monthLines, &householdLines})
+        table->csv().finish();
+    book.putInPlace();
+    for (TableOutput* table : {&readings, &reckonings, &monthLines, &householdLines})
+        table->csv().putInPlace();
     return written;
 }

@@ -33,3 +33,20 @@ std::optional<ReadingNumber> ReadingNumber::parse(const QString& text) {
         return std::nullopt;
     return number;
 }
+
+std::optional<QString> ReadingNumber::plainText(const QString& text, QChar decimalMark) {
+    if (!parse(text))
+        return std::nullopt;
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            plain += decimalMark;
+        else if (!c.isSpace() && !(c == QLatin1Char('0') && plain.isEmpty()))
+            plain += c;
+    }
+    // The zeros dropped were all of the whole part.
+    if (plain.isEmpty() || plain.front() == decimalMark)
+        plain.prepend(QLatin1Char('0'));
+    return plain;
+}

@@ -15,4 +15,9 @@ struct ReadingNumber {
     int digits = 0;
 
     static std::optional<ReadingNumber> parse(const QString& text);
+    // The text as a number in one convention, its decimals kept: without
+    // blanks or leading zeros, with the decimal mark given ("6105,0" and
+    // "0040835.28" become "6105.0" and "40835.28" with a point). None when
+    // the text is no number.
+    static std::optional<QString> plainText(const QString& text, QChar decimalMark);
 };

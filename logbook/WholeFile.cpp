@@ -89,7 +89,16 @@ void WholeFile::write(QByteArrayView bytes) {
     }
 }
 
+QString WholeFile::handOver() {
+    m_part.close();
+    return m_part.fileName();
+}
+
+// A part handed over is opened again: what its writer wrote goes to the disk
+// all the same.
 void WholeFile::finish() {
+    if (!m_part.isOpen() && !m_part.open(QIODevice::ReadOnly))
+        failWithFileError(errno);
     if (const int error = flushToDisk(m_part.handle()))
         failWithSystemError(error);
     m_part.close();

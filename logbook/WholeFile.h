@@ -21,13 +21,20 @@ public:
     WholeFile& operator=(const WholeFile&) = delete;
 
     void write(QByteArrayView bytes);
+    // For a writer that opens the file by its name (a library that writes it
+    // whole): the name of the part, closed and still empty, that the writer
+    // is to fill in place of write(). The part stays the user's alone, as a
+    // file opened for writing keeps its mode.
+    QString handOver();
     void finish();
     void putInPlace();
+    // The system's error in writing the file, as ExportError: a full disk
+    // (or quota) apart from the rest.
+    [[noreturn]] void failWithSystemError(int error) const;
 
 private:
     void openBeside();
     [[noreturn]] void failWithFileError(int systemError) const;
-    [[noreturn]] void failWithSystemError(int error) const;
 
     QString m_path;
     QFile m_part;

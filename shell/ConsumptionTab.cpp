@@ -154,7 +154,7 @@ void ConsumptionTab::buildLayout() {
     m_period = new QComboBox(panel);
     m_period->setObjectName(QStringLiteral("consumptionYear"));
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showPeriod(); });
-    auto* exportButton = new QPushButton(tr("Ekspordi CSV…"), panel);
+    auto* exportButton = new QPushButton(tr("Ekspordi tööraamat ja CSV…"), panel);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     Look::giveKey(exportButton, QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exportButton, &QPushButton::clicked, this, &ConsumptionTab::chooseExportFolder);
@@ -446,7 +446,8 @@ void ConsumptionTab::showForecast() {
 }
 
 void ConsumptionTab::chooseExportFolder() {
-    const QString folder = FileDialogs::existingFolder(this, tr("Kaust CSV-failidele"));
+    const QString folder =
+        FileDialogs::existingFolder(this, tr("Kaust tööraamatule ja CSV-failidele"));
     if (!folder.isEmpty())
         exportTo(folder);
 }

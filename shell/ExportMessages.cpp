@@ -1,9 +1,15 @@
 #include "ExportMessages.h"
 
+#include <QDir>
+
+// The workbook first: it is what a spreadsheet opens; the CSV files beside it
+// are for programs and the import.
 QString ExportMessages::done(const CsvExport::Written& written, const QString& folder) {
-    return tr("Eksporditud %1, %2 ja %3 kausta %4", "readings, reckonings, months, folder")
-        .arg(tr("%n näitu", "", written.readings), tr("%n arvestust", "", written.reckonings),
-             tr("%n kuud", "", written.months), folder);
+    const QString workbook = QDir(folder).filePath(QLatin1String(CsvExport::kWorkbookFile));
+    return tr("Eksporditud tööraamat %1 ja CSV-failid samas kaustas: %2, %3 ja %4",
+              "workbook, readings, reckonings, months")
+        .arg(workbook, tr("%n näitu", "", written.readings),
+             tr("%n arvestust", "", written.reckonings), tr("%n kuud", "", written.months));
 }
 
 QString ExportMessages::problem(const ExportError& error) {

@@ -533,7 +533,7 @@ QString MainWindow::workText(Logbook::Work work) {
     case Logbook::Work::Pricing:
         return tr("Arvutan arvestuste hinnad ümber…");
     case Logbook::Work::Exporting:
-        return tr("Ekspordin CSV-faile…");
+        return tr("Ekspordin tööraamatut ja CSV-faile…");
     case Logbook::Work::Reading:
         return tr("Loen arvestusi…");
     case Logbook::Work::BackingUp:

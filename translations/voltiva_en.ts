@@ -253,10 +253,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>Nothing to show yet</translation>
     </message>
     <message>
-        <source>Ekspordi CSV…</source>
-        <translation>Export CSV…</translation>
-    </message>
-    <message>
         <source>Tarbimine kuude kaupa, kWh</source>
         <translation>Consumption by month, kWh</translation>
     </message>
@@ -279,10 +275,6 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
         <translation>Some periods have no price: add one below.</translation>
-    </message>
-    <message>
-        <source>Kaust CSV-failidele</source>
-        <translation>Folder for the CSV files</translation>
     </message>
     <message>
         <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
@@ -315,6 +307,14 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
         <translation>Forecast for %1: about %2 kWh and %3 € (%5 kWh and %6 € as of %4, the remaining months as in %7)</translation>
+    </message>
+    <message>
+        <source>Ekspordi tööraamat ja CSV…</source>
+        <translation>Export workbook and CSV…</translation>
+    </message>
+    <message>
+        <source>Kaust tööraamatule ja CSV-failidele</source>
+        <translation>Folder for the workbook and the CSV files</translation>
     </message>
 </context>
 <context>
@@ -517,11 +517,6 @@ opened in its own browser, and stores them in a local database.</translation>
 </context>
 <context>
     <name>ExportMessages</name>
-    <message>
-        <source>Eksporditud %1, %2 ja %3 kausta %4</source>
-        <comment>readings, reckonings, months, folder</comment>
-        <translation>Exported %1, %2 and %3 to %4</translation>
-    </message>
     <message numerus="yes">
         <source>%n näitu</source>
         <translation>
@@ -558,6 +553,138 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
         <translation>Database error: the data could not be read.</translation>
+    </message>
+    <message>
+        <source>Eksporditud tööraamat %1 ja CSV-failid samas kaustas: %2, %3 ja %4</source>
+        <comment>workbook, readings, reckonings, months</comment>
+        <translation>Exported the workbook %1 and the CSV files in the same folder: %2, %3 and %4</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTable</name>
+    <message>
+        <source>tarbimiskoht</source>
+        <translation>consumption point</translation>
+    </message>
+    <message>
+        <source>arvesti</source>
+        <translation>meter</translation>
+    </message>
+    <message>
+        <source>näidik</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>tüüp</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>kuu</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>24h kWh</source>
+        <translation>24h kWh</translation>
+    </message>
+    <message>
+        <source>päev kWh</source>
+        <translation>day kWh</translation>
+    </message>
+    <message>
+        <source>öö kWh</source>
+        <translation>night kWh</translation>
+    </message>
+    <message>
+        <source>kokku kWh</source>
+        <translation>total kWh</translation>
+    </message>
+    <message>
+        <source>summa €</source>
+        <translation>amount €</translation>
+    </message>
+    <message>
+        <source>kuutasud €</source>
+        <translation>monthly fees €</translation>
+    </message>
+    <message>
+        <source>kWh aasta varem</source>
+        <translation>kWh a year earlier</translation>
+    </message>
+    <message>
+        <source>kokku € aasta varem</source>
+        <translation>total € a year earlier</translation>
+    </message>
+    <message>
+        <source>kWh muutus %</source>
+        <translation>kWh change %</translation>
+    </message>
+    <message>
+        <source>kokku € muutus %</source>
+        <translation>total € change %</translation>
+    </message>
+    <message>
+        <source>päevi</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>märkused</source>
+        <translation>remarks</translation>
+    </message>
+    <message>
+        <source>kuupäev</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>näit arvuna</source>
+        <translation>reading as a number</translation>
+    </message>
+    <message>
+        <source>Näidud</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>algus</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>lõpp</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>eelmine näit</source>
+        <translation>previous reading</translation>
+    </message>
+    <message>
+        <source>uus näit</source>
+        <translation>new reading</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>kWh päevas</source>
+        <translation>kWh a day</translation>
+    </message>
+    <message>
+        <source>hind €/kWh</source>
+        <translation>price €/kWh</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Reckonings</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Majapidamine</source>
+        <translation>Household</translation>
     </message>
 </context>
 <context>
@@ -713,10 +840,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>Updating the prices of the periods…</translation>
     </message>
     <message>
-        <source>Ekspordin CSV-faile…</source>
-        <translation>Exporting CSV files…</translation>
-    </message>
-    <message>
         <source>Loen arvestusi…</source>
         <translation>Reading the periods…</translation>
     </message>
@@ -766,6 +889,10 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
             <numerusform>%n meter</numerusform>
             <numerusform>%n meters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ekspordin tööraamatut ja CSV-faile…</source>
+        <translation>Exporting the workbook and CSV files…</translation>
     </message>
 </context>
 <context>

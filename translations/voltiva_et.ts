@@ -253,10 +253,6 @@ need kohalikku andmebaasi.</translation>
         <translation>Veel pole midagi näidata</translation>
     </message>
     <message>
-        <source>Ekspordi CSV…</source>
-        <translation>Ekspordi CSV…</translation>
-    </message>
-    <message>
         <source>Tarbimine kuude kaupa, kWh</source>
         <translation>Tarbimine kuude kaupa, kWh</translation>
     </message>
@@ -279,10 +275,6 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
         <translation>Osal arvestustel hind puudub: lisage hind allpool.</translation>
-    </message>
-    <message>
-        <source>Kaust CSV-failidele</source>
-        <translation>Kaust CSV-failidele</translation>
     </message>
     <message>
         <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
@@ -315,6 +307,14 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
         <translation>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</translation>
+    </message>
+    <message>
+        <source>Ekspordi tööraamat ja CSV…</source>
+        <translation>Ekspordi tööraamat ja CSV…</translation>
+    </message>
+    <message>
+        <source>Kaust tööraamatule ja CSV-failidele</source>
+        <translation>Kaust tööraamatule ja CSV-failidele</translation>
     </message>
 </context>
 <context>
@@ -517,11 +517,6 @@ need kohalikku andmebaasi.</translation>
 </context>
 <context>
     <name>ExportMessages</name>
-    <message>
-        <source>Eksporditud %1, %2 ja %3 kausta %4</source>
-        <comment>readings, reckonings, months, folder</comment>
-        <translation>Eksporditud %1, %2 ja %3 kausta %4</translation>
-    </message>
     <message numerus="yes">
         <source>%n näitu</source>
         <translation>
@@ -558,6 +553,138 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
         <translation>Andmebaasi viga: andmeid ei saanud lugeda.</translation>
+    </message>
+    <message>
+        <source>Eksporditud tööraamat %1 ja CSV-failid samas kaustas: %2, %3 ja %4</source>
+        <comment>workbook, readings, reckonings, months</comment>
+        <translation>Eksporditud tööraamat %1 ja CSV-failid samas kaustas: %2, %3 ja %4</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTable</name>
+    <message>
+        <source>tarbimiskoht</source>
+        <translation>tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>arvesti</source>
+        <translation>arvesti</translation>
+    </message>
+    <message>
+        <source>näidik</source>
+        <translation>näidik</translation>
+    </message>
+    <message>
+        <source>tüüp</source>
+        <translation>tüüp</translation>
+    </message>
+    <message>
+        <source>kuu</source>
+        <translation>kuu</translation>
+    </message>
+    <message>
+        <source>24h kWh</source>
+        <translation>24h kWh</translation>
+    </message>
+    <message>
+        <source>päev kWh</source>
+        <translation>päev kWh</translation>
+    </message>
+    <message>
+        <source>öö kWh</source>
+        <translation>öö kWh</translation>
+    </message>
+    <message>
+        <source>kokku kWh</source>
+        <translation>kokku kWh</translation>
+    </message>
+    <message>
+        <source>summa €</source>
+        <translation>summa €</translation>
+    </message>
+    <message>
+        <source>kuutasud €</source>
+        <translation>kuutasud €</translation>
+    </message>
+    <message>
+        <source>kWh aasta varem</source>
+        <translation>kWh aasta varem</translation>
+    </message>
+    <message>
+        <source>kokku € aasta varem</source>
+        <translation>kokku € aasta varem</translation>
+    </message>
+    <message>
+        <source>kWh muutus %</source>
+        <translation>kWh muutus %</translation>
+    </message>
+    <message>
+        <source>kokku € muutus %</source>
+        <translation>kokku € muutus %</translation>
+    </message>
+    <message>
+        <source>päevi</source>
+        <translation>päevi</translation>
+    </message>
+    <message>
+        <source>märkused</source>
+        <translation>märkused</translation>
+    </message>
+    <message>
+        <source>kuupäev</source>
+        <translation>kuupäev</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>näit</translation>
+    </message>
+    <message>
+        <source>näit arvuna</source>
+        <translation>näit arvuna</translation>
+    </message>
+    <message>
+        <source>Näidud</source>
+        <translation>Näidud</translation>
+    </message>
+    <message>
+        <source>algus</source>
+        <translation>algus</translation>
+    </message>
+    <message>
+        <source>lõpp</source>
+        <translation>lõpp</translation>
+    </message>
+    <message>
+        <source>eelmine näit</source>
+        <translation>eelmine näit</translation>
+    </message>
+    <message>
+        <source>uus näit</source>
+        <translation>uus näit</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>kWh päevas</source>
+        <translation>kWh päevas</translation>
+    </message>
+    <message>
+        <source>hind €/kWh</source>
+        <translation>hind €/kWh</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Arvestused</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Kuud</translation>
+    </message>
+    <message>
+        <source>Majapidamine</source>
+        <translation>Majapidamine</translation>
     </message>
 </context>
 <context>
@@ -713,10 +840,6 @@ need kohalikku andmebaasi.</translation>
         <translation>Arvutan arvestuste hinnad ümber…</translation>
     </message>
     <message>
-        <source>Ekspordin CSV-faile…</source>
-        <translation>Ekspordin CSV-faile…</translation>
-    </message>
-    <message>
         <source>Loen arvestusi…</source>
         <translation>Loen arvestusi…</translation>
     </message>
@@ -766,6 +889,10 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
             <numerusform>%n arvesti</numerusform>
             <numerusform>%n arvestit</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ekspordin tööraamatut ja CSV-faile…</source>
+        <translation>Ekspordin tööraamatut ja CSV-faile…</translation>
     </message>
 </context>
 <context>

@@ -253,10 +253,6 @@ need kohalikku andmebaasi.</source>
         <translation>Пока нечего показать</translation>
     </message>
     <message>
-        <source>Ekspordi CSV…</source>
-        <translation>Экспорт в CSV…</translation>
-    </message>
-    <message>
         <source>Tarbimine kuude kaupa, kWh</source>
         <translation>Потребление по месяцам, кВт·ч</translation>
     </message>
@@ -279,10 +275,6 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
         <translation>Для части периодов нет цены: добавьте её ниже.</translation>
-    </message>
-    <message>
-        <source>Kaust CSV-failidele</source>
-        <translation>Папка для файлов CSV</translation>
     </message>
     <message>
         <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
@@ -315,6 +307,14 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
         <translation>Прогноз на %1 год: около %2 кВт·ч и %3 € (на %4: %5 кВт·ч и %6 €, остальные месяцы как в %7 году)</translation>
+    </message>
+    <message>
+        <source>Ekspordi tööraamat ja CSV…</source>
+        <translation>Экспорт книги и CSV…</translation>
+    </message>
+    <message>
+        <source>Kaust tööraamatule ja CSV-failidele</source>
+        <translation>Папка для книги и CSV-файлов</translation>
     </message>
 </context>
 <context>
@@ -518,11 +518,6 @@ need kohalikku andmebaasi.</source>
 </context>
 <context>
     <name>ExportMessages</name>
-    <message>
-        <source>Eksporditud %1, %2 ja %3 kausta %4</source>
-        <comment>readings, reckonings, months, folder</comment>
-        <translation>Экспортировано в %4: %1, %2 и %3</translation>
-    </message>
     <message numerus="yes">
         <source>%n näitu</source>
         <translation>
@@ -562,6 +557,138 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaasi viga: andmeid ei saanud lugeda.</source>
         <translation>Ошибка базы данных: не удалось прочитать данные.</translation>
+    </message>
+    <message>
+        <source>Eksporditud tööraamat %1 ja CSV-failid samas kaustas: %2, %3 ja %4</source>
+        <comment>workbook, readings, reckonings, months</comment>
+        <translation>Экспортированы книга %1 и CSV-файлы в той же папке: %2, %3 и %4</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTable</name>
+    <message>
+        <source>tarbimiskoht</source>
+        <translation>место потребления</translation>
+    </message>
+    <message>
+        <source>arvesti</source>
+        <translation>счётчик</translation>
+    </message>
+    <message>
+        <source>näidik</source>
+        <translation>регистр</translation>
+    </message>
+    <message>
+        <source>tüüp</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <source>kuu</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>24h kWh</source>
+        <translation>24ч кВт·ч</translation>
+    </message>
+    <message>
+        <source>päev kWh</source>
+        <translation>день кВт·ч</translation>
+    </message>
+    <message>
+        <source>öö kWh</source>
+        <translation>ночь кВт·ч</translation>
+    </message>
+    <message>
+        <source>kokku kWh</source>
+        <translation>всего кВт·ч</translation>
+    </message>
+    <message>
+        <source>summa €</source>
+        <translation>сумма €</translation>
+    </message>
+    <message>
+        <source>kuutasud €</source>
+        <translation>ежемесячные платы €</translation>
+    </message>
+    <message>
+        <source>kWh aasta varem</source>
+        <translation>кВт·ч годом ранее</translation>
+    </message>
+    <message>
+        <source>kokku € aasta varem</source>
+        <translation>всего € годом ранее</translation>
+    </message>
+    <message>
+        <source>kWh muutus %</source>
+        <translation>изменение кВт·ч %</translation>
+    </message>
+    <message>
+        <source>kokku € muutus %</source>
+        <translation>изменение всего € %</translation>
+    </message>
+    <message>
+        <source>päevi</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>märkused</source>
+        <translation>примечания</translation>
+    </message>
+    <message>
+        <source>kuupäev</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>показание</translation>
+    </message>
+    <message>
+        <source>näit arvuna</source>
+        <translation>показание числом</translation>
+    </message>
+    <message>
+        <source>Näidud</source>
+        <translation>Показания</translation>
+    </message>
+    <message>
+        <source>algus</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>lõpp</source>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>eelmine näit</source>
+        <translation>предыдущее показание</translation>
+    </message>
+    <message>
+        <source>uus näit</source>
+        <translation>новое показание</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>кВт·ч</translation>
+    </message>
+    <message>
+        <source>kWh päevas</source>
+        <translation>кВт·ч в день</translation>
+    </message>
+    <message>
+        <source>hind €/kWh</source>
+        <translation>цена €/кВт·ч</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Расчёты</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>Majapidamine</source>
+        <translation>Домохозяйство</translation>
     </message>
 </context>
 <context>
@@ -722,10 +849,6 @@ need kohalikku andmebaasi.</source>
         <translation>Пересчитываются цены…</translation>
     </message>
     <message>
-        <source>Ekspordin CSV-faile…</source>
-        <translation>Экспорт файлов CSV…</translation>
-    </message>
-    <message>
         <source>Loen arvestusi…</source>
         <translation>Загружаются расчёты…</translation>
     </message>
@@ -776,6 +899,10 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
             <numerusform>%n счётчика</numerusform>
             <numerusform>%n счётчиков</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ekspordin tööraamatut ja CSV-faile…</source>
+        <translation>Экспорт книги и CSV-файлов…</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // The spreadsheet files of a real database file, written and read back with
-// both separators; texts a spreadsheet would run; a folder that cannot be
-// written; a disk that fills up; and a file that an earlier version left
-// without reckonings or a price column.
+// both separators; the workbook read back cell by cell; texts a spreadsheet
+// would run; a folder that cannot be written; a disk that fills up; and a
+// file that an earlier version left without reckonings or a price column.
 #include "SmallDisk.h"
 #include "TempHome.h"
 #include "TestSupport.h"
@@ -17,8 +17,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 
@@ -58,7 +60,124 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kExportFiles{"readings.csv", "reckonings.csv", "months.csv", "household.csv"};
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
+// A CSV file's rows after its byte-order mark; none when it lacks one.
+QList<QStringList> parseCsv(const QByteArray& bytes, QChar separator) {
+    return bytes.startsWith(kByteOrderMark) ? parse(bytes.sliced(3), separator)
+                                            : QList<QStringList>();
+}
+
+// A part of a workbook (a zip of XML files).
+QByteArray unzipped(const QString& workbook, const QString& part) {
+    QProcess unzip;
+    unzip.start("unzip", {"-p", workbook, part});
+    if (!unzip.waitForFinished(TestSupport::kHangGuardMs) || unzip.exitCode() != 0)
+        return {};
+    return unzip.readAllStandardOutput();
+}
+
+// A cell of a workbook as a spreadsheet reads it: a number or a text, and the
+// number format its style names (a built-in one by its id, "14" the
+// region's short date; "" General).
+struct Cell {
+    bool number = false;
+    QString value;
+    QString format;
+
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+char* toString(const Cell& cell) {
+    return qstrdup(
+        qPrintable((cell.number ? "number " : "text ") + cell.value + " [" + cell.format + "]"));
+}
+
+Cell number(const QString& value, const QString& format = {}) {
+    return {true, value, format};
+}
+
+Cell text(const QString& value) {
+    return {false, value, {}};
+}
+
+// The number format of each style, by the style's index.
+QStringList cellFormats(const QByteArray& styles) {
+    QHash<QString, QString> custom;
+    QStringList formats;
+    QXmlStreamReader xml(styles);
+    bool inCellStyles = false;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isEndElement() && xml.name() == u"cellXfs")
+            inCellStyles = false;
+        if (!xml.isStartElement())
+            continue;
+        const auto attribute = [&xml](const char* name) {
+            return xml.attributes().value(QLatin1String(name)).toString();
+        };
+        if (xml.name() == u"numFmt")
+            custom.insert(attribute("numFmtId"), attribute("formatCode"));
+        else if (xml.name() == u"cellXfs")
+            inCellStyles = true;
+        else if (xml.name() == u"xf" && inCellStyles) {
+            const QString id = attribute("numFmtId");
+            formats << custom.value(id, id == "0" ? QString() : id);
+        }
+    }
+    return formats;
+}
+
+// The sheets of a workbook by name, each its rows of cells as the sheet's
+// XML holds them (a cell left out is an empty text).
+QMap<QString, QList<QList<Cell>>> workbookSheets(const QString& path) {
+    const QStringList formats = cellFormats(unzipped(path, "xl/styles.xml"));
+    QStringList names;
+    QXmlStreamReader book(unzipped(path, "xl/workbook.xml"));
+    while (!book.atEnd()) {
+        if (book.readNext() == QXmlStreamReader::StartElement && book.name() == u"sheet")
+            names << book.attributes().value("name").toString();
+    }
+    QMap<QString, QList<QList<Cell>>> sheets;
+    for (int i = 0; i < names.size(); ++i) {
+        QXmlStreamReader xml(unzipped(path, QString("xl/worksheets/sheet%1.xml").arg(i + 1)));
+        QList<QList<Cell>> rows;
+        Cell cell;
+        int column = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"row") {
+                rows.append(QList<Cell>{});
+            } else if (xml.isStartElement() && xml.name() == u"c") {
+                const QString reference = xml.attributes().value("r").toString();
+                column = 0;
+                for (const QChar c : reference) {
+                    if (c.isLetter())
+                        column = column * 26 + (c.unicode() - 'A' + 1);
+                }
+                const QString type = xml.attributes().value("t").toString();
+                cell = Cell{type.isEmpty() || type == "n",
+                            {},
+                            formats.value(xml.attributes().value("s").toInt())};
+            } else if (xml.isStartElement() && (xml.name() == u"v" || xml.name() == u"t")) {
+                cell.value += xml.readElementText();
+            } else if (xml.isEndElement() && xml.name() == u"c") {
+                while (rows.last().size() < column - 1)
+                    rows.last().append(Cell{});
+                rows.last().append(cell);
+            }
+        }
+        sheets.insert(names[i], rows);
+    }
+    return sheets;
+}
+
+// A spreadsheet's day number.
+QString serial(const QDate& day) {
+    return QString::number(QDate(1899, 12, 30).daysTo(day));
+}
+
+const QStringList kExportFiles{"history.xlsx", "readings.csv", "reckonings.csv", "months.csv",
+                               "household.csv"};
 
 const QStringList kMonthsHeader{"tarbimiskoht",
                                 "arvesti",
@@ -110,6 +229,9 @@ private slots:
     void monthsFollowTheDaysEachPointCovers_data();
     void monthsFollowTheDaysEachPointCovers();
     void monthsStopAtToday();
+    void workbookHoldsDatesNumbersAndTexts();
+    void readingsAsNumbersInTheFilesConvention_data();
+    void readingsAsNumbersInTheFilesConvention();
     void textsASpreadsheetWouldRunAreWrittenAsText();
     void folderThatCannotBeWritten();
     void fullDiskLeavesTheEarlierExportWhole_data();
@@ -165,7 +287,7 @@ void CsvExportTest::fill() {
 }
 
 QList<QStringList> CsvExportTest::exported(const QString& file, const CsvFormat& format) {
-    return parse(contents(m_folder->filePath(file)), format.separator());
+    return parseCsv(contents(m_folder->filePath(file)), format.separator());
 }
 
 // Line ends, counted as CR LF and as LF alone: with one line per row both
@@ -197,11 +319,13 @@ void CsvExportTest::writtenAndReadBack() {
     const QList<QStringList> readings = exported("readings.csv", format);
     QCOMPARE(readings.size(), 6);
     QCOMPARE(lineEnds("readings.csv"), (QList<qsizetype>{6, 6}));
-    QCOMPARE(readings[0],
-             (QStringList{"tarbimiskoht", "arvesti", "näidik", "tüüp", "kuupäev", "näit"}));
-    QCOMPARE(readings[1], (QStringList{address, "M-10", "1.8.1", "päev", "2024-01-21", "001000"}));
-    QCOMPARE(readings[2][5], QString("vale näit"));
-    QCOMPARE(readings[5], (QStringList{address, "M-10", "1.8.2", "öö", "2024-02-10", "000540"}));
+    QCOMPARE(readings[0], (QStringList{"tarbimiskoht", "arvesti", "näidik", "tüüp", "kuupäev",
+                                       "näit", "näit arvuna"}));
+    QCOMPARE(readings[1],
+             (QStringList{address, "M-10", "1.8.1", "päev", "2024-01-21", "001000", "1000"}));
+    QCOMPARE(readings[2].mid(5), (QStringList{"vale näit", ""}));
+    QCOMPARE(readings[5],
+             (QStringList{address, "M-10", "1.8.2", "öö", "2024-02-10", "000540", "540"}));
 
     const QList<QStringList> reckonings = exported("reckonings.csv", format);
     QCOMPARE(reckonings.size(), 3);
@@ -437,6 +561,96 @@ void CsvExportTest::monthsStopAtToday() {
 
 // Readings and an address as a page may give them; the values are stored as
 // they were read, only the export guards them.
+// What a spreadsheet shows: days as date cells, register and meter numbers
+// as texts (never the dates "1.8.0" would make), readings and kWh as numbers
+// whatever decimal mark they were stored with, euros and prices with their
+// decimals.
+void CsvExportTest::workbookHoldsDatesNumbersAndTexts() {
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("insert into cp (id, addr) values (2, 'Rüütli 1, Pärnu')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (20, 2, '0012345')");
+    connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                       "(200, 20, '1.8.0', '24h')");
+    TestSupport::addReading(connection, 200, QDate(2024, 3, 1), "6105,0");
+    TestSupport::addReading(connection, 200, QDate(2024, 4, 1), "40835.28");
+    CsvExport(connection, CsvFormat(';', ',')).writeTo(m_folder->path());
+
+    const auto sheets = workbookSheets(m_folder->filePath("history.xlsx"));
+    QCOMPARE(sheets.keys(), (QStringList{"Arvestused", "Kuud", "Majapidamine", "Näidud"}));
+    const QList<QList<Cell>>& readings = sheets["Näidud"];
+    QCOMPARE(readings.size(), 8);
+    QCOMPARE(readings[0], (QList<Cell>{text("tarbimiskoht"), text("arvesti"), text("näidik"),
+                                       text("tüüp"), text("kuupäev"), text("näit")}));
+    const QString address = "Kuuse 3; \"Vana maja\", Tartu";
+    QCOMPARE(readings[1], (QList<Cell>{text(address), text("M-10"), text("1.8.1"), text("päev"),
+                                       number(serial(QDate(2024, 1, 21)), "14"), number("1000")}));
+    QCOMPARE(readings[2][5], text("vale\nnäit"));
+    QCOMPARE(readings[6],
+             (QList<Cell>{text("Rüütli 1, Pärnu"), text("0012345"), text("1.8.0"), text("24h"),
+                          number(serial(QDate(2024, 3, 1)), "14"), number("6105")}));
+    QCOMPARE(readings[7][5], number("40835.28"));
+
+    const QList<QList<Cell>>& reckonings = sheets["Arvestused"];
+    QCOMPARE(reckonings[0].size(), 14);
+    QCOMPARE(reckonings[1].mid(4),
+             (QList<Cell>{number(serial(QDate(2024, 1, 21)), "14"),
+                          number(serial(QDate(2024, 2, 10)), "14"), number("20", "0"),
+                          number("1000"), number("1200"), number("200", "0"), number("10", "0.00"),
+                          number("0.15", "0.0000"), number("30", "0.00"),
+                          text(ReckoningRemarks::notANumber("vale\nnäit", QDate(2024, 2, 1)))}));
+    // Without a price the euros are left empty.
+    QCOMPARE(reckonings[2].size(), 14);
+    QCOMPARE(reckonings[2].mid(11, 2), (QList<Cell>{Cell{}, Cell{}}));
+
+    const QList<QList<Cell>>& months = sheets["Kuud"];
+    QCOMPARE(months[0].size(), 15);
+    QCOMPARE(months[1].mid(0, 5),
+             (QList<Cell>{text(address), text("M-10"), number(serial(QDate(2024, 1, 1)), "yyyy-mm"),
+                          number("0", "0.00"), number("110", "0.00")}));
+    QCOMPARE(months[1].mid(13), (QList<Cell>{number("11", "0"), text("osa kuust; hind puudub "
+                                                                     "11 päeval")}));
+    QCOMPARE(sheets["Majapidamine"][1][0], text("kogu majapidamine"));
+}
+
+// The column after the reading as stored: the same reading as a number in
+// the file's own convention, which a spreadsheet of that region reads as one.
+void CsvExportTest::readingsAsNumbersInTheFilesConvention_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("withComma");
+    QTest::addColumn<QString>("withPoint");
+    QTest::newRow("decimal comma") << "6105,0"
+                                   << "6105,0"
+                                   << "6105.0";
+    QTest::newRow("decimal point") << "40835.28"
+                                   << "40835,28"
+                                   << "40835.28";
+    QTest::newRow("leading zeros and blanks") << "00 1200"
+                                              << "1200"
+                                              << "1200";
+    QTest::newRow("zero before the mark") << "000,5"
+                                          << "0,5"
+                                          << "0.5";
+    QTest::newRow("no number") << "vale"
+                               << ""
+                               << "";
+}
+
+void CsvExportTest::readingsAsNumbersInTheFilesConvention() {
+    QFETCH(QString, stored);
+    QFETCH(QString, withComma);
+    QFETCH(QString, withPoint);
+    DatabaseConnection& connection = m_database->connection();
+    connection.execute("delete from readings");
+    TestSupport::addReading(connection, 100, QDate(2024, 3, 1), stored);
+    for (const auto& [format, expected] :
+         {std::pair{CsvFormat(';', ','), withComma}, std::pair{CsvFormat(',', '.'), withPoint}}) {
+        CsvExport(connection, format).writeTo(m_folder->path());
+        const QList<QStringList> readings = exported("readings.csv", format);
+        QCOMPARE(readings.size(), 2);
+        QCOMPARE(readings[1].mid(5), (QStringList{stored, expected}));
+    }
+}
+
 void CsvExportTest::textsASpreadsheetWouldRunAreWrittenAsText() {
     DatabaseConnection& connection = m_database->connection();
     connection.execute("insert into cp (id, addr) values (2, '=A1')");
@@ -458,6 +672,21 @@ void CsvExportTest::textsASpreadsheetWouldRunAreWrittenAsText() {
     }
     QCOMPARE(readings,
              (QStringList{"'=1+2", "'@SUM(A1)", "'+5-3", "-7", "+12", "-0,5", "'\t=1", "'-"}));
+
+    // The workbook's texts are texts, never formulas, and need no apostrophe.
+    const QByteArray sheet =
+        unzipped(m_folder->filePath("history.xlsx"), "xl/worksheets/sheet1.xml");
+    QVERIFY(!sheet.isEmpty());
+    QVERIFY(!sheet.contains("<f>"));
+    QList<QList<Cell>> cells = workbookSheets(m_folder->filePath("history.xlsx"))["Näidud"];
+    cells.removeIf([](const QList<Cell>& row) { return row.value(0) != text("=A1"); });
+    QStringList texts;
+    for (const QList<Cell>& row : cells) {
+        QCOMPARE(row.mid(0, 2), (QList<Cell>{text("=A1"), text("@M")}));
+        if (!row[5].number)
+            texts << row[5].value;
+    }
+    QCOMPARE(texts, (QStringList{"=1+2", "@SUM(A1)", "+5-3", "-7", "+12", "-0,5", "\t=1", "-"}));
 }
 
 void CsvExportTest::folderThatCannotBeWritten() {
@@ -522,8 +751,8 @@ void CsvExportTest::fullDiskLeavesTheEarlierExportWhole() {
     const CsvFormat format(';', ',');
     CsvExport(m_database->connection(), format).writeTo(folder);
     const QMap<QString, QByteArray> earlier = folderContents(folder);
-    QCOMPARE(earlier.keys(),
-             (QStringList{"household.csv", "months.csv", "readings.csv", "reckonings.csv"}));
+    QCOMPARE(earlier.keys(), (QStringList{"history.xlsx", "household.csv", "months.csv",
+                                          "readings.csv", "reckonings.csv"}));
 
     addMetersWithHistory(8, 300);
     QTemporaryDir elsewhere;
@@ -542,7 +771,14 @@ void CsvExportTest::fullDiskLeavesTheEarlierExportWhole() {
     try {
         CsvExport(m_database->connection(), format).writeTo(folder);
         QVERIFY2(fits, "an export that cannot fit was said to be written");
-        QCOMPARE(folderContents(folder), whole);
+        // The workbook names the moment it was made: its cells are compared.
+        QMap<QString, QByteArray> written = folderContents(folder);
+        QCOMPARE(workbookSheets(folder + "/history.xlsx"),
+                 workbookSheets(elsewhere.filePath("history.xlsx")));
+        written.remove("history.xlsx");
+        QMap<QString, QByteArray> expected = whole;
+        expected.remove("history.xlsx");
+        QCOMPARE(written, expected);
     } catch (const ExportError& error) {
         QVERIFY2(!fits, qPrintable(error.path() + ": " + error.reason()));
         QCOMPARE(error.kind(), ExportError::Kind::DiskFull);
@@ -569,10 +805,10 @@ void CsvExportTest::fileOfAnEarlierVersionExportsTheSameAndStaysAsItWas() {
 
     QTemporaryDir again;
     CsvExport(earlier.connection(), CsvFormat(';', ',')).writeTo(again.path());
-    const QList<QStringList> rows = parse(contents(again.filePath("reckonings.csv")), ';');
+    const QList<QStringList> rows = parseCsv(contents(again.filePath("reckonings.csv")), ';');
     QCOMPARE(rows.size(), 3);
     // Without the price column nothing is priced; the pairs are the same.
-    const QList<QStringList> before = parse(current, ';');
+    const QList<QStringList> before = parseCsv(current, ';');
     QCOMPARE(rows[1].mid(0, 11), before[1].mid(0, 11));
     QCOMPARE(rows[1][11], QString());
     QVERIFY(!SchemaUpgrade::hasTariffPrice(earlier.connection()));

@@ -48,10 +48,12 @@ description=$(field Description)
     fail "Description has no extended text: '$description'"
 # The plugins loaded at run time (Qt's Firebird driver, the embedded engine,
 # the SVG icon engine), Qt's Russian words, the browser's helper process, and
-# what dpkg-shlibdeps finds for the linked libraries.
+# what dpkg-shlibdeps finds for the linked libraries (the workbook's
+# libxlsxwriter among them).
 depends=$(field Depends)
 for package in libqt6sql6-ibase firebird3.0-server-core libqt6svg6 qt6-translations-l10n \
-    libqt6webenginecore6-bin libqt6webenginewidgets6 libfbclient2 libpcre2-8-0 libc6; do
+    libqt6webenginecore6-bin libqt6webenginewidgets6 libfbclient2 libpcre2-8-0 libxlsxwriter4 \
+    libc6; do
     printf '%s\n' "$depends" | grep -Eq "(^|, )$package( |,|$)" ||
         fail "Depends lacks $package: $depends"
 done

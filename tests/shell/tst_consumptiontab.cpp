@@ -915,9 +915,11 @@ void ConsumptionTabTest::exportsFromTheTab() {
     tab->exportTo(folder.path());
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(),
-             QStringLiteral("Eksporditud 10 näitu, 6 arvestust ja 15 kuud kausta ") +
-                 folder.path());
-    for (const char* file : {"readings.csv", "reckonings.csv", "months.csv", "household.csv"})
+             QStringLiteral("Eksporditud tööraamat %1/history.xlsx ja CSV-failid samas kaustas: "
+                            "10 näitu, 6 arvestust ja 15 kuud")
+                 .arg(folder.path()));
+    for (const char* file :
+         {"history.xlsx", "readings.csv", "reckonings.csv", "months.csv", "household.csv"})
         QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
 
     const QString blocked = folder.filePath("readings.csv") + "/below";
@@ -942,7 +944,9 @@ void ConsumptionTabTest::exportOntoAFullDiskNamesTheFile() {
     tab->exportTo(folder);
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("exportStatus")->text(),
-             QStringLiteral("Eksporditud 10 näitu, 6 arvestust ja 15 kuud kausta ") + folder);
+             QStringLiteral("Eksporditud tööraamat %1/history.xlsx ja CSV-failid samas kaustas: "
+                            "10 näitu, 6 arvestust ja 15 kuud")
+                 .arg(folder));
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QFile readings(folder + "/readings.csv");
     QVERIFY(readings.open(QIODevice::ReadOnly));

@@ -24,10 +24,15 @@ Run voltiva(const QStringList& arguments, const QString& region = "C.UTF-8") {
     return TestSupport::runWithoutDisplay(VOLTIVA_PATH, arguments, region);
 }
 
+// The header after the byte-order mark a spreadsheet needs to take the file
+// for UTF-8; nothing without one.
 QString firstLine(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed()
-                                          : QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = file.readLine();
+    return line.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(line.sliced(3)).trimmed()
+                                           : QString();
 }
 
 // What an earlier version leaves: readings, no price column, no reckonings.
@@ -97,12 +102,11 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone_data() {
         << "tarbimiskoht-arvesti-kuu-24h kWh-päev kWh-öö kWh-"
         << "Aia 1-\"M-10\"-\"2024-01\"-31.00-0.00-0.00-31.00-0.00-0.00-----31-hind puudub 31 "
            "päeval";
-    // The line is compared trimmed: its empty last fields go with the tabs.
     QTest::newRow("tab")
         << QStringList{"--csv-separator=tab"} << "C.UTF-8"
         << "tarbimiskoht\tarvesti\tkuu\t24h kWh\tpäev kWh\töö kWh\t"
-        << "Aia 1\tM-10\t2024-01\t31.00\t0.00\t0.00\t31.00\t0.00\t0.00\t\t\t\t\t31\t"
-           "hind puudub 31 päeval";
+        << "Aia 1\tM-10\t2024-01\t31.00\t0.00\t0.00\t31.00\t0.00\t0.00\t\t\t\t\t31\thind puudub 31 "
+           "päeval";
 }
 
 void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
@@ -121,12 +125,15 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, int(CsvExportCommand::Written));
     // A count of one is said in the singular.
-    QCOMPARE(run.out, QStringLiteral("Eksporditud 2 näitu, 1 arvestus ja 1 kuu kausta ") + folder);
+    QCOMPARE(run.out, QStringLiteral("Eksporditud tööraamat %1/history.xlsx ja CSV-failid samas "
+                                     "kaustas: 2 näitu, 1 arvestus ja 1 kuu")
+                          .arg(folder));
     QVERIFY(firstLine(folder + "/months.csv").startsWith(header));
     QFile months(folder + "/months.csv");
     QVERIFY(months.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = months.readAll().split('\n');
     QCOMPARE(QString::fromUtf8(lines.value(1)).trimmed(), row);
+    QVERIFY(QFile::exists(folder + "/history.xlsx"));
     QVERIFY(QFile::exists(folder + "/readings.csv"));
     QVERIFY(QFile::exists(folder + "/reckonings.csv"));
     QVERIFY(QFile::exists(folder + "/household.csv"));
@@ -215,7 +222,8 @@ void CsvExportCommandTest::fullDiskFailsAndLeavesTheEarlierExport() {
                           .arg(folder));
     QCOMPARE(run.out, QString());
     QCOMPARE(QDir(folder).entryList(QDir::Files),
-             (QStringList{"household.csv", "months.csv", "readings.csv", "reckonings.csv"}));
+             (QStringList{"history.xlsx", "household.csv", "months.csv", "readings.csv",
+                          "reckonings.csv"}));
     QVERIFY(months.open(QIODevice::ReadOnly));
     QCOMPARE(months.readAll(), earlier);
 }
