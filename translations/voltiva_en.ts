@@ -235,10 +235,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>all years</translation>
     </message>
     <message>
-        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
-        <translation>Some periods have no price: add one below.</translation>
-    </message>
-    <message>
         <source>Kaust CSV-failidele</source>
         <translation>Folder for the CSV files</translation>
     </message>
@@ -273,6 +269,30 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
         <translation>Forecast for %1: about %2 kWh and %3 € (%5 kWh and %6 € as of %4, the remaining months as in %7)</translation>
+    </message>
+    <message>
+        <source>Graafikud</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Aastad</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>Hinnad</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</source>
+        <translation>Some periods have no price: add one on the “Prices” page.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@ need kohalikku andmebaasi.</translation>
         <translation>kõik aastad</translation>
     </message>
     <message>
-        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
-        <translation>Osal arvestustel hind puudub: lisage hind allpool.</translation>
-    </message>
-    <message>
         <source>Kaust CSV-failidele</source>
         <translation>Kaust CSV-failidele</translation>
     </message>
@@ -273,6 +269,30 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
         <translation>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</translation>
+    </message>
+    <message>
+        <source>Graafikud</source>
+        <translation>Graafikud</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Kuud</translation>
+    </message>
+    <message>
+        <source>Aastad</source>
+        <translation>Aastad</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Arvestused</translation>
+    </message>
+    <message>
+        <source>Hinnad</source>
+        <translation>Hinnad</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</source>
+        <translation>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@ need kohalikku andmebaasi.</source>
         <translation>все годы</translation>
     </message>
     <message>
-        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
-        <translation>Для части периодов нет цены: добавьте её ниже.</translation>
-    </message>
-    <message>
         <source>Kaust CSV-failidele</source>
         <translation>Папка для файлов CSV</translation>
     </message>
@@ -273,6 +269,30 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Aasta %1 prognoos: umbes %2 kWh ja %3 € (%4 seisuga %5 kWh ja %6 €, ülejäänud kuud nagu aastal %7)</source>
         <translation>Прогноз на %1 год: около %2 кВт·ч и %3 € (на %4: %5 кВт·ч и %6 €, остальные месяцы как в %7 году)</translation>
+    </message>
+    <message>
+        <source>Graafikud</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>Aastad</source>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Периоды</translation>
+    </message>
+    <message>
+        <source>Hinnad</source>
+        <translation>Цены</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</source>
+        <translation>Для части периодов нет цены: добавьте её на вкладке «Цены».</translation>
     </message>
 </context>
 <context>
