@@ -1,79 +1,26 @@
 // The household's figures at 100k and 1M readings: the whole household's
-// view read and reckoned on the logbook's worker, and the export of the four
-// files, each while the window's event loop turns. Elapsed time per
-// iteration, the process's CPU time and the longest stall of the window's
-// loop (a timer that wants to run every millisecond) beside it.
+// view read and reckoned on the logbook's worker, alone and shown by the
+// consumption tab, and the export of the four files, each while the window's
+// event loop turns. Elapsed time per iteration, the process's CPU time, the
+// longest stall of the window's loop (a timer that wants to run every
+// millisecond) and the machine's load beside it. Run offscreen
+// (QT_QPA_PLATFORM=offscreen) where there is no display.
 #include "HistoryDatabase.h"
+#include "LoopWatch.h"
 #include "logbook/Logbook.h"
+#include "shell/ConsumptionTab.h"
 #include "store/Database.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QApplication>
+#include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <ctime>
-#include <functional>
 
 namespace {
 
-constexpr int kGenerousWaitMs = 30 * 60 * 1000;
-
-double processCpuSeconds() {
-    timespec spent{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
-    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
-}
-
-struct Watched {
-    double longestStallMs = 0;
-    double elapsedS = 0;
-    double cpuS = 0;
-};
-
-// Turns the event loop until done() holds, noting the longest gap between two
-// turns of the ticker.
-Watched watchUntil(const std::function<void()>& start, const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    const double cpuBefore = processCpuSeconds();
-    clock.start();
-    ticker.start();
-    start();
-    QElapsedTimer guard;
-    guard.start();
-    while (!done() && guard.elapsed() < kGenerousWaitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, now - last);
-    return {static_cast<double>(longest) / 1e6, static_cast<double>(now) / 1e9,
-            processCpuSeconds() - cpuBefore};
-}
-
-bool prepare(Logbook& logbook) {
-    bool ready = false;
-    bool failed = false;
-    QObject::connect(&logbook, &Logbook::prepared, [&] { ready = true; });
-    QObject::connect(&logbook, &Logbook::startFailed, [&] { failed = true; });
-    logbook.prepare();
-    watchUntil([] {}, [&] { return (ready || failed) && !logbook.isWorking(); });
-    return ready;
-}
-
-void report(benchmark::State& state, const Watched& watched) {
-    state.SetIterationTime(watched.elapsedS);
-    state.counters["stall_ms"] = watched.longestStallMs;
-    state.counters["cpu_s"] = watched.cpuS;
-}
+using LoopWatch::prepare;
+using LoopWatch::report;
+using LoopWatch::watchUntil;
 
 void BM_HouseholdView(benchmark::State& state) {
     HistoryDatabase history(static_cast<int>(state.range(0)));
@@ -85,12 +32,12 @@ void BM_HouseholdView(benchmark::State& state) {
     size_t months = 0;
     for (auto _ : state) {
         bool read = false;
-        const auto connection = QObject::connect(
-            &logbook, &Logbook::consumptionRead,
-            [&](int, const std::vector<Reckoning>&, const ConsumptionFigures& figures) {
-                months = figures.months.size();
-                read = true;
-            });
+        const auto connection =
+            QObject::connect(&logbook, &Logbook::consumptionRead,
+                             [&](int, const SharedReckonings&, const ConsumptionFigures& figures) {
+                                 months = figures.months.size();
+                                 read = true;
+                             });
         report(state, watchUntil([&] { logbook.readConsumption(Logbook::kWholeHousehold); },
                                  [&] { return read; }));
         QObject::disconnect(connection);
@@ -100,6 +47,46 @@ void BM_HouseholdView(benchmark::State& state) {
         state.SkipWithError("the household's months were not read");
 }
 BENCHMARK(BM_HouseholdView)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The same view as the consumption tab shows it: read, then put into its
+// charts and tables, and the view before it let go of.
+void BM_HouseholdTab(benchmark::State& state) {
+    HistoryDatabase history(static_cast<int>(state.range(0)));
+    Logbook logbook(history.home().settings());
+    if (!prepare(logbook)) {
+        state.SkipWithError("the history was not prepared");
+        return;
+    }
+    ConsumptionTab tab;
+    tab.resize(1366, 700);
+    tab.showLogbook(logbook);
+    tab.show();
+    const auto* grid = tab.findChild<QTableView*>(QStringLiteral("reckoningsGrid"));
+    int rows = 0;
+    for (auto _ : state) {
+        bool read = false;
+        // Queued after the tab's own slot, so that the tab has shown the view.
+        const auto connection =
+            QObject::connect(&logbook, &Logbook::consumptionRead, &tab, [&] { read = true; });
+        LoopWatch::Watched watched =
+            watchUntil([&] { tab.showMeter(Logbook::kWholeHousehold); }, [&] { return read; });
+        QObject::disconnect(connection);
+        rows = grid->model()->rowCount();
+        // Leaving the view lets go of it: a stall of its own, if any.
+        const LoopWatch::Watched left = watchUntil([&] { tab.showMeter(0); }, [] { return true; });
+        watched.longestStallMs = std::max(watched.longestStallMs, left.longestStallMs);
+        report(state, watched);
+    }
+    state.counters["reckonings"] = rows;
+    if (rows == 0)
+        state.SkipWithError("the household's reckonings were not shown");
+}
+BENCHMARK(BM_HouseholdTab)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->UseManualTime()
@@ -143,7 +130,7 @@ BENCHMARK(BM_Export)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Iterations(
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

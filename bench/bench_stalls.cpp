@@ -7,6 +7,7 @@
 // counter beside them.
 #include "BenchPages.h"
 #include "HistoryDatabase.h"
+#include "LoopWatch.h"
 #include "TempHome.h"
 #include "logbook/Logbook.h"
 #include "logbook/PageLog.h"
@@ -15,23 +16,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <functional>
 
 namespace {
 
-constexpr int kGenerousWaitMs = 30 * 60 * 1000;
-const QString kCountAddress = QStringLiteral("https://portal.example/et/electricity/count");
+using LoopWatch::prepare;
+using LoopWatch::processCpuSeconds;
+using LoopWatch::report;
+using LoopWatch::Watched;
+using LoopWatch::watchUntil;
 
-double processCpuSeconds() {
-    timespec spent{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
-    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
-}
+const QString kCountAddress = QStringLiteral("https://portal.example/et/electricity/count");
 
 // A figure of /proc/self/status in MiB: VmRSS now, VmHWM the peak.
 double memoryMiB(const char* field) {
@@ -45,39 +43,6 @@ double memoryMiB(const char* field) {
     return 0;
 }
 
-// Turns the event loop until done() holds, noting the longest gap between two
-// turns of a timer that wants to run every millisecond.
-struct Watched {
-    double longestStallMs = 0;
-    double elapsedS = 0;
-    double cpuS = 0;
-};
-
-Watched watchUntil(const std::function<void()>& start, const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    const double cpuBefore = processCpuSeconds();
-    clock.start();
-    ticker.start();
-    start();
-    QElapsedTimer guard;
-    guard.start();
-    while (!done() && guard.elapsed() < kGenerousWaitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, now - last);
-    return {static_cast<double>(longest) / 1e6, static_cast<double>(now) / 1e9,
-            processCpuSeconds() - cpuBefore};
-}
-
 // The same work run on the window's thread, as the window once did: the
 // whole of it is one stall.
 Watched runOnWindowThread(const std::function<void()>& work) {
@@ -87,22 +52,6 @@ Watched runOnWindowThread(const std::function<void()>& work) {
     work();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     return {seconds * 1000, seconds, processCpuSeconds() - cpuBefore};
-}
-
-void report(benchmark::State& state, const Watched& watched) {
-    state.SetIterationTime(watched.elapsedS);
-    state.counters["stall_ms"] = watched.longestStallMs;
-    state.counters["cpu_s"] = watched.cpuS;
-}
-
-bool prepare(Logbook& logbook) {
-    bool ready = false;
-    bool failed = false;
-    QObject::connect(&logbook, &Logbook::prepared, [&] { ready = true; });
-    QObject::connect(&logbook, &Logbook::startFailed, [&] { failed = true; });
-    logbook.prepare();
-    watchUntil([] {}, [&] { return (ready || failed) && !logbook.isWorking(); });
-    return ready;
 }
 
 TariffPeriod priceOfYear(int iteration) {

@@ -4,6 +4,7 @@
 #include "BackupRestore.h"
 #include "BackupWriter.h"
 #include "ConsumptionSummary.h"
+#include "FreedAside.h"
 #include "PriceList.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
@@ -417,9 +418,10 @@ void Logbook::readConsumption(int meterId) {
         std::erase_if(reckonings, [&](const Reckoning& reckoning) {
             return !household && reckoning.display.meterId != meterId;
         });
-        toWindow([this, meterId, reckonings = std::move(reckonings), figures = std::move(figures)] {
-            emit consumptionRead(meterId, reckonings, figures);
-        });
+        // Shared, not copied, and freed away from the window's thread.
+        toWindow(
+            [this, meterId, reckonings = freedAside(std::move(reckonings)),
+             figures = std::move(figures)] { emit consumptionRead(meterId, reckonings, figures); });
     });
 }
 

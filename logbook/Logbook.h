@@ -15,6 +15,7 @@
 #include "OwnRowsLog.h"
 #include "PageLog.h"
 #include "Reckoning.h"
+#include "SharedReckonings.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
 #include "store/Database.h"
@@ -246,7 +247,7 @@ signals:
     void futureBackupFound(const QString& file);
     // A meter's reckonings (every meter's for the household) and its months,
     // years and forecast as ConsumptionSummary reckons them today.
-    void consumptionRead(int meterId, const std::vector<Reckoning>& reckonings,
+    void consumptionRead(int meterId, const SharedReckonings& reckonings,
                          const ConsumptionFigures& figures);
     void handReadingWritten(const HandReadingLog::Outcome& outcome);
     void handReadingFailed(const QString& engineText);

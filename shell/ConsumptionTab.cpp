@@ -18,13 +18,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedBarSeries>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -90,6 +93,28 @@ QWidget* withEmptyNote(QChartView* view, QLabel* note, QWidget* parent) {
     return box;
 }
 
+// A chart that scrolls sideways once its months need more room than the page
+// has.
+QScrollArea* chartScroll(QWidget* chart) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(chart);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+// The width a chart needs to write each of its months upright: a label's
+// height and the axis's padding on either side of it for each month, and the
+// value axis beside them.
+int uprightMonthsWidth(const QBarCategoryAxis& months, qsizetype count) {
+    constexpr int kPadding = 14;
+    constexpr int kValueAxis = 120;
+    const int perMonth = QFontMetrics(months.labelsFont()).height() + kPadding;
+    return static_cast<int>(count + 1) * perMonth + kValueAxis;
+}
+
 // As many decimals as the step between two labels needs, so that no two
 // labels read the same: a step of 0.25 takes two, a step of 200 none.
 QString labelFormatFor(const QValueAxis* values) {
@@ -153,6 +178,8 @@ void ConsumptionTab::buildLayout() {
     connect(m_meterChoice, &QComboBox::activated, this, &ConsumptionTab::chooseMeter);
     m_period = new QComboBox(panel);
     m_period->setObjectName(QStringLiteral("consumptionYear"));
+    // The box grows with its longest entry, which comes only with the figures.
+    m_period->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showPeriod(); });
     auto* exportButton = new QPushButton(tr("Ekspordi tööraamat ja CSV…"), panel);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
@@ -198,37 +225,48 @@ void ConsumptionTab::buildLayout() {
     top->addWidget(m_exportStatus);
     top->addWidget(exportButton);
 
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(withEmptyNote(m_consumptionView, m_consumptionEmpty, panel), 1);
-    auto* cost = new QVBoxLayout;
-    cost->addWidget(withEmptyNote(m_costView, m_costEmpty, panel), 1);
-    cost->addWidget(m_costNote);
-    charts->addLayout(cost, 1);
-
-    // The year totals are a few rows: they sit above the reckonings, with the
-    // forecast under them and the months of the year beside them.
-    const int fewRows = 5 * m_yearTotals->verticalHeader()->defaultSectionSize();
-    m_yearTotals->setMaximumHeight(fewRows);
-    m_monthTotals->setMaximumHeight(fewRows);
-    auto* years = new QVBoxLayout;
-    years->addWidget(m_yearTotals);
-    years->addWidget(m_forecast);
-    auto* periods = new QHBoxLayout;
-    periods->addLayout(years, 1);
-    periods->addWidget(m_monthTotals, 1);
-    auto* history = new QVBoxLayout;
-    history->addLayout(periods);
-    history->addWidget(m_reckoningsGrid, 1);
-    auto* tables = new QHBoxLayout;
-    tables->addLayout(history, 3);
-    tables->addWidget(m_tariffs, 2);
+    // Each view has a page of its own, so that a laptop's screen shows a
+    // year of months, every year and a good many reckonings at once, each
+    // table as wide as the window.
+    m_pages = new QTabWidget(panel);
+    m_pages->setObjectName(QStringLiteral("consumptionPages"));
+    m_pages->setDocumentMode(true);
+    m_pages->addTab(chartsPage(), tr("Graafikud"));
+    m_pages->addTab(m_monthTotals, tr("Kuud"));
+    m_pages->addTab(yearsPage(), tr("Aastad"));
+    m_pages->addTab(m_reckoningsGrid, tr("Arvestused"));
+    m_pages->addTab(m_tariffs, tr("Hinnad"));
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(7, 12, 12, 12);
     layout->addLayout(place);
     layout->addLayout(top);
-    layout->addLayout(charts, 1);
-    layout->addLayout(tables, 1);
+    layout->addWidget(m_pages, 1);
+}
+
+// The two charts side by side for a year; one above the other for every
+// year, each as wide as the page, to give each month room for its label.
+QWidget* ConsumptionTab::chartsPage() {
+    auto* page = new QWidget;
+    m_consumptionScroll = chartScroll(withEmptyNote(m_consumptionView, m_consumptionEmpty, page));
+    m_costScroll = chartScroll(withEmptyNote(m_costView, m_costEmpty, page));
+    m_charts = new QBoxLayout(QBoxLayout::LeftToRight, page);
+    m_charts->setContentsMargins(0, 4, 0, 0);
+    m_charts->addWidget(m_consumptionScroll, 1);
+    auto* cost = new QVBoxLayout;
+    cost->addWidget(m_costScroll, 1);
+    cost->addWidget(m_costNote);
+    m_charts->addLayout(cost, 1);
+    return page;
+}
+
+QWidget* ConsumptionTab::yearsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_yearTotals, 1);
+    layout->addWidget(m_forecast);
+    return page;
 }
 
 void ConsumptionTab::showLogbook(Logbook& logbook) {
@@ -329,10 +367,10 @@ void ConsumptionTab::reload() {
     if (chosen)
         m_logbook->readConsumption(m_meterId);
     else
-        showReckonings(0, {}, {});
+        showReckonings(0, nullptr, {});
 }
 
-void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
+void ConsumptionTab::showReckonings(int meterId, const SharedReckonings& reckonings,
                                     const ConsumptionFigures& figures) {
     if (meterId != m_meterId)
         return;
@@ -351,7 +389,7 @@ void ConsumptionTab::showReckonings(int meterId, const std::vector<Reckoning>& r
     m_yearTotalsModel->showYears(m_figures.years);
     m_yearTotals->resizeColumnsToContents();
     showForecast();
-    m_reckoningsModel->setRows(reckonings);
+    m_reckoningsModel->setSharedRows(reckonings);
     m_reckoningsGrid->resizeColumnsToContents();
 }
 
@@ -404,6 +442,7 @@ void ConsumptionTab::showPeriod() {
 
     m_consumptionMonths->setCategories(categories);
     m_costMonths->setCategories(categories);
+    showMonthLabels(year == 0, categories.size());
     replaceSeries(m_consumptionView->chart(), energy, m_consumptionMonths, m_consumptionKwh, topKwh,
                   m_consumptionEmpty);
     replaceSeries(m_costView->chart(), money, m_costMonths, m_costEuros, topCost, m_costEmpty);
@@ -411,9 +450,21 @@ void ConsumptionTab::showPeriod() {
     const bool unpriced = std::any_of(values.begin(), values.end(), [](const auto* month) {
         return month && month->unpricedDays > 0;
     });
-    m_costNote->setText(unpriced ? tr("Osal arvestustel hind puudub: lisage hind allpool.")
-                                 : QString());
+    m_costNote->setText(unpriced
+                            ? tr("Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.")
+                            : QString());
     showMonthComparison(year);
+}
+
+// Every month is labelled: across for a year, upright for every year, with
+// the charts one above the other and as wide as the months need.
+void ConsumptionTab::showMonthLabels(bool everyYear, qsizetype count) {
+    m_charts->setDirection(everyYear ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const int width = everyYear ? uprightMonthsWidth(*m_consumptionMonths, count) : 0;
+    for (QBarCategoryAxis* months : {m_consumptionMonths, m_costMonths})
+        months->setLabelsAngle(everyYear ? -90 : 0);
+    for (QScrollArea* scroll : {m_consumptionScroll, m_costScroll})
+        scroll->widget()->setMinimumWidth(width);
 }
 
 // The chosen year's months, or every month.

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "logbook/ConsumptionFigures.h"
-#include "logbook/Reckoning.h"
+#include "logbook/SharedReckonings.h"
 
 #include <QWidget>
-#include <vector>
 
 class Logbook;
 class QBarCategoryAxis;
+class QBoxLayout;
 class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QScrollArea;
+class QTabWidget;
 class QTableView;
 class MonthTotalsModel;
 class ReckoningsModel;
@@ -27,7 +29,9 @@ class YearTotalsModel;
 // them; each year's totals with the change against the same days of the
 // year before; each month of the chosen year beside the same month a year
 // earlier; an estimate of the current year; the reckonings; the price
-// editor; and the export to spreadsheet files. Every figure is
+// editor; and the export to spreadsheet files. The charts, the months, the
+// years, the reckonings and the prices each have a page, so that the tab
+// fits a laptop's screen. Every figure is
 // ConsumptionSummary's, reckoned on the logbook's worker and shown as it
 // comes (ConsumptionFigures): the tab adds nothing up. A chart with nothing
 // to show says so instead of drawing its axes. The tab reads again when it
@@ -53,13 +57,16 @@ protected:
 
 private:
     void buildLayout();
+    QWidget* chartsPage();
+    QWidget* yearsPage();
     void reload();
     void fillMeterChoice();
     void chooseMeter(int index);
     void showPlace();
-    void showReckonings(int meterId, const std::vector<Reckoning>& reckonings,
+    void showReckonings(int meterId, const SharedReckonings& reckonings,
                         const ConsumptionFigures& figures);
     void showPeriod();
+    void showMonthLabels(bool everyYear, qsizetype count);
     void showMonthComparison(int year);
     void showForecast();
     void chooseExportFolder();
@@ -75,6 +82,10 @@ private:
     QLabel* m_place = nullptr;
     QComboBox* m_meterChoice = nullptr;
     QComboBox* m_period = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QBoxLayout* m_charts = nullptr;
+    QScrollArea* m_consumptionScroll = nullptr;
+    QScrollArea* m_costScroll = nullptr;
     QChartView* m_consumptionView = nullptr;
     QChartView* m_costView = nullptr;
     QBarCategoryAxis* m_consumptionMonths = nullptr;

@@ -236,8 +236,10 @@ void MainWindow::askForStartAddress() {
 }
 
 // The window comes back as the user left it; at the very first start it is
-// as large as the consumption tab needs, or as the screen, where that is
-// smaller.
+// as large as the consumption tab needs, or maximised where the screen is
+// smaller. A window manager may show a window it was asked to maximise at its
+// normal size instead: that size fits the screen too, with room for the
+// window's frame.
 void MainWindow::showAtStart() {
     const QByteArray geometry = m_settings.value(Settings::Key::WindowGeometry).toByteArray();
     if (!geometry.isEmpty() && restoreGeometry(geometry)) {
@@ -246,13 +248,14 @@ void MainWindow::showAtStart() {
     }
     const QRect available = screen()->availableGeometry();
     const QSize wanted = sizeHint().expandedTo(kFirstSize);
-    if (wanted.width() > available.width() || wanted.height() > available.height()) {
+    const QSize fitting = wanted.boundedTo(available.size() - QSize(kFrameRoom, kFrameRoom))
+                              .expandedTo(minimumSize());
+    resize(fitting);
+    move(available.center() - QPoint(fitting.width() / 2, fitting.height() / 2));
+    if (wanted.width() > available.width() || wanted.height() > available.height())
         showMaximized();
-        return;
-    }
-    resize(wanted);
-    move(available.center() - QPoint(wanted.width() / 2, wanted.height() / 2));
-    show();
+    else
+        show();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -31,9 +31,11 @@ class MainWindow : public QWidget {
 public:
     // Work shorter than this shows no progress.
     static constexpr int kProgressDelayMs = 1000;
-    // At the first start the window is at least this large, so that the
-    // consumption tab's month labels have room.
-    static constexpr QSize kFirstSize{1280, 900};
+    // At the first start the window is at least this large, where the screen
+    // has room: the consumption tab shows a year of months and every year.
+    static constexpr QSize kFirstSize{1280, 800};
+    // What a window's frame may take beyond its size.
+    static constexpr int kFrameRoom = 48;
 
     explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;

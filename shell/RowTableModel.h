@@ -3,6 +3,7 @@
 #include "RowColumn.h"
 
 #include <QAbstractTableModel>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,18 +17,23 @@ public:
         : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
 
     void setRows(std::vector<Row> rows) {
+        setSharedRows(std::make_shared<const std::vector<Row>>(std::move(rows)));
+    }
+    // Rows shared with whoever read them, shown as they are, without a copy:
+    // a million of them take the window's thread no time at all.
+    void setSharedRows(std::shared_ptr<const std::vector<Row>> rows) {
         beginResetModel();
-        m_rows = std::move(rows);
+        m_rows = rows ? std::move(rows) : std::make_shared<const std::vector<Row>>();
         endResetModel();
     }
-    const std::vector<Row>& rows() const { return m_rows; }
+    const std::vector<Row>& rows() const { return *m_rows; }
     // The row shown at that place; nothing outside the grid.
     const Row* rowAt(int row) const {
-        return row >= 0 && row < rowCount() ? &m_rows[static_cast<size_t>(row)] : nullptr;
+        return row >= 0 && row < rowCount() ? &rows()[static_cast<size_t>(row)] : nullptr;
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_rows->size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
@@ -36,7 +42,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
         if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return {};
-        const Row& row = m_rows[static_cast<size_t>(index.row())];
+        const Row& row = rows()[static_cast<size_t>(index.row())];
         const RowColumn<Row>& column = m_columns[static_cast<size_t>(index.column())];
         switch (role) {
         case Qt::DisplayRole:
@@ -78,5 +84,5 @@ protected:
 
 private:
     std::vector<RowColumn<Row>> m_columns;
-    std::vector<Row> m_rows;
+    std::shared_ptr<const std::vector<Row>> m_rows = std::make_shared<const std::vector<Row>>();
 };

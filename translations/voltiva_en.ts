@@ -273,10 +273,6 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>all years</translation>
     </message>
     <message>
-        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
-        <translation>Some periods have no price: add one below.</translation>
-    </message>
-    <message>
         <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
         <translation>Choose a consumption point and a meter on the “Points / readings” tab.</translation>
     </message>
@@ -315,6 +311,30 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Kaust tööraamatule ja CSV-failidele</source>
         <translation>Folder for the workbook and the CSV files</translation>
+    </message>
+    <message>
+        <source>Graafikud</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Aastad</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>Hinnad</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</source>
+        <translation>Some periods have no price: add one on the “Prices” page.</translation>
     </message>
 </context>
 <context>

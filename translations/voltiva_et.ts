@@ -273,10 +273,6 @@ need kohalikku andmebaasi.</translation>
         <translation>kõik aastad</translation>
     </message>
     <message>
-        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
-        <translation>Osal arvestustel hind puudub: lisage hind allpool.</translation>
-    </message>
-    <message>
         <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
         <translation>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</translation>
     </message>
@@ -315,6 +311,30 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Kaust tööraamatule ja CSV-failidele</source>
         <translation>Kaust tööraamatule ja CSV-failidele</translation>
+    </message>
+    <message>
+        <source>Graafikud</source>
+        <translation>Graafikud</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Kuud</translation>
+    </message>
+    <message>
+        <source>Aastad</source>
+        <translation>Aastad</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Arvestused</translation>
+    </message>
+    <message>
+        <source>Hinnad</source>
+        <translation>Hinnad</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</source>
+        <translation>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</translation>
     </message>
 </context>
 <context>

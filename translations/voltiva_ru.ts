@@ -273,10 +273,6 @@ need kohalikku andmebaasi.</source>
         <translation>все годы</translation>
     </message>
     <message>
-        <source>Osal arvestustel hind puudub: lisage hind allpool.</source>
-        <translation>Для части периодов нет цены: добавьте её ниже.</translation>
-    </message>
-    <message>
         <source>Valige tarbimiskoht ja arvesti vahekaardil „Tarbimiskoht / näidud“.</source>
         <translation>Выберите точку потребления и счётчик на вкладке «Точки / показания».</translation>
     </message>
@@ -315,6 +311,30 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Kaust tööraamatule ja CSV-failidele</source>
         <translation>Папка для книги и CSV-файлов</translation>
+    </message>
+    <message>
+        <source>Graafikud</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Kuud</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>Aastad</source>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>Arvestused</source>
+        <translation>Периоды</translation>
+    </message>
+    <message>
+        <source>Hinnad</source>
+        <translation>Цены</translation>
+    </message>
+    <message>
+        <source>Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“.</source>
+        <translation>Для части периодов нет цены: добавьте её на вкладке «Цены».</translation>
     </message>
 </context>
 <context>

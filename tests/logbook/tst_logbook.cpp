@@ -183,10 +183,11 @@ void LogbookTest::reckoningsOfAMeterAreReadOnTheWorker() {
     m_logbook->readConsumption(meterId);
     QVERIFY(read.wait(TestSupport::kHangGuardMs));
     QCOMPARE(read.first().at(0).toInt(), meterId);
-    const auto reckonings = read.first().at(1).value<std::vector<Reckoning>>();
-    QCOMPARE(reckonings.size(), size_t(1));
-    QCOMPARE(reckonings.front().pair.previousDate, QDate(2024, 3, 5));
-    QCOMPARE(reckonings.front().pair.newDate, QDate(2024, 4, 5));
+    const auto reckonings = read.first().at(1).value<SharedReckonings>();
+    QVERIFY(reckonings);
+    QCOMPARE(reckonings->size(), size_t(1));
+    QCOMPARE(reckonings->front().pair.previousDate, QDate(2024, 3, 5));
+    QCOMPARE(reckonings->front().pair.newDate, QDate(2024, 4, 5));
 }
 
 void LogbookTest::exportIsWrittenOnTheWorker() {

@@ -190,7 +190,14 @@ private slots:
     void readingsPageStoredWhileRunningShowsUp();
 
 private:
-    template <typename T> T* widget(const char* name) { return child<T>(*m_program->window, name); }
+    // The window's child, with the tab's page it is on shown, as the user
+    // opens the page to use what is on it.
+    template <typename T> T* widget(const char* name) {
+        T* found = child<T>(*m_program->window, name);
+        showPageOf(found);
+        return found;
+    }
+    void showPageOf(QWidget* widget);
     // The price editor over the fixture, with the 2024 day price loaded.
     void loadThe2024DayPrice();
     // Answers the day dialog the last button opened with that day, or
@@ -215,6 +222,17 @@ void ConsumptionTabTest::init() {
 
 void ConsumptionTabTest::cleanup() {
     m_program.reset();
+}
+
+void ConsumptionTabTest::showPageOf(QWidget* widget) {
+    auto* pages = child<QTabWidget>(*m_program->window, "consumptionPages");
+    for (QWidget* up = widget; up && pages; up = up->parentWidget()) {
+        const int page = pages->indexOf(up);
+        if (page >= 0) {
+            pages->setCurrentIndex(page);
+            return;
+        }
+    }
 }
 
 void ConsumptionTabTest::showTab() {
@@ -264,7 +282,7 @@ void ConsumptionTabTest::chartsAndTablesOfTheSelectedMeter() {
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
              QStringList{"€: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"});
     QCOMPARE(widget<QLabel>("costNote")->text(),
-             QStringLiteral("Osal arvestustel hind puudub: lisage hind allpool."));
+             QStringLiteral("Osal arvestustel hind puudub: lisage hind vahekaardil „Hinnad“."));
 
     // 2024 so far, 1 January to 29 February; 2023 was read twice a year, an
     // estimate that nothing is set against.

@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 #include "TranslationFile.h"
+#include "logbook/TariffLog.h"
+#include "shell/ConsumptionTab.h"
 #include "shell/FileDialogs.h"
 #include "shell/ReckoningsModel.h"
 #include "shell/SettingsDialog.h"
@@ -15,6 +17,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -24,7 +28,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,6 +51,11 @@
 // translation (or, for Estonian, the program's own) makes of them. Portal
 // data, paths, numbers and dates are no texts of the program and are left
 // aside.
+//
+// And in each language, on a laptop's screen, the consumption tab shows every
+// text whole: no label, header, button, combo entry, cell or chart label is
+// cut or elided, the month table shows a year of months, the year table
+// every year and the reckonings ten rows.
 class TranslatedScreensTest : public QObject {
     Q_OBJECT
 private slots:
@@ -52,6 +65,8 @@ private slots:
     void gridsAndFormsFollowTheLanguageAndRegion();
     void fileDialogSpeaksTheLanguage_data();
     void fileDialogSpeaksTheLanguage();
+    void consumptionTabFitsALaptopScreen_data();
+    void consumptionTabFitsALaptopScreen();
 };
 
 namespace {
@@ -258,6 +273,172 @@ void whileModal(const std::function<void()>& open, ShownTexts& texts, const QStr
     QVERIFY(collected);
 }
 
+// What a desktop takes of a laptop's screen: a title bar and a panel.
+constexpr int kDesktopRoom = 64;
+
+// Meter 10 of "Pikk 12, Tallinn" with a day and a night display: more than
+// three years of readings up to a few days ago, the day display's monthly
+// from the middle of a month (a month counted in part) with a gap of four
+// months (estimated months), the night display's every other month. Only the
+// day has a price, so that months and years say some days had none.
+void fillHistory(const TempHome& home) {
+    Database database(home.settings());
+    database.prepare();
+    DatabaseConnection& connection = database.connection();
+    connection.execute("insert into cp (id, addr, enpackage) values (1, 'Pikk 12, Tallinn', "
+                       "'Börsipakett')");
+    connection.execute("insert into cp_meters (id, cp_id, meternr) values (10, 1, 'M-10')");
+    for (const auto& [id, type] : {std::pair(100, "päev"), std::pair(101, "öö")}) {
+        connection.execute("insert into mdisplay (id, meter_id, displaynr, mrtype) values "
+                           "(:ID, 10, :NR, :T)",
+                           {{"ID", id}, {"NR", QString::number(id)}, {"T", type}});
+    }
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year() - 3, 1, 15);
+    int day = 100000;
+    int night = 50000;
+    for (QDate month = first; month < today.addDays(-3); month = month.addMonths(1)) {
+        const int index = (month.year() - first.year()) * 12 + month.month() - 1;
+        day += 1234;
+        night += 617;
+        if (index < 14 || index > 17)
+            TestSupport::addReading(connection, 100, month, QString::number(day));
+        if (index % 2 == 0)
+            TestSupport::addReading(connection, 101, month, QString::number(night));
+    }
+    TariffLog(connection)
+        .add({0, "", "päev", "päev", QDate(first.year() - 1, 1, 1), QDate(), 0.1234});
+}
+
+// Where a visible text of the widget or under it does not fit: cut, elided, or
+// a table wider than its view.
+class CutTexts {
+public:
+    void check(const QWidget& top, const QString& where) {
+        for (const QWidget* widget : top.findChildren<QWidget*>()) {
+            if (widget->isVisible())
+                checkWidget(*widget, where + QLatin1Char('/') + widget->metaObject()->className() +
+                                         QLatin1Char(' ') + widget->objectName());
+        }
+    }
+    const QStringList& found() const { return m_found; }
+
+private:
+    void cut(const QString& where, const QString& text) {
+        m_found << where + QStringLiteral(": ") + text;
+    }
+
+    void checkWidget(const QWidget& widget, const QString& here) {
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            checkLabel(*label, here);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                cut(here, button->text());
+        }
+        if (const auto* box = qobject_cast<const QComboBox*>(&widget))
+            checkCombo(*box, here);
+        if (const auto* bar = qobject_cast<const QTabBar*>(&widget)) {
+            if (bar->width() < bar->sizeHint().width())
+                cut(here, QStringLiteral("tabs squeezed"));
+        }
+        if (const auto* table = qobject_cast<const QTableView*>(&widget))
+            checkTable(*table, here);
+        if (const auto* chart = qobject_cast<const QChartView*>(&widget))
+            checkChart(*chart, here);
+    }
+
+    void checkLabel(const QLabel& label, const QString& here) {
+        const QString text = label.text();
+        if (text.isEmpty())
+            return;
+        const QRect room = label.contentsRect();
+        if (label.wordWrap()) {
+            if (room.height() < label.heightForWidth(label.width()))
+                cut(here, text);
+            return;
+        }
+        const QSize needed = label.fontMetrics().size(0, text);
+        if (room.width() < needed.width() || room.height() < needed.height())
+            cut(here, text);
+    }
+
+    void checkCombo(const QComboBox& box, const QString& here) {
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = box.isEditable();
+        const int room =
+            box.style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+                .width();
+        for (int i = 0; i < box.count(); ++i) {
+            if (box.fontMetrics().horizontalAdvance(box.itemText(i)) > room)
+                cut(here + QStringLiteral(" item"), box.itemText(i));
+        }
+    }
+
+    void checkTable(const QTableView& table, const QString& here) {
+        const QAbstractItemModel* model = table.model();
+        const QHeaderView* header = table.horizontalHeader();
+        // The widest text among the rows in view, as resizing to contents takes it.
+        const auto& view = static_cast<const QAbstractItemView&>(table);
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int width = table.columnWidth(column);
+            if (width < header->sectionSizeHint(column))
+                cut(here + QStringLiteral(" header"),
+                    model->headerData(column, Qt::Horizontal).toString());
+            if (model->rowCount() > 0 && width < view.sizeHintForColumn(column))
+                cut(here + QStringLiteral(" column"),
+                    model->headerData(column, Qt::Horizontal).toString());
+        }
+        if (table.horizontalScrollBar()->maximum() > 0)
+            cut(here, QStringLiteral("scrolls sideways"));
+    }
+
+    void checkChart(const QChartView& view, const QString& here) {
+        for (const QGraphicsItem* item : view.scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text && text->isVisible() && text->toPlainText().contains(QChar(0x2026)))
+                cut(here, text->toPlainText());
+        }
+    }
+
+    QStringList m_found;
+};
+
+// The rows of the table its view shows whole.
+int rowsInView(const QTableView& table) {
+    const int height = table.verticalHeader()->defaultSectionSize();
+    return height > 0 ? table.viewport()->height() / height : 0;
+}
+
+// Every page of the tab's own tab widgets, one after the other, each checked
+// as shown; the tables' rows in view are noted where they are seen.
+void checkEveryPage(ConsumptionTab& tab, const QString& where, CutTexts& cut,
+                    QHash<QString, int>& rowsSeen) {
+    const auto noteRows = [&] {
+        for (const QTableView* table : tab.findChildren<QTableView*>()) {
+            if (table->isVisible())
+                rowsSeen[table->objectName()] =
+                    std::max(rowsSeen.value(table->objectName()), rowsInView(*table));
+        }
+    };
+    const QList<QTabWidget*> pages = tab.findChildren<QTabWidget*>();
+    if (pages.isEmpty()) {
+        QCoreApplication::processEvents();
+        cut.check(tab, where);
+        noteRows();
+    }
+    for (QTabWidget* tabs : pages) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            cut.check(tab, where + QStringLiteral(" page ") + QString::number(page));
+            noteRows();
+        }
+        tabs->setCurrentIndex(0);
+    }
+}
+
 } // namespace
 
 void TranslatedScreensTest::everyShownTextIsTranslated_data() {
@@ -291,7 +472,17 @@ void TranslatedScreensTest::everyShownTextIsTranslated() {
             tabs->setCurrentIndex(tab);
             QVERIFY(program.waitUntilIdle());
             QCoreApplication::processEvents();
-            texts.collect(window, when + QStringLiteral(" tab ") + QString::number(tab));
+            const QString where = when + QStringLiteral(" tab ") + QString::number(tab);
+            texts.collect(window, where);
+            // A tab's own pages, each as it is shown.
+            for (QTabWidget* pages : tabs->widget(tab)->findChildren<QTabWidget*>()) {
+                for (int page = 1; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    QCoreApplication::processEvents();
+                    texts.collect(window, where + QStringLiteral(" page ") + QString::number(page));
+                }
+                pages->setCurrentIndex(0);
+            }
         }
         tabs->setCurrentIndex(0);
     };
@@ -509,6 +700,67 @@ void TranslatedScreensTest::fileDialogSpeaksTheLanguage() {
     QCOMPARE(shown, types);
     // The days the files were changed on are shown whole, not cut short.
     QVERIFY(datesFit);
+}
+
+void TranslatedScreensTest::consumptionTabFitsALaptopScreen_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QSize>("screen");
+    for (const Translators::Language language : Translators::all()) {
+        const QString code = Translators::code(language);
+        for (const QSize screen : {QSize(1366, 768), QSize(1280, 720)}) {
+            QTest::addRow("%s %dx%d", qPrintable(code), screen.width(), screen.height())
+                << code << screen;
+        }
+    }
+}
+
+void TranslatedScreensTest::consumptionTabFitsALaptopScreen() {
+    QFETCH(QString, code);
+    QFETCH(QSize, screen);
+    const Translators translators(*Translators::fromCode(code));
+    QVERIFY(translators.complete());
+
+    ProgramUnderTest program;
+    fillHistory(program.home);
+    QVERIFY(program.prepare());
+    MainWindow& window = *program.window;
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), TestSupport::kHangGuardMs);
+    // The window as the screen leaves room for it, however it opened.
+    QCoreApplication::processEvents();
+    window.showNormal();
+    const QSize room(screen.width(), screen.height() - kDesktopRoom);
+    window.resize(room);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), room);
+
+    auto* tab = child<ConsumptionTab>(window, "fp3");
+    child<QTabWidget>(window, "AdvSmoothTabPager1")->setCurrentWidget(tab);
+    QSignalSpy read(program.logbook.get(), &Logbook::consumptionRead);
+    tab->showMeter(10);
+    QVERIFY(read.wait(TestSupport::kHangGuardMs));
+    QCoreApplication::processEvents();
+    const auto* months = child<QTableView>(window, "monthTotals");
+    const auto* years = child<QTableView>(window, "yearTotals");
+    const auto* reckonings = child<QTableView>(window, "reckoningsGrid");
+    QVERIFY(months->model()->rowCount() > 0);
+    QVERIFY(years->model()->rowCount() >= 3);
+    QVERIFY(reckonings->model()->rowCount() > 10);
+
+    // A year, then every year, as the year box offers them.
+    CutTexts cut;
+    QHash<QString, int> rowsSeen;
+    auto* period = child<QComboBox>(window, "consumptionYear");
+    for (const int choice : {0, period->count() - 1}) {
+        period->setCurrentIndex(choice);
+        checkEveryPage(*tab, period->currentText(), cut, rowsSeen);
+    }
+    QVERIFY2(cut.found().isEmpty(), qPrintable(cut.found().join(QLatin1Char('\n'))));
+    QVERIFY2(rowsSeen.value(QStringLiteral("monthTotals")) >= 12,
+             qPrintable(QString::number(rowsSeen.value(QStringLiteral("monthTotals")))));
+    QVERIFY2(rowsSeen.value(QStringLiteral("yearTotals")) >= years->model()->rowCount(),
+             qPrintable(QString::number(rowsSeen.value(QStringLiteral("yearTotals")))));
+    QVERIFY2(rowsSeen.value(QStringLiteral("reckoningsGrid")) >= 10,
+             qPrintable(QString::number(rowsSeen.value(QStringLiteral("reckoningsGrid")))));
 }
 
 QTEST_MAIN(TranslatedScreensTest)

@@ -1,8 +1,10 @@
 // The window on a desktop's screen (1600x1000, larger than the offscreen
 // platform's own): how large it opens at the first start, and that a later
-// start brings back what the user left.
+// start brings back what the user left. And on a laptop's screen beside it,
+// in each language: the first window fits, maximised or not.
 #include "ProgramUnderTest.h"
 #include "shell/ConsumptionTab.h"
+#include "shell/Translators.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,26 @@
 namespace {
 
 constexpr QSize kScreen{1600, 1000};
+// Laptops' screens, to the right of the desktop's.
+constexpr QSize kLaptops[] = {{1366, 768}, {1280, 720}};
+// What a desktop takes of a screen besides the window: a panel and a title bar.
+constexpr int kDesktopRoom = 64;
+
+QScreen* screenOfSize(const QSize& size) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->size() == size)
+            return screen;
+    }
+    return nullptr;
+}
+
+QString rectText(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
 
 QTabWidget* tabs(const MainWindow& window) {
     return child<QTabWidget>(window, "AdvSmoothTabPager1");
@@ -55,6 +77,8 @@ private slots:
     void firstStartFitsTheConsumptionTab();
     void laterStartBringsBackWhatTheUserLeft();
     void maximisedWindowStaysMaximised();
+    void firstWindowFitsALaptopScreen_data();
+    void firstWindowFitsALaptopScreen();
 };
 
 void WindowStateTest::initTestCase() {
@@ -70,11 +94,7 @@ void WindowStateTest::firstStartFitsTheConsumptionTab() {
     const QRect available = window.screen()->availableGeometry();
     QVERIFY(window.width() >= MainWindow::kFirstSize.width());
     QVERIFY(window.height() >= MainWindow::kFirstSize.height());
-    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                        .arg(window.x())
-                                                                        .arg(window.y())
-                                                                        .arg(window.width())
-                                                                        .arg(window.height())));
+    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(rectText(window.geometry())));
     // The consumption tab has all the room it asks for.
     auto* consumption = child<ConsumptionTab>(window, "fp3");
     QVERIFY(consumption);
@@ -154,6 +174,44 @@ void WindowStateTest::maximisedWindowStaysMaximised() {
                              TestSupport::kHangGuardMs);
 }
 
+void WindowStateTest::firstWindowFitsALaptopScreen_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QSize>("size");
+    for (const Translators::Language language : Translators::all()) {
+        const QString code = Translators::code(language);
+        for (const QSize& size : kLaptops)
+            QTest::addRow("%s %dx%d", qPrintable(code), size.width(), size.height())
+                << code << size;
+    }
+}
+
+void WindowStateTest::firstWindowFitsALaptopScreen() {
+    QFETCH(QString, code);
+    QFETCH(QSize, size);
+    const Translators translators(*Translators::fromCode(code));
+    QScreen* laptop = screenOfSize(size);
+    QVERIFY(laptop);
+    ProgramUnderTest program;
+    program.create();
+    program.window->setScreen(laptop);
+    QVERIFY(program.prepare());
+    MainWindow& window = *program.window;
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), TestSupport::kHangGuardMs);
+    QApplication::processEvents();
+    QCOMPARE(window.screen(), laptop);
+    const QRect available = laptop->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(rectText(window.frameGeometry())));
+    // Should the window manager not maximise it, the window still fits.
+    QVERIFY2(available.contains(window.normalGeometry()),
+             qPrintable(rectText(window.normalGeometry())));
+    // The window can be made as small as the screen leaves room for.
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    QVERIFY2(least.width() <= available.width() &&
+                 least.height() <= available.height() - kDesktopRoom,
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+}
+
 // The offscreen platform is given a desktop's screen before the application
 // starts.
 int main(int argc, char* argv[]) {
@@ -162,12 +220,24 @@ int main(int argc, char* argv[]) {
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, )"
-                              R"("width": %1, "height": %2, "logicalDpi": 96, )"
-                              R"("logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kScreen.width())
-                   .arg(kScreen.height())
-                   .toUtf8());
+    // The desktop's screen first, the primary one, and the laptops' beside it.
+    QStringList screens;
+    int x = 0;
+    for (const auto& [name, size] : {std::pair(QStringLiteral("desktop"), kScreen),
+                                     std::pair(QStringLiteral("laptop"), kLaptops[0]),
+                                     std::pair(QStringLiteral("small laptop"), kLaptops[1])}) {
+        screens << QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, )"
+                                  R"("height": %4, "logicalDpi": 96, "logicalBaseDpi": 96, )"
+                                  R"("dpr": 1})")
+                       .arg(name)
+                       .arg(x)
+                       .arg(size.width())
+                       .arg(size.height());
+        x += size.width();
+    }
+    file.write(
+        (QStringLiteral(R"({"screens": [)") + screens.join(QLatin1Char(',')) + QStringLiteral("]}"))
+            .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication application(argc, argv);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+class Logbook;
+namespace benchmark {
+class State;
+}
+
+// The window's event loop while long work runs elsewhere: a timer on the
+// loop's thread that wants to run every millisecond notes the longest gap
+// between its turns. Times are elapsed; the process's CPU time and the
+// machine's load stand beside them, for figures taken on a shared machine.
+namespace LoopWatch {
+
+struct Watched {
+    double longestStallMs = 0;
+    double elapsedS = 0;
+    double cpuS = 0;
+};
+
+double processCpuSeconds();
+// The machine's load over the last minute, as /proc/loadavg gives it.
+double machineLoad();
+// Turns the event loop until done() holds, after start().
+Watched watchUntil(const std::function<void()>& start, const std::function<bool()>& done);
+// The iteration's elapsed time, and its stall, CPU time and load as counters.
+void report(benchmark::State& state, const Watched& watched);
+// Prepares the logbook while the loop turns; false when its start failed.
+bool prepare(Logbook& logbook);
+
+} // namespace LoopWatch
