@@ -5,22 +5,17 @@
 #include "ReadingDays.h"
 #include "ReckoningRows.h"
 #include "ReckoningStartCheck.h"
+#include "ReckoningSteps.h"
 #include "SqlValues.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
-#include "store/TransactionGuard.h"
 
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 
 namespace {
-
-// Readings an earlier version stored meanwhile that a page still takes
-// along; beyond that many everything is reckoned. Their displays go into an
-// IN list, which holds at most 1500 values.
-constexpr int kMostAlong = 1000;
 
 template <typename T> std::vector<T> unique(std::vector<T> values) {
     std::sort(values.begin(), values.end());
@@ -44,7 +39,7 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
     const std::optional<std::vector<NewReading>> earlier =
         ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong, lowestAdded);
     if (!earlier)
-        return refreshAll();
+        return reckonWholeLeavingMarks(added, metersWithNewDisplays);
     std::vector<NewReading> readings = added;
     readings.insert(readings.end(), earlier->begin(), earlier->end());
 
@@ -74,6 +69,22 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
     std::vector<int> displays(earliest.keyBegin(), earliest.keyEnd());
     displays.insert(displays.end(), whole.begin(), whole.end());
     return refresh(unique(std::move(displays)), from, highest);
+}
+
+// Raising a mark here would take the readings the completion has not come to
+// yet for reckoned, at this start and the next.
+ReckoningLog::Written
+ReckoningLog::reckonWholeLeavingMarks(const std::vector<NewReading>& added,
+                                      const std::vector<int>& metersWithNewDisplays) {
+    std::vector<int> displays = displaysOfMeters(metersWithNewDisplays);
+    for (const NewReading& reading : added)
+        displays.push_back(reading.displayId);
+    displays = unique(std::move(displays));
+    if (static_cast<int>(displays.size()) > kMostAlong)
+        return refreshAll();
+    Reckoned reckoned = reckon(displays, {});
+    reckoned.written.points = PointConsumption(m_connection).store(std::move(reckoned.points), 0);
+    return reckoned.written;
 }
 
 ReckoningLog::Written ReckoningLog::refreshAll() {
@@ -142,27 +153,22 @@ int ReckoningLog::retireRowsWithoutDisplay() {
     return std::max(0, retired);
 }
 
-ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {
-    const std::vector<int> displays = reckonedDisplays();
-    const int total = static_cast<int>(displays.size());
+ReckoningLog::Reckoned ReckoningLog::reckonDisplay(int displayId) {
+    return reckon(std::vector<int>{displayId}, {});
+}
+
+ReckoningLog::Written ReckoningLog::finishEveryDisplay(int highestReadingId) {
     Written written;
-    int highest = 0;
-    for (int done = 0; done < total; ++done) {
-        TransactionGuard transaction(m_connection);
-        const Reckoned reckoned = reckon(std::vector<int>{displays[static_cast<size_t>(done)]}, {});
-        transaction.commit();
-        written.added += reckoned.written.added;
-        written.updated += reckoned.written.updated;
-        written.retired += reckoned.written.retired;
-        highest = std::max(highest, reckoned.highestReadingId);
-        if (progress)
-            progress(done + 1, total);
-    }
-    TransactionGuard transaction(m_connection);
-    written.retired += retireRowsWithoutDisplay();
-    written.points = PointConsumption(m_connection).store(std::nullopt, highest);
-    transaction.commit();
+    written.retired = retireRowsWithoutDisplay();
+    written.points = PointConsumption(m_connection).store(std::nullopt, highestReadingId);
     return written;
+}
+
+ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {
+    ReckoningSteps steps(m_connection, ReckoningSteps::Scope::EveryDisplay, progress);
+    while (steps.next()) {
+    }
+    return steps.written();
 }
 
 void ReckoningLog::markAllOutOfStep() {
@@ -171,24 +177,8 @@ void ReckoningLog::markAllOutOfStep() {
 }
 
 bool ReckoningLog::completeAtStart(const Progress& progress) {
-    ReckoningStartCheck check(m_connection);
-    const std::optional<std::vector<NewReading>> unreckoned = check.unreckonedReadings(kMostAlong);
-    Written written;
-    if (!unreckoned) {
-        written = completeDisplayByDisplay(progress);
-    } else if (!unreckoned->empty()) {
-        TransactionGuard transaction(m_connection);
-        written = refreshDisplays(*unreckoned);
-        transaction.commit();
+    ReckoningSteps steps(m_connection, ReckoningSteps::Scope::OutOfStepAtStart, progress);
+    while (steps.next()) {
     }
-    const bool wrote = written.added + written.updated + written.retired + written.points > 0;
-    const std::vector<int> points = check.pointsOutOfDate();
-    if (points.empty())
-        return wrote;
-    TransactionGuard transaction(m_connection);
-    // An IN list holds at most 1500 values; so many points are simply all of them.
-    PointConsumption(m_connection)
-        .store(points.size() > kMostAlong ? std::nullopt : std::optional(unique(points)), 0);
-    transaction.commit();
-    return true;
+    return steps.wroteAnything();
 }

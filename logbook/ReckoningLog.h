@@ -28,12 +28,26 @@ public:
     using NewReading = ::NewReading;
     // How far long work has come: units (displays) done of all of them.
     using Progress = std::function<void(int done, int total)>;
+    // Readings an earlier version stored meanwhile that a page still takes
+    // along; beyond that many everything is reckoned. Their displays go into
+    // an IN list, which holds at most 1500 values.
+    static constexpr int kMostAlong = 1000;
+    // What reckoning some displays wrote, their points and the highest
+    // reading id read.
+    struct Reckoned {
+        Written written;
+        std::vector<int> points; // of the displays reckoned
+        int highestReadingId = 0;
+    };
 
     explicit ReckoningLog(DatabaseConnection& connection) : m_connection(connection) {}
 
     // Inside the caller's transaction, after it stored these readings: the
     // reckonings of their displays and the consumption of their points,
-    // together with any reading an earlier version stored meanwhile. A
+    // together with any reading an earlier version stored meanwhile. While
+    // more than kMostAlong readings wait for a completion that goes on in
+    // steps (ReckoningSteps), only these displays are reckoned, whole, and
+    // the marks are left where they are for the completion to raise. A
     // display's pairs that end before its earliest new reading cannot have
     // changed, so only those after the last of them are read and compared
     // (all of them for a display that has none, whose register shows more
@@ -61,23 +75,25 @@ public:
     // transaction only, after every display: until then the start check finds
     // the work unfinished and has it done again.
     Written completeDisplayByDisplay(const Progress& progress = {});
+    // The displays in use, in the order every display is reckoned.
+    std::vector<int> reckonedDisplays();
+    // Inside the caller's transaction: one display's reckonings brought in
+    // step; CP_CONSUMPTION is left as it is.
+    Reckoned reckonDisplay(int displayId);
+    // Inside the caller's transaction, after every display was reckoned: rows
+    // of displays no longer in use retired, and every point written with the
+    // mark raised to the highest reading id the displays read.
+    Written finishEveryDisplay(int highestReadingId);
     // Inside the caller's transaction: every mark lowered, so that the start
     // check takes every reckoning as out of step until completeDisplayByDisplay
     // has been carried through (after a price change).
     void markAllOutOfStep();
 
 private:
-    struct Reckoned {
-        Written written;
-        std::vector<int> points; // of the displays reckoned
-        int highestReadingId = 0;
-    };
     // The reckonings of these displays (of every display, without a list)
     // brought in step; CP_CONSUMPTION is left as it is.
     Reckoned reckon(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from);
-    // Every display in use, in the order refreshAll reckons them.
-    std::vector<int> reckonedDisplays();
     // Rows of displays or meters no longer in use, and rows an earlier
     // version wrote without a display, retired as refreshAll retires them.
     int retireRowsWithoutDisplay();
@@ -86,6 +102,9 @@ private:
     Written refresh(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from, int readingsReckoned);
     std::vector<int> displaysOfMeters(const std::vector<int>& meterIds);
+    // The displays of these readings reckoned whole, the marks left as they are.
+    Written reckonWholeLeavingMarks(const std::vector<NewReading>& added,
+                                    const std::vector<int>& metersWithNewDisplays);
 
     DatabaseConnection& m_connection;
 };
