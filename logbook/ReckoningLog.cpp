@@ -39,50 +39,54 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
     const std::optional<std::vector<NewReading>> earlier =
         ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong, lowestAdded);
     if (!earlier)
-        return reckonWholeLeavingMarks(added, metersWithNewDisplays);
+        return refreshAlongsideCompletion(reachOf(added, metersWithNewDisplays));
     std::vector<NewReading> readings = added;
     readings.insert(readings.end(), earlier->begin(), earlier->end());
+    const Reach reach = reachOf(readings, metersWithNewDisplays);
+    if (reach.earliest.size() + reach.whole.size() > kMostAlong)
+        return refreshAll();
+    const QHash<int, ReckoningSource::Reckoned> from =
+        ReckoningRows(m_connection).reckonedBefore(reach.earliest);
+    std::vector<int> displays(reach.earliest.keyBegin(), reach.earliest.keyEnd());
+    displays.insert(displays.end(), reach.whole.begin(), reach.whole.end());
+    return refresh(unique(std::move(displays)), from, reach.highest);
+}
 
+ReckoningLog::Reach ReckoningLog::reachOf(const std::vector<NewReading>& readings,
+                                          const std::vector<int>& metersWithNewDisplays) {
     const QDate today = QDate::currentDate();
-    int highest = 0;
-    QHash<int, QDate> earliest;
-    QSet<int> whole;
+    Reach reach;
     for (const NewReading& reading : readings) {
-        highest = std::max(highest, reading.readingId);
+        reach.highest = std::max(reach.highest, reading.readingId);
         // Such a reading is named in the display's first pair.
         if (!ReadingDays::plausible(reading.day, today))
-            whole.insert(reading.displayId);
-        auto day = earliest.find(reading.displayId);
-        if (day == earliest.end())
-            earliest.insert(reading.displayId, reading.day);
+            reach.whole.insert(reading.displayId);
+        auto day = reach.earliest.find(reading.displayId);
+        if (day == reach.earliest.end())
+            reach.earliest.insert(reading.displayId, reading.day);
         else if (reading.day < *day)
             *day = reading.day;
     }
     for (const int display : displaysOfMeters(metersWithNewDisplays))
-        whole.insert(display);
-    for (const int display : std::as_const(whole))
-        earliest.remove(display);
-    if (earliest.size() + whole.size() > kMostAlong)
-        return refreshAll();
-    const QHash<int, ReckoningSource::Reckoned> from =
-        ReckoningRows(m_connection).reckonedBefore(earliest);
-    std::vector<int> displays(earliest.keyBegin(), earliest.keyEnd());
-    displays.insert(displays.end(), whole.begin(), whole.end());
-    return refresh(unique(std::move(displays)), from, highest);
+        reach.whole.insert(display);
+    for (const int display : std::as_const(reach.whole))
+        reach.earliest.remove(display);
+    return reach;
 }
 
-// Raising a mark here would take the readings the completion has not come to
-// yet for reckoned, at this start and the next.
-ReckoningLog::Written
-ReckoningLog::reckonWholeLeavingMarks(const std::vector<NewReading>& added,
-                                      const std::vector<int>& metersWithNewDisplays) {
-    std::vector<int> displays = displaysOfMeters(metersWithNewDisplays);
-    for (const NewReading& reading : added)
-        displays.push_back(reading.displayId);
-    displays = unique(std::move(displays));
-    if (static_cast<int>(displays.size()) > kMostAlong)
+// A display already in step (it holds pairs before the new readings) takes
+// them along as at any time; one the completion has not come to yet is
+// reckoned by it later, with the new readings. The marks stay where they
+// are: raising one would take the readings the completion has not come to
+// for reckoned, at this start and the next.
+ReckoningLog::Written ReckoningLog::refreshAlongsideCompletion(const Reach& reach) {
+    if (reach.earliest.size() + reach.whole.size() > kMostAlong)
         return refreshAll();
-    Reckoned reckoned = reckon(displays, {});
+    const QHash<int, ReckoningSource::Reckoned> from =
+        ReckoningRows(m_connection).reckonedBefore(reach.earliest);
+    std::vector<int> displays(reach.whole.begin(), reach.whole.end());
+    displays.insert(displays.end(), from.keyBegin(), from.keyEnd());
+    Reckoned reckoned = reckon(unique(std::move(displays)), from);
     reckoned.written.points = PointConsumption(m_connection).store(std::move(reckoned.points), 0);
     return reckoned.written;
 }
@@ -151,6 +155,11 @@ int ReckoningLog::retireRowsWithoutDisplay() {
                        "m.VALID = 1 where d.ID = s.%1 and d.VALID = 1)")
             .arg(Columns::Reckoning::displayId));
     return std::max(0, retired);
+}
+
+int ReckoningLog::highestReadingId() {
+    QSqlQuery query = m_connection.execute(QStringLiteral("select max(ID) from READINGS"));
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 ReckoningLog::Reckoned ReckoningLog::reckonDisplay(int displayId) {

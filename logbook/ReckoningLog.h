@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,8 +47,8 @@ public:
     // reckonings of their displays and the consumption of their points,
     // together with any reading an earlier version stored meanwhile. While
     // more than kMostAlong readings wait for a completion that goes on in
-    // steps (ReckoningSteps), only these displays are reckoned, whole, and
-    // the marks are left where they are for the completion to raise. A
+    // steps (ReckoningSteps), only the displays it has come to take the
+    // readings along, and the marks are left for it to raise. A
     // display's pairs that end before its earliest new reading cannot have
     // changed, so only those after the last of them are read and compared
     // (all of them for a display that has none, whose register shows more
@@ -75,6 +76,8 @@ public:
     // transaction only, after every display: until then the start check finds
     // the work unfinished and has it done again.
     Written completeDisplayByDisplay(const Progress& progress = {});
+    // The highest id of the readings stored, 0 without any.
+    int highestReadingId();
     // The displays in use, in the order every display is reckoned.
     std::vector<int> reckonedDisplays();
     // Inside the caller's transaction: one display's reckonings brought in
@@ -102,9 +105,18 @@ private:
     Written refresh(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from, int readingsReckoned);
     std::vector<int> displaysOfMeters(const std::vector<int>& meterIds);
-    // The displays of these readings reckoned whole, the marks left as they are.
-    Written reckonWholeLeavingMarks(const std::vector<NewReading>& added,
-                                    const std::vector<int>& metersWithNewDisplays);
+    // How far back new readings reach: the earliest day of each display,
+    // the displays reckoned whole, the highest reading id.
+    struct Reach {
+        QHash<int, QDate> earliest;
+        QSet<int> whole;
+        int highest = 0;
+    };
+    Reach reachOf(const std::vector<NewReading>& readings,
+                  const std::vector<int>& metersWithNewDisplays);
+    // While a completion goes on: the displays in step take the readings
+    // along, and the marks are left as they are.
+    Written refreshAlongsideCompletion(const Reach& reach);
 
     DatabaseConnection& m_connection;
 };

@@ -52,6 +52,7 @@ void ReckoningSteps::survey() {
             return;
         }
     }
+    m_readingsAtStart = ReckoningLog(m_connection).highestReadingId();
     m_displays = ReckoningLog(m_connection).reckonedDisplays();
     m_stage = m_displays.empty() ? Stage::EveryPoint : Stage::Displays;
 }
@@ -72,7 +73,11 @@ void ReckoningSteps::reckonNextDisplay() {
 
 void ReckoningSteps::storeEveryPoint() {
     TransactionGuard transaction(m_connection);
-    add(ReckoningLog(m_connection).finishEveryDisplay(m_highestReadingId));
+    // Readings stored meanwhile, by a page between two steps, stay above
+    // the mark: the display of one may have been done before it came, and
+    // the next start looks at them again.
+    add(ReckoningLog(m_connection)
+            .finishEveryDisplay(std::min(m_highestReadingId, m_readingsAtStart)));
     transaction.commit();
     m_stage = m_scope == Scope::OutOfStepAtStart ? Stage::PointsOutOfDate : Stage::Done;
 }

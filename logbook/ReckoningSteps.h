@@ -47,6 +47,8 @@ private:
     std::vector<int> m_displays;
     size_t m_displaysDone = 0;
     int m_highestReadingId = 0;
+    // The highest reading id when the displays were listed.
+    int m_readingsAtStart = 0;
     ReckoningLog::Written m_written;
     bool m_pointsWritten = false;
 };
