@@ -2,6 +2,7 @@
 // price added at 100k readings, the 208-block page, one block of 100k
 // history rows, and the first start after upgrading a file of 1M readings.
 // A timer on the window's thread notes the longest gap between its turns.
+// And how long a page visited while the completion goes on waits.
 // Each case is also run the way the window once ran it, on its own thread,
 // for the figure before. Times are elapsed; the process's CPU time is a
 // counter beside them.
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -269,6 +271,58 @@ void BM_WindowStall_FirstStartAfterUpgrade_1000000Readings(benchmark::State& sta
     }
 }
 BENCHMARK(BM_WindowStall_FirstStartAfterUpgrade_1000000Readings)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A file an earlier version filled up to `readings`: the page of the 20
+// meters, visited while their reckonings are being completed. How long the
+// household waits from the request to its 20 blocks committed, and whether
+// the completion was still going on when the page was answered.
+void BM_NewPageWhileCompleting(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        HistoryDatabase history(static_cast<int>(state.range(0)));
+        {
+            Database earlier(history.home().settings());
+            earlier.openExisting();
+            earlier.connection().executeDirect(QStringLiteral("delete from simreckoning"));
+            earlier.connection().executeDirect(QStringLiteral("delete from cp_consumption"));
+        }
+        Logbook logbook(history.home().settings());
+        bool completing = false;
+        bool completed = false;
+        QObject::connect(&logbook, &Logbook::busy, [&](Logbook::Work work, int done, int total) {
+            if (work != Logbook::Work::Completing || done == 0)
+                return;
+            completing = true;
+            completed = completed || done == total;
+        });
+        watchUntil([&] { logbook.prepare(); }, [&] { return completing; });
+        state.ResumeTiming();
+        std::optional<PageLog::Outcome> stored;
+        bool completedWhenStored = false;
+        QObject::connect(&logbook, &Logbook::pageStored, [&](const PageLog::Outcome& outcome) {
+            stored = outcome;
+            completedWhenStored = completed;
+        });
+        report(state,
+               watchUntil(
+                   [&] { logbook.storePage(kCountAddress, HistoryDatabase::newReadingsPage(0)); },
+                   [&] { return stored.has_value(); }));
+        state.PauseTiming();
+        state.counters["blocks_committed"] = stored ? stored->result.committedItems : 0;
+        // 1 when the completion came to its last display before the page.
+        state.counters["completion_ended_first"] = completedWhenStored ? 1 : 0;
+        if (!stored || stored->result.failed())
+            state.SkipWithError("the page was not stored");
+        // Going stops the completion at its next statement.
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NewPageWhileCompleting)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

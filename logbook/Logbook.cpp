@@ -19,7 +19,6 @@
 
 Logbook::Logbook(const Settings& settings, QObject* parent)
     : QObject(parent), m_workerContext(std::make_unique<QObject>()),
-      m_writer(std::make_unique<Database>(settings)),
       m_reader(std::make_unique<Database>(settings)), m_views(m_reader->connection()),
       m_settings(settings) {
     m_worker.setObjectName(QStringLiteral("database worker"));
@@ -34,10 +33,11 @@ Logbook::Logbook(const Settings& settings, QObject* parent)
 // The connection must be closed on the thread that opened it; the last job
 // does that, after the work in flight gave up at its next statement.
 Logbook::~Logbook() {
-    m_writer->connection().requestStop();
+    m_stop.request();
     QMetaObject::invokeMethod(
         m_workerContext.get(),
         [this] {
+            m_background.clear();
             m_pageLog.reset();
             m_writer.reset();
             QThread::currentThread()->quit();
@@ -86,9 +86,11 @@ void Logbook::toWindow(std::function<void()> call) {
 void Logbook::request(Work work, std::function<void(Database&)> job,
                       std::function<void(const QString&)> whenFailed) {
     ++m_pendingRequests;
+    ++m_requestsWaiting;
     QMetaObject::invokeMethod(
         m_workerContext.get(),
         [this, work, job = std::move(job), whenFailed = std::move(whenFailed)] {
+            --m_requestsWaiting;
             const std::optional<QString> failure = runOnWorker(work, job);
             toWindow([this, failure, whenFailed] {
                 if (failure) {
@@ -100,6 +102,114 @@ void Logbook::request(Work work, std::function<void(Database&)> job,
             });
         },
         Qt::QueuedConnection);
+}
+
+void Logbook::inBackground(Background background) {
+    ++m_pendingRequests;
+    QMetaObject::invokeMethod(
+        m_workerContext.get(),
+        [this, background = std::move(background)] { queueOnWorker(background); },
+        Qt::QueuedConnection);
+}
+
+// Two works that each bring every reckoning in step would leave the history
+// in step with the prices of the first after the first ended: the later one
+// takes the place of the earlier, and answers its requests.
+void Logbook::queueOnWorker(Background background) {
+    if (background.reckons) {
+        for (auto queued = m_background.begin(); queued != m_background.end();) {
+            if (!queued->reckons) {
+                ++queued;
+                continue;
+            }
+            background.requests += queued->requests;
+            background.whenDone.insert(background.whenDone.begin(), queued->whenDone.begin(),
+                                       queued->whenDone.end());
+            queued = m_background.erase(queued);
+        }
+    }
+    m_background.push_back(std::move(background));
+    postBackgroundTurn();
+}
+
+void Logbook::postBackgroundTurn() {
+    if (m_backgroundTurnPosted)
+        return;
+    m_backgroundTurnPosted = true;
+    QMetaObject::invokeMethod(
+        m_workerContext.get(), [this] { runBackgroundTurn(); }, Qt::QueuedConnection);
+}
+
+// A request queued meanwhile lies ahead of the turn posted again, in the
+// worker's own queue of events: it runs first.
+void Logbook::runBackgroundTurn() {
+    m_backgroundTurnPosted = false;
+    if (m_background.empty() || m_stop.requested())
+        return;
+    if (m_requestsWaiting > 0) {
+        postBackgroundTurn();
+        return;
+    }
+    Background& current = m_background.front();
+    const bool first = !current.started;
+    current.started = true;
+    bool more = false;
+    const std::optional<QString> failure = runOnWorker(
+        current.work, [&current, &more](Database& database) { more = current.step(database); },
+        first);
+    if (m_stop.requested())
+        return;
+    if (!failure && more) {
+        postBackgroundTurn();
+        return;
+    }
+    toWindow([this, failure, done = std::move(m_background.front())] {
+        if (failure)
+            emit failed(*failure);
+        else
+            for (const std::function<void()>& whenDone : done.whenDone)
+                whenDone();
+        for (int request = 0; request < done.requests; ++request)
+            finishRequest();
+    });
+    m_background.pop_front();
+    if (!m_background.empty())
+        postBackgroundTurn();
+}
+
+Logbook::Background Logbook::reckoningInSteps(Work work, ReckoningSteps::Scope scope,
+                                              std::function<void(bool wrote)> whenDone) {
+    // Made by the first step, on the worker, with the writing connection.
+    auto steps = std::make_shared<std::optional<ReckoningSteps>>();
+    auto wrote = std::make_shared<std::atomic<bool>>(false);
+    return {work,
+            [this, work, scope, steps, wrote](Database& database) {
+                if (!*steps)
+                    steps->emplace(database.connection(), scope, progressOf(work));
+                const bool more = (*steps)->next();
+                *wrote = (*steps)->wroteAnything();
+                return more;
+            },
+            {[wrote, whenDone = std::move(whenDone)] { whenDone(*wrote); }},
+            true};
+}
+
+int Logbook::dropReckoningWork() {
+    int requests = 0;
+    std::erase_if(m_background, [&requests](const Background& background) {
+        if (background.reckons)
+            requests += background.requests;
+        return background.reckons;
+    });
+    return requests;
+}
+
+Database& Logbook::writer() {
+    if (!m_writer) {
+        m_writer = std::make_unique<Database>(m_settings);
+        m_writer->connection().followStop(m_stop);
+    }
+    return *m_writer;
 }
 
 void Logbook::finishRequest() {
@@ -117,12 +227,14 @@ void Logbook::finishRequest() {
 // The one place where a failure of work on the worker ends: it is announced,
 // and a connection that no longer answers is closed, to be opened again by
 // the next request.
-std::optional<QString> Logbook::runOnWorker(Work work, const std::function<void(Database&)>& job) {
-    Database& database = *m_writer;
+std::optional<QString> Logbook::runOnWorker(Work work, const std::function<void(Database&)>& job,
+                                            bool announce) {
+    Database& database = writer();
     try {
         if (database.connection().stopRequested())
             return std::nullopt;
-        toWindow([this, work] { emit busy(work, 0, 0); });
+        if (announce)
+            toWindow([this, work] { emit busy(work, 0, 0); });
         if (m_writerLost) {
             database.reconnect();
             m_writerLost = false;
@@ -195,12 +307,14 @@ void Logbook::openReader() {
 }
 
 // Reckonings an earlier version left undone are completed while the window
-// already answers.
+// already answers, a display at a time, each in its own transaction: a page
+// visited meanwhile is stored between two displays.
 void Logbook::completeReckonings() {
-    request(Work::Completing, [this](Database& database) {
-        if (ReckoningLog(database.connection()).completeAtStart(progressOf(Work::Completing)))
-            toWindow([this] { emit reckoningsChanged({}); });
-    });
+    inBackground(reckoningInSteps(Work::Completing, ReckoningSteps::Scope::OutOfStepAtStart,
+                                  [this](bool wrote) {
+                                      if (wrote)
+                                          emit reckoningsChanged({});
+                                  }));
 }
 
 // Every page asked for is answered by pageStored, also when the database
@@ -267,18 +381,29 @@ void Logbook::endTariff(int id, const QDate& lastDay) {
     writeTariff([id, lastDay](TariffLog& log) { return log.end(id, lastDay); });
 }
 
+// The price is committed with every reckoning marked out of step; pricing
+// them anew is background work, announced with the price once it is done.
 void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write) {
     request(Work::Pricing, [this, write](Database& database) {
-        TariffLog log(database.connection(), progressOf(Work::Pricing));
+        TariffLog log(database.connection(), {}, TariffLog::Repricing::LeftToCaller);
         const TariffLog::Problem problem = write(log);
-        toWindow([this, problem] {
-            emit tariffWritten(problem);
-            if (problem == TariffLog::Problem::None) {
-                emit pricesChanged();
-                emit reckoningsChanged({});
+        toWindow([this, problem, reprice = log.repricingLeft()] {
+            if (!reprice) {
+                announceTariff(problem);
+                return;
             }
+            inBackground(reckoningInSteps(Work::Pricing, ReckoningSteps::Scope::EveryDisplay,
+                                          [this, problem](bool) { announceTariff(problem); }));
         });
     });
+}
+
+void Logbook::announceTariff(TariffLog::Problem problem) {
+    emit tariffWritten(problem);
+    if (problem == TariffLog::Problem::None) {
+        emit pricesChanged();
+        emit reckoningsChanged({});
+    }
 }
 
 void Logbook::addHandReading(const HandReading& reading) {
@@ -525,7 +650,14 @@ bool Logbook::backUpIfDue() {
     sayFutureBackups(folder.survey(now).fromTheFuture);
     if (!folder.isDue(now, m_settings.backupIntervalDays()))
         return false;
-    backUpNow();
+    // A backup the program makes on its own waits for the household's requests.
+    inBackground({Work::BackingUp,
+                  [this](Database& database) {
+                      backUpOnWorker(database);
+                      return false;
+                  },
+                  {},
+                  false});
     return true;
 }
 
@@ -539,16 +671,18 @@ void Logbook::sayFutureBackups(const QStringList& files) {
 }
 
 void Logbook::backUpNow() {
-    request(Work::BackingUp, [this](Database& database) {
-        std::variant<QString, BackupError> written = writeBackup(database);
-        if (const auto* error = std::get_if<BackupError>(&written)) {
-            toWindow([this, error = *error] { emit backupFailed(error); });
-            return;
-        }
-        const QStringList removed = removeBackupsBeyondKept();
-        toWindow(
-            [this, file = std::get<QString>(written), removed] { emit backupMade(file, removed); });
-    });
+    request(Work::BackingUp, [this](Database& database) { backUpOnWorker(database); });
+}
+
+void Logbook::backUpOnWorker(Database& database) {
+    std::variant<QString, BackupError> written = writeBackup(database);
+    if (const auto* error = std::get_if<BackupError>(&written)) {
+        toWindow([this, error = *error] { emit backupFailed(error); });
+        return;
+    }
+    const QStringList removed = removeBackupsBeyondKept(database);
+    toWindow(
+        [this, file = std::get<QString>(written), removed] { emit backupMade(file, removed); });
 }
 
 QString Logbook::backUpIntoFolder(const Settings& settings, Database& database) {
@@ -566,8 +700,8 @@ std::variant<QString, BackupError> Logbook::writeBackup(Database& database) {
     }
 }
 
-QStringList Logbook::removeBackupsBeyondKept() const {
-    return BackupFolder(backupFolder())
+QStringList Logbook::removeBackupsBeyondKept(const Database& database) const {
+    return BackupFolder(m_settings.backupFolder(database.dataFolder()))
         .keepNewest(m_settings.backupKeep(), QDateTime::currentDateTime());
 }
 
@@ -593,7 +727,7 @@ void Logbook::requestAfterBackup(Work work, std::function<void(Database&)> job,
                 emit busy(work, 0, 0);
             });
             job(database);
-            removeBackupsBeyondKept();
+            removeBackupsBeyondKept(database);
         },
         std::move(whenFailed));
 }
@@ -609,6 +743,8 @@ void Logbook::restoreFrom(const QString& backupFile) {
         [this] { reopenReader(); });
 }
 
+// Reckoning work under way belongs to the database restored over: it goes,
+// and the restored one is completed in its place.
 void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
     m_pageLog.reset();
     database.connection().close();
@@ -624,8 +760,13 @@ void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
     // Whatever the outcome, a database is opened again: the restored one, or
     // the one left as it was.
     database.prepare();
-    toWindow([this, refusal, keptAs] {
+    const int reckoningRequests = dropReckoningWork();
+    toWindow([this, refusal, keptAs, reckoningRequests] {
         reopenReader();
+        if (reckoningRequests > 0)
+            completeReckonings();
+        for (int request = 0; request < reckoningRequests; ++request)
+            finishRequest();
         if (refusal) {
             emit restoreFailed(*refusal);
             return;

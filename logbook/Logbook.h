@@ -15,6 +15,7 @@
 #include "OwnRowsLog.h"
 #include "PageLog.h"
 #include "Reckoning.h"
+#include "ReckoningSteps.h"
 #include "SharedReckonings.h"
 #include "TariffLog.h"
 #include "TariffPeriod.h"
@@ -27,6 +28,8 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,13 +44,17 @@ class Settings;
 
 // The one door to the household's database for the window.
 //
-// Two connections, one per thread. The worker thread owns the writing one:
-// preparing the database at start (schema, upgrades, unique keys, reckonings
-// an earlier version left undone), storing portal pages, changing prices,
+// Two connections, each opened, used and closed on its own thread. The
+// worker thread owns the writing one: preparing the database at start
+// (schema, upgrades, unique keys), storing portal pages, changing prices,
 // computing a meter's reckonings for the consumption tab and exporting run
-// there, one request after the other in the order they were made. The
-// window's thread owns a reading one for the grids, which read a page of rows
-// at a time and never wait on anything longer.
+// there, one request after the other in the order they were made. Work the
+// program does on its own (completing the reckonings an earlier version left
+// undone, pricing every reckoning anew after a price change, the backup made
+// when one is due) runs there too, in steps that each leave the history
+// whole, and steps aside between two steps for any request the household
+// makes meanwhile. The window's thread owns a reading one for the grids,
+// which read a page of rows at a time and never wait on anything longer.
 //
 // Requests return at once; what they did comes back as signals on the
 // window's thread. A failure is a signal too (the engine's words), never an
@@ -264,19 +271,54 @@ signals:
     void reachableAgain();
 
 private:
-    // Runs the job on the worker after those asked for before it. The job
-    // gets the open writing database; a failure in it is announced, and
-    // handed to whenFailed on the window's thread.
+    // Work the program does on its own, a step per turn of the worker.
+    struct Background {
+        Work work;
+        // Does one step; true while more remain.
+        std::function<bool(Database&)> step;
+        // On the window's thread once the last step succeeded.
+        std::vector<std::function<void()>> whenDone;
+        // Brings every reckoning in step: a later such work takes its place.
+        bool reckons = false;
+        // Requests it answers: more than one once it took another's place.
+        int requests = 1;
+        bool started = false;
+    };
+
+    // Runs the job on the worker after those asked for before it, and before
+    // the next step of background work. The job gets the open writing
+    // database; a failure in it is announced, and handed to whenFailed on the
+    // window's thread.
     void request(Work work, std::function<void(Database&)> job,
                  std::function<void(const QString&)> whenFailed = {});
+    // Queues background work after that queued before it; a failure in a
+    // step is announced and ends it.
+    void inBackground(Background background);
+    // On the worker.
+    void queueOnWorker(Background background);
+    void postBackgroundTurn();
+    // Runs the next step of background work, unless a request waits: then
+    // the turn comes again after it.
+    void runBackgroundTurn();
+    // Background work that brings the reckonings in step in ReckoningSteps,
+    // with `whenDone` after the last step.
+    Background reckoningInSteps(Work work, ReckoningSteps::Scope scope,
+                                std::function<void(bool wrote)> whenDone);
+    // Drops the reckoning work queued (of a database restored over); returns
+    // the requests it answered.
+    int dropReckoningWork();
+    // The writing database, made on the worker the first time it is needed.
+    Database& writer();
     // The engine's words when the job failed; nothing when it succeeded or
-    // was stopped.
-    std::optional<QString> runOnWorker(Work work, const std::function<void(Database&)>& job);
+    // was stopped. `announce` says busy() first.
+    std::optional<QString> runOnWorker(Work work, const std::function<void(Database&)>& job,
+                                       bool announce = true);
     // Runs on the window's thread, unless the logbook has gone by then.
     void toWindow(std::function<void()> call);
     // For the worker: tells the window how far long work has come.
     std::function<void(int done, int total)> progressOf(Work work);
     void finishRequest();
+    void announceTariff(TariffLog::Problem problem);
     void writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write);
     // Runs a read on the window's thread; false when it failed (announced).
     bool readOnWindow(const std::function<void()>& read);
@@ -299,8 +341,10 @@ private:
                             std::function<void()> whenRefused = {});
     // Writes a checked backup into the backup folder: its file, or why not.
     std::variant<QString, BackupError> writeBackup(Database& database);
-    // Removes the backups beyond the newest kept; returns them.
-    QStringList removeBackupsBeyondKept() const;
+    void backUpOnWorker(Database& database);
+    // Removes the backups beyond the newest kept beside the database;
+    // returns them.
+    QStringList removeBackupsBeyondKept(const Database& database) const;
     void markBackupDue() { m_changedSinceBackup = true; }
     void sayFutureBackups(const QStringList& files);
     void restoreOnWorker(Database& database, const QString& backupFile);
@@ -315,10 +359,18 @@ private:
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;
     QThread m_worker;
+    // Made on the window's thread, followed by the writing connection: ending
+    // the program stops the work in flight at its next statement.
+    StopRequest m_stop;
+    // Requests queued for the worker that it has not begun: background work
+    // waits for them.
+    std::atomic<int> m_requestsWaiting = 0;
     // Used on the worker thread only.
     std::unique_ptr<Database> m_writer;
     std::optional<PageLog> m_pageLog;
     bool m_writerLost = false;
+    std::deque<Background> m_background;
+    bool m_backgroundTurnPosted = false;
     // Used on the window's thread only.
     std::unique_ptr<Database> m_reader;
     GridViews m_views;

@@ -5,22 +5,17 @@
 #include "ReadingDays.h"
 #include "ReckoningRows.h"
 #include "ReckoningStartCheck.h"
+#include "ReckoningSteps.h"
 #include "SqlValues.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
-#include "store/TransactionGuard.h"
 
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 
 namespace {
-
-// Readings an earlier version stored meanwhile that a page still takes
-// along; beyond that many everything is reckoned. Their displays go into an
-// IN list, which holds at most 1500 values.
-constexpr int kMostAlong = 1000;
 
 template <typename T> std::vector<T> unique(std::vector<T> values) {
     std::sort(values.begin(), values.end());
@@ -44,36 +39,56 @@ ReckoningLog::Written ReckoningLog::refreshDisplays(const std::vector<NewReading
     const std::optional<std::vector<NewReading>> earlier =
         ReckoningStartCheck(m_connection).unreckonedReadings(kMostAlong, lowestAdded);
     if (!earlier)
-        return refreshAll();
+        return refreshAlongsideCompletion(reachOf(added, metersWithNewDisplays));
     std::vector<NewReading> readings = added;
     readings.insert(readings.end(), earlier->begin(), earlier->end());
+    const Reach reach = reachOf(readings, metersWithNewDisplays);
+    if (reach.earliest.size() + reach.whole.size() > kMostAlong)
+        return refreshAll();
+    const QHash<int, ReckoningSource::Reckoned> from =
+        ReckoningRows(m_connection).reckonedBefore(reach.earliest);
+    std::vector<int> displays(reach.earliest.keyBegin(), reach.earliest.keyEnd());
+    displays.insert(displays.end(), reach.whole.begin(), reach.whole.end());
+    return refresh(unique(std::move(displays)), from, reach.highest);
+}
 
+ReckoningLog::Reach ReckoningLog::reachOf(const std::vector<NewReading>& readings,
+                                          const std::vector<int>& metersWithNewDisplays) {
     const QDate today = QDate::currentDate();
-    int highest = 0;
-    QHash<int, QDate> earliest;
-    QSet<int> whole;
+    Reach reach;
     for (const NewReading& reading : readings) {
-        highest = std::max(highest, reading.readingId);
+        reach.highest = std::max(reach.highest, reading.readingId);
         // Such a reading is named in the display's first pair.
         if (!ReadingDays::plausible(reading.day, today))
-            whole.insert(reading.displayId);
-        auto day = earliest.find(reading.displayId);
-        if (day == earliest.end())
-            earliest.insert(reading.displayId, reading.day);
+            reach.whole.insert(reading.displayId);
+        auto day = reach.earliest.find(reading.displayId);
+        if (day == reach.earliest.end())
+            reach.earliest.insert(reading.displayId, reading.day);
         else if (reading.day < *day)
             *day = reading.day;
     }
     for (const int display : displaysOfMeters(metersWithNewDisplays))
-        whole.insert(display);
-    for (const int display : std::as_const(whole))
-        earliest.remove(display);
-    if (earliest.size() + whole.size() > kMostAlong)
+        reach.whole.insert(display);
+    for (const int display : std::as_const(reach.whole))
+        reach.earliest.remove(display);
+    return reach;
+}
+
+// A display already in step (it holds pairs before the new readings) takes
+// them along as at any time; one the completion has not come to yet is
+// reckoned by it later, with the new readings. The marks stay where they
+// are: raising one would take the readings the completion has not come to
+// for reckoned, at this start and the next.
+ReckoningLog::Written ReckoningLog::refreshAlongsideCompletion(const Reach& reach) {
+    if (reach.earliest.size() + reach.whole.size() > kMostAlong)
         return refreshAll();
     const QHash<int, ReckoningSource::Reckoned> from =
-        ReckoningRows(m_connection).reckonedBefore(earliest);
-    std::vector<int> displays(earliest.keyBegin(), earliest.keyEnd());
-    displays.insert(displays.end(), whole.begin(), whole.end());
-    return refresh(unique(std::move(displays)), from, highest);
+        ReckoningRows(m_connection).reckonedBefore(reach.earliest);
+    std::vector<int> displays(reach.whole.begin(), reach.whole.end());
+    displays.insert(displays.end(), from.keyBegin(), from.keyEnd());
+    Reckoned reckoned = reckon(unique(std::move(displays)), from);
+    reckoned.written.points = PointConsumption(m_connection).store(std::move(reckoned.points), 0);
+    return reckoned.written;
 }
 
 ReckoningLog::Written ReckoningLog::refreshAll() {
@@ -142,26 +157,19 @@ int ReckoningLog::retireRowsWithoutDisplay() {
     return std::max(0, retired);
 }
 
-ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {
-    const std::vector<int> displays = reckonedDisplays();
-    const int total = static_cast<int>(displays.size());
+int ReckoningLog::highestReadingId() {
+    QSqlQuery query = m_connection.execute(QStringLiteral("select max(ID) from READINGS"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+ReckoningLog::Reckoned ReckoningLog::reckonDisplay(int displayId) {
+    return reckon(std::vector<int>{displayId}, {});
+}
+
+ReckoningLog::Written ReckoningLog::finishEveryDisplay(int highestReadingId) {
     Written written;
-    int highest = 0;
-    for (int done = 0; done < total; ++done) {
-        TransactionGuard transaction(m_connection);
-        const Reckoned reckoned = reckon(std::vector<int>{displays[static_cast<size_t>(done)]}, {});
-        transaction.commit();
-        written.added += reckoned.written.added;
-        written.updated += reckoned.written.updated;
-        written.retired += reckoned.written.retired;
-        highest = std::max(highest, reckoned.highestReadingId);
-        if (progress)
-            progress(done + 1, total);
-    }
-    TransactionGuard transaction(m_connection);
-    written.retired += retireRowsWithoutDisplay();
-    written.points = PointConsumption(m_connection).store(std::nullopt, highest);
-    transaction.commit();
+    written.retired = retireRowsWithoutDisplay();
+    written.points = PointConsumption(m_connection).store(std::nullopt, highestReadingId);
     return written;
 }
 
@@ -181,31 +189,21 @@ bool ReckoningLog::reckonAhead(const std::vector<int>& displays) {
     return reckoned.written.added + reckoned.written.updated + reckoned.written.retired > 0;
 }
 
+ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {
+    ReckoningSteps steps(m_connection, ReckoningSteps::Scope::EveryDisplay, progress);
+    while (steps.next()) {
+    }
+    return steps.written();
+}
+
 void ReckoningLog::markAllOutOfStep() {
     m_connection.execute(QStringLiteral("update CP_CONSUMPTION set %1 = 0 where %1 <> 0")
                              .arg(Columns::Consumption::readingsReckoned));
 }
 
 bool ReckoningLog::completeAtStart(const Progress& progress) {
-    ReckoningStartCheck check(m_connection);
-    const std::optional<std::vector<NewReading>> unreckoned = check.unreckonedReadings(kMostAlong);
-    Written written;
-    if (!unreckoned) {
-        written = completeDisplayByDisplay(progress);
-    } else if (!unreckoned->empty()) {
-        TransactionGuard transaction(m_connection);
-        written = refreshDisplays(*unreckoned);
-        transaction.commit();
+    ReckoningSteps steps(m_connection, ReckoningSteps::Scope::OutOfStepAtStart, progress);
+    while (steps.next()) {
     }
-    bool wrote = written.added + written.updated + written.retired + written.points > 0;
-    wrote = reckonAhead(check.displaysReckonedAhead()) || wrote;
-    const std::vector<int> points = check.pointsOutOfDate();
-    if (points.empty())
-        return wrote;
-    TransactionGuard transaction(m_connection);
-    // An IN list holds at most 1500 values; so many points are simply all of them.
-    PointConsumption(m_connection)
-        .store(points.size() > kMostAlong ? std::nullopt : std::optional(unique(points)), 0);
-    transaction.commit();
-    return true;
+    return steps.wroteAnything();
 }

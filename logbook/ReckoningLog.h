@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,12 +29,26 @@ public:
     using NewReading = ::NewReading;
     // How far long work has come: units (displays) done of all of them.
     using Progress = std::function<void(int done, int total)>;
+    // Readings an earlier version stored meanwhile that a page still takes
+    // along; beyond that many everything is reckoned. Their displays go into
+    // an IN list, which holds at most 1500 values.
+    static constexpr int kMostAlong = 1000;
+    // What reckoning some displays wrote, their points and the highest
+    // reading id read.
+    struct Reckoned {
+        Written written;
+        std::vector<int> points; // of the displays reckoned
+        int highestReadingId = 0;
+    };
 
     explicit ReckoningLog(DatabaseConnection& connection) : m_connection(connection) {}
 
     // Inside the caller's transaction, after it stored these readings: the
     // reckonings of their displays and the consumption of their points,
-    // together with any reading an earlier version stored meanwhile. A
+    // together with any reading an earlier version stored meanwhile. While
+    // more than kMostAlong readings wait for a completion that goes on in
+    // steps (ReckoningSteps), only the displays it has come to take the
+    // readings along, and the marks are left for it to raise. A
     // display's pairs that end before its earliest new reading cannot have
     // changed, so only those after the last of them are read and compared
     // (all of them for a display that has none, whose register shows more
@@ -63,23 +78,30 @@ public:
     // transaction only, after every display: until then the start check finds
     // the work unfinished and has it done again.
     Written completeDisplayByDisplay(const Progress& progress = {});
+    // Those displays' reckonings that ended after the day they were reckoned
+    // on, reckoned again; returns whether a row was written.
+    bool reckonAhead(const std::vector<int>& displays);
+    // The highest id of the readings stored, 0 without any.
+    int highestReadingId();
+    // The displays in use, in the order every display is reckoned.
+    std::vector<int> reckonedDisplays();
+    // Inside the caller's transaction: one display's reckonings brought in
+    // step; CP_CONSUMPTION is left as it is.
+    Reckoned reckonDisplay(int displayId);
+    // Inside the caller's transaction, after every display was reckoned: rows
+    // of displays no longer in use retired, and every point written with the
+    // mark raised to the highest reading id the displays read.
+    Written finishEveryDisplay(int highestReadingId);
     // Inside the caller's transaction: every mark lowered, so that the start
     // check takes every reckoning as out of step until completeDisplayByDisplay
     // has been carried through (after a price change).
     void markAllOutOfStep();
 
 private:
-    struct Reckoned {
-        Written written;
-        std::vector<int> points; // of the displays reckoned
-        int highestReadingId = 0;
-    };
     // The reckonings of these displays (of every display, without a list)
     // brought in step; CP_CONSUMPTION is left as it is.
     Reckoned reckon(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from);
-    // Every display in use, in the order refreshAll reckons them.
-    std::vector<int> reckonedDisplays();
     // Rows of displays or meters no longer in use, and rows an earlier
     // version wrote without a display, retired as refreshAll retires them.
     int retireRowsWithoutDisplay();
@@ -88,9 +110,18 @@ private:
     Written refresh(const std::optional<std::vector<int>>& displayIds,
                     const QHash<int, ReckoningSource::Reckoned>& from, int readingsReckoned);
     std::vector<int> displaysOfMeters(const std::vector<int>& meterIds);
-    // Those displays' reckonings that ended after the day they were reckoned
-    // on, reckoned again; returns whether a row was written.
-    bool reckonAhead(const std::vector<int>& displays);
+    // How far back new readings reach: the earliest day of each display,
+    // the displays reckoned whole, the highest reading id.
+    struct Reach {
+        QHash<int, QDate> earliest;
+        QSet<int> whole;
+        int highest = 0;
+    };
+    Reach reachOf(const std::vector<NewReading>& readings,
+                  const std::vector<int>& metersWithNewDisplays);
+    // While a completion goes on: the displays in step take the readings
+    // along, and the marks are left as they are.
+    Written refreshAlongsideCompletion(const Reach& reach);
 
     DatabaseConnection& m_connection;
 };

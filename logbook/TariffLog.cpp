@@ -217,7 +217,7 @@ TariffLog::Problem TariffLog::inTransaction(const std::function<Problem()>& work
     if (problem != Problem::None)
         return problem;
     transaction.commit();
-    if (m_repriceAfterCommit)
+    if (m_repriceAfterCommit && m_repricing == Repricing::AfterCommit)
         ReckoningLog(m_connection).completeDisplayByDisplay(m_progress);
     return Problem::None;
 }

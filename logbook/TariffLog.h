@@ -46,8 +46,14 @@ public:
     // Told the displays priced anew so far, of all of them.
     using Progress = std::function<void(int done, int total)>;
 
-    explicit TariffLog(DatabaseConnection& connection, Progress progress = {})
-        : m_connection(connection), m_progress(std::move(progress)) {}
+    // Who prices the reckonings anew after a change is committed: the change
+    // itself, or the caller in steps of its own (ReckoningSteps::Scope::EveryDisplay),
+    // which repricingLeft() then asks for.
+    enum class Repricing { AfterCommit, LeftToCaller };
+
+    explicit TariffLog(DatabaseConnection& connection, Progress progress = {},
+                       Repricing repricing = Repricing::AfterCommit)
+        : m_connection(connection), m_progress(std::move(progress)), m_repricing(repricing) {}
 
     // Every valid row, in the order entered. A file that has no price column
     // (one an earlier version made, opened without completing it) reads as
@@ -74,6 +80,12 @@ public:
     // the tariff is only added.
     Problem startFrom(const TariffPeriod& tariff);
 
+    // Whether the change committed left every reckoning out of step for the
+    // caller to price anew (Repricing::LeftToCaller).
+    bool repricingLeft() const {
+        return m_repricing == Repricing::LeftToCaller && m_repriceAfterCommit;
+    }
+
     // Whether the two hold the same row with the same values, as far as
     // they are stored.
     static bool sameValues(const TariffPeriod& a, const TariffPeriod& b);
@@ -91,6 +103,7 @@ private:
 
     DatabaseConnection& m_connection;
     Progress m_progress;
+    Repricing m_repricing;
     // Whether the change written touched a price per kWh: the reckonings'
     // costs hold no fees, so a change of fees only leaves them as they are.
     bool m_repriceAfterCommit = false;

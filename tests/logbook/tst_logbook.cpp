@@ -1,7 +1,8 @@
 // The logbook over a real database file: requests run on its worker in the
 // order they were made and come back as signals; progress, price changes,
-// reads for the consumption tab and the export; and a logbook that goes while
-// a long page is being stored.
+// reads for the consumption tab and the export; a logbook that goes while
+// a long page is being stored; and pages stored between the steps of the
+// work the logbook does on its own.
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/Logbook.h"
@@ -51,6 +52,12 @@ void fillAsAnEarlierVersion(const TempHome& home, int displays, int days) {
                                           "values (:ID, :ID, '1', '24h')"),
                            values);
     }
+    // The rows above were given their ids: pages stored after them get later ones.
+    for (const QString& table :
+         {QStringLiteral("cp"), QStringLiteral("cp_meters"), QStringLiteral("mdisplay")}) {
+        connection.executeDirect(
+            QStringLiteral("set generator %1_id_gen to %2").arg(table).arg(displays));
+    }
     connection.executeDirect(
         QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
                        "insert into readings (mdisplay_id, rddate, reading) values (1 + mod(:i, "
@@ -83,6 +90,8 @@ private slots:
     void exportIsWrittenOnTheWorker();
     void goingWhileALongPageIsStoredKeepsEveryBlockWholeOrAbsent();
     void goingWhileAFileIsCompletedKeepsTheDisplaysDoneForTheNextStart();
+    void aPageIsStoredBetweenTheStepsOfBackgroundWork_data();
+    void aPageIsStoredBetweenTheStepsOfBackgroundWork();
 
 private:
     bool waitUntilIdle() const;
@@ -267,6 +276,51 @@ void LogbookTest::goingWhileAFileIsCompletedKeepsTheDisplaysDoneForTheNextStart(
     QCOMPARE(changed.size(), 1);
     QCOMPARE(countOf(*m_home, QStringLiteral("simreckoning")), kDisplays * (kDays - 1));
     QCOMPARE(countOf(*m_home, QStringLiteral("cp_consumption")), kDisplays);
+}
+
+void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork_data() {
+    QTest::addColumn<Logbook::Work>("work");
+    QTest::newRow("completing what an earlier version left") << Logbook::Work::Completing;
+    QTest::newRow("pricing every reckoning anew") << Logbook::Work::Pricing;
+}
+
+// Background work gives way to the household: a page visited while every
+// display is being reckoned is stored before that work ends, the work goes
+// on after it, and every display ends up with all its pairs.
+void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork() {
+    QFETCH(Logbook::Work, work);
+    constexpr int kDisplays = 60;
+    constexpr int kDays = 400;
+    m_logbook.reset();
+    fillAsAnEarlierVersion(*m_home, kDisplays, kDays);
+    m_logbook = std::make_unique<Logbook>(m_home->settings());
+    QStringList events;
+    connect(m_logbook.get(), &Logbook::busy, this, [&](Logbook::Work busyWith, int done) {
+        if (busyWith == work && done > 0)
+            events << QStringLiteral("step");
+    });
+    connect(m_logbook.get(), &Logbook::pageStored, this, [&] { events << QStringLiteral("page"); });
+    connect(m_logbook.get(), &Logbook::reckoningsChanged, this,
+            [&] { events << QStringLiteral("reckonings in step"); });
+    m_logbook->prepare();
+    if (work == Logbook::Work::Pricing) {
+        QVERIFY(waitUntilIdle());
+        events.clear();
+        m_logbook->addTariff({0, QString(), QStringLiteral("24h"), QStringLiteral("24h"),
+                              QDate(2015, 1, 1), QDate(), 0.12});
+    }
+    QSignalSpy busy(m_logbook.get(), &Logbook::busy);
+    while (events.count(QStringLiteral("step")) < 2)
+        QVERIFY(busy.wait(TestSupport::kHangGuardMs));
+    m_logbook->storePage(kCountAddress, pageOfMeters(3, QStringLiteral("05.03.2024")));
+    QVERIFY(waitUntilIdle());
+
+    const qsizetype page = events.indexOf(QStringLiteral("page"));
+    QVERIFY2(page >= 0, qPrintable(events.join(u',')));
+    QCOMPARE(events.last(), QStringLiteral("reckonings in step"));
+    QCOMPARE(events.mid(page + 1).count(QStringLiteral("step")) > 0, true);
+    QCOMPARE(countOf(*m_home, QStringLiteral("simreckoning")), kDisplays * (kDays - 1));
+    QCOMPARE(countOf(*m_home, QStringLiteral("readings")), kDisplays * kDays + 3);
 }
 
 QTEST_GUILESS_MAIN(LogbookTest)

@@ -1,0 +1,111 @@
+#include "ReckoningSteps.h"
+
+#include "PointConsumption.h"
+#include "ReckoningStartCheck.h"
+#include "store/TransactionGuard.h"
+
+#include <algorithm>
+
+ReckoningSteps::ReckoningSteps(DatabaseConnection& connection, Scope scope,
+                               ReckoningLog::Progress progress)
+    : m_connection(connection), m_scope(scope), m_progress(std::move(progress)) {}
+
+bool ReckoningSteps::wroteAnything() const {
+    return m_pointsWritten ||
+           m_written.added + m_written.updated + m_written.retired + m_written.points > 0;
+}
+
+bool ReckoningSteps::next() {
+    switch (m_stage) {
+    case Stage::Survey:
+        survey();
+        break;
+    case Stage::Displays:
+        reckonNextDisplay();
+        break;
+    case Stage::EveryPoint:
+        storeEveryPoint();
+        break;
+    case Stage::PointsOutOfDate:
+        storePointsOutOfDate();
+        break;
+    case Stage::Done:
+        break;
+    }
+    return m_stage != Stage::Done;
+}
+
+// A few readings above the mark are reckoned at once, in one transaction with
+// those they follow; a file an earlier version filled, or prices changed
+// without their reckonings, take every display.
+void ReckoningSteps::survey() {
+    if (m_scope == Scope::OutOfStepAtStart) {
+        const std::optional<std::vector<NewReading>> unreckoned =
+            ReckoningStartCheck(m_connection).unreckonedReadings(ReckoningLog::kMostAlong);
+        if (unreckoned) {
+            if (!unreckoned->empty()) {
+                TransactionGuard transaction(m_connection);
+                add(ReckoningLog(m_connection).refreshDisplays(*unreckoned));
+                transaction.commit();
+            }
+            m_stage = Stage::PointsOutOfDate;
+            return;
+        }
+    }
+    m_readingsAtStart = ReckoningLog(m_connection).highestReadingId();
+    m_displays = ReckoningLog(m_connection).reckonedDisplays();
+    m_stage = m_displays.empty() ? Stage::EveryPoint : Stage::Displays;
+}
+
+void ReckoningSteps::reckonNextDisplay() {
+    TransactionGuard transaction(m_connection);
+    const ReckoningLog::Reckoned reckoned =
+        ReckoningLog(m_connection).reckonDisplay(m_displays[m_displaysDone]);
+    transaction.commit();
+    add(reckoned.written);
+    m_highestReadingId = std::max(m_highestReadingId, reckoned.highestReadingId);
+    ++m_displaysDone;
+    if (m_progress)
+        m_progress(static_cast<int>(m_displaysDone), static_cast<int>(m_displays.size()));
+    if (m_displaysDone == m_displays.size())
+        m_stage = Stage::EveryPoint;
+}
+
+void ReckoningSteps::storeEveryPoint() {
+    TransactionGuard transaction(m_connection);
+    // Readings stored meanwhile, by a page between two steps, stay above
+    // the mark: the display of one may have been done before it came, and
+    // the next start looks at them again.
+    add(ReckoningLog(m_connection)
+            .finishEveryDisplay(std::min(m_highestReadingId, m_readingsAtStart)));
+    transaction.commit();
+    m_stage = m_scope == Scope::OutOfStepAtStart ? Stage::PointsOutOfDate : Stage::Done;
+}
+
+// Points added since, and those last calculated on another day.
+void ReckoningSteps::storePointsOutOfDate() {
+    m_stage = Stage::Done;
+    ReckoningStartCheck check(m_connection);
+    // A reckoning marked as ending after the day it was reckoned on takes
+    // the days that have come since.
+    if (ReckoningLog(m_connection).reckonAhead(check.displaysReckonedAhead()))
+        m_pointsWritten = true;
+    std::vector<int> points = check.pointsOutOfDate();
+    if (points.empty())
+        return;
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    TransactionGuard transaction(m_connection);
+    // An IN list holds at most 1500 values; so many points are simply all of them.
+    PointConsumption(m_connection)
+        .store(points.size() > ReckoningLog::kMostAlong ? std::nullopt : std::optional(points), 0);
+    transaction.commit();
+    m_pointsWritten = true;
+}
+
+void ReckoningSteps::add(const ReckoningLog::Written& written) {
+    m_written.added += written.added;
+    m_written.updated += written.updated;
+    m_written.retired += written.retired;
+    m_written.points += written.points;
+}
