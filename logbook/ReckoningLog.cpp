@@ -10,6 +10,7 @@
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
+#include "store/TransactionGuard.h"
 
 #include <QSet>
 #include <QSqlQuery>
