@@ -630,6 +630,8 @@ void TranslatedScreensTest::gridsAndFormsFollowTheLanguageAndRegion() {
     Reckoning reckoning;
     reckoning.display.displayType = QStringLiteral("ÜLD");
     reckoning.display.displayNumber = QStringLiteral("1.8.0");
+    // A meter's only register, so it counts as the whole day's.
+    reckoning.display.countsAs = EnergyKind::AllDay;
     reckoning.pair.previousDate = QDate(2024, 2, 5);
     reckoning.pair.newDate = QDate(2024, 3, 5);
     reckoning.pair.amount = 300;
