@@ -10,7 +10,6 @@
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
-#include "store/TransactionGuard.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -176,18 +175,14 @@ ReckoningLog::Written ReckoningLog::finishEveryDisplay(int highestReadingId) {
 
 // Their reckonings from the last one that ended on or before the day it was
 // reckoned on; their kWh stay, so the points' consumption does too.
-bool ReckoningLog::reckonAhead(const std::vector<int>& displays) {
+ReckoningLog::Written ReckoningLog::reckonAhead(const std::vector<int>& displays) {
     if (displays.empty())
-        return false;
+        return {};
     const QDate beyondAll = ReadingDays::latest(QDate::currentDate()).addDays(1);
     QHash<int, QDate> days;
     for (const int display : displays)
         days.insert(display, beyondAll);
-    TransactionGuard transaction(m_connection);
-    ReckoningRows rows(m_connection);
-    const Reckoned reckoned = reckon(displays, rows.reckonedBefore(days));
-    transaction.commit();
-    return reckoned.written.added + reckoned.written.updated + reckoned.written.retired > 0;
+    return reckon(displays, ReckoningRows(m_connection).reckonedBefore(days)).written;
 }
 
 ReckoningLog::Written ReckoningLog::completeDisplayByDisplay(const Progress& progress) {

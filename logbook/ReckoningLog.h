@@ -79,8 +79,8 @@ public:
     // the work unfinished and has it done again.
     Written completeDisplayByDisplay(const Progress& progress = {});
     // Those displays' reckonings that ended after the day they were reckoned
-    // on, reckoned again; returns whether a row was written.
-    bool reckonAhead(const std::vector<int>& displays);
+    // on, reckoned again, in the caller's transaction.
+    Written reckonAhead(const std::vector<int>& displays);
     // The highest id of the readings stored, 0 without any.
     int highestReadingId();
     // The displays in use, in the order every display is reckoned.

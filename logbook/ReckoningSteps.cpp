@@ -88,8 +88,11 @@ void ReckoningSteps::storePointsOutOfDate() {
     ReckoningStartCheck check(m_connection);
     // A reckoning marked as ending after the day it was reckoned on takes
     // the days that have come since.
-    if (ReckoningLog(m_connection).reckonAhead(check.displaysReckonedAhead()))
-        m_pointsWritten = true;
+    {
+        TransactionGuard transaction(m_connection);
+        add(ReckoningLog(m_connection).reckonAhead(check.displaysReckonedAhead()));
+        transaction.commit();
+    }
     std::vector<int> points = check.pointsOutOfDate();
     if (points.empty())
         return;
