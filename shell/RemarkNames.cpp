@@ -42,6 +42,7 @@ QString said(const StoredRemarks::Part& part) {
         return RemarkNames::tr("sama päeva varasem näit \"%1\" (%2) asendatud").arg(part.text, day);
     case F::Estimate:
     case F::AfterToday:
+        // Marks the logbook writes no remark for: no part is read as theirs.
         break;
     }
     return part.stored;
