@@ -8,8 +8,11 @@
 // read the same words.
 namespace ReckoningRemarks {
 
+inline QString dayFormat() {
+    return QStringLiteral("dd.MM.yyyy");
+}
 inline QString day(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return date.toString(dayFormat());
 }
 inline QString notANumber(const QString& reading, const QDate& date) {
     return QStringLiteral("näit \"%1\" (%2) pole arv").arg(reading.simplified(), day(date));

@@ -1,6 +1,7 @@
 #include "ReckoningsModel.h"
 
 #include "RegisterNames.h"
+#include "RemarkNames.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -21,6 +22,15 @@ QString displayName(const Reckoning& reckoning) {
 
 QString storedType(const Reckoning& reckoning) {
     return reckoning.display.displayType;
+}
+
+// The remarks in the user's words; as stored in the tooltip.
+QString shownRemarks(const Reckoning& reckoning) {
+    return RemarkNames::shown(reckoning.pair.comments, reckoning.flags());
+}
+
+QString storedRemarks(const Reckoning& reckoning) {
+    return reckoning.pair.comments;
 }
 
 double perDay(const Reckoning& reckoning) {
@@ -72,7 +82,7 @@ std::vector<RowColumn<Reckoning>> columns() {
          [](const Reckoning& r) { return pricedValue(r, r.price); }},
         {titles.value(7), kNumber, [](const Reckoning& r) { return pricedText(r, r.totalSum, 2); },
          [](const Reckoning& r) { return pricedValue(r, r.totalSum); }},
-        {titles.value(8), kText, [](const Reckoning& r) { return r.pair.comments; }},
+        {titles.value(8), kText, shownRemarks, nullptr, storedRemarks},
     };
 }
 

@@ -55,6 +55,19 @@ QTableView* dataGrid(const QString& name, QWidget* parent) {
     return grid;
 }
 
+// Rows the small grids always show, whatever the screen: a household's points
+// at a glance, and the meters of one point.
+constexpr int kPointsRows = 8;
+constexpr int kMetersRows = 2;
+
+// Tall enough for its header, that many rows and the scroll bar its many
+// columns need.
+int heightForRows(const QTableView& grid, int rows) {
+    return grid.horizontalHeader()->sizeHint().height() +
+           rows * grid.verticalHeader()->defaultSectionSize() +
+           grid.horizontalScrollBar()->sizeHint().height() + 2 * grid.frameWidth();
+}
+
 // The fields shown, their titles and the widths of the first columns (the
 // others take the grid's own).
 std::vector<GridColumn> gridColumns(const QStringList& fields, const QStringList& titles,
@@ -119,11 +132,11 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     QLabel* pointsTitle =
         Look::smoothLabel(QStringLiteral("pointsTitle"), tr("Tarbimiskohad"), panel);
     m_points = dataGrid(QStringLiteral("DBGrid1"), panel);
-    m_points->setFixedHeight(89);
+    m_points->setMinimumHeight(heightForRows(*m_points, kPointsRows));
     QLabel* metersTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel1"), tr("Arvestid"), panel);
     m_meters = dataGrid(QStringLiteral("DBGrid2"), panel);
-    m_meters->setFixedHeight(63);
+    m_meters->setMinimumHeight(heightForRows(*m_meters, kMetersRows));
     QLabel* readingsTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), tr("Näidud"), panel);
     m_readings = dataGrid(QStringLiteral("DBGrid3"), panel);
@@ -135,6 +148,8 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->setContentsMargins(7, std::max(0, 48 - pointsTitle->sizeHint().height() - 3), 19,
                                     25);
     panelLayout->setSpacing(3);
+    // The readings take what the screen has left; the points and the meters
+    // keep the rows they always show.
     panelLayout->addWidget(pointsTitle);
     panelLayout->addWidget(m_points);
     panelLayout->addWidget(metersTitle);

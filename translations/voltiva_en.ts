@@ -1285,6 +1285,64 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     </message>
 </context>
 <context>
+    <name>RemarkNames</name>
+    <message>
+        <source>kontrollnäidik, kokkuvõtetesse ei arvata</source>
+        <translation>check register, counted in no total</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp &quot;%1&quot; on tundmatu, kokkuvõtetesse ei arvata</source>
+        <translation>register type &quot;%1&quot; is unknown, counted in no total</translation>
+    </message>
+    <message>
+        <source>näit langes: arvesti vahetus või parandus, kogus 0</source>
+        <translation>reading dropped: meter exchanged or corrected, counted 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>arvesti läks üle nulli (%n kohta)</source>
+        <translation>
+            <numerusform>meter went over zero (%n digit)</numerusform>
+            <numerusform>meter went over zero (%n digits)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>näit väljaspool oodatud vahemikku</source>
+        <translation>reading outside the expected range</translation>
+    </message>
+    <message>
+        <source>näit &quot;%1&quot; ebausutava kuupäevaga %2 jäeti välja</source>
+        <translation>reading &quot;%1&quot; of the implausible day %2 left out</translation>
+    </message>
+    <message>
+        <source>hind puudub</source>
+        <translation>no price</translation>
+    </message>
+    <message numerus="yes">
+        <source>hind puudub %n päeval</source>
+        <translation>
+            <numerusform>no price on %n day</numerusform>
+            <numerusform>no price on %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>arvutatud</source>
+        <comment>the part of a total the meter has no register for</comment>
+        <translation>worked out</translation>
+    </message>
+    <message>
+        <source>ebausutav kogus, arvestatud 0</source>
+        <translation>implausible amount, counted 0</translation>
+    </message>
+    <message>
+        <source>näit &quot;%1&quot; (%2) pole arv</source>
+        <translation>reading &quot;%1&quot; (%2) is not a number</translation>
+    </message>
+    <message>
+        <source>sama päeva varasem näit &quot;%1&quot; (%2) asendatud</source>
+        <translation>earlier reading &quot;%1&quot; of the same day (%2) replaced</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Seaded</source>

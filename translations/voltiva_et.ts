@@ -1285,6 +1285,64 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     </message>
 </context>
 <context>
+    <name>RemarkNames</name>
+    <message>
+        <source>kontrollnäidik, kokkuvõtetesse ei arvata</source>
+        <translation>kontrollnäidik, kokkuvõtetesse ei arvata</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp &quot;%1&quot; on tundmatu, kokkuvõtetesse ei arvata</source>
+        <translation>näidiku tüüp &quot;%1&quot; on tundmatu, kokkuvõtetesse ei arvata</translation>
+    </message>
+    <message>
+        <source>näit langes: arvesti vahetus või parandus, kogus 0</source>
+        <translation>näit langes: arvesti vahetus või parandus, kogus 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>arvesti läks üle nulli (%n kohta)</source>
+        <translation>
+            <numerusform>arvesti läks üle nulli (%n kohta)</numerusform>
+            <numerusform>arvesti läks üle nulli (%n kohta)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>näit väljaspool oodatud vahemikku</source>
+        <translation>näit väljaspool oodatud vahemikku</translation>
+    </message>
+    <message>
+        <source>näit &quot;%1&quot; ebausutava kuupäevaga %2 jäeti välja</source>
+        <translation>näit &quot;%1&quot; ebausutava kuupäevaga %2 jäeti välja</translation>
+    </message>
+    <message>
+        <source>hind puudub</source>
+        <translation>hind puudub</translation>
+    </message>
+    <message numerus="yes">
+        <source>hind puudub %n päeval</source>
+        <translation>
+            <numerusform>hind puudub %n päeval</numerusform>
+            <numerusform>hind puudub %n päeval</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>arvutatud</source>
+        <comment>the part of a total the meter has no register for</comment>
+        <translation>arvutatud</translation>
+    </message>
+    <message>
+        <source>ebausutav kogus, arvestatud 0</source>
+        <translation>ebausutav kogus, arvestatud 0</translation>
+    </message>
+    <message>
+        <source>näit &quot;%1&quot; (%2) pole arv</source>
+        <translation>näit &quot;%1&quot; (%2) pole arv</translation>
+    </message>
+    <message>
+        <source>sama päeva varasem näit &quot;%1&quot; (%2) asendatud</source>
+        <translation>sama päeva varasem näit &quot;%1&quot; (%2) asendatud</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Seaded</source>

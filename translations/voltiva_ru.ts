@@ -1297,6 +1297,66 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     </message>
 </context>
 <context>
+    <name>RemarkNames</name>
+    <message>
+        <source>kontrollnäidik, kokkuvõtetesse ei arvata</source>
+        <translation>контрольный регистр, в итоги не входит</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp &quot;%1&quot; on tundmatu, kokkuvõtetesse ei arvata</source>
+        <translation>тип регистра &quot;%1&quot; неизвестен, в итоги не входит</translation>
+    </message>
+    <message>
+        <source>näit langes: arvesti vahetus või parandus, kogus 0</source>
+        <translation>показание упало: замена счётчика или исправление, учтено 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>arvesti läks üle nulli (%n kohta)</source>
+        <translation>
+            <numerusform>счётчик перешёл через ноль (%n разряд)</numerusform>
+            <numerusform>счётчик перешёл через ноль (%n разряда)</numerusform>
+            <numerusform>счётчик перешёл через ноль (%n разрядов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>näit väljaspool oodatud vahemikku</source>
+        <translation>показание вне ожидаемого диапазона</translation>
+    </message>
+    <message>
+        <source>näit &quot;%1&quot; ebausutava kuupäevaga %2 jäeti välja</source>
+        <translation>показание &quot;%1&quot; с неправдоподобной датой %2 пропущено</translation>
+    </message>
+    <message>
+        <source>hind puudub</source>
+        <translation>нет цены</translation>
+    </message>
+    <message numerus="yes">
+        <source>hind puudub %n päeval</source>
+        <translation>
+            <numerusform>нет цены за %n день</numerusform>
+            <numerusform>нет цены за %n дня</numerusform>
+            <numerusform>нет цены за %n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>arvutatud</source>
+        <comment>the part of a total the meter has no register for</comment>
+        <translation>вычислено</translation>
+    </message>
+    <message>
+        <source>ebausutav kogus, arvestatud 0</source>
+        <translation>неправдоподобное количество, учтено 0</translation>
+    </message>
+    <message>
+        <source>näit &quot;%1&quot; (%2) pole arv</source>
+        <translation>показание &quot;%1&quot; (%2) не число</translation>
+    </message>
+    <message>
+        <source>sama päeva varasem näit &quot;%1&quot; (%2) asendatud</source>
+        <translation>более раннее показание &quot;%1&quot; того же дня (%2) заменено</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Seaded</source>

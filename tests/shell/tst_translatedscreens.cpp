@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "TranslationFile.h"
+#include "logbook/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
 #include "shell/FileDialogs.h"
@@ -42,6 +43,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
+#include <tuple>
 
 // In each language the program speaks, every text it shows is one of that
 // language's translations: the window's tabs with what the portal pages
@@ -67,6 +69,10 @@ private slots:
     void fileDialogSpeaksTheLanguage();
     void consumptionTabFitsALaptopScreen_data();
     void consumptionTabFitsALaptopScreen();
+    void reckoningRemarksSpeakTheLanguage_data();
+    void reckoningRemarksSpeakTheLanguage();
+    void everyMarkIsSaidInTheLanguage_data();
+    void everyMarkIsSaidInTheLanguage();
 };
 
 namespace {
@@ -707,11 +713,15 @@ void TranslatedScreensTest::fileDialogSpeaksTheLanguage() {
 void TranslatedScreensTest::consumptionTabFitsALaptopScreen_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("noPrice");
+    const QHash<QString, QString> noPrice{{"et", QStringLiteral("hind puudub")},
+                                          {"en", QStringLiteral("no price")},
+                                          {"ru", QStringLiteral("нет цены")}};
     for (const Translators::Language language : Translators::all()) {
         const QString code = Translators::code(language);
         for (const QSize screen : {QSize(1366, 768), QSize(1280, 720)}) {
             QTest::addRow("%s %dx%d", qPrintable(code), screen.width(), screen.height())
-                << code << screen;
+                << code << screen << noPrice.value(code);
         }
     }
 }
@@ -747,6 +757,19 @@ void TranslatedScreensTest::consumptionTabFitsALaptopScreen() {
     QVERIFY(months->model()->rowCount() > 0);
     QVERIFY(years->model()->rowCount() >= 3);
     QVERIFY(reckonings->model()->rowCount() > 10);
+    // The night has no price: its remark is in the language, as stored in the tooltip.
+    QFETCH(QString, noPrice);
+    const QAbstractItemModel& rows = *reckonings->model();
+    const int remarks = rows.columnCount() - 1;
+    int unpriced = 0;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex remark = rows.index(row, remarks);
+        if (remark.data(Qt::ToolTipRole).toString() != ReckoningRemarks::noPrice())
+            continue;
+        QCOMPARE(remark.data().toString(), noPrice);
+        ++unpriced;
+    }
+    QVERIFY(unpriced > 0);
 
     // A year, then every year, as the year box offers them.
     CutTexts cut;
@@ -763,6 +786,142 @@ void TranslatedScreensTest::consumptionTabFitsALaptopScreen() {
              qPrintable(QString::number(rowsSeen.value(QStringLiteral("yearTotals")))));
     QVERIFY2(rowsSeen.value(QStringLiteral("reckoningsGrid")) >= 10,
              qPrintable(QString::number(rowsSeen.value(QStringLiteral("reckoningsGrid")))));
+}
+
+namespace {
+
+// The reckonings grid's one row, its remarks as the logbook stored them.
+struct RemarkCell {
+    QString shown;
+    QString toolTip;
+};
+
+RemarkCell remarkShown(const QString& stored, ReckoningFlags flags) {
+    Reckoning reckoning;
+    reckoning.display.displayType = QStringLiteral("päev");
+    reckoning.display.countsAs = EnergyKind::Day;
+    reckoning.pair.previousDate = QDate(2024, 1, 1);
+    reckoning.pair.newDate = QDate(2024, 2, 1);
+    reckoning.pair.comments = stored;
+    reckoning.pair.flags = flags;
+    ReckoningsModel reckonings;
+    reckonings.setRows({reckoning});
+    const QModelIndex remarks = reckonings.index(0, reckonings.columnCount() - 1);
+    return {remarks.data().toString(), remarks.data(Qt::ToolTipRole).toString()};
+}
+
+} // namespace
+
+// The logbook stores a reckoning's remarks in Estonian beside its marks; the
+// grid says each mark in the user's language with what its words carried,
+// and keeps the words no mark explains as they were stored.
+void TranslatedScreensTest::reckoningRemarksSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale::Territory>("region");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("shown");
+    using F = ReckoningFlag;
+    namespace R = ReckoningRemarks;
+    const auto mark = [](ReckoningFlags flags) { return flags.toInt(); };
+    const QDate day(2024, 2, 1);
+    const QString twoMarks = R::exchange() + R::separator() + R::noPrice();
+    const QString withOwnWords = R::workedOut() + R::separator() + QStringLiteral("vaatasin üle");
+
+    QTest::newRow("et, days without a price") << "et" << QLocale::Estonia << R::unpricedDays(3)
+                                              << mark(F::UnpricedDays) << "hind puudub 3 päeval";
+    QTest::newRow("en, days without a price")
+        << "en" << QLocale::UnitedKingdom << R::unpricedDays(3) << mark(F::UnpricedDays)
+        << "no price on 3 days";
+    QTest::newRow("ru, days without a price")
+        << "ru" << QLocale::Estonia << R::unpricedDays(3) << mark(F::UnpricedDays)
+        << QStringLiteral("нет цены за 3 дня");
+    QTest::newRow("ru, a day without a price")
+        << "ru" << QLocale::Estonia << R::unpricedDays(1) << mark(F::UnpricedDays)
+        << QStringLiteral("нет цены за 1 день");
+    QTest::newRow("en, a reading that is no number, its day as the region writes it")
+        << "en" << QLocale::UnitedKingdom << R::notANumber(QStringLiteral("12a"), day)
+        << mark(F::NotANumber) << "reading \"12a\" (01/02/2024) is not a number";
+    QTest::newRow("ru, a register over zero")
+        << "ru" << QLocale::Estonia << R::rollover(6) << mark(F::Rollover)
+        << QStringLiteral("счётчик перешёл через ноль (6 разрядов)");
+    QTest::newRow("en, two marks")
+        << "en" << QLocale::UnitedKingdom << twoMarks << mark(F::Exchange | F::NoPrice)
+        << "reading dropped: meter exchanged or corrected, counted 0; no price";
+    QTest::newRow("en, a mark and the household's own words")
+        << "en" << QLocale::UnitedKingdom << withOwnWords << mark(F::WorkedOut)
+        << QStringLiteral("worked out; vaatasin üle");
+    QTest::newRow("en, stored before reckonings had marks")
+        << "en" << QLocale::UnitedKingdom << R::noPrice() << 0 << R::noPrice();
+    QTest::newRow("en, the words of a mark the reckoning does not have")
+        << "en" << QLocale::UnitedKingdom << R::exchange() << mark(F::Rollover) << R::exchange();
+    QTest::newRow("ru, a remark cut short by the column")
+        << "ru" << QLocale::Estonia << QStringLiteral("näit \"12a\" (01.02.20…")
+        << mark(F::NotANumber) << QStringLiteral("näit \"12a\" (01.02.20…");
+}
+
+void TranslatedScreensTest::reckoningRemarksSpeakTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QLocale::Territory, region);
+    QFETCH(QString, stored);
+    QFETCH(int, flags);
+    QFETCH(QString, shown);
+    const Translators translators(*Translators::fromCode(code), region);
+    QVERIFY(translators.complete());
+    const RemarkCell cell = remarkShown(stored, ReckoningFlags::fromInt(flags));
+    QCOMPARE(cell.shown, shown);
+    QCOMPARE(cell.toolTip, stored);
+}
+
+// Each mark's remark, as the logbook writes it, in a language other than
+// Estonian: none of its Estonian words is left, and what it carried (the
+// reading, the number) is.
+void TranslatedScreensTest::everyMarkIsSaidInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("carried");
+    using F = ReckoningFlag;
+    namespace R = ReckoningRemarks;
+    const QString reading = QStringLiteral("7?7");
+    const QDate day(2024, 2, 1);
+    const std::vector<std::tuple<const char*, QString, F, QString>> marks{
+        {"check register", R::checkRegister(), F::CheckRegister, QString()},
+        {"unknown kind", R::unknownKind(QStringLiteral("Q7")), F::UnknownKind, "Q7"},
+        {"exchange", R::exchange(), F::Exchange, QString()},
+        {"rollover", R::rollover(5), F::Rollover, "5"},
+        {"outlier", R::outsideExpectedRange(), F::Outlier, QString()},
+        {"implausible date", R::implausibleDate(reading, day), F::ImplausibleDate, reading},
+        {"no price", R::noPrice(), F::NoPrice, QString()},
+        {"unpriced days", R::unpricedDays(12), F::UnpricedDays, "12"},
+        {"worked out", R::workedOut(), F::WorkedOut, QString()},
+        {"implausible amount", R::implausible(), F::ImplausibleAmount, QString()},
+        {"not a number", R::notANumber(reading, day), F::NotANumber, reading},
+        {"replaced the same day", R::replacedSameDay(reading, day), F::ReplacedSameDay, reading},
+    };
+    for (const char* code : {"en", "ru"}) {
+        for (const auto& [name, stored, flag, carried] : marks) {
+            QTest::addRow("%s, %s", code, name)
+                << code << stored << ReckoningFlags(flag).toInt() << carried;
+        }
+    }
+}
+
+void TranslatedScreensTest::everyMarkIsSaidInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, stored);
+    QFETCH(int, flag);
+    QFETCH(QString, carried);
+    const Translators translators(*Translators::fromCode(code), QLocale::Estonia);
+    QVERIFY(translators.complete());
+    const QString shown = remarkShown(stored, ReckoningFlags::fromInt(flag)).shown;
+    QVERIFY(!shown.isEmpty());
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    for (const QRegularExpressionMatch& each : word.globalMatch(stored)) {
+        QVERIFY2(!shown.contains(each.captured(), Qt::CaseInsensitive),
+                 qPrintable(shown + QStringLiteral(" says ") + each.captured()));
+    }
+    QVERIFY2(shown.contains(carried), qPrintable(shown));
 }
 
 QTEST_MAIN(TranslatedScreensTest)

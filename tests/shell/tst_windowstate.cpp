@@ -1,7 +1,8 @@
 // The window on a desktop's screen (1600x1000, larger than the offscreen
 // platform's own): how large it opens at the first start, and that a later
 // start brings back what the user left. And on a laptop's screen beside it,
-// in each language: the first window fits, maximised or not.
+// in each language: the first window fits, maximised or not, and its points
+// grid shows eight rows.
 #include "ProgramUnderTest.h"
 #include "shell/ConsumptionTab.h"
 #include "shell/Translators.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScreen>
@@ -210,6 +212,15 @@ void WindowStateTest::firstWindowFitsALaptopScreen() {
     QVERIFY2(least.width() <= available.width() &&
                  least.height() <= available.height() - kDesktopRoom,
              qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+
+    // At the size the desktop leaves, the stored-data tab shows eight points.
+    window.showNormal();
+    window.resize(available.width(), available.height() - kDesktopRoom);
+    tabs(window)->setCurrentWidget(child<QWidget>(window, "fp2"));
+    QApplication::processEvents();
+    const auto* points = child<QTableView>(window, "DBGrid1");
+    const int rows = points->viewport()->height() / points->verticalHeader()->defaultSectionSize();
+    QVERIFY2(rows >= 8, qPrintable(QString::number(rows)));
 }
 
 // The offscreen platform is given a desktop's screen before the application
