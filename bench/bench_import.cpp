@@ -5,7 +5,8 @@
 // 27 years), and of a million lines (fifty such meters), read into an empty
 // database, and a household's sheet of as many
 // lines read into a database that knows its meters. Elapsed time is what
-// the user waits for; CPU time stands beside it.
+// the user waits for; CPU time and the machine's load stand beside it.
+#include "LoopWatch.h"
 #include "TempHome.h"
 #include "logbook/CsvImport.h"
 #include "store/Database.h"
@@ -139,6 +140,7 @@ void BM_ExportIntoEmptyDatabase(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(state.range(0));
     state.counters["peak_MiB"] = peakMemoryMiB();
+    state.counters["load"] = LoopWatch::machineLoad();
 }
 
 void BM_SheetIntoKnownMeters(benchmark::State& state) {
@@ -163,6 +165,7 @@ void BM_SheetIntoKnownMeters(benchmark::State& state) {
         importInto(*database, sheet.path(), state);
     }
     state.counters["lines"] = static_cast<double>(state.range(0));
+    state.counters["load"] = LoopWatch::machineLoad();
 }
 
 } // namespace
