@@ -1,5 +1,6 @@
 // `voltiva --import-csv FILE` run as the user would run it, in a home of the
-// test's own: a database made where there was none, the points and meters a
+// test's own: a database made where there was none, how the columns were
+// understood and the first readings shown, the points, meters and displays a
 // file would create listed and stored only with --yes, and so a reading below
 // the stored one, a file read twice, and
 // the exit codes and messages of a refused file (a FIFO and a device among
@@ -59,6 +60,7 @@ class CsvImportCommandTest : public QObject {
 private slots:
     void createsTheDatabaseAsksAndAddsNothingTheSecondTime();
     void aReadingBelowTheStoredOneIsStoredOnlyWithYes();
+    void aSheetWithARowPerDayIsShownAndStoredOnlyWithYesWhenItMakesRows();
     void failures_data();
     void failures();
 };
@@ -78,18 +80,25 @@ void CsvImportCommandTest::createsTheDatabaseAsksAndAddsNothingTheSecondTime() {
                               " ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad "
                               "sinu nõusolekut. Andmebaasi ei muudetud.",
                           "Kui need on õiged, käivita sama käsk uuesti võtmega --yes."}));
-    QCOMPARE(asked.out, QString());
+    QCOMPARE(asked.out.split('\n').mid(0, 9),
+             (QStringList{"Veerud:", "  1. veerg „tarbimiskoht“: tarbimiskoht",
+                          "  2. veerg „arvesti“: arvesti number",
+                          "  3. veerg „näidik“: näidiku number", "  4. veerg „kuupäev“: kuupäev",
+                          "  5. veerg „näit“: näit", "Esimesed lisatavad näidud:",
+                          "  rida 2: Aia 1, arvesti „M-10“ näidik „24h“, 01.01.2024: 100",
+                          "  rida 3: Aia 1, arvesti „M-10“ näidik „24h“, 01.02.2024: 131,5"}));
     QCOMPARE(stored(home), (QStringList{"reckonings=0"}));
 
     const Run first = voltiva({"--import-csv", file, "--yes"});
     QCOMPARE(first.err, QString());
     QCOMPARE(first.exitCode, int(CsvImportCommand::Stored));
-    QVERIFY2(first.out.startsWith("Failist " + file + " lisati 2 "), qPrintable(first.out));
+    QVERIFY2(first.out.contains("\nFailist " + file + " lisati 2 "), qPrintable(first.out));
     QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
 
     const Run second = voltiva({"--import-csv", file});
     QCOMPARE(second.exitCode, int(CsvImportCommand::Stored));
-    QVERIFY2(second.out.startsWith("Failist " + file + " lisati 0 "), qPrintable(second.out));
+    QVERIFY2(second.out.contains("\nFailist " + file + " lisati 0 "), qPrintable(second.out));
+    QVERIFY2(!second.out.contains("Esimesed"), qPrintable(second.out));
     QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
 }
 
@@ -112,22 +121,64 @@ void CsvImportCommandTest::aReadingBelowTheStoredOneIsStoredOnlyWithYes() {
     QCOMPARE(stored(home), (QStringList{"import=3", "reckonings=2"}));
 }
 
+// A new display of a stored meter needs --yes as a new meter does; readings
+// of stored displays alone are stored without it.
+void CsvImportCommandTest::aSheetWithARowPerDayIsShownAndStoredOnlyWithYesWhenItMakesRows() {
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = written(work, "tarbimiskoht;kuupäev;M-10 1.8.0;märkused\n"
+                                       "Aia 1;01.01.2024;100;\n"
+                                       "Aia 1;01.02.2024;131;uus\n");
+    const Run asked = voltiva({"--import-csv", file});
+    QCOMPARE(asked.exitCode, int(CsvImportCommand::FileRefused));
+    QCOMPARE(asked.out.split('\n').mid(0, 8),
+             (QStringList{"Veerud:", "  1. veerg „tarbimiskoht“: tarbimiskoht",
+                          "  2. veerg „kuupäev“: kuupäev",
+                          "  3. veerg „M-10 1.8.0“: arvesti „M-10“ näidiku „1.8.0“ näidud",
+                          "  4. veerg „märkused“: jäetakse välja", "Esimesed lisatavad näidud:",
+                          "  rida 2: Aia 1, arvesti „M-10“ näidik „1.8.0“, 01.01.2024: 100",
+                          "  rida 3: Aia 1, arvesti „M-10“ näidik „1.8.0“, 01.02.2024: 131"}));
+    QCOMPARE(voltiva({"--import-csv", file, "--yes"}).exitCode, int(CsvImportCommand::Stored));
+
+    const QString newDisplay = written(work, "tarbimiskoht;kuupäev;M-10 1.8.0;M-10 2.8.0\n"
+                                             "Aia 1;01.03.2024;160;5\n");
+    const Run askedAgain = voltiva({"--import-csv", newDisplay});
+    QCOMPARE(askedAgain.exitCode, int(CsvImportCommand::FileRefused));
+    QCOMPARE(askedAgain.err.split('\n').front(),
+             newDisplay + ", rida 2: uus näidik „2.8.0“ arvestil „M-10“");
+    QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
+
+    const QString readingsOnly = written(work, "kuupäev;M-10 1.8.0\n01.03.2024;160\n");
+    const Run plain = voltiva({"--import-csv", readingsOnly});
+    QCOMPARE(plain.exitCode, int(CsvImportCommand::Stored));
+    QCOMPARE(stored(home), (QStringList{"import=3", "reckonings=2"}));
+}
+
 void CsvImportCommandTest::failures_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("errors");
+    // The columns are shown once the header is read.
+    QTest::addColumn<bool>("understood");
     const int refused = CsvImportCommand::FileRefused;
     const int commandLine = CsvImportCommand::WrongCommandLine;
     const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
     QTest::newRow("lines refused")
         << "fine" << QStringList{"--import-csv", "SHEET"} << refused
         << QStringList{"SHEET, rida 4: kuupäev „30.02.2024“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp",
-                       "SHEET, rida 5: näit „x“ ei ole arv", notStored};
+                       "SHEET, rida 5: näit „x“ ei ole arv",
+                       "Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit“ "
+                       "(üks näit real) või „kuupäev;12345678 1.8.1;12345678 1.8.2“ (üks päev "
+                       "real, igal registril oma veerg). Veergude nimed võivad olla ka inglise "
+                       "või vene keeles.",
+                       notStored}
+        << true;
     QTest::newRow("no such file")
         << "fine" << QStringList{"--import-csv", "MISSING"} << refused
         << QStringList{"MISSING: faili ei saa lugeda: No such file or directory",
-                       "Faili MISSING ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+                       "Faili MISSING ei imporditud: see ei sobi. Andmebaasi ei muudetud."}
+        << false;
     // Neither waits for a writer nor reads without end.
     const QString notAFile =
         ": see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega "
@@ -135,22 +186,26 @@ void CsvImportCommandTest::failures_data() {
     QTest::newRow("a FIFO") << "fine" << QStringList{"--import-csv", "FIFO"} << refused
                             << QStringList{"FIFO" + notAFile,
                                            "Faili FIFO ei imporditud: see ei sobi. Andmebaasi ei "
-                                           "muudetud."};
+                                           "muudetud."}
+                            << false;
     QTest::newRow("a device that never ends")
         << "fine" << QStringList{"--import-csv", "/dev/zero"} << refused
         << QStringList{"/dev/zero" + notAFile,
-                       "Faili /dev/zero ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+                       "Faili /dev/zero ei imporditud: see ei sobi. Andmebaasi ei muudetud."}
+        << false;
     // The rest of the wrong command lines are in tst_commandline.
     QTest::newRow("no file named")
         << "fine" << QStringList{"--import-csv"} << 1
         << QStringList{"voltiva: võtmel --import-csv puudub väärtus: fail",
-                       "Võimalikud võtmed loetleb voltiva --help."};
+                       "Võimalikud võtmed loetleb voltiva --help."}
+        << false;
     QTest::newRow("a word too many")
         << "fine" << QStringList{"--import-csv", "SHEET", "more"} << commandLine
-        << QStringList{"voltiva: üleliigne argument „more“"};
-    QTest::newRow("damaged database") << "damaged" << QStringList{"--import-csv", "SHEET"}
-                                      << int(CsvImportCommand::DatabaseFailed)
-                                      << QStringList{"Andmebaasi viga: faili ei imporditud."};
+        << QStringList{"voltiva: üleliigne argument „more“"} << false;
+    QTest::newRow("damaged database")
+        << "damaged" << QStringList{"--import-csv", "SHEET"}
+        << int(CsvImportCommand::DatabaseFailed)
+        << QStringList{"Andmebaasi viga: faili ei imporditud."} << false;
 }
 
 void CsvImportCommandTest::failures() {
@@ -158,6 +213,7 @@ void CsvImportCommandTest::failures() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, errors);
+    QFETCH(bool, understood);
     TempHome home;
     QTemporaryDir work;
     const QString sheet = written(work, kSheet + "Aia 1;M-10;24h;30.02.2024;140\n"
@@ -184,7 +240,8 @@ void CsvImportCommandTest::failures() {
                                      .replaceInStrings("FIFO", fifo);
     // A failing database adds the engine's own words below the message.
     QCOMPARE(said.mid(0, expected.size()), expected);
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.out.startsWith("Veerud:\n"), understood);
+    QVERIFY(!run.out.contains("lisati"));
     if (database == "fine")
         QCOMPARE(stored(home), (QStringList{"reckonings=0"}));
 }
