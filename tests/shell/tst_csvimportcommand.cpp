@@ -7,7 +7,9 @@
 // them, which must end at once), a wrong command line and a damaged database.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/ExportTable.h"
 #include "shell/CsvImportCommand.h"
+#include "shell/Translators.h"
 #include "store/Database.h"
 
 #include <QDir>
@@ -61,6 +63,8 @@ private slots:
     void createsTheDatabaseAsksAndAddsNothingTheSecondTime();
     void aReadingBelowTheStoredOneIsStoredOnlyWithYes();
     void aSheetWithARowPerDayIsShownAndStoredOnlyWithYesWhenItMakesRows();
+    void theWorkbooksHeaderInEveryLanguageIsTaken_data();
+    void theWorkbooksHeaderInEveryLanguageIsTaken();
     void failures_data();
     void failures();
 };
@@ -152,6 +156,40 @@ void CsvImportCommandTest::aSheetWithARowPerDayIsShownAndStoredOnlyWithYesWhenIt
     const Run plain = voltiva({"--import-csv", readingsOnly});
     QCOMPARE(plain.exitCode, int(CsvImportCommand::Stored));
     QCOMPARE(stored(home), (QStringList{"import=3", "reckonings=2"}));
+}
+
+void CsvImportCommandTest::theWorkbooksHeaderInEveryLanguageIsTaken_data() {
+    QTest::addColumn<QString>("language");
+    for (const Translators::Language language : Translators::all())
+        QTest::newRow(qPrintable(Translators::code(language))) << Translators::code(language);
+}
+
+// The readings sheet of the workbook, saved as CSV in any of the languages
+// the export writes it in, comes back with every column understood.
+void CsvImportCommandTest::theWorkbooksHeaderInEveryLanguageIsTaken() {
+    QFETCH(QString, language);
+    QStringList header;
+    {
+        const Translators translators(*Translators::fromCode(language));
+        QVERIFY(translators.complete());
+        for (const ExportTable::Column& column : ExportTable::readings().columns())
+            header << ExportTable::translatedName(column);
+    }
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = written(work, header.join(';').toUtf8() +
+                                           "\nAia 1;M-10;1.8.0;24h;01.01.2024;100;100\n");
+
+    const Run run = voltiva({"--import-csv", file, "--yes"});
+    QCOMPARE(run.exitCode, int(CsvImportCommand::Stored));
+    QCOMPARE(run.out.split('\n').mid(1, 6),
+             (QStringList{"  1. veerg „" + header[0] + "“: tarbimiskoht",
+                          "  2. veerg „" + header[1] + "“: arvesti number",
+                          "  3. veerg „" + header[2] + "“: näidiku number",
+                          "  4. veerg „" + header[3] + "“: näidiku tüüp",
+                          "  5. veerg „" + header[4] + "“: kuupäev",
+                          "  6. veerg „" + header[5] + "“: näit"}));
+    QCOMPARE(stored(home), (QStringList{"import=1", "reckonings=0"}));
 }
 
 void CsvImportCommandTest::failures_data() {
