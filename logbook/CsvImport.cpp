@@ -111,6 +111,7 @@ CsvImport::Outcome CsvImport::importFile(const QString& path, const Progress& pr
 CsvImport::Outcome CsvImport::preview(const QString& path) {
     m_checkOnly = true;
     Outcome outcome = importFile(path);
+    m_checkOnly = false;
     outcome.checkedOnly = true;
     outcome.knownRegisters = knownRegisters();
     return outcome;

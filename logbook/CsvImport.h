@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -196,7 +195,8 @@ private:
     // The reading's stored form; nothing, with the refusal, when it is no number.
     static std::optional<QString> readingOf(const Entry& entry, const NumberConvention& numbers,
                                             QString& refusal);
-    // False when the day already holds another reading of the display.
+    // False when the display holds a reading on the day already: the same
+    // one (skipped) or another (refused).
     bool checkStored(const Target& target, const QDate& day, const QString& reading, int line,
                      Outcome& outcome);
     void hold(Target target, int line, const QDate& day, const QString& reading, Held& held,

@@ -107,11 +107,6 @@ QString ImportMessages::waitsForWord(const QString& file) {
         .arg(file);
 }
 
-QString ImportMessages::askForWord(const QString& file) {
-    return tr("Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?")
-        .arg(file);
-}
-
 QString ImportMessages::databaseFailed() {
     return tr("Andmebaasi viga: faili ei imporditud.");
 }

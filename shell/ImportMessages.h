@@ -30,8 +30,6 @@ public:
     static QStringList questions(const CsvImport::Outcome& outcome, const QString& file);
     // That the file waits for the user's word, and nothing of it is stored yet.
     static QString waitsForWord(const QString& file);
-    // The window's question, above the list.
-    static QString askForWord(const QString& file);
     // The database failed; the engine's words are said apart.
     static QString databaseFailed();
 };

@@ -177,8 +177,8 @@ void CsvImportCommandTest::theWorkbooksHeaderInEveryLanguageIsTaken() {
     }
     TempHome home;
     QTemporaryDir work;
-    const QString file = written(work, header.join(';').toUtf8() +
-                                           "\nAia 1;M-10;1.8.0;24h;01.01.2024;100;100\n");
+    const QString file =
+        written(work, header.join(';').toUtf8() + "\nAia 1;M-10;1.8.0;24h;01.01.2024;100;100\n");
 
     const Run run = voltiva({"--import-csv", file, "--yes"});
     QCOMPARE(run.exitCode, int(CsvImportCommand::Stored));
