@@ -23,18 +23,6 @@
 
 namespace {
 
-// The words a header may name each column by, lower-cased, in the order of
-// CsvImport's fields.
-const std::array<QStringList, 6> kHeaderWords{{
-    {QStringLiteral("tarbimiskoht"), QStringLiteral("point"), QStringLiteral("address"),
-     QStringLiteral("aadress")},
-    {QStringLiteral("arvesti"), QStringLiteral("meter")},
-    {QStringLiteral("näidik"), QStringLiteral("display")},
-    {QStringLiteral("tüüp"), QStringLiteral("type")},
-    {QStringLiteral("kuupäev"), QStringLiteral("date")},
-    {QStringLiteral("näit"), QStringLiteral("reading")},
-}};
-
 constexpr QChar kKeySeparator{0x1f};
 
 // So many readings of a display are stored as one meter block.
@@ -65,18 +53,6 @@ QString cutShort(const QString& value) {
 
 QString dayText(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-// What the export wrote for a text a spreadsheet would run: the apostrophe
-// before it goes again.
-QString textOf(const QString& field) {
-    const QString trimmed = trimBlanks(field);
-    if (trimmed.size() > 1 && trimmed.front() == QLatin1Char('\'')) {
-        const QChar next = trimmed[1];
-        if (QStringLiteral("=+-@").contains(next))
-            return trimmed.mid(1);
-    }
-    return trimmed;
 }
 
 // Digits only, the whole text: strict, unlike toInt() which takes signs and blanks.
@@ -132,6 +108,15 @@ CsvImport::Outcome CsvImport::importFile(const QString& path, const Progress& pr
     return importFrom(file.device(), progress);
 }
 
+CsvImport::Outcome CsvImport::preview(const QString& path) {
+    m_checkOnly = true;
+    Outcome outcome = importFile(path);
+    m_checkOnly = false;
+    outcome.checkedOnly = true;
+    outcome.knownRegisters = knownRegisters();
+    return outcome;
+}
+
 CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progress& progress) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -139,47 +124,29 @@ CsvImport::Outcome CsvImport::importBytes(const QByteArray& bytes, const Progres
     return importFrom(buffer, progress);
 }
 
-QString CsvImport::field(const QStringList& fields, Field which) const {
-    const qsizetype at = m_columns[which];
-    return at >= 0 && at < fields.size() ? textOf(fields[at]) : QString();
-}
-
 bool CsvImport::readHeader(const CsvSheet::Row& header, Outcome& outcome) {
-    m_columns.fill(-1);
-    for (qsizetype at = 0; at < header.fields.size(); ++at) {
-        const QString name = trimBlanks(header.fields[at]).toLower();
-        for (size_t which = 0; which < kHeaderWords.size(); ++which) {
-            if (m_columns[which] < 0 && kHeaderWords[which].contains(name))
-                m_columns[which] = at;
-        }
+    m_layout = CsvLayout::of(header.fields, m_choices);
+    outcome.columns = m_layout->columns();
+    if (const std::optional<QString> refusal = m_layout->refusal()) {
+        outcome.refused.push_back({header.line, *refusal});
+        return false;
     }
-    QStringList missing;
-    for (const Field needed : {Meter, Date, Reading}) {
-        if (m_columns[needed] < 0)
-            missing << kHeaderWords[needed].join(QLatin1Char('/'));
-    }
-    if (m_columns[Display] < 0 && m_columns[Type] < 0)
-        missing << kHeaderWords[Display].join(QLatin1Char('/'));
-    if (missing.isEmpty())
-        return true;
-    outcome.refused.push_back(
-        {header.line, tr("päises puudub veerg: %1").arg(missing.join(QStringLiteral(", ")))});
-    return false;
+    return true;
 }
 
-std::optional<CsvImport::Target> CsvImport::meterOf(const QStringList& fields, int line,
+std::optional<CsvImport::Target> CsvImport::meterOf(const Entry& entry, int line,
                                                     QString& refusal) {
     if (!m_directory)
         m_directory = PointDirectory::read(m_database.connection());
     Target target;
-    target.meterNumber = field(fields, Meter);
+    target.meterNumber = entry.meter;
     if (target.meterNumber.isEmpty()) {
         refusal = tr("arvesti number puudub");
         return std::nullopt;
     }
-    if (m_columns[Point] < 0)
+    if (!entry.address)
         return storedMeterOf(std::move(target), refusal);
-    const QString address = field(fields, Point);
+    const QString& address = *entry.address;
     if (address.isEmpty()) {
         refusal = tr("tarbimiskoht puudub");
         return std::nullopt;
@@ -249,10 +216,10 @@ const std::vector<CsvImport::StoredDisplay>& CsvImport::displaysOf(int meterId) 
     return *m_displays.insert(meterId, std::move(displays));
 }
 
-void CsvImport::findDisplay(Target& target, const QStringList& fields) {
-    const QString number = field(fields, Display);
-    const QString type = field(fields, Type).toLower();
-    const bool both = m_columns[Display] >= 0 && m_columns[Type] >= 0;
+void CsvImport::findDisplay(Target& target, const Entry& entry) {
+    const QString number = entry.displayNumber.value_or(QString());
+    const QString type = entry.displayType.value_or(QString());
+    const bool both = entry.displayNumber && entry.displayType;
     const std::vector<StoredDisplay> none;
     const std::vector<StoredDisplay>& stored = target.meterId ? displaysOf(*target.meterId) : none;
     const auto same = [](const QString& a, const QString& b) {
@@ -270,7 +237,7 @@ void CsvImport::findDisplay(Target& target, const QStringList& fields) {
         target.display = {number, type};
         return;
     }
-    const QString named = m_columns[Display] >= 0 ? number : type;
+    const QString named = entry.displayNumber ? number : type;
     for (const StoredDisplay& display : stored) {
         if (same(display.number, named))
             return take(display);
@@ -285,12 +252,12 @@ void CsvImport::findDisplay(Target& target, const QStringList& fields) {
         target.display = {named, QString()};
 }
 
-std::optional<CsvImport::Target> CsvImport::targetOf(const QStringList& fields, int line,
+std::optional<CsvImport::Target> CsvImport::targetOf(const Entry& entry, int line,
                                                      QString& refusal) {
-    std::optional<Target> target = meterOf(fields, line, refusal);
+    std::optional<Target> target = meterOf(entry, line, refusal);
     if (!target)
         return std::nullopt;
-    findDisplay(*target, fields);
+    findDisplay(*target, entry);
     try {
         ColumnCheck::requireFits(target->address, Columns::Length::address);
         ColumnCheck::requireFits(target->meterNumber, Columns::Length::meterNumber);
@@ -340,7 +307,19 @@ CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& prog
     }
     CsvSheet sheet(device);
     sheet.next(); // the header, read in the first pass
+    checkLines(sheet, numbers, held, outcome);
+    outcome.questions = std::move(m_questions);
+    outcome.waitsForWord =
+        outcome.refused.empty() && !outcome.questions.empty() && m_consent == Consent::Ask;
+    outcome.newReadings = static_cast<int>(held.readings.size());
+    if (!outcome.stored() || m_checkOnly || held.readings.empty())
+        return outcome;
+    storeHeld(held, progress, outcome);
+    return outcome;
+}
 
+void CsvImport::checkLines(CsvSheet& sheet, const NumberConvention& numbers, Held& held,
+                           Outcome& outcome) {
     const QDate today = QDate::currentDate();
     while (const std::optional<CsvSheet::Row> row = sheet.next())
         checkRow(*row, today, numbers, held, outcome);
@@ -348,13 +327,6 @@ CsvImport::Outcome CsvImport::importFrom(QIODevice& device, const Progress& prog
     // ends it there, and nothing is stored.
     if (sheet.problem())
         outcome.refused.push_back({sheet.problem()->line, sheet.problem()->reason});
-    outcome.questions = std::move(m_questions);
-    outcome.waitsForWord =
-        outcome.refused.empty() && !outcome.questions.empty() && m_consent == Consent::Ask;
-    if (!outcome.stored() || held.readings.empty())
-        return outcome;
-    storeHeld(held, progress, outcome);
-    return outcome;
 }
 
 bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers, Held& held,
@@ -365,13 +337,16 @@ bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& number
         outcome.refused.push_back({0, tr("failis ei ole päiserida")});
     if (!header || !readHeader(*header, outcome))
         return refuseUnreadable(sheet, outcome);
-    qsizetype lines = 0;
+    qsizetype readings = 0;
     qsizetype readingsText = 0;
     while (const std::optional<CsvSheet::Row> row = sheet.next()) {
-        const QString reading = field(row->fields, Reading);
-        numbers.see(row->line, reading);
-        ++lines;
-        readingsText += reading.size();
+        m_entries.clear();
+        m_layout->entriesOf(row->fields, m_entries);
+        for (const Entry& entry : m_entries) {
+            numbers.see(row->line, entry.reading);
+            ++readings;
+            readingsText += entry.reading.size();
+        }
     }
     if (sheet.problem())
         return refuseUnreadable(sheet, outcome);
@@ -379,8 +354,8 @@ bool CsvImport::readHeaderAndNumbers(QIODevice& device, NumberConvention& number
         outcome.refused.push_back({problem->line, problem->reason});
         return false;
     }
-    held.readings.reserve(static_cast<size_t>(lines));
-    held.readingOf.reserve(lines);
+    held.readings.reserve(static_cast<size_t>(readings));
+    held.readingOf.reserve(readings);
     held.texts.reserve(readingsText);
     return true;
 }
@@ -391,13 +366,18 @@ bool CsvImport::refuseUnreadable(const CsvSheet& sheet, Outcome& outcome) {
     return false;
 }
 
+// The readings of a row share its day: a day that is wrong is said once.
 void CsvImport::checkRow(const CsvSheet::Row& row, const QDate& today,
                          const NumberConvention& numbers, Held& held, Outcome& outcome) {
     const auto refuse = [&outcome, &row](const QString& reason) {
         outcome.refused.push_back({row.line, reason});
     };
     ++outcome.lines;
-    const QString dateText = field(row.fields, Date);
+    m_entries.clear();
+    m_layout->entriesOf(row.fields, m_entries);
+    if (m_entries.empty())
+        return;
+    const QString& dateText = m_entries.front().day;
     const std::optional<QDate> day = dateOf(dateText);
     if (!day) {
         refuse(tr("kuupäev „%1“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp").arg(cutShort(dateText)));
@@ -409,41 +389,60 @@ void CsvImport::checkRow(const CsvSheet::Row& row, const QDate& today,
                         dayText(ReadingDays::latest(today))));
         return;
     }
-    const QString asWritten = field(row.fields, Reading);
-    const QString reading = numbers.storedForm(asWritten).value_or(QString());
-    if (!ReadingNumber::parse(reading) || reading.size() > Columns::Length::reading.length()) {
-        refuse(tr("näit „%1“ ei ole arv").arg(cutShort(asWritten)));
-        return;
+    for (const Entry& entry : m_entries) {
+        QString refusal;
+        std::optional<QString> reading = readingOf(entry, numbers, refusal);
+        std::optional<Target> target =
+            reading ? targetOf(entry, row.line, refusal) : std::optional<Target>();
+        if (!target)
+            refuse(refusal);
+        else if (checkStored(*target, *day, *reading, row.line, outcome))
+            hold(std::move(*target), row.line, *day, *reading, held, outcome);
     }
-    QString refusal;
-    std::optional<Target> target = targetOf(row.fields, row.line, refusal);
-    if (!target) {
-        refuse(refusal);
-        return;
-    }
+}
 
-    if (target->displayId) {
-        const QStringList stored = readingsOf(*target->displayId).value(day->toJulianDay());
-        if (stored.contains(reading)) {
-            ++outcome.alreadyStored;
-            return;
-        }
-        if (!stored.isEmpty()) {
-            refuse(
-                tr("päeval %1 on salvestatud teine näit: %2").arg(dayText(*day), stored.front()));
-            return;
-        }
+std::optional<QString> CsvImport::readingOf(const Entry& entry, const NumberConvention& numbers,
+                                            QString& refusal) {
+    QString reading = numbers.storedForm(entry.reading).value_or(QString());
+    if (!ReadingNumber::parse(reading) || reading.size() > Columns::Length::reading.length()) {
+        refusal = tr("näit „%1“ ei ole arv").arg(cutShort(entry.reading));
+        return std::nullopt;
     }
-    const QString displayKey = target->address.toLower() + kKeySeparator +
-                               target->meterNumber.toLower() + kKeySeparator +
-                               target->display.displayNumber.toLower() + kKeySeparator +
-                               target->display.displayType.toLower();
+    return reading;
+}
+
+bool CsvImport::checkStored(const Target& target, const QDate& day, const QString& reading,
+                            int line, Outcome& outcome) {
+    if (!target.displayId)
+        return true;
+    const QStringList stored = readingsOf(*target.displayId).value(day.toJulianDay());
+    if (stored.contains(reading)) {
+        ++outcome.alreadyStored;
+        return false;
+    }
+    if (!stored.isEmpty()) {
+        outcome.refused.push_back(
+            {line,
+             tr("päeval %1 on salvestatud teine näit: %2").arg(dayText(day), stored.front())});
+        return false;
+    }
+    return true;
+}
+
+// Held once per display and day; a repeat with the same value is skipped.
+void CsvImport::hold(Target target, int line, const QDate& day, const QString& reading, Held& held,
+                     Outcome& outcome) {
+    const QString displayKey = target.address.toLower() + kKeySeparator +
+                               target.meterNumber.toLower() + kKeySeparator +
+                               target.display.displayNumber.toLower() + kKeySeparator +
+                               target.display.displayType.toLower();
     auto targetAt = held.targetOf.constFind(displayKey);
     if (targetAt == held.targetOf.constEnd()) {
-        held.targets.push_back(std::move(*target));
+        askAboutNewDisplay(target, line);
+        held.targets.push_back(std::move(target));
         targetAt = held.targetOf.insert(displayKey, static_cast<qint32>(held.targets.size() - 1));
     }
-    const auto julianDay = static_cast<qint32>(day->toJulianDay());
+    const auto julianDay = static_cast<qint32>(day.toJulianDay());
     const qint64 dayKey = (static_cast<qint64>(*targetAt) << 32) | static_cast<quint32>(julianDay);
     const auto earlier = held.readingOf.constFind(dayKey);
     if (earlier != held.readingOf.constEnd()) {
@@ -452,17 +451,52 @@ void CsvImport::checkRow(const CsvSheet::Row& row, const QDate& today,
         if (firstText == reading)
             ++outcome.alreadyStored;
         else
-            refuse(tr("real %1 on sama päeva kohta teine näit: %2").arg(first.line).arg(firstText));
+            outcome.refused.push_back(
+                {line,
+                 tr("real %1 on sama päeva kohta teine näit: %2").arg(first.line).arg(firstText)});
         return;
     }
     held.readingOf.insert(dayKey, static_cast<qint32>(held.readings.size()));
-    held.readings.push_back({*targetAt, row.line, julianDay,
-                             static_cast<quint32>(held.texts.size()),
+    held.readings.push_back({*targetAt, line, julianDay, static_cast<quint32>(held.texts.size()),
                              static_cast<quint16>(reading.size())});
     held.texts += reading;
     const Target& heldTarget = held.targets[static_cast<size_t>(*targetAt)];
+    if (outcome.firstReadings.size() < kFirstReadings)
+        outcome.firstReadings.push_back(
+            {line, heldTarget.address, heldTarget.meterNumber,
+             trimBlanks(heldTarget.display.displayNumber + QLatin1Char(' ') +
+                        heldTarget.display.displayType),
+             day, reading});
     if (heldTarget.displayId)
-        judgeReading(heldTarget, row.line, *day, reading);
+        judgeReading(heldTarget, line, day, reading);
+}
+
+// A new meter's displays are new with it: the meter is asked about.
+void CsvImport::askAboutNewDisplay(const Target& target, int line) {
+    if (target.displayId || !target.meterId)
+        return;
+    const QString display =
+        trimBlanks(target.display.displayNumber + QLatin1Char(' ') + target.display.displayType);
+    m_questions.push_back(
+        {line, tr("uus näidik „%1“ arvestil „%2“").arg(display, target.meterNumber)});
+}
+
+std::vector<CsvImport::KnownRegister> CsvImport::knownRegisters() {
+    std::vector<KnownRegister> known;
+    QSqlQuery query = m_database.connection().execute(QStringLiteral(
+        "select c.ADDR, m.METERNR, d.DISPLAYNR, d.MRTYPE from mdisplay d "
+        "join cp_meters m on m.ID = d.METER_ID join cp c on c.ID = m.CP_ID "
+        "where d.VALID = 1 and m.VALID = 1 and c.VALID = 1 order by c.ID, m.ID, d.ID"));
+    const NamedColumns column(query);
+    const int address = column[Columns::ConsumptionPoint::address];
+    const int meter = column[Columns::Meter::meterNumber];
+    const int number = column[Columns::Display::displayNumber];
+    const int type = column[Columns::Display::displayType];
+    while (query.next())
+        known.push_back(
+            {trimBlanks(query.value(address).toString()), trimBlanks(query.value(meter).toString()),
+             trimBlanks(query.value(number).toString()), trimBlanks(query.value(type).toString())});
+    return known;
 }
 
 CsvImport::DisplayJudge& CsvImport::judgeOf(int displayId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsvLayout.h"
 #include "CsvSheet.h"
 #include "NumberConvention.h"
 #include "PointDirectory.h"
@@ -10,7 +11,6 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,10 +18,9 @@
 class Database;
 
 // Brings readings in from a spreadsheet saved as text (CsvSheet): the
-// readings.csv of an export, or a household's own sheet.
-//
-// The header row names the columns, in Estonian or English, in any order and
-// letter case; other columns are left alone:
+// readings.csv of an export, or a household's own sheet, with a row per
+// reading or a row per day and a column per register, its columns named in
+// Estonian, English or Russian (CsvLayout). In a row per reading:
 //   tarbimiskoht / point   the consumption point's address (optional)
 //   arvesti / meter        the meter's number
 //   näidik / display       the display's number, or its type
@@ -30,9 +29,11 @@ class Database;
 //   näit / reading         a number, with a decimal comma or point, and
 //                          thousands separated or not, as the file's own
 //                          numbers show (NumberConvention)
-// A meter, a date, a reading and a display or a type are needed.
+// A meter, a date, a reading and a display or a type are needed. A row per
+// day has the date, and a reading in each register's column, the meter and
+// the display named by the column; an empty cell is no reading.
 //
-// A line names its display by number and type (as the export writes them:
+// A reading names its display by number and type (as the export writes them:
 // that display, made when the meter has none such), or by one of them: the
 // meter's display of that number, else of that type; one the meter does not
 // have is made, with the text as its type when it is a kind of register the
@@ -41,13 +42,13 @@ class Database;
 // found or made as the portal's pages make them, so that an export read into
 // an empty database gives the same export again.
 //
-// A line finds its meter by the meter's number, and its point through that
+// A reading finds its meter by the meter's number, and its point through that
 // meter, whatever form the file gives the address in; a meter number the
 // database does not hold finds its point by the address (PointDirectory).
-// Points and meters the file would create need the user's word: without it
-// (Consent::Ask) the file is checked, nothing is stored, and the outcome
-// lists them among its questions, to be asked before the file is imported
-// again with Consent::Given. So does a reading of a stored display that
+// Points, meters and displays the file would create need the user's word:
+// without it (Consent::Ask) the file is checked, nothing is stored, and the
+// outcome lists them among its questions, to be asked before the file is
+// imported again with Consent::Given. So does a reading of a stored display that
 // ReadingCheck finds lower than the one before it, or far above what the
 // display's record and fuse allow, as a typed reading would be asked about
 // (a drop that looks like the meter going round is asked about too). It is
@@ -58,7 +59,9 @@ class Database;
 // The file is read a line at a time, twice: first for how it writes its
 // numbers, then to check each line by that; a line the sheet cannot take
 // (CsvSheet) refuses the file. Only a regular file is read: a FIFO or a device is
-// refused without waiting on it.
+// refused without waiting on it. Every outcome tells how the header's columns
+// were understood and the first readings as they would be stored; preview()
+// checks the file and stores nothing whatever it finds.
 //
 // A file is stored whole or not at all: every line is checked first, and any
 // refused line (a bad date or number, an unknown meter, a value that differs
@@ -83,22 +86,53 @@ public:
         QString text;
     };
     enum class Consent { Ask, Given };
+    // A reading as it would be stored, for the user to see before.
+    struct FirstReading {
+        int line = 0;
+        QString address;
+        QString meterNumber;
+        QString display; // its number and type
+        QDate day;
+        QString reading;
+    };
+    // A stored display, for the user to choose for a column.
+    struct KnownRegister {
+        QString address;
+        QString meterNumber;
+        QString displayNumber;
+        QString displayType;
+    };
+    static constexpr size_t kFirstReadings = 10;
     struct Outcome {
         int lines = 0;         // lines of readings in the file
+        int newReadings = 0;   // readings the file would add
         int added = 0;         // readings stored
         int alreadyStored = 0; // lines stored before, or repeated in the file
         std::vector<Refusal> refused;
         std::vector<Question> questions;
         // Nothing was stored: the questions wait for the user's word.
         bool waitsForWord = false;
+        // Nothing was stored: the file was only checked (preview()).
+        bool checkedOnly = false;
+        // How the header was understood; empty when there is none.
+        std::vector<CsvLayout::Column> columns;
+        // The first readings the file would add, at most kFirstReadings.
+        std::vector<FirstReading> firstReadings;
+        // The stored displays; only from preview().
+        std::vector<KnownRegister> knownRegisters;
 
-        bool stored() const { return refused.empty() && !waitsForWord; }
+        bool stored() const { return refused.empty() && !waitsForWord && !checkedOnly; }
     };
     // How far storing has come.
     using Progress = std::function<void(int done, int total)>;
 
     explicit CsvImport(Database& database, Consent consent = Consent::Ask)
         : m_database(database), m_consent(consent) {}
+
+    // The registers the user chose for columns the header names none of.
+    void chooseRegisters(const CsvLayout::Choices& choices) { m_choices = choices; }
+    // Checks the file as importFile() does, and stores nothing.
+    Outcome preview(const QString& path);
 
     // Raises DatabaseError when the database fails; nothing is stored then.
     // Reads only a regular file, a line at a time.
@@ -108,7 +142,7 @@ public:
     Outcome importFrom(QIODevice& device, const Progress& progress = {});
 
 private:
-    enum Field { Point, Meter, Display, Type, Date, Reading, FieldCount };
+    using Entry = CsvLayout::Entry;
     struct StoredDisplay {
         int id = 0;
         QString number;
@@ -154,12 +188,25 @@ private:
     bool readHeaderAndNumbers(QIODevice& device, NumberConvention& numbers, Held& held,
                               Outcome& outcome);
     static bool refuseUnreadable(const CsvSheet& sheet, Outcome& outcome);
+    bool readHeader(const CsvSheet::Row& header, Outcome& outcome);
+    void checkLines(CsvSheet& sheet, const NumberConvention& numbers, Held& held, Outcome& outcome);
     void checkRow(const CsvSheet::Row& row, const QDate& today, const NumberConvention& numbers,
                   Held& held, Outcome& outcome);
+    // The reading's stored form; nothing, with the refusal, when it is no number.
+    static std::optional<QString> readingOf(const Entry& entry, const NumberConvention& numbers,
+                                            QString& refusal);
+    // False when the display holds a reading on the day already: the same
+    // one (skipped) or another (refused).
+    bool checkStored(const Target& target, const QDate& day, const QString& reading, int line,
+                     Outcome& outcome);
+    void hold(Target target, int line, const QDate& day, const QString& reading, Held& held,
+              Outcome& outcome);
+    // A display of a stored meter that the file would create, asked about once.
+    void askAboutNewDisplay(const Target& target, int line);
+    std::vector<KnownRegister> knownRegisters();
     void storeHeld(Held& held, const Progress& progress, Outcome& outcome);
-    bool readHeader(const CsvSheet::Row& header, Outcome& outcome);
-    std::optional<Target> targetOf(const QStringList& fields, int line, QString& refusal);
-    std::optional<Target> meterOf(const QStringList& fields, int line, QString& refusal);
+    std::optional<Target> targetOf(const Entry& entry, int line, QString& refusal);
+    std::optional<Target> meterOf(const Entry& entry, int line, QString& refusal);
     // Without a point column: the one stored meter of that number.
     std::optional<Target> storedMeterOf(Target target, QString& refusal) const;
     // A point and a meter the file would create, asked about once each.
@@ -176,16 +223,18 @@ private:
     DisplayJudge& judgeOf(int displayId);
     // Asks about a reading of a stored display that looks like a typing error.
     void judgeReading(const Target& target, int line, const QDate& day, const QString& reading);
-    void findDisplay(Target& target, const QStringList& fields);
+    void findDisplay(Target& target, const Entry& entry);
     const std::vector<StoredDisplay>& displaysOf(int meterId);
     const QHash<qint64, QStringList>& readingsOf(int displayId);
-    QString field(const QStringList& fields, Field which) const;
-
     Database& m_database;
     // The file read, as the import is remembered (ImportLog).
     QString m_file;
-    std::array<qsizetype, FieldCount> m_columns{};
     Consent m_consent;
+    bool m_checkOnly = false;
+    CsvLayout::Choices m_choices;
+    std::optional<CsvLayout> m_layout;
+    // The entries of the line being read, kept for their room.
+    std::vector<Entry> m_entries;
     // The stored points and meters, and those the file would create, with
     // ids below zero.
     std::optional<PointDirectory> m_directory;

@@ -513,12 +513,26 @@ void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
         [this](const QString& engineText) { emit exportDatabaseFailed(engineText); });
 }
 
-void Logbook::importCsv(const QString& file, CsvImport::Consent consent) {
+void Logbook::previewCsv(const QString& file, const CsvLayout::Choices& choices) {
+    request(
+        Work::Reading,
+        [this, file, choices](Database& database) {
+            CsvImport import(database);
+            import.chooseRegisters(choices);
+            const CsvImport::Outcome outcome = import.preview(file);
+            toWindow([this, outcome, file] { emit previewed(outcome, file); });
+        },
+        [this](const QString& engineText) { emit importDatabaseFailed(engineText); });
+}
+
+void Logbook::importCsv(const QString& file, CsvImport::Consent consent,
+                        const CsvLayout::Choices& choices) {
     requestAfterBackup(
         Work::Importing,
-        [this, file, consent](Database& database) {
-            const CsvImport::Outcome outcome =
-                CsvImport(database, consent).importFile(file, progressOf(Work::Importing));
+        [this, file, consent, choices](Database& database) {
+            CsvImport import(database, consent);
+            import.chooseRegisters(choices);
+            const CsvImport::Outcome outcome = import.importFile(file, progressOf(Work::Importing));
             toWindow([this, outcome, file] {
                 if (outcome.added > 0) {
                     emit rowsChanged({});

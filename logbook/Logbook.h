@@ -140,7 +140,11 @@ public:
     // refused, or what it waits for the user's word on (CsvImport::Consent);
     // importDatabaseFailed(), or changeRefused() when the backup before it
     // failed.
-    void importCsv(const QString& file, CsvImport::Consent consent = CsvImport::Consent::Ask);
+    void importCsv(const QString& file, CsvImport::Consent consent = CsvImport::Consent::Ask,
+                   const CsvLayout::Choices& choices = {});
+    // The file checked as importCsv() would, with the registers chosen for
+    // columns; nothing is stored: previewed(), or importDatabaseFailed().
+    void previewCsv(const QString& file, const CsvLayout::Choices& choices = {});
     // The reckonings of one meter, or with kWholeHousehold those of every
     // meter together: consumptionRead().
     static constexpr int kWholeHousehold = -1;
@@ -238,6 +242,7 @@ signals:
     void exportFailed(const ExportError& error);
     void exportDatabaseFailed(const QString& engineText);
     void imported(const CsvImport::Outcome& outcome, const QString& file);
+    void previewed(const CsvImport::Outcome& outcome, const QString& file);
     void importDatabaseFailed(const QString& engineText);
     // file is the new backup; removed the older ones no longer kept (none
     // for a backup made before a change: they go once the change is made).

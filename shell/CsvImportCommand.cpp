@@ -59,7 +59,23 @@ int CsvImportCommand::run(int argc, char* argv[], const ChosenCommand& chosen) {
     });
 }
 
+// What the file was understood to hold goes first, whatever follows.
+void CsvImportCommand::showUnderstood(const CsvImport::Outcome& outcome) {
+    QTextStream out(stdout);
+    if (!outcome.columns.empty()) {
+        out << tr("Veerud:") << Qt::endl;
+        for (const QString& line : ImportMessages::columnsUnderstood(outcome))
+            out << QStringLiteral("  ") << line << Qt::endl;
+    }
+    if (!outcome.firstReadings.empty()) {
+        out << tr("Esimesed lisatavad näidud:") << Qt::endl;
+        for (const QString& line : ImportMessages::firstReadings(outcome))
+            out << QStringLiteral("  ") << line << Qt::endl;
+    }
+}
+
 int CsvImportCommand::reportOutcome(const CsvImport::Outcome& outcome, const QString& file) {
+    showUnderstood(outcome);
     if (!outcome.refused.empty()) {
         sayEach(ImportMessages::refusals(outcome, file));
         return WindowlessCommand::failWith(ImportMessages::refused(file), FileRefused);

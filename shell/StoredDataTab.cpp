@@ -5,6 +5,7 @@
 #include "DatasetTableModel.h"
 #include "FileDialogs.h"
 #include "ImportMessages.h"
+#include "ImportPreviewDialog.h"
 #include "Look.h"
 #include "ReadingDialog.h"
 #include "RegisterNames.h"
@@ -167,9 +168,21 @@ void StoredDataTab::chooseImportFile() {
         importFrom(file);
 }
 
+// Nothing is stored before the user has seen how the file was understood.
 void StoredDataTab::importFrom(const QString& file) {
-    if (m_logbook)
-        m_logbook->importCsv(file);
+    if (!m_logbook)
+        return;
+    if (m_preview)
+        m_preview->close();
+    m_preview = new ImportPreviewDialog(file, this);
+    connect(
+        m_preview, &ImportPreviewDialog::choicesChanged, this,
+        [this, file](const CsvLayout::Choices& choices) { m_logbook->previewCsv(file, choices); });
+    connect(m_preview, &QDialog::accepted, this, [this, dialog = m_preview.data()] {
+        m_logbook->importCsv(dialog->file(), CsvImport::Consent::Given, dialog->choices());
+    });
+    m_preview->open();
+    m_logbook->previewCsv(file);
 }
 
 // Not modal: the window goes on answering while the list is read.
@@ -200,19 +213,6 @@ void StoredDataTab::showRefusals(const QStringList& refusals, const QString& fil
     listDialog(QStringLiteral("importRefusals"), tr("Importimata read"),
                ImportMessages::refused(file), refusals, QDialogButtonBox::Close)
         ->open();
-}
-
-// Nothing is stored until the user says yes; then the file is read again,
-// with the user's word.
-void StoredDataTab::askForWord(const QStringList& questions, const QString& file) {
-    QDialog* dialog = listDialog(QStringLiteral("importQuestion"), tr("Uued read"),
-                                 ImportMessages::askForWord(file), questions,
-                                 QDialogButtonBox::Yes | QDialogButtonBox::No);
-    connect(dialog, &QDialog::accepted, this, [this, file] {
-        if (m_logbook)
-            m_logbook->importCsv(file, CsvImport::Consent::Given);
-    });
-    dialog->open();
 }
 
 QWidget* StoredDataTab::readingButtons(QWidget* parent) {
@@ -416,13 +416,15 @@ void StoredDataTab::showLogbook(Logbook& logbook) {
                 m_importStatus->setToolTip(QString());
                 if (outcome.stored()) {
                     m_importStatus->setText(ImportMessages::done(outcome, file));
-                } else if (outcome.waitsForWord) {
-                    m_importStatus->setText(ImportMessages::waitsForWord(file));
-                    askForWord(ImportMessages::questions(outcome, file), file);
                 } else {
                     m_importStatus->setText(ImportMessages::refused(file));
                     showRefusals(ImportMessages::refusals(outcome, file), file);
                 }
+            });
+    connect(&logbook, &Logbook::previewed, this,
+            [this](const CsvImport::Outcome& outcome, const QString& file) {
+                if (m_preview && m_preview->file() == file)
+                    m_preview->showOutcome(outcome);
             });
     // The engine's own words are there for whoever points at the line.
     connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {

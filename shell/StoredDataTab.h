@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QHash>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class DatasetTableModel;
+class ImportPreviewDialog;
 class QDialog;
 class Logbook;
 class QLabel;
@@ -24,11 +26,11 @@ class QString;
 // where it was scrolled to, as long as that row is still there; otherwise
 // the first row is selected.
 //
-// "Impordi CSV…" reads readings from a spreadsheet file on the logbook's
-// worker; a refused file shows its refused lines in a dialog of their own,
-// which the window does not wait on. A file that would create points or
-// meters lists them in a question of the same kind; the file is imported
-// only when the user says yes.
+// "Impordi CSV…" checks a spreadsheet file on the logbook's worker and shows
+// how it was understood (ImportPreviewDialog), which the window does not
+// wait on; the file is imported only when the user says so there. A file
+// refused then, as a file changed meanwhile may be, shows its refused lines
+// in a dialog of their own.
 //
 // The household's mistakes are mended here too, on the logbook's worker:
 // "Võta import tagasi…" offers the imports kept to choose one from, a point
@@ -65,7 +67,6 @@ private:
     QDialog* listDialog(const QString& name, const QString& title, const QString& message,
                         const QStringList& lines, QDialogButtonBox::StandardButtons buttons);
     void showRefusals(const QStringList& refusals, const QString& file);
-    void askForWord(const QStringList& questions, const QString& file);
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
     void announceSelection(int pointId, int meterId);
@@ -106,6 +107,7 @@ private:
     QTableView* m_meters = nullptr;
     QTableView* m_readings = nullptr;
     QLabel* m_importStatus = nullptr;
+    QPointer<ImportPreviewDialog> m_preview;
     QPushButton* m_addReading = nullptr;
     QPushButton* m_changeReading = nullptr;
     QPushButton* m_removeReading = nullptr;

@@ -422,10 +422,6 @@ opened in its own browser, and stores them in a local database.</translation>
 <context>
     <name>CsvImport</name>
     <message>
-        <source>päises puudub veerg: %1</source>
-        <translation>the header lacks a column: %1</translation>
-    </message>
-    <message>
         <source>arvesti number puudub</source>
         <translation>the meter number is missing</translation>
     </message>
@@ -489,6 +485,10 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</source>
         <translation>%1 would mean %2 kWh in %3 days (previous reading %4, %5), more than the %6 kWh allowed by five times this display&apos;s highest daily use or by the main fuse</translation>
     </message>
+    <message>
+        <source>uus näidik „%1“ arvestil „%2“</source>
+        <translation>new display “%1” on meter “%2”</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
@@ -499,6 +499,25 @@ opened in its own browser, and stores them in a local database.</translation>
     <message>
         <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>
         <translation>The database is not on the server: the file was not imported. If the database should be there (the server&apos;s disk not mounted, for example), mend the server. To create a new empty database, run the command again with --create-database.</translation>
+    </message>
+    <message>
+        <source>Veerud:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Esimesed lisatavad näidud:</source>
+        <translation>First readings to be added:</translation>
+    </message>
+</context>
+<context>
+    <name>CsvLayout</name>
+    <message>
+        <source>päises ei ole näitude veergu: puudub veerg %1 (üks näit real) või registri veerg, mille päis nimetab arvesti ja registri, näiteks „12345678 1.8.1“ (üks päev real)</source>
+        <translation>the header has no column of readings: there is no column %1 (a reading a row), nor a register&apos;s column whose header names the meter and the register, such as “12345678 1.8.1” (a day a row)</translation>
+    </message>
+    <message>
+        <source>päises puudub veerg: %1</source>
+        <translation>the header lacks a column: %1</translation>
     </message>
 </context>
 <context>
@@ -758,8 +777,153 @@ opened in its own browser, and stores them in a local database.</translation>
         <translation>File %1 was not imported: it would add new rows to the database that need your consent. The database was not changed.</translation>
     </message>
     <message>
-        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
-        <translation>File %1 would add these new rows to the database. Import the file with them?</translation>
+        <source>Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit“ (üks näit real) või „kuupäev;12345678 1.8.1;12345678 1.8.2“ (üks päev real, igal registril oma veerg). Veergude nimed võivad olla ka inglise või vene keeles.</source>
+        <translation>A header that is taken is, for example, “tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit” (a reading a row) or “kuupäev;12345678 1.8.1;12345678 1.8.2” (a day a row, a column per register). Column names may also be in English or Russian.</translation>
+    </message>
+    <message>
+        <source>tarbimiskoht</source>
+        <translation>consumption point</translation>
+    </message>
+    <message>
+        <source>arvesti number</source>
+        <translation>meter number</translation>
+    </message>
+    <message>
+        <source>näidiku number</source>
+        <translation>display number</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp</source>
+        <translation>display type</translation>
+    </message>
+    <message>
+        <source>kuupäev</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>rea arvesti näidiku „%1“ näidud</source>
+        <translation>readings of display “%1” of the row&apos;s meter</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ näidiku „%2“ näidud</source>
+        <translation>readings of meter “%1”, display “%2”</translation>
+    </message>
+    <message>
+        <source>jäetakse välja</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>%1. veerg „%2“: %3</source>
+        <comment>column number, header, meaning</comment>
+        <translation>column %1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ näidik „%2“</source>
+        <translation>meter “%1” display “%2”</translation>
+    </message>
+    <message>
+        <source>%1, arvesti „%2“ näidik „%3“</source>
+        <translation>%1, meter “%2” display “%3”</translation>
+    </message>
+    <message>
+        <source>rida %1: %2, %3: %4</source>
+        <comment>line, where, day, reading</comment>
+        <translation>line %1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: arvesti „%2“ näidik „%3“</source>
+        <translation>%1: meter “%2” display “%3”</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Impordi CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Loen faili %1…</source>
+        <translation>Reading file %1…</translation>
+    </message>
+    <message>
+        <source>Veerg</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Päis</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Tähendus</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Rida</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Consumption point</translation>
+    </message>
+    <message>
+        <source>Arvesti</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Kuidas veerud aru saadi:</source>
+        <translation>How the columns were understood:</translation>
+    </message>
+    <message>
+        <source>Esimesed näidud, nagu need salvestatakse:</source>
+        <translation>The first readings, as they will be stored:</translation>
+    </message>
+    <message>
+        <source>Failist %1 lisatakse %2, juba olemas %3.</source>
+        <comment>file, readings to add, readings stored already</comment>
+        <translation>From %1, %2 will be added, %3 stored already.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n reading</numerusform>
+            <numerusform>%n readings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>jäetakse välja</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>Need read ei sobi:</source>
+        <translation>These lines are refused:</translation>
+    </message>
+    <message>
+        <source>Importides lisatakse ka need uued read ja näidud:</source>
+        <translation>Importing also adds these new rows and readings:</translation>
+    </message>
+    <message>
+        <source>Kõik read sobivad.</source>
+        <translation>All lines are fine.</translation>
     </message>
 </context>
 <context>
@@ -1600,10 +1764,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
         <translation>Remove the reading %1 (%2)? The reckonings are worked out again.</translation>
-    </message>
-    <message>
-        <source>Uued read</source>
-        <translation>New rows</translation>
     </message>
     <message>
         <source>Võta import tagasi…</source>

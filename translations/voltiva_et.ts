@@ -422,10 +422,6 @@ need kohalikku andmebaasi.</translation>
 <context>
     <name>CsvImport</name>
     <message>
-        <source>päises puudub veerg: %1</source>
-        <translation>päises puudub veerg: %1</translation>
-    </message>
-    <message>
         <source>arvesti number puudub</source>
         <translation>arvesti number puudub</translation>
     </message>
@@ -489,6 +485,10 @@ need kohalikku andmebaasi.</translation>
         <source>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</source>
         <translation>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</translation>
     </message>
+    <message>
+        <source>uus näidik „%1“ arvestil „%2“</source>
+        <translation>uus näidik „%1“ arvestil „%2“</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
@@ -499,6 +499,25 @@ need kohalikku andmebaasi.</translation>
     <message>
         <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>
         <translation>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</translation>
+    </message>
+    <message>
+        <source>Veerud:</source>
+        <translation>Veerud:</translation>
+    </message>
+    <message>
+        <source>Esimesed lisatavad näidud:</source>
+        <translation>Esimesed lisatavad näidud:</translation>
+    </message>
+</context>
+<context>
+    <name>CsvLayout</name>
+    <message>
+        <source>päises ei ole näitude veergu: puudub veerg %1 (üks näit real) või registri veerg, mille päis nimetab arvesti ja registri, näiteks „12345678 1.8.1“ (üks päev real)</source>
+        <translation>päises ei ole näitude veergu: puudub veerg %1 (üks näit real) või registri veerg, mille päis nimetab arvesti ja registri, näiteks „12345678 1.8.1“ (üks päev real)</translation>
+    </message>
+    <message>
+        <source>päises puudub veerg: %1</source>
+        <translation>päises puudub veerg: %1</translation>
     </message>
 </context>
 <context>
@@ -758,8 +777,153 @@ need kohalikku andmebaasi.</translation>
         <translation>Faili %1 ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. Andmebaasi ei muudetud.</translation>
     </message>
     <message>
-        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
-        <translation>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</translation>
+        <source>Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit“ (üks näit real) või „kuupäev;12345678 1.8.1;12345678 1.8.2“ (üks päev real, igal registril oma veerg). Veergude nimed võivad olla ka inglise või vene keeles.</source>
+        <translation>Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit“ (üks näit real) või „kuupäev;12345678 1.8.1;12345678 1.8.2“ (üks päev real, igal registril oma veerg). Veergude nimed võivad olla ka inglise või vene keeles.</translation>
+    </message>
+    <message>
+        <source>tarbimiskoht</source>
+        <translation>tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>arvesti number</source>
+        <translation>arvesti number</translation>
+    </message>
+    <message>
+        <source>näidiku number</source>
+        <translation>näidiku number</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp</source>
+        <translation>näidiku tüüp</translation>
+    </message>
+    <message>
+        <source>kuupäev</source>
+        <translation>kuupäev</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>näit</translation>
+    </message>
+    <message>
+        <source>rea arvesti näidiku „%1“ näidud</source>
+        <translation>rea arvesti näidiku „%1“ näidud</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ näidiku „%2“ näidud</source>
+        <translation>arvesti „%1“ näidiku „%2“ näidud</translation>
+    </message>
+    <message>
+        <source>jäetakse välja</source>
+        <translation>jäetakse välja</translation>
+    </message>
+    <message>
+        <source>%1. veerg „%2“: %3</source>
+        <comment>column number, header, meaning</comment>
+        <translation>%1. veerg „%2“: %3</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ näidik „%2“</source>
+        <translation>arvesti „%1“ näidik „%2“</translation>
+    </message>
+    <message>
+        <source>%1, arvesti „%2“ näidik „%3“</source>
+        <translation>%1, arvesti „%2“ näidik „%3“</translation>
+    </message>
+    <message>
+        <source>rida %1: %2, %3: %4</source>
+        <comment>line, where, day, reading</comment>
+        <translation>rida %1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: arvesti „%2“ näidik „%3“</source>
+        <translation>%1: arvesti „%2“ näidik „%3“</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Impordi CSV</source>
+        <translation>Impordi CSV</translation>
+    </message>
+    <message>
+        <source>Loen faili %1…</source>
+        <translation>Loen faili %1…</translation>
+    </message>
+    <message>
+        <source>Veerg</source>
+        <translation>Veerg</translation>
+    </message>
+    <message>
+        <source>Päis</source>
+        <translation>Päis</translation>
+    </message>
+    <message>
+        <source>Tähendus</source>
+        <translation>Tähendus</translation>
+    </message>
+    <message>
+        <source>Rida</source>
+        <translation>Rida</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Tarbimiskoht</translation>
+    </message>
+    <message>
+        <source>Arvesti</source>
+        <translation>Arvesti</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Näidik</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Kuupäev</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Näit</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Impordi</translation>
+    </message>
+    <message>
+        <source>Kuidas veerud aru saadi:</source>
+        <translation>Kuidas veerud aru saadi:</translation>
+    </message>
+    <message>
+        <source>Esimesed näidud, nagu need salvestatakse:</source>
+        <translation>Esimesed näidud, nagu need salvestatakse:</translation>
+    </message>
+    <message>
+        <source>Failist %1 lisatakse %2, juba olemas %3.</source>
+        <comment>file, readings to add, readings stored already</comment>
+        <translation>Failist %1 lisatakse %2, juba olemas %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n näit</numerusform>
+            <numerusform>%n näitu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>jäetakse välja</source>
+        <translation>jäetakse välja</translation>
+    </message>
+    <message>
+        <source>Need read ei sobi:</source>
+        <translation>Need read ei sobi:</translation>
+    </message>
+    <message>
+        <source>Importides lisatakse ka need uued read ja näidud:</source>
+        <translation>Importides lisatakse ka need uued read ja näidud:</translation>
+    </message>
+    <message>
+        <source>Kõik read sobivad.</source>
+        <translation>Kõik read sobivad.</translation>
     </message>
 </context>
 <context>
@@ -1600,10 +1764,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
         <translation>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</translation>
-    </message>
-    <message>
-        <source>Uued read</source>
-        <translation>Uued read</translation>
     </message>
     <message>
         <source>Võta import tagasi…</source>

@@ -423,10 +423,6 @@ need kohalikku andmebaasi.</source>
 <context>
     <name>CsvImport</name>
     <message>
-        <source>päises puudub veerg: %1</source>
-        <translation>в заголовке нет столбца: %1</translation>
-    </message>
-    <message>
         <source>arvesti number puudub</source>
         <translation>нет номера счётчика</translation>
     </message>
@@ -490,6 +486,10 @@ need kohalikku andmebaasi.</source>
         <source>%1 tähendaks %2 kWh %3 päevaga (eelmine näit %4, %5), rohkem kui %6 kWh, mida lubavad selle näidiku suurim päevane tarbimine (viiekordselt) või peakaitse</source>
         <translation>%1 означало бы %2 кВт·ч за %3 дн. (предыдущее показание %4, %5), больше %6 кВт·ч, которые допускают пятикратный наибольший суточный расход этого регистра или главный предохранитель</translation>
     </message>
+    <message>
+        <source>uus näidik „%1“ arvestil „%2“</source>
+        <translation>новый регистр «%1» у счётчика «%2»</translation>
+    </message>
 </context>
 <context>
     <name>CsvImportCommand</name>
@@ -500,6 +500,25 @@ need kohalikku andmebaasi.</source>
     <message>
         <source>Andmebaasi serveris ei ole: faili ei imporditud. Kui andmebaas peaks seal olema (näiteks serveri ketas on ühendamata), paranda server. Uue tühja andmebaasi loomiseks käivita käsk uuesti koos --create-database.</source>
         <translation>Базы данных на сервере нет: файл не импортирован. Если база данных должна там быть (например, диск сервера не подключён), исправьте сервер. Чтобы создать новую пустую базу данных, запустите команду снова с --create-database.</translation>
+    </message>
+    <message>
+        <source>Veerud:</source>
+        <translation>Столбцы:</translation>
+    </message>
+    <message>
+        <source>Esimesed lisatavad näidud:</source>
+        <translation>Первые добавляемые показания:</translation>
+    </message>
+</context>
+<context>
+    <name>CsvLayout</name>
+    <message>
+        <source>päises ei ole näitude veergu: puudub veerg %1 (üks näit real) või registri veerg, mille päis nimetab arvesti ja registri, näiteks „12345678 1.8.1“ (üks päev real)</source>
+        <translation>в заголовке нет столбца показаний: нет столбца %1 (одно показание в строке) и нет столбца регистра, заголовок которого называет счётчик и регистр, например «12345678 1.8.1» (один день в строке)</translation>
+    </message>
+    <message>
+        <source>päises puudub veerg: %1</source>
+        <translation>в заголовке нет столбца: %1</translation>
     </message>
 </context>
 <context>
@@ -763,8 +782,154 @@ need kohalikku andmebaasi.</source>
         <translation>Файл %1 не импортирован: он добавил бы в базу данных новые строки, для которых нужно ваше согласие. База данных не изменена.</translation>
     </message>
     <message>
-        <source>Fail %1 lisaks andmebaasi need uued read. Kas importida fail koos nendega?</source>
-        <translation>Файл %1 добавил бы в базу данных эти новые строки. Импортировать файл вместе с ними?</translation>
+        <source>Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit“ (üks näit real) või „kuupäev;12345678 1.8.1;12345678 1.8.2“ (üks päev real, igal registril oma veerg). Veergude nimed võivad olla ka inglise või vene keeles.</source>
+        <translation>Подходящий заголовок, например, «tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit» (одно показание в строке) или «kuupäev;12345678 1.8.1;12345678 1.8.2» (один день в строке, у каждого регистра свой столбец). Названия столбцов могут быть и на английском или русском.</translation>
+    </message>
+    <message>
+        <source>tarbimiskoht</source>
+        <translation>место потребления</translation>
+    </message>
+    <message>
+        <source>arvesti number</source>
+        <translation>номер счётчика</translation>
+    </message>
+    <message>
+        <source>näidiku number</source>
+        <translation>номер регистра</translation>
+    </message>
+    <message>
+        <source>näidiku tüüp</source>
+        <translation>тип регистра</translation>
+    </message>
+    <message>
+        <source>kuupäev</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>näit</source>
+        <translation>показание</translation>
+    </message>
+    <message>
+        <source>rea arvesti näidiku „%1“ näidud</source>
+        <translation>показания регистра «%1» счётчика строки</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ näidiku „%2“ näidud</source>
+        <translation>показания счётчика «%1», регистр «%2»</translation>
+    </message>
+    <message>
+        <source>jäetakse välja</source>
+        <translation>пропускается</translation>
+    </message>
+    <message>
+        <source>%1. veerg „%2“: %3</source>
+        <comment>column number, header, meaning</comment>
+        <translation>столбец %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>arvesti „%1“ näidik „%2“</source>
+        <translation>счётчик «%1» регистр «%2»</translation>
+    </message>
+    <message>
+        <source>%1, arvesti „%2“ näidik „%3“</source>
+        <translation>%1, счётчик «%2» регистр «%3»</translation>
+    </message>
+    <message>
+        <source>rida %1: %2, %3: %4</source>
+        <comment>line, where, day, reading</comment>
+        <translation>строка %1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: arvesti „%2“ näidik „%3“</source>
+        <translation>%1: счётчик «%2» регистр «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Impordi CSV</source>
+        <translation>Импорт CSV</translation>
+    </message>
+    <message>
+        <source>Loen faili %1…</source>
+        <translation>Читаю файл %1…</translation>
+    </message>
+    <message>
+        <source>Veerg</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Päis</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Tähendus</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Rida</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Tarbimiskoht</source>
+        <translation>Место потребления</translation>
+    </message>
+    <message>
+        <source>Arvesti</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Näit</source>
+        <translation>Показание</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Kuidas veerud aru saadi:</source>
+        <translation>Как поняты столбцы:</translation>
+    </message>
+    <message>
+        <source>Esimesed näidud, nagu need salvestatakse:</source>
+        <translation>Первые показания в том виде, в каком они будут сохранены:</translation>
+    </message>
+    <message>
+        <source>Failist %1 lisatakse %2, juba olemas %3.</source>
+        <comment>file, readings to add, readings stored already</comment>
+        <translation>Из файла %1 будет добавлено %2, уже есть %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n näitu</source>
+        <translation>
+            <numerusform>%n показание</numerusform>
+            <numerusform>%n показания</numerusform>
+            <numerusform>%n показаний</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>jäetakse välja</source>
+        <translation>пропускается</translation>
+    </message>
+    <message>
+        <source>Need read ei sobi:</source>
+        <translation>Эти строки не подходят:</translation>
+    </message>
+    <message>
+        <source>Importides lisatakse ka need uued read ja näidud:</source>
+        <translation>При импорте добавятся и эти новые строки и показания:</translation>
+    </message>
+    <message>
+        <source>Kõik read sobivad.</source>
+        <translation>Все строки подходят.</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1779,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.</source>
         <translation>Удалить показание %1 (%2)? Расчёты будут пересчитаны.</translation>
-    </message>
-    <message>
-        <source>Uued read</source>
-        <translation>Новые строки</translation>
     </message>
     <message>
         <source>Võta import tagasi…</source>

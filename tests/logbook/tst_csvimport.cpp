@@ -1,7 +1,9 @@
 // Readings brought in from spreadsheet files into a real database file: the
 // household's own sheets in their separators, encodings, dates and decimal
-// marks; files refused whole for one bad line; a file read twice; and an
-// export read into an empty database, which exports the same again.
+// marks, with a row per reading or a row per day, headed in Estonian,
+// English or Russian; files refused whole for one bad line; a file read
+// twice; a preview that stores nothing; and an export read into an empty
+// database, which exports the same again.
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/CsvExport.h"
@@ -57,6 +59,11 @@ private slots:
     void unlikelyReadingsWaitForTheUsersWord();
     void numbersAreReadAsTheFileWritesThem_data();
     void numbersAreReadAsTheFileWritesThem();
+    void bothShapesInThreeLanguages_data();
+    void bothShapesInThreeLanguages();
+    void everyRefusedLineIsListed();
+    void aColumnTheHeaderDoesNotNameTakesTheRegisterChosen();
+    void previewTellsWhatWouldBeStoredAndStoresNothing();
 
 private:
     void fill();
@@ -266,6 +273,19 @@ void CsvImportTest::refusedFilesStoreNothing_data() {
     QTest::newRow("a header without a reading column")
         << QByteArray("arvesti;näidik;kuupäev\n") << 1 << "näit";
     QTest::newRow("an empty file") << QByteArray("\n\n") << 0 << "päis";
+    QTest::newRow("a header in Russian without a display column")
+        << QByteArray("счётчик;дата;показание\nM-10;10.02.2024;1200\n") << 1 << "регистр";
+    QTest::newRow("a row per day without a register's column")
+        << QByteArray("kuupäev;vesi;märkused\n10.02.2024;1200;x\n") << 1 << "12345678 1.8.1";
+    const QByteArray perDay = "kuupäev;M-10 1.8.1;M-10 1.8.2\n10.02.2024;1200;540\n";
+    QTest::newRow("a row per day with a wrong day: said once for its registers")
+        << perDay + "31.02.2024;1300;550\n"
+        << 3 << "31.02.2024";
+    QTest::newRow("a row per day with a reading that is no number")
+        << perDay + "20.02.2024;1300;5x0\n"
+        << 3 << "5x0";
+    QTest::newRow("a row per day naming an unknown meter")
+        << QByteArray("kuupäev;X-99 1.8.1\n10.02.2024;5\n") << 2 << "X-99";
     // What a reader of the file meets before any field: each is named.
     QTest::newRow("UTF-16 with its byte-order mark") << QByteArray("\xFF\xFE"
                                                                    "a\0r\0v\0e\0s\0t\0i\0;\0\n\0",
@@ -431,7 +451,8 @@ void CsvImportTest::aLineFindsItsMeterWhateverFormTheAddressTakes() {
                           "7654321|24h|2026-02-01|15300"}));
 }
 
-// What the file would create is listed, once each at its first line, and
+// What the file would create (points, meters, and displays of stored
+// meters) is listed, once each at its first line, and
 // nothing is stored until the user says yes: then the same file stores it.
 // A new meter at a point stored under another form of its address joins
 // that point.
@@ -441,7 +462,8 @@ void CsvImportTest::newPointsAndMetersWaitForTheUsersWord() {
                             "Uus 1;N-1;24h;01.03.2024;20\n"
                             "Tallinn, Pärnu mnt 5;N-2;24h;01.03.2024;30\n"
                             "Tartu, UUS 1;N-3;24h;01.03.2024;40\n"
-                            "Kuuse 3, Tartu;M-10;1.8.1;10.02.2024;1200\n";
+                            "Kuuse 3, Tartu;M-10;1.8.1;10.02.2024;1200\n"
+                            "Kuuse 3, Tartu;M-10;2.8.0;10.02.2024;3\n";
     const QStringList places = rowsOf(kPlaces);
     const int readings = readingCount();
 
@@ -455,14 +477,15 @@ void CsvImportTest::newPointsAndMetersWaitForTheUsersWord() {
     QCOMPARE(questions, (QStringList{"2: uus tarbimiskoht „Uus 1“",
                                      "2: uus arvesti „N-1“ tarbimiskohas „Uus 1“",
                                      "4: uus arvesti „N-2“ tarbimiskohas „Pärnu mnt 5“",
-                                     "5: uus arvesti „N-3“ tarbimiskohas „Uus 1“"}));
+                                     "5: uus arvesti „N-3“ tarbimiskohas „Uus 1“",
+                                     "7: uus näidik „2.8.0“ arvestil „M-10“"}));
     QCOMPARE(asked.added, 0);
     QCOMPARE(rowsOf(kPlaces), places);
     QCOMPARE(readingCount(), readings);
 
     const CsvImport::Outcome given = import(file, CsvImport::Consent::Given);
     QVERIFY2(given.stored(), qPrintable(reasonsOf(given)));
-    QCOMPARE(given.added, 5);
+    QCOMPARE(given.added, 6);
     QCOMPARE(rowsOf("select c.ADDR, m.METERNR from cp_meters m join cp c on c.ID = m.CP_ID "
                     "where m.METERNR starting with 'N-' order by m.METERNR"),
              (QStringList{"Uus 1|N-1", "Pärnu mnt 5|N-2", "Uus 1|N-3"}));
@@ -472,7 +495,7 @@ void CsvImportTest::newPointsAndMetersWaitForTheUsersWord() {
     const CsvImport::Outcome again = import(file);
     QVERIFY(again.stored());
     QCOMPARE(again.questions.size(), size_t(0));
-    QCOMPARE(again.alreadyStored, 5);
+    QCOMPARE(again.alreadyStored, 6);
 }
 
 // Display 400 has readings 10000 on 01.01.2025 and 14920 on 31.12.2025;
@@ -499,9 +522,10 @@ void CsvImportTest::unlikelyReadingsWaitForTheUsersWord_data() {
     QTest::newRow("before the stored ones: judged by the reading before its day")
         << kHeader + "7654321;1.8.0;01.06.2025;12000\n"
         << 0 << "";
+    // Asked about as a new display, but its drop is not.
     QTest::newRow("a display the file makes is not judged")
         << kHeader + "M-10;2.8.0;10.02.2024;7\nM-10;2.8.0;10.03.2024;5\n"
-        << 0 << "";
+        << 2 << "uus näidik „2.8.0“ arvestil „M-10“";
 }
 
 void CsvImportTest::unlikelyReadingsWaitForTheUsersWord() {
@@ -593,6 +617,128 @@ void CsvImportTest::numbersAreReadAsTheFileWritesThem() {
     QCOMPARE(rowsOf("select READING from readings where MDISPLAY_ID = 100 and "
                     "RDDATE >= '2024-02-01' order by RDDATE"),
              stored);
+}
+
+// A file of each shape, headed as the export and its workbook name the
+// columns in each language, or as a household heads its own sheet. Readings
+// are listed "meter|number|type|day|reading".
+const QString kImported = "select m.METERNR, d.DISPLAYNR, d.MRTYPE, cast(r.RDDATE as date), "
+                          "r.READING from readings r join mdisplay d on d.ID = r.MDISPLAY_ID "
+                          "join cp_meters m on m.ID = d.METER_ID where r.RESERVED1 = 'import' "
+                          "order by m.METERNR, d.ID, r.RDDATE";
+
+void CsvImportTest::bothShapesInThreeLanguages_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("readings");
+
+    const QStringList dayOfM10{"M-10|1.8.1|päev|2024-02-10|1200"};
+    QTest::newRow("a row per reading, Russian, byte-order mark")
+        << QByteArray("\xEF\xBB\xBFСчётчик;Регистр;Дата;Показание\nM-10;1.8.1;10.02.2024;1200\n")
+        << dayOfM10;
+    QTest::newRow("a row per reading, the English workbook's sheet")
+        << QByteArray("consumption point,meter,display,type,date,reading,reading as a number\n"
+                      "\"Kuuse 3, Tartu\",M-10,1.8.1,päev,10.02.2024,1200,1200\n")
+        << dayOfM10;
+    QTest::newRow("a row per reading, the Russian workbook's sheet")
+        << QByteArray("место потребления;счётчик;регистр;тип;дата;показание;показание числом\n"
+                      "Kuuse 3, Tartu;M-10;1.8.1;päev;10.02.2024;1200;1200\n")
+        << dayOfM10;
+    QTest::newRow("a row per day, meter and register in each header, an empty cell")
+        << QByteArray("kuupäev;M-10 1.8.1;M-10 1.8.2\n10.02.2024;1200;540\n11.02.2024;1210;\n")
+        << QStringList{"M-10|1.8.1|päev|2024-02-10|1200", "M-10|1.8.1|päev|2024-02-11|1210",
+                       "M-10|1.8.2|öö|2024-02-10|540"};
+    QTest::newRow("a row per day, English, the meter in a column, registers by type")
+        << QByteArray("Date\tMeter\tpäev\töö\n2024-02-10\tM-10\t1200,5\t540\n")
+        << QStringList{"M-10|1.8.1|päev|2024-02-10|1200,5", "M-10|1.8.2|öö|2024-02-10|540"};
+    QTest::newRow("a row per day, Russian, words around the meter and register")
+        << QByteArray("Дата;Счётчик M-10 регистр 1.8.2\n10.02.2024;540\n")
+        << QStringList{"M-10|1.8.2|öö|2024-02-10|540"};
+    QTest::newRow("a row per day, a total and remarks left out, no byte-order mark")
+        << QByteArray("kuupäev;M-10 päev;M-10 öö;kokku;märkused\n10.02.2024;1200;540;1740;uus\n")
+        << QStringList{"M-10|1.8.1|päev|2024-02-10|1200", "M-10|1.8.2|öö|2024-02-10|540"};
+    QTest::newRow("a row per day with its point: a new meter and display")
+        << QByteArray("tarbimiskoht;kuupäev;N-1 1.8.0\nUus 1;2024-02-10;12\n")
+        << QStringList{"N-1|1.8.0||2024-02-10|12"};
+}
+
+void CsvImportTest::bothShapesInThreeLanguages() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, readings);
+
+    const CsvImport::Outcome outcome = import(file, CsvImport::Consent::Given);
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(outcome.added, int(readings.size()));
+    QCOMPARE(rowsOf(kImported), readings);
+    // Stored, the same file adds nothing.
+    const CsvImport::Outcome again = import(file);
+    QVERIFY2(again.stored(), qPrintable(reasonsOf(again)));
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.alreadyStored, int(readings.size()));
+}
+
+// Every line is checked: the refused ones are listed, each once, in order.
+void CsvImportTest::everyRefusedLineIsListed() {
+    const int before = readingCount();
+    const CsvImport::Outcome outcome = import("kuupäev;M-10 1.8.1;M-10 1.8.2\n"
+                                              "10.02.2024;1200;540\n"
+                                              "1.13.2024;1300;550\n"
+                                              "12.02.2024;12x0;550\n"
+                                              "13.02.2024;1300;550\n"
+                                              "14.02.2024;x;y\n");
+    QCOMPARE(reasonsOf(outcome), QString("3: kuupäev „1.13.2024“ ei ole kujul pp.kk.aaaa ega "
+                                         "aaaa-kk-pp\n"
+                                         "4: näit „12x0“ ei ole arv\n"
+                                         "6: näit „x“ ei ole arv\n"
+                                         "6: näit „y“ ei ole arv"));
+    QCOMPARE(outcome.added, 0);
+    QCOMPARE(readingCount(), before);
+}
+
+void CsvImportTest::aColumnTheHeaderDoesNotNameTakesTheRegisterChosen() {
+    const QByteArray file = "kuupäev;vesi;elekter\n10.02.2024;7;1200\n";
+    QVERIFY(!import(file).refused.empty());
+
+    CsvImport chosen(*m_database, CsvImport::Consent::Ask);
+    chosen.chooseRegisters({{2, {"M-10", "1.8.1"}}});
+    const CsvImport::Outcome outcome = chosen.importBytes(file);
+    QVERIFY2(outcome.stored(), qPrintable(reasonsOf(outcome)));
+    QCOMPARE(outcome.columns.size(), size_t(3));
+    QCOMPARE(outcome.columns[1].meaning, CsvLayout::Meaning::LeftOut);
+    QVERIFY(outcome.columns[2].chosen);
+    QCOMPARE(rowsOf(kImported), QStringList{"M-10|1.8.1|päev|2024-02-10|1200"});
+}
+
+// A preview tells the columns, the first readings and the stored displays,
+// and stores nothing even when nothing needs the user's word.
+void CsvImportTest::previewTellsWhatWouldBeStoredAndStoresNothing() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray lines = "kuupäev;M-10 1.8.1;märkused\n";
+    for (int day = 1; day <= 12; ++day)
+        lines += QString("%1.02.2024;%2;\n").arg(day).arg(1100 + day).toUtf8();
+    file.write(lines);
+    file.close();
+    const int before = readingCount();
+
+    const CsvImport::Outcome outcome = CsvImport(*m_database).preview(path);
+    QVERIFY(outcome.refused.empty());
+    QVERIFY(!outcome.stored());
+    QCOMPARE(outcome.newReadings, 12);
+    QCOMPARE(outcome.columns.size(), size_t(3));
+    QCOMPARE(outcome.columns[1].meaning, CsvLayout::Meaning::Register);
+    QCOMPARE(outcome.columns[1].target.meter, QString("M-10"));
+    QCOMPARE(outcome.columns[2].meaning, CsvLayout::Meaning::LeftOut);
+    QCOMPARE(outcome.firstReadings.size(), CsvImport::kFirstReadings);
+    const CsvImport::FirstReading& first = outcome.firstReadings.front();
+    QCOMPARE(first.line, 2);
+    QCOMPARE(first.address, QString("Kuuse 3, Tartu"));
+    QCOMPARE(first.display, QString("1.8.1 päev"));
+    QCOMPARE(first.day, QDate(2024, 2, 1));
+    QCOMPARE(first.reading, QString("1101"));
+    QCOMPARE(outcome.knownRegisters.size(), size_t(4));
+    QCOMPARE(readingCount(), before);
 }
 
 QTEST_GUILESS_MAIN(CsvImportTest)

@@ -1,12 +1,15 @@
 // `voltiva --import-csv FILE` run as the user would run it, in a home of the
-// test's own: a database made where there was none, the points and meters a
+// test's own: a database made where there was none, how the columns were
+// understood and the first readings shown, the points, meters and displays a
 // file would create listed and stored only with --yes, and so a reading below
 // the stored one, a file read twice, and
 // the exit codes and messages of a refused file (a FIFO and a device among
 // them, which must end at once), a wrong command line and a damaged database.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "logbook/ExportTable.h"
 #include "shell/CsvImportCommand.h"
+#include "shell/Translators.h"
 #include "store/Database.h"
 
 #include <QDir>
@@ -59,6 +62,9 @@ class CsvImportCommandTest : public QObject {
 private slots:
     void createsTheDatabaseAsksAndAddsNothingTheSecondTime();
     void aReadingBelowTheStoredOneIsStoredOnlyWithYes();
+    void aSheetWithARowPerDayIsShownAndStoredOnlyWithYesWhenItMakesRows();
+    void theWorkbooksHeaderInEveryLanguageIsTaken_data();
+    void theWorkbooksHeaderInEveryLanguageIsTaken();
     void failures_data();
     void failures();
 };
@@ -78,18 +84,25 @@ void CsvImportCommandTest::createsTheDatabaseAsksAndAddsNothingTheSecondTime() {
                               " ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad "
                               "sinu nõusolekut. Andmebaasi ei muudetud.",
                           "Kui need on õiged, käivita sama käsk uuesti võtmega --yes."}));
-    QCOMPARE(asked.out, QString());
+    QCOMPARE(asked.out.split('\n').mid(0, 9),
+             (QStringList{"Veerud:", "  1. veerg „tarbimiskoht“: tarbimiskoht",
+                          "  2. veerg „arvesti“: arvesti number",
+                          "  3. veerg „näidik“: näidiku number", "  4. veerg „kuupäev“: kuupäev",
+                          "  5. veerg „näit“: näit", "Esimesed lisatavad näidud:",
+                          "  rida 2: Aia 1, arvesti „M-10“ näidik „24h“, 01.01.2024: 100",
+                          "  rida 3: Aia 1, arvesti „M-10“ näidik „24h“, 01.02.2024: 131,5"}));
     QCOMPARE(stored(home), (QStringList{"reckonings=0"}));
 
     const Run first = voltiva({"--import-csv", file, "--yes"});
     QCOMPARE(first.err, QString());
     QCOMPARE(first.exitCode, int(CsvImportCommand::Stored));
-    QVERIFY2(first.out.startsWith("Failist " + file + " lisati 2 "), qPrintable(first.out));
+    QVERIFY2(first.out.contains("\nFailist " + file + " lisati 2 "), qPrintable(first.out));
     QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
 
     const Run second = voltiva({"--import-csv", file});
     QCOMPARE(second.exitCode, int(CsvImportCommand::Stored));
-    QVERIFY2(second.out.startsWith("Failist " + file + " lisati 0 "), qPrintable(second.out));
+    QVERIFY2(second.out.contains("\nFailist " + file + " lisati 0 "), qPrintable(second.out));
+    QVERIFY2(!second.out.contains("Esimesed"), qPrintable(second.out));
     QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
 }
 
@@ -112,22 +125,98 @@ void CsvImportCommandTest::aReadingBelowTheStoredOneIsStoredOnlyWithYes() {
     QCOMPARE(stored(home), (QStringList{"import=3", "reckonings=2"}));
 }
 
+// A new display of a stored meter needs --yes as a new meter does; readings
+// of stored displays alone are stored without it.
+void CsvImportCommandTest::aSheetWithARowPerDayIsShownAndStoredOnlyWithYesWhenItMakesRows() {
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = written(work, "tarbimiskoht;kuupäev;M-10 1.8.0;märkused\n"
+                                       "Aia 1;01.01.2024;100;\n"
+                                       "Aia 1;01.02.2024;131;uus\n");
+    const Run asked = voltiva({"--import-csv", file});
+    QCOMPARE(asked.exitCode, int(CsvImportCommand::FileRefused));
+    QCOMPARE(asked.out.split('\n').mid(0, 8),
+             (QStringList{"Veerud:", "  1. veerg „tarbimiskoht“: tarbimiskoht",
+                          "  2. veerg „kuupäev“: kuupäev",
+                          "  3. veerg „M-10 1.8.0“: arvesti „M-10“ näidiku „1.8.0“ näidud",
+                          "  4. veerg „märkused“: jäetakse välja", "Esimesed lisatavad näidud:",
+                          "  rida 2: Aia 1, arvesti „M-10“ näidik „1.8.0“, 01.01.2024: 100",
+                          "  rida 3: Aia 1, arvesti „M-10“ näidik „1.8.0“, 01.02.2024: 131"}));
+    QCOMPARE(voltiva({"--import-csv", file, "--yes"}).exitCode, int(CsvImportCommand::Stored));
+
+    const QString newDisplay = written(work, "tarbimiskoht;kuupäev;M-10 1.8.0;M-10 2.8.0\n"
+                                             "Aia 1;01.03.2024;160;5\n");
+    const Run askedAgain = voltiva({"--import-csv", newDisplay});
+    QCOMPARE(askedAgain.exitCode, int(CsvImportCommand::FileRefused));
+    QCOMPARE(askedAgain.err.split('\n').front(),
+             newDisplay + ", rida 2: uus näidik „2.8.0“ arvestil „M-10“");
+    QCOMPARE(stored(home), (QStringList{"import=2", "reckonings=1"}));
+
+    const QString readingsOnly = written(work, "kuupäev;M-10 1.8.0\n01.03.2024;160\n");
+    const Run plain = voltiva({"--import-csv", readingsOnly});
+    QCOMPARE(plain.exitCode, int(CsvImportCommand::Stored));
+    QCOMPARE(stored(home), (QStringList{"import=3", "reckonings=2"}));
+}
+
+void CsvImportCommandTest::theWorkbooksHeaderInEveryLanguageIsTaken_data() {
+    QTest::addColumn<QString>("language");
+    for (const Translators::Language language : Translators::all())
+        QTest::newRow(qPrintable(Translators::code(language))) << Translators::code(language);
+}
+
+// The readings sheet of the workbook, saved as CSV in any of the languages
+// the export writes it in, comes back with every column understood.
+void CsvImportCommandTest::theWorkbooksHeaderInEveryLanguageIsTaken() {
+    QFETCH(QString, language);
+    QStringList header;
+    {
+        const Translators translators(*Translators::fromCode(language));
+        QVERIFY(translators.complete());
+        for (const ExportTable::Column& column : ExportTable::readings().columns())
+            header << ExportTable::translatedName(column);
+    }
+    TempHome home;
+    QTemporaryDir work;
+    const QString file =
+        written(work, header.join(';').toUtf8() + "\nAia 1;M-10;1.8.0;24h;01.01.2024;100;100\n");
+
+    const Run run = voltiva({"--import-csv", file, "--yes"});
+    QCOMPARE(run.exitCode, int(CsvImportCommand::Stored));
+    QCOMPARE(run.out.split('\n').mid(1, 6),
+             (QStringList{"  1. veerg „" + header[0] + "“: tarbimiskoht",
+                          "  2. veerg „" + header[1] + "“: arvesti number",
+                          "  3. veerg „" + header[2] + "“: näidiku number",
+                          "  4. veerg „" + header[3] + "“: näidiku tüüp",
+                          "  5. veerg „" + header[4] + "“: kuupäev",
+                          "  6. veerg „" + header[5] + "“: näit"}));
+    QCOMPARE(stored(home), (QStringList{"import=1", "reckonings=0"}));
+}
+
 void CsvImportCommandTest::failures_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("errors");
+    // The columns are shown once the header is read.
+    QTest::addColumn<bool>("understood");
     const int refused = CsvImportCommand::FileRefused;
     const int commandLine = CsvImportCommand::WrongCommandLine;
     const QString notStored = "Faili SHEET ei imporditud: see ei sobi. Andmebaasi ei muudetud.";
     QTest::newRow("lines refused")
         << "fine" << QStringList{"--import-csv", "SHEET"} << refused
         << QStringList{"SHEET, rida 4: kuupäev „30.02.2024“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp",
-                       "SHEET, rida 5: näit „x“ ei ole arv", notStored};
+                       "SHEET, rida 5: näit „x“ ei ole arv",
+                       "Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;tüüp;kuupäev;näit“ "
+                       "(üks näit real) või „kuupäev;12345678 1.8.1;12345678 1.8.2“ (üks päev "
+                       "real, igal registril oma veerg). Veergude nimed võivad olla ka inglise "
+                       "või vene keeles.",
+                       notStored}
+        << true;
     QTest::newRow("no such file")
         << "fine" << QStringList{"--import-csv", "MISSING"} << refused
         << QStringList{"MISSING: faili ei saa lugeda: No such file or directory",
-                       "Faili MISSING ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+                       "Faili MISSING ei imporditud: see ei sobi. Andmebaasi ei muudetud."}
+        << false;
     // Neither waits for a writer nor reads without end.
     const QString notAFile =
         ": see ei ole tavaline fail: importida saab ainult faile, mitte torusid, seadmeid ega "
@@ -135,22 +224,26 @@ void CsvImportCommandTest::failures_data() {
     QTest::newRow("a FIFO") << "fine" << QStringList{"--import-csv", "FIFO"} << refused
                             << QStringList{"FIFO" + notAFile,
                                            "Faili FIFO ei imporditud: see ei sobi. Andmebaasi ei "
-                                           "muudetud."};
+                                           "muudetud."}
+                            << false;
     QTest::newRow("a device that never ends")
         << "fine" << QStringList{"--import-csv", "/dev/zero"} << refused
         << QStringList{"/dev/zero" + notAFile,
-                       "Faili /dev/zero ei imporditud: see ei sobi. Andmebaasi ei muudetud."};
+                       "Faili /dev/zero ei imporditud: see ei sobi. Andmebaasi ei muudetud."}
+        << false;
     // The rest of the wrong command lines are in tst_commandline.
     QTest::newRow("no file named")
         << "fine" << QStringList{"--import-csv"} << 1
         << QStringList{"voltiva: võtmel --import-csv puudub väärtus: fail",
-                       "Võimalikud võtmed loetleb voltiva --help."};
+                       "Võimalikud võtmed loetleb voltiva --help."}
+        << false;
     QTest::newRow("a word too many")
         << "fine" << QStringList{"--import-csv", "SHEET", "more"} << commandLine
-        << QStringList{"voltiva: üleliigne argument „more“"};
-    QTest::newRow("damaged database") << "damaged" << QStringList{"--import-csv", "SHEET"}
-                                      << int(CsvImportCommand::DatabaseFailed)
-                                      << QStringList{"Andmebaasi viga: faili ei imporditud."};
+        << QStringList{"voltiva: üleliigne argument „more“"} << false;
+    QTest::newRow("damaged database")
+        << "damaged" << QStringList{"--import-csv", "SHEET"}
+        << int(CsvImportCommand::DatabaseFailed)
+        << QStringList{"Andmebaasi viga: faili ei imporditud."} << false;
 }
 
 void CsvImportCommandTest::failures() {
@@ -158,6 +251,7 @@ void CsvImportCommandTest::failures() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, errors);
+    QFETCH(bool, understood);
     TempHome home;
     QTemporaryDir work;
     const QString sheet = written(work, kSheet + "Aia 1;M-10;24h;30.02.2024;140\n"
@@ -184,7 +278,8 @@ void CsvImportCommandTest::failures() {
                                      .replaceInStrings("FIFO", fifo);
     // A failing database adds the engine's own words below the message.
     QCOMPARE(said.mid(0, expected.size()), expected);
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.out.startsWith("Veerud:\n"), understood);
+    QVERIFY(!run.out.contains("lisati"));
     if (database == "fine")
         QCOMPARE(stored(home), (QStringList{"reckonings=0"}));
 }

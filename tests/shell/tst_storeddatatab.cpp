@@ -5,12 +5,14 @@
 #include "TestSupport.h"
 #include "logbook/GridViews.h"
 #include "logbook/Logbook.h"
+#include "readers/RecordKeys.h"
 #include "shell/DatasetTableModel.h"
 #include "shell/StoredDataTab.h"
 #include "store/Database.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -55,14 +58,20 @@ private slots:
     void everyGridHasAHeading();
     void keptSelectionIsSelectedOnceTheRowsCome();
     void importedFileShowsInTheGridsAndTheStatusLine();
-    void sayingNoToTheQuestionStoresNothing();
+    void cancellingThePreviewStoresNothing();
     void refusedFileListsItsLinesAndStoresNothing();
+    void aColumnIsGivenItsRegisterInThePreview();
     void anImportIsTakenBackFromTheListAfterAQuestion();
     void aMeterWithPortalReadingsIsNotRemovedAndTheLineSaysWhy();
 
 private:
     // Says yes to the question the next click asks.
     void answerYes();
+    // The texts of a column of the preview's table.
+    QStringList cellsOf(const char* tableName, int column) const;
+    // The preview of the file, shown once the file was checked.
+    QDialog* previewOf(const QString& file);
+    static QPushButton* confirmOf(QDialog* preview);
     int rowsIn(const QString& table);
     void addCp(int id, const QString& address);
     void addMeter(int id, int cpId, const QString& number);
@@ -483,6 +492,29 @@ QString sheetFile(const QTemporaryDir& folder, const QByteArray& lines) {
 
 } // namespace
 
+QStringList StoredDataTabTest::cellsOf(const char* tableName, int column) const {
+    const auto* table = m_tab->findChild<QTableWidget*>(tableName);
+    QStringList texts;
+    for (int row = 0; table && row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+QDialog* StoredDataTabTest::previewOf(const QString& file) {
+    QSignalSpy previewed(m_logbook.get(), &Logbook::previewed);
+    m_tab->importFrom(file);
+    if (!previewed.wait(TestSupport::kHangGuardMs))
+        return nullptr;
+    auto* preview = m_tab->findChild<QDialog*>("importPreview");
+    return preview && preview->isVisible() ? preview : nullptr;
+}
+
+QPushButton* StoredDataTabTest::confirmOf(QDialog* preview) {
+    return preview->findChild<QPushButton*>("importConfirm");
+}
+
+// Before anything is stored the window shows how the file was understood;
+// importing it then is the user's word for the point and meter it makes.
 void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
@@ -490,17 +522,25 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
     QSignalSpy rowsChanged(m_logbook.get(), &Logbook::rowsChanged);
     QSignalSpy imported(m_logbook.get(), &Logbook::imported);
-    m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QDialog* preview = previewOf(file);
+    QVERIFY(preview);
 
-    // The point and meter are new: the user is asked first.
-    auto* question = m_tab->findChild<QDialog*>("importQuestion");
-    QVERIFY(question && question->isVisible());
-    QCOMPARE(question->findChild<QPlainTextEdit*>()->toPlainText(),
+    QCOMPARE(cellsOf("previewColumns", 1),
+             (QStringList{"tarbimiskoht", "arvesti", "näidik", "kuupäev", "näit"}));
+    QCOMPARE(cellsOf("previewColumns", 2),
+             (QStringList{"tarbimiskoht", "arvesti number", "näidiku number", "kuupäev", "näit"}));
+    QCOMPARE(cellsOf("previewReadings", 0), (QStringList{"2", "3"}));
+    QCOMPARE(cellsOf("previewReadings", 4), (QStringList{"01.01.2024", "01.02.2024"}));
+    QCOMPARE(cellsOf("previewReadings", 5), (QStringList{"100", "131"}));
+    QCOMPARE(preview->findChild<QPlainTextEdit*>("previewFindings")->toPlainText(),
              file + ", rida 2: uus tarbimiskoht „Aia 1“\n" + file +
                  ", rida 2: uus arvesti „M-1“ tarbimiskohas „Aia 1“");
+    QCOMPARE(preview->findChild<QLabel*>("previewSummary")->text(),
+             "Failist " + file + " lisatakse 2 näitu, juba olemas 0 näitu.");
     QCOMPARE(rowsChanged.size(), 0);
-    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
+    QCOMPARE(rowsIn("cp"), 0);
+    QVERIFY(confirmOf(preview)->isEnabled());
+    confirmOf(preview)->click();
     QVERIFY(imported.wait(TestSupport::kHangGuardMs));
     QCOMPARE(rowsChanged.size(), 1);
     // The window reads the views again on rowsChanged.
@@ -518,45 +558,79 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     QVERIFY(!m_tab->findChild<QDialog*>("importRefusals"));
 }
 
-void StoredDataTabTest::sayingNoToTheQuestionStoresNothing() {
+void StoredDataTabTest::cancellingThePreviewStoresNothing() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n");
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
-    m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
-    auto* question = m_tab->findChild<QDialog*>("importQuestion");
-    QVERIFY(question);
+    QDialog* preview = previewOf(file);
+    QVERIFY(preview);
     QTRY_VERIFY_WITH_TIMEOUT(!m_logbook->isWorking(), TestSupport::kHangGuardMs);
-    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::No)->click();
+    preview->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
 
-    // No second import was asked for.
+    // No import was asked for.
     QVERIFY(!m_logbook->isWorking());
-    QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
-             "Faili " + file +
-                 " ei imporditud: see lisaks andmebaasi uusi ridu, mis vajavad sinu nõusolekut. "
-                 "Andmebaasi ei muudetud.");
-    QSqlQuery query = m_database->connection().execute("select count(*) from cp");
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toInt(), 0);
+    QCOMPARE(rowsIn("cp"), 0);
+    QCOMPARE(rowsIn("readings"), 0);
 }
 
+// Refused lines are listed each with its number, and a header that is taken.
 void StoredDataTabTest::refusedFileListsItsLinesAndStoresNothing() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
-                                           "Aia 1;M-1;24h;01.13.2024;131\n");
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
-    m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+                                           "Aia 1;M-1;24h;01.13.2024;131\n"
+                                           "Aia 1;M-1;24h;01.03.2024;1x1\n");
+    QDialog* preview = previewOf(file);
+    QVERIFY(preview);
 
-    const auto* dialog = m_tab->findChild<QDialog*>("importRefusals");
-    QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(dialog->findChild<QPlainTextEdit*>()->toPlainText(),
+    const QStringList findings =
+        preview->findChild<QPlainTextEdit*>("previewFindings")->toPlainText().split('\n');
+    QCOMPARE(findings.size(), 3);
+    QCOMPARE(findings[0],
              file + ", rida 3: kuupäev „01.13.2024“ ei ole kujul pp.kk.aaaa ega aaaa-kk-pp");
-    QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
+    QCOMPARE(findings[1], file + ", rida 4: näit „1x1“ ei ole arv");
+    QVERIFY(findings[2].startsWith("Sobiv päis on näiteks „tarbimiskoht;arvesti;näidik;"));
+    QCOMPARE(preview->findChild<QLabel*>("previewSummary")->text(),
              "Faili " + file + " ei imporditud: see ei sobi. Andmebaasi ei muudetud.");
-    QSqlQuery query = m_database->connection().execute("select count(*) from readings");
+    QVERIFY(!confirmOf(preview)->isEnabled());
+    QCOMPARE(rowsIn("readings"), 0);
+}
+
+// A household's sheet with a row per day: a column whose header names no
+// register takes the stored display chosen for it, and the file is checked
+// again before it can be imported.
+void StoredDataTabTest::aColumnIsGivenItsRegisterInThePreview() {
+    addCp(1, "Aia 1");
+    addMeter(10, 1, "M-1");
+    m_database->connection().execute(
+        "insert into mdisplay (id, meter_id, displaynr, mrtype, uniqv) "
+        "values (100, 10, '1.8.0', '24h', :U)",
+        {{"U", uniqueValueOf("1.8.024h")}});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.csv");
+    QFile sheet(path);
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("kuupäev;elekter\n01.01.2024;100\n01.02.2024;131\n");
+    sheet.close();
+    QDialog* preview = previewOf(path);
+    QVERIFY(preview);
+    QVERIFY(!confirmOf(preview)->isEnabled());
+    auto* choice = preview->findChild<QComboBox*>("registerOfColumn2");
+    QVERIFY(choice);
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(1), QString("Aia 1: arvesti „M-1“ näidik „1.8.0 24h“"));
+
+    QSignalSpy previewed(m_logbook.get(), &Logbook::previewed);
+    choice->setCurrentIndex(1);
+    QVERIFY(previewed.wait(TestSupport::kHangGuardMs));
+    QCOMPARE(cellsOf("previewColumns", 1), (QStringList{"kuupäev", "elekter"}));
+    QCOMPARE(cellsOf("previewReadings", 5), (QStringList{"100", "131"}));
+    QVERIFY(confirmOf(preview)->isEnabled());
+    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    confirmOf(preview)->click();
+    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QSqlQuery query = m_database->connection().execute(
+        "select count(*) from readings where MDISPLAY_ID = 100 and RESERVED1 = 'import'");
     QVERIFY(query.next());
-    QCOMPARE(query.value(0).toInt(), 0);
+    QCOMPARE(query.value(0).toInt(), 2);
 }
 
 int StoredDataTabTest::rowsIn(const QString& table) {
@@ -576,12 +650,9 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     const QString file = sheetFile(folder, "Kase 2;M-20;24h;01.01.2024;100\n"
                                            "Kase 2;M-20;24h;01.02.2024;131\n");
     QSignalSpy imported(m_logbook.get(), &Logbook::imported);
-    m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
-    // The point and meter are new: yes to the question, and it is stored.
-    auto* question = m_tab->findChild<QDialog*>("importQuestion");
-    QVERIFY(question);
-    question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
+    QDialog* preview = previewOf(file);
+    QVERIFY(preview);
+    confirmOf(preview)->click();
     QVERIFY(imported.wait(TestSupport::kHangGuardMs));
 
     const auto takeBack = [this] {
