@@ -319,13 +319,16 @@ void Logbook::completeReckonings() {
 
 // Every page asked for is answered by pageStored, also when the database
 // could not be reached at all.
-void Logbook::storePage(const QString& address, const QString& markup) {
+void Logbook::storePage(const QString& address, const QString& markup,
+                        const QDate& expectReadingsOn) {
     const std::optional<PageLog::Page> page = PageLog::recognise(address);
     if (!page)
         return;
     request(
         Work::Storing,
-        [this, address, markup](Database& database) { storeOnWorker(database, address, markup); },
+        [this, address, markup, expectReadingsOn](Database& database) {
+            storeOnWorker(database, address, markup, expectReadingsOn);
+        },
         [this, page](const QString& failure) {
             StoreResult result;
             const StoreFailure::Failure said = StoreFailure::ofEngineText(failure);
@@ -338,7 +341,8 @@ void Logbook::storePage(const QString& address, const QString& markup) {
 // blocks are committed together at the end. When the database is lost half
 // way, the items left are not tried and what the page wrote is not stored:
 // the next visit stores it.
-void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup) {
+void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup,
+                            const QDate& expectReadingsOn) {
     if (!m_pageLog)
         m_pageLog.emplace(database);
     std::optional<PageLog::Job> job = m_pageLog->start(address, markup);
@@ -363,6 +367,21 @@ void Logbook::storeOnWorker(Database& database, const QString& address, const QS
             emit reckoningsChanged({});
         emit pageStored(outcome);
     });
+    if (expectReadingsOn.isValid() && job->page() == PageLog::Page::Readings && !m_writerLost)
+        expectOnWorker(database, job->meterBlocks(), expectReadingsOn);
+}
+
+// After the page's outcome: a failure here is not the page's.
+void Logbook::expectOnWorker(Database& database, const std::vector<MeterBlock>& blocks,
+                             const QDate& day) {
+    try {
+        std::vector<MeterExpectations::Display> displays =
+            MeterExpectations::ofBlocks(database.connection(), blocks, day);
+        toWindow([this, displays = std::move(displays)] { emit readingsExpected(displays); });
+    } catch (const DatabaseError& error) {
+        if (!error.isStop())
+            toWindow([this, text = error.message()] { emit failed(text); });
+    }
 }
 
 void Logbook::addTariff(const TariffPeriod& tariff) {

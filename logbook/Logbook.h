@@ -122,8 +122,11 @@ public:
     // reckoningsChanged() after).
     void prepare(Database::MissingOnServer missing = Database::MissingOnServer::Refuse);
     // Stores the page if its address names one of the portal's pages:
-    // pageStored() when it is done, whatever the outcome.
-    void storePage(const QString& address, const QString& markup);
+    // pageStored() when it is done, whatever the outcome. With a day, a
+    // meter-reading page stored is followed by readingsExpected() for its
+    // meters, from the same reading of the page.
+    void storePage(const QString& address, const QString& markup,
+                   const QDate& expectReadingsOn = {});
     // A price added, changed or ended, with every reckoning's cost brought in
     // step: tariffWritten() with the problem found, or none.
     void addTariff(const TariffPeriod& tariff);
@@ -329,7 +332,11 @@ private:
     void completeReckonings();
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
-    void storeOnWorker(Database& database, const QString& address, const QString& markup);
+    void storeOnWorker(Database& database, const QString& address, const QString& markup,
+                       const QDate& expectReadingsOn);
+    // readingsExpected() for the meters of the blocks; a failure is announced.
+    void expectOnWorker(Database& database, const std::vector<MeterBlock>& blocks,
+                        const QDate& day);
     // For a change that cannot be taken back without a backup: the job runs
     // on the worker after a backup of the database as it is has been made
     // and checked (backupMade()). When that backup fails the job does not
