@@ -79,6 +79,26 @@ QString Logbook::databasePath() const {
     return m_reader->databasePath();
 }
 
+namespace {
+
+// The connection's statements give way to other work while this lives.
+class GivingWay {
+public:
+    GivingWay(DatabaseConnection& connection, bool active, std::function<bool()> wanted)
+        : m_connection(connection) {
+        if (active)
+            m_connection.giveWayWhen(std::move(wanted));
+    }
+    ~GivingWay() { m_connection.giveWayWhen({}); }
+    GivingWay(const GivingWay&) = delete;
+    GivingWay& operator=(const GivingWay&) = delete;
+
+private:
+    DatabaseConnection& m_connection;
+};
+
+} // namespace
+
 void Logbook::toWindow(std::function<void()> call) {
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
@@ -150,20 +170,14 @@ void Logbook::runBackgroundTurn() {
         postBackgroundTurn();
         return;
     }
-    Background& current = m_background.front();
-    const bool first = !current.started;
-    current.started = true;
-    bool more = false;
-    const std::optional<QString> failure = runOnWorker(
-        current.work, [&current, &more](Database& database) { more = current.step(database); },
-        first);
+    const StepOutcome step = runStep(m_background.front());
     if (m_stop.requested())
         return;
-    if (!failure && more) {
+    if (step.gaveWay || (!step.failure && step.more)) {
         postBackgroundTurn();
         return;
     }
-    toWindow([this, failure, done = std::move(m_background.front())] {
+    toWindow([this, failure = step.failure, done = std::move(m_background.front())] {
         if (failure)
             emit failed(*failure);
         else
@@ -175,6 +189,32 @@ void Logbook::runBackgroundTurn() {
     m_background.pop_front();
     if (!m_background.empty())
         postBackgroundTurn();
+}
+
+// A reckoning step in progress gives way to a request made meanwhile: its
+// transaction is rolled back at its next statement and the same step is
+// done again after the request, so that nothing of it is lost or done twice.
+Logbook::StepOutcome Logbook::runStep(Background& background) {
+    const bool first = !background.started;
+    background.started = true;
+    const bool mayGiveWay = background.reckons && background.timesGivenWay < kMostTimesGivenWay;
+    StepOutcome outcome;
+    outcome.failure = runOnWorker(
+        background.work,
+        [this, &background, &outcome, mayGiveWay](Database& database) {
+            GivingWay givingWay(database.connection(), mayGiveWay,
+                                [this] { return m_requestsWaiting > 0; });
+            try {
+                outcome.more = background.step(database);
+            } catch (const DatabaseError& error) {
+                if (!error.gaveWay())
+                    throw;
+                outcome.gaveWay = true;
+            }
+        },
+        first);
+    background.timesGivenWay = outcome.gaveWay ? background.timesGivenWay + 1 : 0;
+    return outcome;
 }
 
 Logbook::Background Logbook::reckoningInSteps(Work work, ReckoningSteps::Scope scope,

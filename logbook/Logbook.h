@@ -286,7 +286,14 @@ private:
         // Requests it answers: more than one once it took another's place.
         int requests = 1;
         bool started = false;
+        // Times in a row the step in progress gave way to a request.
+        int timesGivenWay = 0;
     };
+    // A reckoning step gives way to a request at its next statement, and is
+    // done again whole after it; one that gave way this often runs to its
+    // end, so that requests made one after the other cannot hold it back
+    // for ever.
+    static constexpr int kMostTimesGivenWay = 2;
 
     // Runs the job on the worker after those asked for before it, and before
     // the next step of background work. The job gets the open writing
@@ -303,6 +310,13 @@ private:
     // Runs the next step of background work, unless a request waits: then
     // the turn comes again after it.
     void runBackgroundTurn();
+    struct StepOutcome {
+        std::optional<QString> failure;
+        bool more = false;
+        // Rolled back for a request: the same step comes again.
+        bool gaveWay = false;
+    };
+    StepOutcome runStep(Background& background);
     // Background work that brings the reckonings in step in ReckoningSteps,
     // with `whenDone` after the last step.
     Background reckoningInSteps(Work work, ReckoningSteps::Scope scope,
