@@ -309,7 +309,8 @@ void firstVisitOf20Meters(benchmark::State& state, bool once) {
                               logbook.storePage(kCountAddress, page);
                               logbook.expectReadings(page, QDate::currentDate());
                           },
-                          [&] { return stored && !logbook.isWorking(); }));
+                          // The backup that a change makes due comes after.
+                          [&] { return stored && expected == (once ? 1 : 2); }));
         state.counters["expected_answers"] = expected;
         if (!stored || expected == 0)
             state.SkipWithError("the page was not stored or nothing was expected");

@@ -53,7 +53,8 @@ class Settings;
 // undone, pricing every reckoning anew after a price change, the backup made
 // when one is due) runs there too, in steps that each leave the history
 // whole, and steps aside between two steps for any request the household
-// makes meanwhile. The window's thread owns a reading one for the grids,
+// makes meanwhile; a reckoning step in hand is rolled back for it and done
+// again after. The window's thread owns a reading one for the grids,
 // which read a page of rows at a time and never wait on anything longer.
 //
 // Requests return at once; what they did comes back as signals on the
