@@ -275,6 +275,68 @@ BENCHMARK(BM_WindowStall_FirstStartAfterUpgrade_1000000Readings)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The first visit of the 20 meters' page on a history of `readings`, as the
+// window makes it: from the request until the page is stored, the grids read
+// again and the readings expected today are known. `once` reads the page a
+// single time for all of it; otherwise as the window once did, asking for
+// the expected readings before the store and again after the rows changed.
+void firstVisitOf20Meters(benchmark::State& state, bool once) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        HistoryDatabase history(static_cast<int>(state.range(0)));
+        Logbook logbook(history.home().settings());
+        if (!prepare(logbook)) {
+            state.SkipWithError("the database was not prepared");
+            return;
+        }
+        const QString page = HistoryDatabase::newReadingsPage(0);
+        int expected = 0;
+        bool stored = false;
+        QObject::connect(&logbook, &Logbook::readingsExpected, [&] { ++expected; });
+        QObject::connect(&logbook, &Logbook::pageStored, [&] { stored = true; });
+        QObject::connect(&logbook, &Logbook::rowsChanged, [&] {
+            logbook.reloadViews();
+            if (!once)
+                logbook.expectReadings(page, QDate::currentDate());
+        });
+        state.ResumeTiming();
+        report(state, watchUntil(
+                          [&] {
+                              if (once) {
+                                  logbook.storePage(kCountAddress, page, QDate::currentDate());
+                                  return;
+                              }
+                              logbook.storePage(kCountAddress, page);
+                              logbook.expectReadings(page, QDate::currentDate());
+                          },
+                          // The backup that a change makes due comes after.
+                          [&] { return stored && expected == (once ? 1 : 2); }));
+        state.counters["expected_answers"] = expected;
+        if (!stored || expected == 0)
+            state.SkipWithError("the page was not stored or nothing was expected");
+    }
+}
+
+void BM_FirstVisitOf20Meters(benchmark::State& state) {
+    firstVisitOf20Meters(state, true);
+}
+BENCHMARK(BM_FirstVisitOf20Meters)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_FirstVisitOf20Meters_ReadThreeTimes(benchmark::State& state) {
+    firstVisitOf20Meters(state, false);
+}
+BENCHMARK(BM_FirstVisitOf20Meters_ReadThreeTimes)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // A file an earlier version filled up to `readings`: the page of the 20
 // meters, visited while their reckonings are being completed. How long the
 // household waits from the request to its 20 blocks committed, and whether

@@ -79,6 +79,26 @@ QString Logbook::databasePath() const {
     return m_reader->databasePath();
 }
 
+namespace {
+
+// The connection's statements give way to other work while this lives.
+class GivingWay {
+public:
+    GivingWay(DatabaseConnection& connection, bool active, std::function<bool()> wanted)
+        : m_connection(connection) {
+        if (active)
+            m_connection.giveWayWhen(std::move(wanted));
+    }
+    ~GivingWay() { m_connection.giveWayWhen({}); }
+    GivingWay(const GivingWay&) = delete;
+    GivingWay& operator=(const GivingWay&) = delete;
+
+private:
+    DatabaseConnection& m_connection;
+};
+
+} // namespace
+
 void Logbook::toWindow(std::function<void()> call) {
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
@@ -150,20 +170,14 @@ void Logbook::runBackgroundTurn() {
         postBackgroundTurn();
         return;
     }
-    Background& current = m_background.front();
-    const bool first = !current.started;
-    current.started = true;
-    bool more = false;
-    const std::optional<QString> failure = runOnWorker(
-        current.work, [&current, &more](Database& database) { more = current.step(database); },
-        first);
+    const StepOutcome step = runStep(m_background.front());
     if (m_stop.requested())
         return;
-    if (!failure && more) {
+    if (step.gaveWay || (!step.failure && step.more)) {
         postBackgroundTurn();
         return;
     }
-    toWindow([this, failure, done = std::move(m_background.front())] {
+    toWindow([this, failure = step.failure, done = std::move(m_background.front())] {
         if (failure)
             emit failed(*failure);
         else
@@ -175,6 +189,32 @@ void Logbook::runBackgroundTurn() {
     m_background.pop_front();
     if (!m_background.empty())
         postBackgroundTurn();
+}
+
+// A reckoning step in progress gives way to a request made meanwhile: its
+// transaction is rolled back at its next statement and the same step is
+// done again after the request, so that nothing of it is lost or done twice.
+Logbook::StepOutcome Logbook::runStep(Background& background) {
+    const bool first = !background.started;
+    background.started = true;
+    const bool mayGiveWay = background.reckons && background.timesGivenWay < kMostTimesGivenWay;
+    StepOutcome outcome;
+    outcome.failure = runOnWorker(
+        background.work,
+        [this, &background, &outcome, mayGiveWay](Database& database) {
+            GivingWay givingWay(database.connection(), mayGiveWay,
+                                [this] { return m_requestsWaiting > 0; });
+            try {
+                outcome.more = background.step(database);
+            } catch (const DatabaseError& error) {
+                if (!error.gaveWay())
+                    throw;
+                outcome.gaveWay = true;
+            }
+        },
+        first);
+    background.timesGivenWay = outcome.gaveWay ? background.timesGivenWay + 1 : 0;
+    return outcome;
 }
 
 Logbook::Background Logbook::reckoningInSteps(Work work, ReckoningSteps::Scope scope,
@@ -319,13 +359,16 @@ void Logbook::completeReckonings() {
 
 // Every page asked for is answered by pageStored, also when the database
 // could not be reached at all.
-void Logbook::storePage(const QString& address, const QString& markup) {
+void Logbook::storePage(const QString& address, const QString& markup,
+                        const QDate& expectReadingsOn) {
     const std::optional<PageLog::Page> page = PageLog::recognise(address);
     if (!page)
         return;
     request(
         Work::Storing,
-        [this, address, markup](Database& database) { storeOnWorker(database, address, markup); },
+        [this, address, markup, expectReadingsOn](Database& database) {
+            storeOnWorker(database, address, markup, expectReadingsOn);
+        },
         [this, page](const QString& failure) {
             StoreResult result;
             const StoreFailure::Failure said = StoreFailure::ofEngineText(failure);
@@ -338,7 +381,8 @@ void Logbook::storePage(const QString& address, const QString& markup) {
 // blocks are committed together at the end. When the database is lost half
 // way, the items left are not tried and what the page wrote is not stored:
 // the next visit stores it.
-void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup) {
+void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup,
+                            const QDate& expectReadingsOn) {
     if (!m_pageLog)
         m_pageLog.emplace(database);
     std::optional<PageLog::Job> job = m_pageLog->start(address, markup);
@@ -363,6 +407,21 @@ void Logbook::storeOnWorker(Database& database, const QString& address, const QS
             emit reckoningsChanged({});
         emit pageStored(outcome);
     });
+    if (expectReadingsOn.isValid() && job->page() == PageLog::Page::Readings && !m_writerLost)
+        expectOnWorker(database, job->meterBlocks(), expectReadingsOn);
+}
+
+// After the page's outcome: a failure here is not the page's.
+void Logbook::expectOnWorker(Database& database, const std::vector<MeterBlock>& blocks,
+                             const QDate& day) {
+    try {
+        std::vector<MeterExpectations::Display> displays =
+            MeterExpectations::ofBlocks(database.connection(), blocks, day);
+        toWindow([this, displays = std::move(displays)] { emit readingsExpected(displays); });
+    } catch (const DatabaseError& error) {
+        if (!error.isStop())
+            toWindow([this, text = error.message()] { emit failed(text); });
+    }
 }
 
 void Logbook::addTariff(const TariffPeriod& tariff) {

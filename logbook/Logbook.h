@@ -53,7 +53,8 @@ class Settings;
 // undone, pricing every reckoning anew after a price change, the backup made
 // when one is due) runs there too, in steps that each leave the history
 // whole, and steps aside between two steps for any request the household
-// makes meanwhile. The window's thread owns a reading one for the grids,
+// makes meanwhile; a reckoning step in hand is rolled back for it and done
+// again after. The window's thread owns a reading one for the grids,
 // which read a page of rows at a time and never wait on anything longer.
 //
 // Requests return at once; what they did comes back as signals on the
@@ -122,8 +123,11 @@ public:
     // reckoningsChanged() after).
     void prepare(Database::MissingOnServer missing = Database::MissingOnServer::Refuse);
     // Stores the page if its address names one of the portal's pages:
-    // pageStored() when it is done, whatever the outcome.
-    void storePage(const QString& address, const QString& markup);
+    // pageStored() when it is done, whatever the outcome. With a day, a
+    // meter-reading page stored is followed by readingsExpected() for its
+    // meters, from the same reading of the page.
+    void storePage(const QString& address, const QString& markup,
+                   const QDate& expectReadingsOn = {});
     // A price added, changed or ended, with every reckoning's cost brought in
     // step: tariffWritten() with the problem found, or none.
     void addTariff(const TariffPeriod& tariff);
@@ -288,7 +292,14 @@ private:
         // Requests it answers: more than one once it took another's place.
         int requests = 1;
         bool started = false;
+        // Times in a row the step in progress gave way to a request.
+        int timesGivenWay = 0;
     };
+    // A reckoning step gives way to a request at its next statement, and is
+    // done again whole after it; one that gave way this often runs to its
+    // end, so that requests made one after the other cannot hold it back
+    // for ever.
+    static constexpr int kMostTimesGivenWay = 2;
 
     // Runs the job on the worker after those asked for before it, and before
     // the next step of background work. The job gets the open writing
@@ -305,6 +316,13 @@ private:
     // Runs the next step of background work, unless a request waits: then
     // the turn comes again after it.
     void runBackgroundTurn();
+    struct StepOutcome {
+        std::optional<QString> failure;
+        bool more = false;
+        // Rolled back for a request: the same step comes again.
+        bool gaveWay = false;
+    };
+    StepOutcome runStep(Background& background);
     // Background work that brings the reckonings in step in ReckoningSteps,
     // with `whenDone` after the last step.
     Background reckoningInSteps(Work work, ReckoningSteps::Scope scope,
@@ -334,7 +352,11 @@ private:
     void completeReckonings();
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
-    void storeOnWorker(Database& database, const QString& address, const QString& markup);
+    void storeOnWorker(Database& database, const QString& address, const QString& markup,
+                       const QDate& expectReadingsOn);
+    // readingsExpected() for the meters of the blocks; a failure is announced.
+    void expectOnWorker(Database& database, const std::vector<MeterBlock>& blocks,
+                        const QDate& day);
     // For a change that cannot be taken back without a backup: the job runs
     // on the worker after a backup of the database as it is has been made
     // and checked (backupMade()). When that backup fails the job does not

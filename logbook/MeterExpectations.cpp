@@ -66,9 +66,14 @@ namespace MeterExpectations {
 
 std::vector<Display> ofPage(DatabaseConnection& connection, const QString& markup,
                             const QDate& day) {
+    return ofBlocks(connection, ReadingsPageReader::readMeterBlocks(markup), day);
+}
+
+std::vector<Display> ofBlocks(DatabaseConnection& connection, const std::vector<MeterBlock>& blocks,
+                              const QDate& day) {
     std::vector<Display> displays;
     QStringList seen;
-    for (const MeterBlock& block : ReadingsPageReader::readMeterBlocks(markup)) {
+    for (const MeterBlock& block : blocks) {
         const QString number = trimBlanks(block.meterNumber);
         if (number.isEmpty() || seen.contains(number))
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpectedReading.h"
+#include "readers/MeterBlock.h"
 
 #include <QDate>
 #include <QString>
@@ -25,5 +26,8 @@ struct Display {
 
 std::vector<Display> ofPage(DatabaseConnection& connection, const QString& markup,
                             const QDate& day);
+// The same for the meter blocks of a page already read.
+std::vector<Display> ofBlocks(DatabaseConnection& connection, const std::vector<MeterBlock>& blocks,
+                              const QDate& day);
 
 } // namespace MeterExpectations

@@ -40,6 +40,8 @@ public:
         // next start.
         void finish();
         Outcome outcome() const { return {m_page, m_result}; }
+        // The meter blocks the page was read into; none on the agreement page.
+        const std::vector<MeterBlock>& meterBlocks() const { return m_blocks; }
 
     private:
         friend class PageLog;

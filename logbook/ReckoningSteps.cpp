@@ -26,6 +26,9 @@ bool ReckoningSteps::next() {
     case Stage::EveryPoint:
         storeEveryPoint();
         break;
+    case Stage::ReckonAhead:
+        reckonAhead();
+        break;
     case Stage::PointsOutOfDate:
         storePointsOutOfDate();
         break;
@@ -45,10 +48,12 @@ void ReckoningSteps::survey() {
         if (unreckoned) {
             if (!unreckoned->empty()) {
                 TransactionGuard transaction(m_connection);
-                add(ReckoningLog(m_connection).refreshDisplays(*unreckoned));
+                const ReckoningLog::Written written =
+                    ReckoningLog(m_connection).refreshDisplays(*unreckoned);
                 transaction.commit();
+                add(written);
             }
-            m_stage = Stage::PointsOutOfDate;
+            m_stage = Stage::ReckonAhead;
             return;
         }
     }
@@ -57,6 +62,8 @@ void ReckoningSteps::survey() {
     m_stage = m_displays.empty() ? Stage::EveryPoint : Stage::Displays;
 }
 
+// A step is done only once its transaction is committed: one that gave way
+// half way, rolled back, is done again whole by the next call.
 void ReckoningSteps::reckonNextDisplay() {
     TransactionGuard transaction(m_connection);
     const ReckoningLog::Reckoned reckoned =
@@ -76,34 +83,41 @@ void ReckoningSteps::storeEveryPoint() {
     // Readings stored meanwhile, by a page between two steps, stay above
     // the mark: the display of one may have been done before it came, and
     // the next start looks at them again.
-    add(ReckoningLog(m_connection)
-            .finishEveryDisplay(std::min(m_highestReadingId, m_readingsAtStart)));
+    const ReckoningLog::Written written =
+        ReckoningLog(m_connection)
+            .finishEveryDisplay(std::min(m_highestReadingId, m_readingsAtStart));
     transaction.commit();
-    m_stage = m_scope == Scope::OutOfStepAtStart ? Stage::PointsOutOfDate : Stage::Done;
+    add(written);
+    m_stage = m_scope == Scope::OutOfStepAtStart ? Stage::ReckonAhead : Stage::Done;
+}
+
+// A reckoning marked as ending after the day it was reckoned on takes the
+// days that have come since.
+void ReckoningSteps::reckonAhead() {
+    TransactionGuard transaction(m_connection);
+    const ReckoningLog::Written written =
+        ReckoningLog(m_connection)
+            .reckonAhead(ReckoningStartCheck(m_connection).displaysReckonedAhead());
+    transaction.commit();
+    add(written);
+    m_stage = Stage::PointsOutOfDate;
 }
 
 // Points added since, and those last calculated on another day.
 void ReckoningSteps::storePointsOutOfDate() {
-    m_stage = Stage::Done;
-    ReckoningStartCheck check(m_connection);
-    // A reckoning marked as ending after the day it was reckoned on takes
-    // the days that have come since.
-    {
+    std::vector<int> points = ReckoningStartCheck(m_connection).pointsOutOfDate();
+    if (!points.empty()) {
+        std::sort(points.begin(), points.end());
+        points.erase(std::unique(points.begin(), points.end()), points.end());
         TransactionGuard transaction(m_connection);
-        add(ReckoningLog(m_connection).reckonAhead(check.displaysReckonedAhead()));
+        // An IN list holds at most 1500 values; so many points are simply all of them.
+        PointConsumption(m_connection)
+            .store(points.size() > ReckoningLog::kMostAlong ? std::nullopt : std::optional(points),
+                   0);
         transaction.commit();
+        m_pointsWritten = true;
     }
-    std::vector<int> points = check.pointsOutOfDate();
-    if (points.empty())
-        return;
-    std::sort(points.begin(), points.end());
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    TransactionGuard transaction(m_connection);
-    // An IN list holds at most 1500 values; so many points are simply all of them.
-    PointConsumption(m_connection)
-        .store(points.size() > ReckoningLog::kMostAlong ? std::nullopt : std::optional(points), 0);
-    transaction.commit();
-    m_pointsWritten = true;
+    m_stage = Stage::Done;
 }
 
 void ReckoningSteps::add(const ReckoningLog::Written& written) {

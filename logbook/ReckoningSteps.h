@@ -26,17 +26,20 @@ public:
     ReckoningSteps(DatabaseConnection& connection, Scope scope,
                    ReckoningLog::Progress progress = {});
 
-    // Does the next step; false once nothing is left to do.
+    // Does the next step; false once nothing is left to do. A step that
+    // raised (a failure, a stop, giving way) is rolled back and is the next
+    // one again.
     bool next();
     // What the steps done so far wrote.
     const ReckoningLog::Written& written() const { return m_written; }
     bool wroteAnything() const;
 
 private:
-    enum class Stage { Survey, Displays, EveryPoint, PointsOutOfDate, Done };
+    enum class Stage { Survey, Displays, EveryPoint, ReckonAhead, PointsOutOfDate, Done };
     void survey();
     void reckonNextDisplay();
     void storeEveryPoint();
+    void reckonAhead();
     void storePointsOutOfDate();
     void add(const ReckoningLog::Written& written);
 

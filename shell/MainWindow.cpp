@@ -176,7 +176,8 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::rowsChanged, this, [this] {
         m_logbook->reloadViews();
         m_reminder->datesChanged();
-        expectReadingsAgain();
+        if (!m_expectedWithStore)
+            expectReadingsAgain();
     });
     connect(&logbook, &Logbook::busy, this, &MainWindow::showWork);
     connect(&logbook, &Logbook::idle, this, &MainWindow::endWork);
@@ -457,7 +458,13 @@ void MainWindow::storePage(const QString& address, const QString& markup) {
     m_storingAddress = address;
     m_storing = true;
     m_monitor->holdCapture();
-    m_logbook->storePage(address, markup);
+    // A meter-reading page not seen before is read once, for what it stores
+    // and for what its meters should read today.
+    m_expectedWithStore =
+        PageLog::recognise(address) == PageLog::Page::Readings && markup != m_expectedMarkup;
+    if (m_expectedWithStore)
+        m_expectedMarkup = markup;
+    m_logbook->storePage(address, markup, m_expectedWithStore ? QDate::currentDate() : QDate());
 }
 
 void MainWindow::expectReadings(const QString& address, const QString& markup) {
@@ -484,6 +491,10 @@ void MainWindow::expectReadingsAgain() {
 // status line.
 void MainWindow::finishStoring(const PageLog::Outcome& outcome) {
     m_storing = false;
+    // What a failed page did not answer is asked for again at the next one.
+    if (m_expectedWithStore && outcome.result.failed())
+        m_expectedMarkup.clear();
+    m_expectedWithStore = false;
     m_monitor->endHeldCapture();
     m_portalTab->showStatus(statusOf(outcome));
     if (!outcome.result.failure) {

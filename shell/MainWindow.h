@@ -106,6 +106,8 @@ private:
     PageMonitor* m_monitor = nullptr;
     ReadingReminder* m_reminder = nullptr;
     QString m_expectedMarkup; // of the meter-reading page last asked about
+    // The page being stored answers what is expected of its meters.
+    bool m_expectedWithStore = false;
     Logbook* m_logbook = nullptr;
     QWidget* m_workStatus = nullptr;
     QLabel* m_workText = nullptr;

@@ -246,7 +246,7 @@ bool DatabaseConnection::isOpen() const {
 }
 
 void DatabaseConnection::startTransaction() {
-    refuseWhenStopped(QStringLiteral("start transaction"));
+    refuseToRun(QStringLiteral("start transaction"));
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (m_inTransaction)
         fail(SqlTrace::Category::Transaction, QStringLiteral("start transaction"),
@@ -308,7 +308,7 @@ int DatabaseConnection::executeCounting(const QString& sql, const QVariantMap& p
 }
 
 QSqlQuery DatabaseConnection::run(const QString& sql, const QVariantMap& parameters) {
-    refuseWhenStopped(sql);
+    refuseToRun(sql);
     QSqlQuery query = takePrepared(sql);
     if (!parameters.isEmpty()) {
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
@@ -322,7 +322,7 @@ QSqlQuery DatabaseConnection::run(const QString& sql, const QVariantMap& paramet
 }
 
 void DatabaseConnection::executeDirect(const QString& sql) {
-    refuseWhenStopped(sql);
+    refuseToRun(sql);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     if (!query.exec(sql))
         fail(SqlTrace::Category::Execute, sql, query.lastError());
@@ -330,7 +330,7 @@ void DatabaseConnection::executeDirect(const QString& sql) {
 }
 
 QSqlQuery DatabaseConnection::prepare(const QString& sql) {
-    refuseWhenStopped(sql);
+    refuseToRun(sql);
     return takePrepared(sql);
 }
 
@@ -381,13 +381,22 @@ void DatabaseConnection::rollbackToSavepoint(const QString& name) {
 }
 
 void DatabaseConnection::executePrepared(QSqlQuery& query, const QVariantList& values) {
-    refuseWhenStopped(query.lastQuery());
+    refuseToRun(query.lastQuery());
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(static_cast<int>(i), values[i]);
     m_trace.recordBound(values);
     if (!query.exec())
         fail(SqlTrace::Category::ExecutePrepared, query.lastQuery(), query.lastError());
     m_trace.record(SqlTrace::Category::ExecutePrepared, query.lastQuery());
+}
+
+void DatabaseConnection::refuseToRun(const QString& sql) {
+    refuseWhenStopped(sql);
+    if (!m_giveWay || !m_giveWay())
+        return;
+    m_trace.record(SqlTrace::Category::Other, QStringLiteral("gave way before: ") + sql);
+    throw DatabaseError(QStringLiteral("Other work comes first; this work is done again later."),
+                        DatabaseError::Kind::GaveWay);
 }
 
 void DatabaseConnection::refuseWhenStopped(const QString& sql) {

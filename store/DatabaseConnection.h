@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -81,6 +82,12 @@ public:
     // Raises the DatabaseError of a stop once one is requested: for long work
     // between statements. What names the step that does not run.
     void refuseWhenStopped(const QString& what);
+    // While set: a statement (a commit excepted) that finds `wanted` true
+    // raises a DatabaseError of the kind GaveWay instead of running, so that
+    // work which can be done again later ends at its next statement for
+    // other work, and its transaction is rolled back. Set and asked on the
+    // connection's own thread; an empty function ends it.
+    void giveWayWhen(std::function<bool()> wanted) { m_giveWay = std::move(wanted); }
 
     void startTransaction();
     void commit();
@@ -132,6 +139,8 @@ signals:
     void rolledBackToSavepoint(quint64 transaction);
 
 private:
+    // Raises the DatabaseError of a stop, or of giving way.
+    void refuseToRun(const QString& sql);
     // A statement given back in this transaction, or a new one.
     QSqlQuery takePrepared(const QString& sql);
     QSqlQuery run(const QString& sql, const QVariantMap& parameters);
@@ -151,6 +160,7 @@ private:
     bool m_inTransaction = false;
     quint64 m_transactionNumber = 0;
     StopRequest m_stop;
+    std::function<bool()> m_giveWay;
     QString m_lockedDatabase;
     std::unique_ptr<DatabaseLock> m_lock;
     // Statements of the current transaction not in use, by their text: a

@@ -28,7 +28,7 @@
 // disk not mounted); the message holds the server's words.
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { Failure, Conflict, Stopped, Refused, Missing, Unwritable };
+    enum class Kind { Failure, Conflict, Stopped, Refused, Missing, Unwritable, GaveWay };
 
     explicit DatabaseError(const QString& message, Kind kind = Kind::Failure)
         : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
@@ -40,6 +40,7 @@ public:
     bool isRefusal() const { return m_kind == Kind::Refused; }
     bool isMissing() const { return m_kind == Kind::Missing; }
     bool isUnwritable() const { return m_kind == Kind::Unwritable; }
+    bool gaveWay() const { return m_kind == Kind::GaveWay; }
 
 private:
     QString m_message;

@@ -284,24 +284,27 @@ void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork_data() {
     QTest::newRow("pricing every reckoning anew") << Logbook::Work::Pricing;
 }
 
-// Background work gives way to the household: a page visited while every
-// display is being reckoned is stored before that work ends, the work goes
-// on after it, and every display ends up with all its pairs.
+// Background work gives way to the household: a page visited while a
+// display is being reckoned is stored before that display's step ends (the
+// step is rolled back and done again after the page), the work goes on
+// after it, and every display ends up with all its pairs, each step counted
+// once. The displays hold long histories, so that each step takes a while.
 void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork() {
     QFETCH(Logbook::Work, work);
-    constexpr int kDisplays = 60;
-    constexpr int kDays = 400;
+    constexpr int kDisplays = 4;
+    constexpr int kDays = 4000; // up to the end of 2025: none after today
     m_logbook.reset();
     fillAsAnEarlierVersion(*m_home, kDisplays, kDays);
     m_logbook = std::make_unique<Logbook>(m_home->settings());
     QStringList events;
-    connect(m_logbook.get(), &Logbook::busy, this, [&](Logbook::Work busyWith, int done) {
-        if (busyWith == work && done > 0)
-            events << QStringLiteral("step");
-    });
+    connect(m_logbook.get(), &Logbook::busy, this,
+            [&](Logbook::Work busyWith, int done, int total) {
+                if (busyWith == work && done > 0)
+                    events << QStringLiteral("step %1 of %2").arg(done).arg(total);
+            });
     connect(m_logbook.get(), &Logbook::pageStored, this, [&] { events << QStringLiteral("page"); });
     connect(m_logbook.get(), &Logbook::reckoningsChanged, this,
-            [&] { events << QStringLiteral("reckonings in step"); });
+            [&] { events << QStringLiteral("reckonings changed"); });
     m_logbook->prepare();
     if (work == Logbook::Work::Pricing) {
         QVERIFY(waitUntilIdle());
@@ -310,15 +313,19 @@ void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork() {
                               QDate(2015, 1, 1), QDate(), 0.12});
     }
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
-    while (events.count(QStringLiteral("step")) < 2)
+    while (events.isEmpty())
         QVERIFY(busy.wait(TestSupport::kHangGuardMs));
+    // The worker has gone on to the second display.
     m_logbook->storePage(kCountAddress, pageOfMeters(3, QStringLiteral("05.03.2024")));
     QVERIFY(waitUntilIdle());
 
-    const qsizetype page = events.indexOf(QStringLiteral("page"));
-    QVERIFY2(page >= 0, qPrintable(events.join(u',')));
-    QCOMPARE(events.last(), QStringLiteral("reckonings in step"));
-    QCOMPARE(events.mid(page + 1).count(QStringLiteral("step")) > 0, true);
+    const QString steps = QStringLiteral("step %1 of %2");
+    QStringList expected{steps.arg(1).arg(kDisplays), QStringLiteral("reckonings changed"),
+                         QStringLiteral("page")};
+    for (int done = 2; done <= kDisplays; ++done)
+        expected << steps.arg(done).arg(kDisplays);
+    expected << QStringLiteral("reckonings changed");
+    QCOMPARE(events, expected);
     QCOMPARE(countOf(*m_home, QStringLiteral("simreckoning")), kDisplays * (kDays - 1));
     QCOMPARE(countOf(*m_home, QStringLiteral("readings")), kDisplays * kDays + 3);
 }

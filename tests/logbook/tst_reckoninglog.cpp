@@ -8,6 +8,7 @@
 #include "logbook/ReadingsLog.h"
 #include "logbook/ReckoningLog.h"
 #include "logbook/ReckoningRemarks.h"
+#include "logbook/ReckoningSteps.h"
 #include "logbook/StoredReckonings.h"
 #include "logbook/TariffLog.h"
 #include "readers/ReadingsPageReader.h"
@@ -86,6 +87,7 @@ private slots:
     void priceChangesRepriceEveryReckoning();
     void workEndedHalfWayIsFinishedAtTheNextStart_data();
     void workEndedHalfWayIsFinishedAtTheNextStart();
+    void aStepThatGaveWayIsDoneAgainWhole();
     void refusedPriceWritesNothing();
     void newPriceFromADayEndsOnlyTheCurrentPriceOfItsPackage();
     void changeFromARowThatWasWrittenSinceWritesNothing();
@@ -546,6 +548,45 @@ void ReckoningLogTest::workEndedHalfWayIsFinishedAtTheNextStart() {
     const ReckoningLog::Written again = refreshAll();
     QCOMPARE(again.added + again.updated + again.retired, 0);
     QVERIFY(!log.completeAtStart());
+}
+
+// Each step of the completion gives way at its third statement, as for a
+// request of the household, and is then done again: what it wrote is rolled
+// back, no display is lost or counted twice, and the history ends as an
+// uninterrupted completion leaves it.
+void ReckoningLogTest::aStepThatGaveWayIsDoneAgainWhole() {
+    constexpr int kDays = 700;
+    addMeter(QString(), {"päev", "öö"});
+    addDailyReadings({100, 101}, kDays);
+    DatabaseConnection& connection = m_database->connection();
+    QList<int> progress;
+    ReckoningSteps steps(connection, ReckoningSteps::Scope::OutOfStepAtStart,
+                         [&](int done, int total) { progress << done << total; });
+    int stepsThatGaveWay = 0;
+    bool more = true;
+    while (more) {
+        int statements = 0;
+        connection.giveWayWhen([&statements] { return ++statements == 3; });
+        try {
+            more = steps.next();
+        } catch (const DatabaseError& error) {
+            QVERIFY(error.gaveWay());
+            QVERIFY(!connection.inTransaction());
+            ++stepsThatGaveWay;
+            connection.giveWayWhen({});
+            more = steps.next();
+        }
+    }
+    connection.giveWayWhen({});
+    QVERIFY(stepsThatGaveWay >= 4);
+    QCOMPARE(progress, (QList<int>{1, 2, 2, 2}));
+    const QString pairs = QString::number(kDays - 1);
+    QCOMPARE(rows("select RESERVED1, count(*), count(distinct PRVDATE) from SIMRECKONING "
+                  "group by 1"),
+             (QStringList{"100|" + pairs + "|" + pairs, "101|" + pairs + "|" + pairs}));
+    const ReckoningLog::Written again = refreshAll();
+    QCOMPARE(again.added + again.updated + again.retired, 0);
+    QVERIFY(!ReckoningLog(connection).completeAtStart());
 }
 
 void ReckoningLogTest::refusedPriceWritesNothing() {

@@ -3,6 +3,7 @@
 // meter-reading page, and a reading far outside its range marked in the
 // readings grid.
 #include "ProgramUnderTest.h"
+#include "store/RecordDataset.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ private slots:
     void meterReadingPageShowsTheReadingExpectedToday();
     void aReadingFarOutsideItsRangeIsMarkedInTheGrid();
     void tickingTheBoxWhilePageIsShownExpectsFromItsReadings();
+    void aVisitReadsThePageOnceAndTheGridsOnce();
 };
 
 void ExpectedOnPortalTest::meterReadingPageShowsTheReadingExpectedToday() {
@@ -106,6 +108,46 @@ void ExpectedOnPortalTest::aReadingFarOutsideItsRangeIsMarkedInTheGrid() {
         }
     }
     QCOMPARE(marked, QStringList{QStringLiteral("9000")});
+}
+
+// Everything a visit of the meter-reading page needs comes from one reading
+// of the page: its blocks are stored, and what is expected today follows
+// from them and the readings just stored. Each grid is read again once for
+// the change; the next poll of the same page changes nothing and reads
+// nothing again.
+void ExpectedOnPortalTest::aVisitReadsThePageOnceAndTheGridsOnce() {
+    ProgramUnderTest program;
+    program.writeSetting(QStringLiteral("haslogpermission"), 1);
+    const QString path = QString::fromLatin1(ProgramUnderTest::kCountPath);
+    program.portal.setPage(path, TestSupport::monthlyCountPage(steadyHistory()).toUtf8());
+    QVERIFY(program.start());
+    Logbook& logbook = *program.logbook;
+    std::vector<std::vector<MeterExpectations::Display>> expected;
+    QObject::connect(&logbook, &Logbook::readingsExpected,
+                     [&expected](const auto& displays) { expected.push_back(displays); });
+    QSignalSpy stored(&logbook, &Logbook::pageStored);
+    QSignalSpy points(&logbook.pointsView(), &RecordDataset::rowsReset);
+    QSignalSpy meters(&logbook.metersView(), &RecordDataset::rowsReset);
+    QSignalSpy readings(&logbook.readingsView(), &RecordDataset::rowsReset);
+
+    QVERIFY(program.visit(path));
+    QVERIFY(program.waitUntilIdle());
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(expected.size(), size_t{1});
+    QCOMPARE(expected.front().size(), size_t{1});
+    QCOMPARE(expected.front().front().lastReading, QStringLiteral("1800"));
+    QCOMPARE(points.count(), 1);
+    QCOMPARE(meters.count(), 1);
+    QCOMPARE(readings.count(), 1);
+
+    program.window->pageMonitor().poll();
+    QVERIFY(program.waitForInspection(program.portal.url(path).toString()));
+    QVERIFY(program.waitUntilIdle());
+    QCOMPARE(stored.count(), 2);
+    QCOMPARE(expected.size(), size_t{1});
+    QCOMPARE(points.count(), 1);
+    QCOMPARE(meters.count(), 1);
+    QCOMPARE(readings.count(), 1);
 }
 
 QTEST_MAIN(ExpectedOnPortalTest)
