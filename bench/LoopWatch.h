@@ -17,9 +17,15 @@ struct Watched {
     double longestStallMs = 0;
     double elapsedS = 0;
     double cpuS = 0;
+    // The window thread's own CPU time within its longest stall: near the
+    // stall, the thread was busy; near zero, it waited for a core the
+    // machine's other work held.
+    double stallCpuMs = 0;
 };
 
 double processCpuSeconds();
+// The CPU time of the thread that asks.
+double threadCpuMs();
 // The machine's load over the last minute, as /proc/loadavg gives it.
 double machineLoad();
 // Turns the event loop until done() holds, after start().
