@@ -71,8 +71,12 @@ Watched watchUntil(const std::function<void()>& start, const std::function<bool(
 
 void report(benchmark::State& state, const Watched& watched) {
     state.SetIterationTime(watched.elapsedS);
-    state.counters["stall_ms"] = watched.longestStallMs;
-    state.counters["stall_cpu_ms"] = watched.stallCpuMs;
+    // The longest stall of all iterations, not the last one's.
+    benchmark::Counter& stall = state.counters["stall_ms"];
+    if (watched.longestStallMs >= stall.value) {
+        stall = watched.longestStallMs;
+        state.counters["stall_cpu_ms"] = watched.stallCpuMs;
+    }
     state.counters["cpu_s"] = watched.cpuS;
     state.counters["load"] = machineLoad();
 }

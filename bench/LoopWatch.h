@@ -30,7 +30,8 @@ double threadCpuMs();
 double machineLoad();
 // Turns the event loop until done() holds, after start().
 Watched watchUntil(const std::function<void()>& start, const std::function<bool()>& done);
-// The iteration's elapsed time, and its stall, CPU time and load as counters.
+// The iteration's elapsed time; its CPU time and load as counters, and the
+// longest stall of the iterations so far with the window's CPU time in it.
 void report(benchmark::State& state, const Watched& watched);
 // Prepares the logbook while the loop turns; false when its start failed.
 bool prepare(Logbook& logbook);
