@@ -17,14 +17,21 @@ struct Watched {
     double longestStallMs = 0;
     double elapsedS = 0;
     double cpuS = 0;
+    // The window thread's own CPU time within its longest stall: near the
+    // stall, the thread was busy; near zero, it waited for a core the
+    // machine's other work held.
+    double stallCpuMs = 0;
 };
 
 double processCpuSeconds();
+// The CPU time of the thread that asks.
+double threadCpuMs();
 // The machine's load over the last minute, as /proc/loadavg gives it.
 double machineLoad();
 // Turns the event loop until done() holds, after start().
 Watched watchUntil(const std::function<void()>& start, const std::function<bool()>& done);
-// The iteration's elapsed time, and its stall, CPU time and load as counters.
+// The iteration's elapsed time; its CPU time and load as counters, and the
+// longest stall of the iterations so far with the window's CPU time in it.
 void report(benchmark::State& state, const Watched& watched);
 // Prepares the logbook while the loop turns; false when its start failed.
 bool prepare(Logbook& logbook);

@@ -79,7 +79,10 @@ void BM_HouseholdTab(benchmark::State& state) {
         rows = grid->model()->rowCount();
         // Leaving the view lets go of it: a stall of its own, if any.
         const LoopWatch::Watched left = watchUntil([&] { tab.showMeter(0); }, [] { return true; });
-        watched.longestStallMs = std::max(watched.longestStallMs, left.longestStallMs);
+        if (left.longestStallMs > watched.longestStallMs) {
+            watched.longestStallMs = left.longestStallMs;
+            watched.stallCpuMs = left.stallCpuMs;
+        }
         report(state, watched);
     }
     state.counters["reckonings"] = rows;

@@ -49,11 +49,13 @@ double memoryMiB(const char* field) {
 // whole of it is one stall.
 Watched runOnWindowThread(const std::function<void()>& work) {
     const double cpuBefore = processCpuSeconds();
+    const double threadCpuBefore = LoopWatch::threadCpuMs();
     QElapsedTimer clock;
     clock.start();
     work();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    return {seconds * 1000, seconds, processCpuSeconds() - cpuBefore};
+    return {seconds * 1000, seconds, processCpuSeconds() - cpuBefore,
+            LoopWatch::threadCpuMs() - threadCpuBefore};
 }
 
 TariffPeriod priceOfYear(int iteration) {

@@ -40,6 +40,9 @@ namespace {
 // The item role of the meter choice holding the meter's point.
 constexpr int kPointRole = Qt::UserRole + 1;
 
+// The reckonings whose texts the grid's columns are made wide enough for.
+constexpr int kRowsSized = 100;
+
 QChartView* chartView(const QString& name, const QString& title, QBarCategoryAxis* months,
                       QValueAxis* values, QWidget* parent) {
     auto* chart = new QChart;
@@ -211,6 +214,10 @@ void ConsumptionTab::buildLayout() {
     m_forecast->setWordWrap(true);
     m_reckoningsModel = new ReckoningsModel(this);
     m_reckoningsGrid = Look::valueTable(QStringLiteral("reckoningsGrid"), m_reckoningsModel, panel);
+    // The columns fit the first rows, as many as a tall screen shows: a
+    // household's reckonings can be a million rows, and measuring the texts
+    // of a thousand of them held the window for a good part of its turn.
+    m_reckoningsGrid->horizontalHeader()->setResizeContentsPrecision(kRowsSized);
     m_tariffs = new TariffEditor(panel);
 
     auto* place = new QHBoxLayout;
@@ -374,8 +381,12 @@ void ConsumptionTab::showReckonings(int meterId, const SharedReckonings& reckoni
                                     const ConsumptionFigures& figures) {
     if (meterId != m_meterId)
         return;
+    // A view with no years offers only "every year", which nobody chose:
+    // the next view opens on its latest year, as a first one does. Every
+    // month of decades of history is also a chart the window takes long to
+    // draw.
+    const QVariant chosen = m_figures.years.empty() ? QVariant() : m_period->currentData();
     m_figures = figures;
-    const QVariant chosen = m_period->currentData();
     {
         const QSignalBlocker quiet(m_period);
         m_period->clear();

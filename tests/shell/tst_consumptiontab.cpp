@@ -183,6 +183,8 @@ private slots:
     void newPriceFromADayEndsTheCurrentOneInTheSameStep();
     void followsTheMeterChosenOnTheStoredDataTab();
     void namesTheMeterAndChoosesItWithTheStoredDataTab();
+    void aMeterChosenOnAnEmptyTabOpensOnItsLatestYear_data();
+    void aMeterChosenOnAnEmptyTabOpensOnItsLatestYear();
     void wholeHouseholdSumsEveryMeter();
     void monthsBesideTheYearBeforeAndTheYearsForecast();
     void exportsFromTheTab();
@@ -819,6 +821,34 @@ void ConsumptionTabTest::followsTheMeterChosenOnTheStoredDataTab() {
              (QStringList{"2024", QStringLiteral("kõik aastad")}));
     // No 24h price: nothing to show in the cost chart.
     QCOMPARE(chartsShown(), (QList<bool>{true, false}));
+}
+
+// The tab showing nothing offers only "every year"; a meter or the
+// household chosen then opens on its latest year, as it does when chosen on
+// the other tab, and not on every month it ever had.
+void ConsumptionTabTest::aMeterChosenOnAnEmptyTabOpensOnItsLatestYear_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("household") << 0;
+    QTest::newRow("meter") << 1;
+}
+
+void ConsumptionTabTest::aMeterChosenOnAnEmptyTabOpensOnItsLatestYear() {
+    QFETCH(int, choice);
+    fillFixture(m_program->home);
+    QVERIFY(m_program->start());
+    showTab();
+    QVERIFY(m_program->waitUntilIdle());
+    widget<ConsumptionTab>("fp3")->showMeter(0);
+    QVERIFY(m_program->waitUntilIdle());
+    auto* year = widget<QComboBox>("consumptionYear");
+    QCOMPARE(items(year), QStringList{QStringLiteral("kõik aastad")});
+
+    auto* meter = widget<QComboBox>("consumptionMeter");
+    meter->setCurrentIndex(choice);
+    emit meter->activated(choice);
+    QVERIFY(m_program->waitUntilIdle());
+    QCOMPARE(year->currentText(), QString("2024"));
+    QCOMPARE(categoriesOf(widget<QChartView>("consumptionChart")).size(), 12);
 }
 
 // Either tab's choice shows on both.
