@@ -3,6 +3,7 @@
 #include "store/Schema.h"
 
 #include <QLatin1String>
+#include <QStringView>
 #include <QtGlobal>
 
 // The column names that storing reads and writes, named once by their role.
@@ -137,6 +138,14 @@ constexpr QLatin1String price{"PRICE"};
 // column (0: at every point). The package stays empty.
 constexpr QLatin1String pointId{"RESERVED1"};
 constexpr QLatin1String monthlyFeeType{"kuutasu"};
+// The part of the bill (BillPart's number) and the register a price is for.
+// TARIFF_TYPE keeps what earlier versions price with: the register of a
+// price of the energy, and for a price of any other part a word they know no
+// register by, so that they leave it out.
+constexpr QLatin1String billPart{"BILL_PART"};
+constexpr QLatin1String priceRegister{"PRICE_REGISTER"};
+constexpr QStringView everyRegisterType{u"kõik"};
+constexpr QLatin1String otherPartType{"osa"};
 } // namespace Tariff
 
 // The text columns that storing fills and checks first, each with its table

@@ -27,3 +27,7 @@ std::optional<double> ConsumptionFigures::Year::costChange() const {
     const bool priced = unpricedDays == 0 && before && before->priced;
     return percentChange(priced, cost, before ? before->cost : 0);
 }
+
+double ConsumptionFigures::Month::billTotal() const {
+    return BillParts::toCents(BillParts::sum(partsToCents()));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BillPart.h"
+
 #include <QDate>
 #include <array>
 #include <optional>
@@ -26,7 +28,10 @@ struct ConsumptionFigures {
         std::array<double, 3> kwh{}; // by EnergyKinds::counted
         double cost = 0;             // euros of energy
         double fees = 0;             // euros of fixed monthly fees
-        int days = 0;                // days some register covers
+        // The euros of each part of the bill, its kWh and its fees: together
+        // the cost and the fees.
+        BillParts::Euros parts{};
+        int days = 0; // days some register covers
         bool whole = false;
         bool estimate = false; // kWh from a pair longer than kLongestMeasuredPair
         int unpricedDays = 0;  // counted days without a price
@@ -35,6 +40,11 @@ struct ConsumptionFigures {
 
         double totalKwh() const { return kwh[0] + kwh[1] + kwh[2]; }
         double totalCost() const { return cost + fees; }
+        // Each part to the cent, as a bill has them.
+        BillParts::Euros partsToCents() const { return BillParts::toCents(parts); }
+        // The month's euros as the bill adds them: the sum of its parts, each
+        // rounded to the cent first, so that the parts shown add up to it.
+        double billTotal() const;
         bool comparable() const { return whole && !estimate; }
         // In per cent; none where the month is not comparable, there is
         // nothing a year earlier or (for euros) a day had no price.

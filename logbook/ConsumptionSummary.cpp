@@ -15,6 +15,7 @@ struct DaySums {
     std::array<double, 3> kwh{};
     double cost = 0;
     double fees = 0;
+    BillParts::Euros parts{}; // the cost and the fees by part of the bill
 
     double totalKwh() const { return kwh[0] + kwh[1] + kwh[2]; }
 };
@@ -42,15 +43,20 @@ bool isChargedFee(const TariffPeriod& tariff, int pointId) {
            tariff.chargedAtPoint(pointId);
 }
 
-// The euros of the fees on a day: a day of February weighs more than one of
-// March, so that a whole month carries a fee once.
-double feesOn(const std::vector<TariffPeriod>& fees, const QDate& day) {
-    double euros = 0;
+// The euros of the fees on a day, by part: a day of February weighs more than
+// one of March, so that a whole month carries a fee once.
+BillParts::Euros feesOn(const std::vector<TariffPeriod>& fees, const QDate& day) {
+    BillParts::Euros euros{};
     for (const TariffPeriod& fee : fees) {
         if (fee.covers(day))
-            euros += fee.price / day.daysInMonth();
+            euros[BillParts::indexOf(fee.part)] += fee.price / day.daysInMonth();
     }
     return euros;
+}
+
+template <typename Sums> void addParts(Sums& sums, const BillParts::Euros& parts) {
+    for (size_t part = 0; part < BillParts::count; ++part)
+        sums.parts[part] += parts[part];
 }
 
 } // namespace
@@ -121,6 +127,8 @@ void ConsumptionSummary::spread(const PricedDays& counted, MeterDays& meter,
             Day& day = meter.days[size_t(index)];
             day.kwh[size_t(kind)] += perDay;
             day.cost += perDay * stretch.price;
+            for (size_t part = 0; part < BillParts::count; ++part)
+                day.parts[part] += perDay * stretch.parts[part];
             day.unpriced = day.unpriced || (stretch.price <= 0 && counted.kwh > 0);
         }
     }
@@ -146,8 +154,12 @@ void ConsumptionSummary::chargeFees(const std::vector<TariffPeriod>& tariffs) {
             const auto read = std::find_if(point, pointEnd, [index](const MeterDays& meter) {
                 return meter.days[size_t(index)].any;
             });
-            if (read != pointEnd)
-                read->days[size_t(index)].fees += feesOn(fees, m_first.addDays(index));
+            if (read == pointEnd)
+                continue;
+            Day& day = read->days[size_t(index)];
+            const BillParts::Euros charged = feesOn(fees, m_first.addDays(index));
+            day.fees += BillParts::sum(charged);
+            addParts(day, charged);
         }
         point = pointEnd;
     }
@@ -202,6 +214,7 @@ public:
                 sum.kwh[kind] += day.kwh[kind];
             sum.cost += day.cost;
             sum.fees += day.fees;
+            addParts(sum, day.parts);
         }
     }
     void count(const std::vector<char>& covered, const std::vector<char>& estimate,
@@ -231,6 +244,7 @@ public:
                 sums.kwh[kind] += day.kwh[kind];
             sums.cost += day.cost;
             sums.fees += day.fees;
+            addParts(sums, day.parts);
         }
         return sums;
     }
@@ -283,6 +297,7 @@ std::vector<ConsumptionFigures::Month> monthsOf(const ScopeDays& scope) {
         row.kwh = sums.kwh;
         row.cost = sums.cost;
         row.fees = sums.fees;
+        row.parts = sums.parts;
         row.whole = scope.whole(from, to);
         row.estimate = scope.estimated(from, to) > 0;
         row.unpricedDays = scope.unpriced(from, to);

@@ -28,6 +28,10 @@ struct Reckoning;
 //   of its meters has counted readings, on the meter read that day (the
 //   lowest id when several were), so that after an exchange the new meter
 //   carries them and a point's meters add up to its bill.
+// - A day's euros are those of each part of the bill (BillPart): its kWh at
+//   the part's price that day, and the part's monthly fees. The parts add up
+//   to the day's euros; a month's parts, each rounded to the cent, add up to
+//   its total (ConsumptionFigures::Month::billTotal).
 // - A day whose kWh come from a pair longer than
 //   ConsumptionFigures::kLongestMeasuredPair days is an estimate.
 // - The forecast is for today's year, and there is none when the newest
@@ -54,6 +58,7 @@ private:
         std::array<double, 3> kwh{}; // by EnergyKinds::counted
         double cost = 0;             // euros of energy
         double fees = 0;             // euros of fixed monthly fees
+        BillParts::Euros parts{};    // the cost and the fees by part of the bill
         bool any = false;            // some counted register covers it
         bool complete = false;       // every counted register of the meter does
         bool estimate = false;

@@ -75,6 +75,8 @@ int appendMonths(TableOutput& table, const QString& place, const QString& meter,
     };
     for (const ConsumptionFigures::Month& month : figures.months) {
         const auto& before = month.yearBefore;
+        const BillParts::Euros parts = month.partsToCents();
+        static_assert(BillParts::count == 5, "a column for each part of the bill");
         table.append({
             ExportCell::of(place),
             ExportCell::of(meter),
@@ -91,6 +93,12 @@ int appendMonths(TableOutput& table, const QString& place, const QString& meter,
             optional(month.costChange()),
             ExportCell::of(static_cast<double>(month.days)),
             ExportCell::of(monthRemarks(month)),
+            ExportCell::of(parts[0]),
+            ExportCell::of(parts[1]),
+            ExportCell::of(parts[2]),
+            ExportCell::of(parts[3]),
+            ExportCell::of(parts[4]),
+            ExportCell::of(month.billTotal()),
         });
     }
     return static_cast<int>(figures.months.size());

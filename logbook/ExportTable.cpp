@@ -18,7 +18,8 @@ std::vector<Column> displayColumns() {
 }
 
 // A month's own columns, then the same month a year earlier and the change
-// against it, the days counted and what keeps it from being compared.
+// against it, the days counted, what keeps it from being compared, and the
+// parts of its bill.
 std::vector<Column> monthColumns() {
     return {
         {QT_TRANSLATE_NOOP("ExportTable", "tarbimiskoht")},
@@ -36,6 +37,14 @@ std::vector<Column> monthColumns() {
         {QT_TRANSLATE_NOOP("ExportTable", "kokku € muutus %"), Kind::Number, 1},
         {QT_TRANSLATE_NOOP("ExportTable", "päevi"), Kind::Count},
         {QT_TRANSLATE_NOOP("ExportTable", "märkused")},
+        // Added later, so they come last: the euros of each part of the bill
+        // (BillParts::all) to the cent, and their sum.
+        {QT_TRANSLATE_NOOP("ExportTable", "energia €"), Kind::Number, 2},
+        {QT_TRANSLATE_NOOP("ExportTable", "võrgutasu €"), Kind::Number, 2},
+        {QT_TRANSLATE_NOOP("ExportTable", "taastuvenergia tasu €"), Kind::Number, 2},
+        {QT_TRANSLATE_NOOP("ExportTable", "aktsiis €"), Kind::Number, 2},
+        {QT_TRANSLATE_NOOP("ExportTable", "muu €"), Kind::Number, 2},
+        {QT_TRANSLATE_NOOP("ExportTable", "arve kokku €"), Kind::Number, 2},
     };
 }
 

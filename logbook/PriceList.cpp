@@ -12,25 +12,33 @@ PriceList::PriceList(std::vector<TariffPeriod> tariffs) : m_tariffs(std::move(ta
 
 PriceList PriceList::applying(const QString& package, EnergyKind kind) const {
     std::vector<TariffPeriod> found;
-    if (kind != EnergyKind::Other) {
-        std::copy_if(m_tariffs.begin(), m_tariffs.end(), std::back_inserter(found),
-                     [&](const TariffPeriod& tariff) {
-                         return tariff.kind() == kind && tariff.appliesToPackage(package);
-                     });
-    }
+    std::copy_if(m_tariffs.begin(), m_tariffs.end(), std::back_inserter(found),
+                 [&](const TariffPeriod& tariff) {
+                     return tariff.pricesKind(kind) && tariff.appliesToPackage(package);
+                 });
     return PriceList(std::move(found));
 }
 
-const TariffPeriod* PriceList::chosen(const QDate& day) const {
+const TariffPeriod* PriceList::chosen(const QDate& day, BillPart part) const {
     const auto rank = [](const TariffPeriod& tariff) {
-        return std::tuple(!tariff.forEveryPackage(), tariff.validFrom, tariff.id);
+        return std::tuple(!tariff.forEveryPackage(), !tariff.forEveryRegister(), tariff.validFrom,
+                          tariff.id);
     };
     const TariffPeriod* best = nullptr;
     for (const TariffPeriod& tariff : m_tariffs) {
-        if (tariff.covers(day) && (!best || rank(*best) < rank(tariff)))
+        if (tariff.part == part && tariff.covers(day) && (!best || rank(*best) < rank(tariff)))
             best = &tariff;
     }
     return best;
+}
+
+BillParts::Euros PriceList::partsOn(const QDate& day) const {
+    BillParts::Euros parts{};
+    for (const BillPart part : BillParts::all) {
+        if (const TariffPeriod* tariff = chosen(day, part))
+            parts[BillParts::indexOf(part)] = tariff->price;
+    }
+    return parts;
 }
 
 // The days are taken in stretches between the days where some price starts
@@ -49,12 +57,11 @@ std::vector<PriceList::Stretch> PriceList::stretches(const QDate& from, const QD
     std::sort(bounds.begin(), bounds.end());
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
     for (size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const TariffPeriod* tariff = chosen(bounds[i]);
-        const double price = tariff ? tariff->price : 0.0;
-        if (!found.empty() && found.back().price == price)
+        const BillParts::Euros parts = partsOn(bounds[i]);
+        if (!found.empty() && found.back().parts == parts)
             found.back().to = bounds[i + 1];
         else
-            found.push_back({bounds[i], bounds[i + 1], price});
+            found.push_back({bounds[i], bounds[i + 1], BillParts::sum(parts), parts});
     }
     return found;
 }

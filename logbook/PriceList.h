@@ -1,15 +1,18 @@
 #pragma once
 
+#include "BillPart.h"
 #include "EnergyKind.h"
 #include "TariffPeriod.h"
 
 #include <QDate>
 #include <vector>
 
-// The prices the user entered, asked for the days of a reckoning. On a day, a price for the point's
-// own package goes before one for every package; among equals the one that started last, then the
-// one entered last. A price of 0 or below (the editor refuses one; a file may hold one all the
-// same) is no price at all, everywhere: it prices no day and hides no other price.
+// The prices the user entered, asked for the days of a reckoning. A day's price is the sum of
+// its parts of the bill (BillPart). Within each part, a price for the point's own package goes
+// before one for every package; then one for the register itself before one for every register;
+// among equals the one that started last, then the one entered last. A price of 0 or below (the
+// editor refuses one; a file may hold one all the same) is no price at all, everywhere: it prices
+// no day and hides no other price. Monthly fees price no kWh.
 class PriceList {
 public:
     struct Cost {
@@ -17,11 +20,12 @@ public:
         double total = 0;        // euros
         int unpricedDays = 0;
     };
-    // Days in a row that have one price.
+    // Days in a row that have one price in each part.
     struct Stretch {
-        QDate from;       // the first day
-        QDate to;         // the day after the last
-        double price = 0; // euros per kWh; 0 when these days have none
+        QDate from;               // the first day
+        QDate to;                 // the day after the last
+        double price = 0;         // euros per kWh, the parts together; 0 when these days have none
+        BillParts::Euros parts{}; // euros per kWh of each part
         bool operator==(const Stretch&) const = default;
     };
 
@@ -40,7 +44,8 @@ public:
     Cost costOf(const QDate& from, const QDate& to, qint64 amount) const;
 
 private:
-    const TariffPeriod* chosen(const QDate& day) const;
+    const TariffPeriod* chosen(const QDate& day, BillPart part) const;
+    BillParts::Euros partsOn(const QDate& day) const;
 
     std::vector<TariffPeriod> m_tariffs;
 };

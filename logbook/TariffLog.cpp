@@ -33,7 +33,26 @@ bool competing(const TariffPeriod& a, const TariffPeriod& b) {
     if (a.isFee())
         return a.pointId == b.pointId &&
                a.name.trimmed().compare(b.name.trimmed(), Qt::CaseInsensitive) == 0;
-    return a.kind() == b.kind() && samePackage(a, b);
+    return a.part == b.part && a.kind() == b.kind() &&
+           a.forEveryRegister() == b.forEveryRegister() && samePackage(a, b);
+}
+
+// What TARIFF_TYPE holds for the row: an earlier version prices only the
+// energy, by the register it finds there.
+QString storedType(const TariffPeriod& tariff) {
+    if (tariff.isFee())
+        return QString(Columns::Tariff::monthlyFeeType);
+    if (tariff.part != BillPart::Energy)
+        return QString(Columns::Tariff::otherPartType);
+    return tariff.forEveryRegister() ? Columns::Tariff::everyRegisterType.toString()
+                                     : EnergyKinds::typeName(tariff.kind());
+}
+
+QString registerOf(const TariffPeriod& tariff) {
+    if (tariff.isFee())
+        return QString();
+    return tariff.forEveryRegister() ? Columns::Tariff::everyRegisterType.toString()
+                                     : EnergyKinds::typeName(tariff.kind());
 }
 
 bool priceInRange(const TariffPeriod& tariff) {
@@ -58,16 +77,21 @@ std::vector<TariffPeriod> TariffLog::load(DatabaseConnection& connection) {
     const int until = columns.indexOf(Column::validUntil);
     const int price = columns.indexOf(Column::price);
     const int point = columns.indexOf(Column::pointId);
+    const int part = columns.indexOf(Column::billPart);
+    const int priceRegister = columns.indexOf(Column::priceRegister);
     std::vector<TariffPeriod> tariffs;
     while (query.next()) {
-        tariffs.push_back({query.value(id).toInt(), query.value(package).toString(),
-                           query.value(code).toString(), query.value(type).toString(),
-                           query.value(from).toDateTime().date(),
-                           query.value(until).toDateTime().date(),
-                           // DECIMAL(18, 6) arrives as the nearest double of its
-                           // scaled integer; six decimals are what was stored.
-                           price < 0 ? 0.0 : std::round(query.value(price).toDouble() * 1e6) / 1e6,
-                           query.value(point).toInt()});
+        // A row without a register of its own (one an earlier version wrote)
+        // has it in its type.
+        const QString registerType = query.value(priceRegister).toString().trimmed();
+        tariffs.push_back(
+            {query.value(id).toInt(), query.value(package).toString(), query.value(code).toString(),
+             registerType.isEmpty() ? query.value(type).toString() : registerType,
+             query.value(from).toDateTime().date(), query.value(until).toDateTime().date(),
+             // DECIMAL(18, 6) arrives as the nearest double of its
+             // scaled integer; six decimals are what was stored.
+             price < 0 ? 0.0 : std::round(query.value(price).toDouble() * 1e6) / 1e6,
+             query.value(point).toInt(), BillParts::fromStored(query.value(part).toInt())});
     }
     return tariffs;
 }
@@ -93,7 +117,7 @@ TariffLog::Problem TariffLog::check(const TariffPeriod& tariff,
     if (!tariff.isFee()) {
         if (tariff.package.trimmed().size() > table.textLength(Columns::Tariff::package))
             return Problem::PackageTooLong;
-        if (tariff.kind() == EnergyKind::Other)
+        if (!tariff.hasKnownRegister())
             return Problem::UnknownType;
     }
     if (!priceInRange(tariff))
@@ -172,6 +196,7 @@ TariffLog::Problem TariffLog::startFrom(const TariffPeriod& tariff) {
 bool TariffLog::sameValues(const TariffPeriod& a, const TariffPeriod& b) {
     return a.id == b.id && a.package.trimmed() == b.package.trimmed() &&
            a.name.trimmed() == b.name.trimmed() && a.kind() == b.kind() && a.isFee() == b.isFee() &&
+           a.forEveryRegister() == b.forEveryRegister() && a.part == b.part &&
            a.pointId == b.pointId && a.validFrom == b.validFrom && a.validUntil == b.validUntil &&
            std::abs(a.price - b.price) < 5e-7;
 }
@@ -227,8 +252,9 @@ QVariantMap TariffLog::valuesOf(const TariffPeriod& tariff) {
     return {
         {Column::package, SqlValues::text(tariff.isFee() ? QString() : tariff.package.trimmed())},
         {Column::name, SqlValues::text(tariff.name.trimmed())},
-        {Column::type,
-         tariff.isFee() ? QString(Column::monthlyFeeType) : EnergyKinds::typeName(tariff.kind())},
+        {Column::type, storedType(tariff)},
+        {Column::priceRegister, registerOf(tariff)},
+        {Column::billPart, static_cast<int>(BillParts::indexOf(tariff.part))},
         {Column::validFrom, dayOrNull(tariff.validFrom)},
         {Column::validUntil, dayOrNull(tariff.validUntil)},
         {Column::price, tariff.price},

@@ -63,8 +63,8 @@ public:
     static QStringList packages(DatabaseConnection& connection);
 
     // What is wrong with the tariff among the others (its own id skipped):
-    // two prices of one package and type must not share a day, nor two fees
-    // of one name and point.
+    // two prices of one part, package and register (or every register) must
+    // not share a day, nor two fees of one name and point.
     static Problem check(const TariffPeriod& tariff, const std::vector<TariffPeriod>& others);
 
     Problem add(const TariffPeriod& tariff);
@@ -74,8 +74,8 @@ public:
     Problem change(const TariffPeriod& was, const TariffPeriod& becomes);
     // The price of that row ends with the given day.
     Problem end(int id, const QDate& lastDay);
-    // The tariff replaces the price of its package and type (the fee of its
-    // name and point) that covers its first day: that one ends the day
+    // The tariff replaces the price of its part, package and register (the
+    // fee of its name and point) that covers its first day: that one ends the day
     // before, and both are written at once or neither. Without such a price
     // the tariff is only added.
     Problem startFrom(const TariffPeriod& tariff);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillPart.h"
 #include "Columns.h"
 #include "EnergyKind.h"
 
@@ -8,15 +9,18 @@
 
 // One price the user entered: a row of TARIFFS. The package is the
 // consumption point's energy package it applies to (empty: every package),
-// the name is the user's own (TARIFF_CODE), the type the display type
-// (TARIFF_TYPE). Valid from its first day to its last day, both included; a
-// null last day means until further notice.
+// the name is the user's own (TARIFF_CODE), the type the register it prices
+// (PRICE_REGISTER, or TARIFF_TYPE in a row of an earlier version): "24h",
+// "päev", "öö", or "kõik" for every register the point's meters count. The
+// part is the part of the bill it belongs to. Valid from its first day to its
+// last day, both included; a null last day means until further notice.
 //
 // A fixed monthly fee is a row of the same kind: its type is the fee's type
 // word, its price is in euros per month, and it is charged at one
 // consumption point (pointId) or at every point (0); it has no package. A
 // month counts a fee once per point it is charged at, a month it holds on
-// only some days of by the share of those days.
+// only some days of by the share of those days. A fee belongs to a part of
+// the bill as a price does (a network connection fee to the network).
 struct TariffPeriod {
     int id = 0;
     QString package;
@@ -26,11 +30,18 @@ struct TariffPeriod {
     QDate validUntil;
     double price = 0; // euros per kWh, VAT included; for a fee euros per month
     int pointId = 0;  // a fee's consumption point; 0: every point
+    BillPart part = BillPart::Energy;
 
     EnergyKind kind() const { return isFee() ? EnergyKind::Other : EnergyKinds::of(type); }
-    bool isFee() const {
-        return type.trimmed().compare(Columns::Tariff::monthlyFeeType, Qt::CaseInsensitive) == 0;
+    bool isFee() const { return isType(Columns::Tariff::monthlyFeeType); }
+    bool forEveryRegister() const { return isType(Columns::Tariff::everyRegisterType); }
+    // Whether it is a price per kWh of a register counted as that kind.
+    bool pricesKind(EnergyKind counted) const {
+        return counted != EnergyKind::Other && !isFee() &&
+               (forEveryRegister() || kind() == counted);
     }
+    // A price of one of the registers the program counts, or of every one.
+    bool hasKnownRegister() const { return forEveryRegister() || kind() != EnergyKind::Other; }
     bool chargedAtPoint(int point) const { return pointId == 0 || pointId == point; }
     bool forEveryPackage() const { return package.trimmed().isEmpty(); }
     bool appliesToPackage(const QString& pointPackage) const {
@@ -39,6 +50,9 @@ struct TariffPeriod {
     }
     bool covers(const QDate& day) const {
         return day >= validFrom && (validUntil.isNull() || day <= validUntil);
+    }
+    template <typename Word> bool isType(Word word) const {
+        return type.trimmed().compare(word, Qt::CaseInsensitive) == 0;
     }
     bool overlaps(const TariffPeriod& other) const {
         return (validUntil.isNull() || other.validFrom <= validUntil) &&

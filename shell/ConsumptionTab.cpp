@@ -486,6 +486,10 @@ void ConsumptionTab::showMonthComparison(int year) {
                      return year == 0 || month.month.year() == year;
                  });
     m_monthTotalsModel->showMonths(shown);
+    const std::vector<BillPart> parts = m_monthTotalsModel->partsShown();
+    for (const BillPart part : BillParts::all)
+        m_monthTotals->setColumnHidden(MonthTotalsModel::columnOf(part),
+                                       std::find(parts.begin(), parts.end(), part) == parts.end());
     m_monthTotals->resizeColumnsToContents();
 }
 

@@ -3,6 +3,7 @@
 #include "Convention.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,16 @@ QVariant earlierValue(const Month& month, double ConsumptionFigures::Totals::*pa
     return month.yearBefore ? QVariant((*month.yearBefore).*part) : QVariant();
 }
 
+// A part of the bill's euros in the month, to the cent.
+RowColumn<Month> partColumn(BillPart part) {
+    const size_t index = BillParts::indexOf(part);
+    return {
+        QCoreApplication::translate("MonthTotalsModel", "%1 €").arg(BillParts::shownName(part)),
+        kNumber,
+        [index](const Month& month) { return CellText::decimal(month.partsToCents()[index], 2); },
+        [index](const Month& month) { return QVariant(month.partsToCents()[index]); }};
+}
+
 std::vector<RowColumn<Month>> columns() {
     using Totals = ConsumptionFigures::Totals;
     const QStringList titles{QCoreApplication::translate("MonthTotalsModel", "Kuu"),
@@ -48,7 +59,7 @@ std::vector<RowColumn<Month>> columns() {
                              QCoreApplication::translate("MonthTotalsModel", "€"),
                              QCoreApplication::translate("MonthTotalsModel", "€ aasta varem"),
                              QCoreApplication::translate("MonthTotalsModel", "Muutus")};
-    return {
+    std::vector<RowColumn<Month>> all{
         {titles.value(0), Qt::AlignLeft | Qt::AlignVCenter, monthName,
          [](const Month& month) { return QVariant(month.month); }},
         {titles.value(1), kNumber,
@@ -61,8 +72,8 @@ std::vector<RowColumn<Month>> columns() {
          [](const Month& month) { return CellText::change(month.kwhChange()); },
          [](const Month& month) { return valueOf(month.kwhChange()); }},
         {titles.value(4), kNumber,
-         [](const Month& month) { return CellText::decimal(month.totalCost(), 2); },
-         [](const Month& month) { return QVariant(month.totalCost()); }},
+         [](const Month& month) { return CellText::decimal(month.billTotal(), 2); },
+         [](const Month& month) { return QVariant(month.billTotal()); }},
         {titles.value(5), kNumber,
          [](const Month& month) { return earlierText(month, &Totals::cost, 2); },
          [](const Month& month) { return earlierValue(month, &Totals::cost); }},
@@ -70,11 +81,31 @@ std::vector<RowColumn<Month>> columns() {
          [](const Month& month) { return CellText::change(month.costChange()); },
          [](const Month& month) { return valueOf(month.costChange()); }},
     };
+    for (const BillPart part : BillParts::all)
+        all.push_back(partColumn(part));
+    return all;
 }
 
 } // namespace
 
 MonthTotalsModel::MonthTotalsModel(QObject* parent) : RowTableModel(columns(), parent) {}
+
+int MonthTotalsModel::columnOf(BillPart part) {
+    return kFirstPartColumn + static_cast<int>(BillParts::indexOf(part));
+}
+
+std::vector<BillPart> MonthTotalsModel::partsShown() const {
+    std::vector<BillPart> charged;
+    for (const BillPart part : BillParts::all) {
+        const size_t index = BillParts::indexOf(part);
+        if (std::any_of(rows().begin(), rows().end(),
+                        [index](const Month& month) { return month.partsToCents()[index] != 0; }))
+            charged.push_back(part);
+    }
+    if (charged.size() < 2)
+        charged.clear();
+    return charged;
+}
 
 void MonthTotalsModel::showMonths(const std::vector<ConsumptionFigures::Month>& oldestFirst) {
     setRows({oldestFirst.rbegin(), oldestFirst.rend()});

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -52,6 +53,20 @@ TariffEditor::TariffEditor(QWidget* parent) : QWidget(parent) {
 }
 
 void TariffEditor::buildForm() {
+    buildGrid();
+    buildFields();
+    auto* title = new QLabel(tr("Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga"), this);
+    title->setObjectName(QStringLiteral("tariffsTitle"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(fieldLayout());
+    layout->addLayout(buttonRow());
+    layout->addWidget(m_message);
+}
+
+void TariffEditor::buildGrid() {
     m_model = new TariffTableModel(this);
     m_grid = Look::valueTable(QStringLiteral("tariffGrid"), m_model, this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -60,18 +75,25 @@ void TariffEditor::buildForm() {
     // edits the user does not want.
     connect(m_grid, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { load(index.row()); });
+}
 
+void TariffEditor::buildFields() {
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("tariffKind"));
     m_kind->addItem(tr("hind kWh kohta"), false);
     m_kind->addItem(monthlyFeeText(), true);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &TariffEditor::showKind);
+    m_part = new QComboBox(this);
+    m_part->setObjectName(QStringLiteral("tariffPart"));
+    for (const BillPart part : BillParts::all)
+        m_part->addItem(BillParts::shownName(part), static_cast<int>(BillParts::indexOf(part)));
     buildPackageBox();
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("tariffName"));
     m_name->setMaxLength(TariffLog::kMaxTextLength);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("tariffType"));
+    m_type->addItem(everyRegisterText(), Columns::Tariff::everyRegisterType.toString());
     for (const EnergyKind kind : EnergyKinds::counted)
         m_type->addItem(RegisterNames::of(kind), EnergyKinds::typeName(kind));
     m_price = new QLineEdit(this);
@@ -83,46 +105,61 @@ void TariffEditor::buildForm() {
     m_until = Look::dayEdit(QStringLiteral("tariffUntil"), QDate::currentDate(), this);
     m_until->setEnabled(false);
     connect(m_hasEnd, &QCheckBox::toggled, m_until, &QWidget::setEnabled);
-    for (QWidget* field : std::initializer_list<QWidget*>{m_kind, m_package, m_name, m_type,
+    for (QWidget* field : std::initializer_list<QWidget*>{m_kind, m_part, m_package, m_name, m_type,
                                                           m_price, m_from, m_hasEnd, m_until})
         field->installEventFilter(this);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("tariffMessage"));
     m_message->setWordWrap(true);
+    mapFields();
+}
 
-    // The form only shows a row: what it holds is written by the buttons.
+// The form only shows a row: what it holds is written by the buttons.
+void TariffEditor::mapFields() {
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setModel(m_model);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    m_mapper->addMapping(m_part, TariffTableModel::Part, "currentText");
     m_mapper->addMapping(m_package, TariffTableModel::Package, "currentText");
     m_mapper->addMapping(m_name, TariffTableModel::Name, "text");
     m_mapper->addMapping(m_type, TariffTableModel::Type, "currentText");
     m_mapper->addMapping(m_price, TariffTableModel::Price, "text");
     m_mapper->addMapping(m_from, TariffTableModel::From, "date");
     m_mapper->addMapping(m_until, TariffTableModel::Until, "date");
+}
 
+QGridLayout* TariffEditor::fieldLayout() {
     auto* form = new QGridLayout;
     m_packageLabel = new QLabel(tr("Pakett:"), this);
-    form->addWidget(new QLabel(tr("Liik:"), this), 0, 0);
-    form->addWidget(m_kind, 0, 1);
     // The kind shares its row with the package or point it applies to, so
-    // that the form is no taller than the prices alone needed.
-    form->addWidget(m_packageLabel, 0, 2);
-    form->addWidget(m_package, 0, 3);
-    form->addWidget(new QLabel(tr("Nimi:"), this), 1, 0);
-    form->addWidget(m_name, 1, 1);
-    form->addWidget(new QLabel(tr("Näidik:"), this), 1, 2);
-    form->addWidget(m_type, 1, 3);
-    form->addWidget(new QLabel(tr("Hind:"), this), 2, 0);
-    form->addWidget(m_price, 2, 1);
-    form->addWidget(new QLabel(tr("Alates:"), this), 2, 2);
-    form->addWidget(m_from, 2, 3);
-    form->addWidget(m_hasEnd, 3, 2);
-    form->addWidget(m_until, 3, 3);
+    // that the form stays low.
+    const std::initializer_list<std::tuple<QWidget*, int, int>> fields{
+        {new QLabel(tr("Liik:"), this), 0, 0},
+        {m_kind, 0, 1},
+        {new QLabel(tr("Arve osa:"), this), 0, 2},
+        {m_part, 0, 3},
+        {m_packageLabel, 1, 0},
+        {m_package, 1, 1},
+        {new QLabel(tr("Näidik:"), this), 1, 2},
+        {m_type, 1, 3},
+        {new QLabel(tr("Nimi:"), this), 2, 0},
+        {m_name, 2, 1},
+        {new QLabel(tr("Hind:"), this), 2, 2},
+        {m_price, 2, 3},
+        {new QLabel(tr("Alates:"), this), 3, 0},
+        {m_from, 3, 1},
+        {m_hasEnd, 3, 2},
+        {m_until, 3, 3},
+    };
+    for (const auto& [field, row, column] : fields)
+        form->addWidget(field, row, column);
     // The package's names and the days want as much room as the name and price.
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
+    return form;
+}
 
+QHBoxLayout* TariffEditor::buttonRow() {
     auto* buttons = new QHBoxLayout;
     // The keys act while the consumption tab is shown: a hidden button takes none.
     for (const auto& [name, text, key, action] :
@@ -140,16 +177,7 @@ void TariffEditor::buildForm() {
         buttons->addWidget(pushButton);
     }
     buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(tr("Hinnad (€/kWh) ja kuutasud (€ kuus), koos käibemaksuga"), this);
-    title->setObjectName(QStringLiteral("tariffsTitle"));
-    layout->addWidget(title);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->addWidget(m_message);
+    return buttons;
 }
 
 // Package names are long ("Universaalteenus, fikseeritud hind"): the box is
@@ -217,8 +245,9 @@ std::optional<TariffPeriod> TariffEditor::enteredFee(int entry, double price) {
                      QString(Columns::Tariff::monthlyFeeType),
                      m_from->date(),
                      m_hasEnd->isChecked() ? m_until->date() : QDate(),
-                     price};
-    fee.pointId = m_package->itemData(entry).toInt();
+                     price,
+                     m_package->itemData(entry).toInt(),
+                     enteredPart()};
     return fee;
 }
 
@@ -268,7 +297,7 @@ void TariffEditor::reload() {
     const int selectedId = before ? before->id : 0;
     readPoints();
     fillPackages();
-    m_model->setRows(m_logbook->tariffs());
+    m_model->showTariffs(m_logbook->tariffs());
     m_grid->resizeColumnsToContents();
     keepSelection(selectedId);
 }
@@ -311,7 +340,13 @@ std::optional<TariffPeriod> TariffEditor::entered() {
                         m_type->currentData().toString(),
                         m_from->date(),
                         m_hasEnd->isChecked() ? m_until->date() : QDate(),
-                        *price};
+                        *price,
+                        0,
+                        enteredPart()};
+}
+
+BillPart TariffEditor::enteredPart() const {
+    return BillParts::fromStored(m_part->currentData().toInt());
 }
 
 std::optional<TariffPeriod> TariffEditor::selected() {
@@ -391,8 +426,9 @@ void TariffEditor::end() {
         this);
 }
 
-// The form's price from a day the user chooses (the form's "Alates"
-// offered); the price it replaces ends the day before.
+// The form's price from a day the user chooses, today offered: the one
+// question for the day, whatever "Alates" holds. The price it replaces ends
+// the day before.
 void TariffEditor::startNewPrice() {
     const std::optional<TariffPeriod> tariff = entered();
     if (!tariff || !m_logbook)
@@ -401,7 +437,7 @@ void TariffEditor::startNewPrice() {
         tariff->isFee() ? tr("Uus kuutasu") : tr("Uus hind"),
         tariff->isFee() ? tr("Mis päevast uus kuutasu kehtib? Praegune kuutasu lõpeb päev varem.")
                         : tr("Mis päevast uus hind kehtib? Praegune hind lõpeb päev varem."),
-        tariff->validFrom,
+        QDate::currentDate(),
         [this, tariff = *tariff](const QDate& firstDay) {
             TariffPeriod started = tariff;
             started.validFrom = firstDay;
@@ -443,6 +479,10 @@ QString TariffEditor::everyPointText() {
     return tr("kõik tarbimiskohad");
 }
 
+QString TariffEditor::everyRegisterText() {
+    return tr("kõik näidikud");
+}
+
 QString TariffEditor::monthlyFeeText() {
     return tr("kuutasu");
 }
@@ -459,7 +499,7 @@ QString TariffEditor::problemText(TariffLog::Problem problem, bool fee) {
     case TariffLog::Problem::PackageTooLong:
         return tr("Paketi nimi on liiga pikk (kuni 25 märki).");
     case TariffLog::Problem::UnknownType:
-        return tr("Valige näidiku tüüp: 24h, päev või öö.");
+        return tr("Valige näidik: kõik, 24h, päev või öö.");
     case TariffLog::Problem::PriceOutOfRange:
         return tr("Hind peab olema suurem kui 0 ja kuni 10 €/kWh.");
     case TariffLog::Problem::NoStart:
@@ -472,8 +512,8 @@ QString TariffEditor::problemText(TariffLog::Problem problem, bool fee) {
         if (fee)
             return tr("Sellel tarbimiskohal on sel ajal juba sama nimega kuutasu: lõpetage see "
                       "enne uue lisamist.");
-        return tr("Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue "
-                  "lisamist.");
+        return tr("Selles arve osas on sellel paketil ja näidikul sel ajal juba hind: lõpetage "
+                  "see enne uue lisamist.");
     case TariffLog::Problem::NotFound:
         return fee ? tr("Seda kuutasu enam ei ole.") : tr("Seda hinda enam ei ole.");
     }

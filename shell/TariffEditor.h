@@ -11,6 +11,8 @@
 class Logbook;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QDataWidgetMapper;
 class DayEdit;
 class QLabel;
@@ -18,12 +20,13 @@ class QLineEdit;
 class QTableView;
 class TariffTableModel;
 
-// The user's prices and fixed monthly fees: a table of those stored and a
-// form whose kind chooser tells a price per kWh (of a package and display
-// type) from a monthly fee (of a consumption point, or of every point). The
-// form adds a price,
-// change the selected one, end it on a day or replace the current price of
-// a package from a day on. Choosing a row, also the one already chosen,
+// The user's prices and fixed monthly fees, grouped by part of the bill as
+// a bill lists them: a table of those stored and a form whose kind chooser
+// tells a price per kWh (of a part, a package and a register or every
+// register) from a monthly fee (of a part and a consumption point, or of
+// every point). The form adds a price, changes the selected one, ends it on
+// a day or replaces the current price of its part, package and register from
+// a day on. Choosing a row, also the one already chosen,
 // loads it into the form. A change is written only from a form loaded from
 // the row it changes, and only while that row is as it was loaded; a form
 // that matches its row writes nothing. Input that cannot be stored is
@@ -43,6 +46,8 @@ public:
     static QString everyPackageText();
     // The point box's entry for a fee of every consumption point.
     static QString everyPointText();
+    // The register box's entry for a price of every register.
+    static QString everyRegisterText();
     // What a fixed monthly fee is called in the kind chooser and the table.
     static QString monthlyFeeText();
 
@@ -61,6 +66,12 @@ private:
     // The form's fee at the point of that entry of the point box.
     std::optional<TariffPeriod> enteredFee(int entry, double price);
     void buildForm();
+    void buildGrid();
+    void buildFields();
+    void mapFields();
+    QGridLayout* fieldLayout();
+    QHBoxLayout* buttonRow();
+    BillPart enteredPart() const;
     void buildPackageBox();
     void readWhenSeen();
     void fillPackages();
@@ -92,6 +103,7 @@ private:
     QTableView* m_grid = nullptr;
     std::vector<std::pair<int, QString>> m_points; // id and address, by address
     QComboBox* m_kind = nullptr;
+    QComboBox* m_part = nullptr;
     QLabel* m_packageLabel = nullptr;
     QComboBox* m_package = nullptr;
     QLineEdit* m_name = nullptr;

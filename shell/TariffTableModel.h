@@ -5,16 +5,16 @@
 
 #include <QHash>
 
-// The stored prices in the order entered, and what the price form takes
+// The stored prices as a bill lists them (showTariffs), and what the price form takes
 // from a row: the package box's entry (every package has one of its own),
 // the type as the type box names it, the price with the decimals it was
 // stored with, and as the last day the row's own or, for a price without
 // one, today's, which the form offers when the user gives it an end. A fixed
 // monthly fee names its consumption point where a price names its package,
-// and its price is per month.
+// and its price, per month, stands in a column of its own.
 class TariffTableModel : public RowTableModel<TariffPeriod> {
 public:
-    enum Column { Package, Name, Type, Price, From, Until };
+    enum Column { Part, Package, Name, Type, Price, Fee, From, Until };
 
     explicit TariffTableModel(QObject* parent = nullptr);
 
@@ -25,6 +25,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // The prices and fees grouped by part of the bill.
+    void showTariffs(std::vector<TariffPeriod> tariffs);
     // The row of the price with that id; -1 when there is none.
     int rowOfId(int id) const;
     // The price as the form shows it: at least four decimals, and as many

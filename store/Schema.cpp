@@ -210,6 +210,13 @@ TableDescription tariffsTable() {
     // The user's prices. Earlier versions never read or write TARIFFS.
     TableColumn price{QLatin1String("PRICE"), Type::Decimal, 18, 6, QLatin1String("0"), true};
     price.addedLater = true;
+    // The part of the bill a price or fee belongs to (0: the energy, what
+    // every row of an earlier version is) and the register a price is for
+    // where TARIFF_TYPE does not say it to earlier versions.
+    TableColumn billPart = number("BILL_PART");
+    billPart.addedLater = true;
+    TableColumn priceRegister = text("PRICE_REGISTER", 10);
+    priceRegister.addedLater = true;
     return {QLatin1String("TARIFFS"),
             {
                 key(),
@@ -222,6 +229,8 @@ TableDescription tariffsTable() {
                 flag("VALID"),
                 number("RESERVED1"),
                 price,
+                billPart,
+                priceRegister,
             },
             {
                 index("tariff_code_idx", {QStringLiteral("tariff_code")}),

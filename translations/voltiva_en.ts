@@ -106,6 +106,29 @@
     </message>
 </context>
 <context>
+    <name>BillPart</name>
+    <message>
+        <source>energia</source>
+        <translation>energy</translation>
+    </message>
+    <message>
+        <source>võrgutasu</source>
+        <translation>network fee</translation>
+    </message>
+    <message>
+        <source>taastuvenergia tasu</source>
+        <translation>renewable-energy fee</translation>
+    </message>
+    <message>
+        <source>aktsiis</source>
+        <translation>excise</translation>
+    </message>
+    <message>
+        <source>muu</source>
+        <translation>other</translation>
+    </message>
+</context>
+<context>
     <name>ColumnCheck</name>
     <message>
         <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
@@ -725,6 +748,30 @@ opened in its own browser, and stores them in a local database.</translation>
         <source>Majapidamine</source>
         <translation>Household</translation>
     </message>
+    <message>
+        <source>energia €</source>
+        <translation>energy €</translation>
+    </message>
+    <message>
+        <source>võrgutasu €</source>
+        <translation>network fee €</translation>
+    </message>
+    <message>
+        <source>taastuvenergia tasu €</source>
+        <translation>renewable-energy fee €</translation>
+    </message>
+    <message>
+        <source>aktsiis €</source>
+        <translation>excise €</translation>
+    </message>
+    <message>
+        <source>muu €</source>
+        <translation>other €</translation>
+    </message>
+    <message>
+        <source>arve kokku €</source>
+        <translation>bill total €</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -1120,6 +1167,10 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1944,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>The package name is too long (25 characters at most).</translation>
     </message>
     <message>
-        <source>Valige näidiku tüüp: 24h, päev või öö.</source>
-        <translation>Choose a register type: 24h, day or night.</translation>
-    </message>
-    <message>
         <source>Hind peab olema suurem kui 0 ja kuni 10 €/kWh.</source>
         <translation>The price must be above 0 and at most 10 €/kWh.</translation>
     </message>
@@ -1907,10 +1954,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Lõppkuupäev ei saa olla enne alguskuupäeva.</source>
         <translation>The end date cannot be before the start date.</translation>
-    </message>
-    <message>
-        <source>Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.</source>
-        <translation>This package and register already have a price for that time: end it before adding a new one.</translation>
     </message>
     <message>
         <source>Seda hinda enam ei ole.</source>
@@ -2016,6 +2059,22 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <source>Uus hind</source>
         <translation>New price</translation>
     </message>
+    <message>
+        <source>Arve osa:</source>
+        <translation>Bill part:</translation>
+    </message>
+    <message>
+        <source>kõik näidikud</source>
+        <translation>all registers</translation>
+    </message>
+    <message>
+        <source>Valige näidik: kõik, 24h, päev või öö.</source>
+        <translation>Choose a register: all, 24h, day or night.</translation>
+    </message>
+    <message>
+        <source>Selles arve osas on sellel paketil ja näidikul sel ajal juba hind: lõpetage see enne uue lisamist.</source>
+        <translation>This part of the bill already has a price for this package and register at that time: end it before adding a new one.</translation>
+    </message>
 </context>
 <context>
     <name>TariffTableModel</name>
@@ -2026,10 +2085,6 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
     <message>
         <source>Nimi</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Tüüp</source>
-        <translation>Type</translation>
     </message>
     <message>
         <source>Hind €/kWh</source>
@@ -2044,8 +2099,16 @@ If it should be there (the server&apos;s disk not mounted, for example), choose 
         <translation>Until</translation>
     </message>
     <message>
-        <source>%1 € kuus</source>
-        <translation>%1 € a month</translation>
+        <source>Arve osa</source>
+        <translation>Bill part</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Kuutasu € kuus</source>
+        <translation>Monthly fee € a month</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,29 @@
     </message>
 </context>
 <context>
+    <name>BillPart</name>
+    <message>
+        <source>energia</source>
+        <translation>energia</translation>
+    </message>
+    <message>
+        <source>võrgutasu</source>
+        <translation>võrgutasu</translation>
+    </message>
+    <message>
+        <source>taastuvenergia tasu</source>
+        <translation>taastuvenergia tasu</translation>
+    </message>
+    <message>
+        <source>aktsiis</source>
+        <translation>aktsiis</translation>
+    </message>
+    <message>
+        <source>muu</source>
+        <translation>muu</translation>
+    </message>
+</context>
+<context>
     <name>ColumnCheck</name>
     <message>
         <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
@@ -725,6 +748,30 @@ need kohalikku andmebaasi.</translation>
         <source>Majapidamine</source>
         <translation>Majapidamine</translation>
     </message>
+    <message>
+        <source>energia €</source>
+        <translation>energia €</translation>
+    </message>
+    <message>
+        <source>võrgutasu €</source>
+        <translation>võrgutasu €</translation>
+    </message>
+    <message>
+        <source>taastuvenergia tasu €</source>
+        <translation>taastuvenergia tasu €</translation>
+    </message>
+    <message>
+        <source>aktsiis €</source>
+        <translation>aktsiis €</translation>
+    </message>
+    <message>
+        <source>muu €</source>
+        <translation>muu €</translation>
+    </message>
+    <message>
+        <source>arve kokku €</source>
+        <translation>arve kokku €</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -1120,6 +1167,10 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1944,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Paketi nimi on liiga pikk (kuni 25 märki).</translation>
     </message>
     <message>
-        <source>Valige näidiku tüüp: 24h, päev või öö.</source>
-        <translation>Valige näidiku tüüp: 24h, päev või öö.</translation>
-    </message>
-    <message>
         <source>Hind peab olema suurem kui 0 ja kuni 10 €/kWh.</source>
         <translation>Hind peab olema suurem kui 0 ja kuni 10 €/kWh.</translation>
     </message>
@@ -1907,10 +1954,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Lõppkuupäev ei saa olla enne alguskuupäeva.</source>
         <translation>Lõppkuupäev ei saa olla enne alguskuupäeva.</translation>
-    </message>
-    <message>
-        <source>Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.</source>
-        <translation>Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.</translation>
     </message>
     <message>
         <source>Seda hinda enam ei ole.</source>
@@ -2016,6 +2059,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Uus hind</source>
         <translation>Uus hind</translation>
     </message>
+    <message>
+        <source>Arve osa:</source>
+        <translation>Arve osa:</translation>
+    </message>
+    <message>
+        <source>kõik näidikud</source>
+        <translation>kõik näidikud</translation>
+    </message>
+    <message>
+        <source>Valige näidik: kõik, 24h, päev või öö.</source>
+        <translation>Valige näidik: kõik, 24h, päev või öö.</translation>
+    </message>
+    <message>
+        <source>Selles arve osas on sellel paketil ja näidikul sel ajal juba hind: lõpetage see enne uue lisamist.</source>
+        <translation>Selles arve osas on sellel paketil ja näidikul sel ajal juba hind: lõpetage see enne uue lisamist.</translation>
+    </message>
 </context>
 <context>
     <name>TariffTableModel</name>
@@ -2026,10 +2085,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Nimi</source>
         <translation>Nimi</translation>
-    </message>
-    <message>
-        <source>Tüüp</source>
-        <translation>Tüüp</translation>
     </message>
     <message>
         <source>Hind €/kWh</source>
@@ -2044,8 +2099,16 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Kuni</translation>
     </message>
     <message>
-        <source>%1 € kuus</source>
-        <translation>%1 € kuus</translation>
+        <source>Arve osa</source>
+        <translation>Arve osa</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Näidik</translation>
+    </message>
+    <message>
+        <source>Kuutasu € kuus</source>
+        <translation>Kuutasu € kuus</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,29 @@
     </message>
 </context>
 <context>
+    <name>BillPart</name>
+    <message>
+        <source>energia</source>
+        <translation>энергия</translation>
+    </message>
+    <message>
+        <source>võrgutasu</source>
+        <translation>сетевая плата</translation>
+    </message>
+    <message>
+        <source>taastuvenergia tasu</source>
+        <translation>плата за возобновляемую энергию</translation>
+    </message>
+    <message>
+        <source>aktsiis</source>
+        <translation>акциз</translation>
+    </message>
+    <message>
+        <source>muu</source>
+        <translation>прочее</translation>
+    </message>
+</context>
+<context>
     <name>ColumnCheck</name>
     <message>
         <source>väli „%1“ on liiga pikk: %2 märki, lubatud %3</source>
@@ -729,6 +752,30 @@ need kohalikku andmebaasi.</source>
         <source>Majapidamine</source>
         <translation>Домохозяйство</translation>
     </message>
+    <message>
+        <source>energia €</source>
+        <translation>энергия €</translation>
+    </message>
+    <message>
+        <source>võrgutasu €</source>
+        <translation>сетевая плата €</translation>
+    </message>
+    <message>
+        <source>taastuvenergia tasu €</source>
+        <translation>плата за возобновляемую энергию €</translation>
+    </message>
+    <message>
+        <source>aktsiis €</source>
+        <translation>акциз €</translation>
+    </message>
+    <message>
+        <source>muu €</source>
+        <translation>прочее €</translation>
+    </message>
+    <message>
+        <source>arve kokku €</source>
+        <translation>итого по счёту €</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -1131,6 +1178,10 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +1959,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>Название пакета слишком длинное (не более 25 символов).</translation>
     </message>
     <message>
-        <source>Valige näidiku tüüp: 24h, päev või öö.</source>
-        <translation>Выберите тип регистра: сутки, день или ночь.</translation>
-    </message>
-    <message>
         <source>Hind peab olema suurem kui 0 ja kuni 10 €/kWh.</source>
         <translation>Цена должна быть больше 0 и не больше 10 €/кВт·ч.</translation>
     </message>
@@ -1922,10 +1969,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Lõppkuupäev ei saa olla enne alguskuupäeva.</source>
         <translation>Дата окончания не может быть раньше даты начала.</translation>
-    </message>
-    <message>
-        <source>Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist.</source>
-        <translation>Для этого пакета и регистра на это время уже есть цена: завершите её, прежде чем добавлять новую.</translation>
     </message>
     <message>
         <source>Seda hinda enam ei ole.</source>
@@ -2031,6 +2074,22 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <source>Uus hind</source>
         <translation>Новая цена</translation>
     </message>
+    <message>
+        <source>Arve osa:</source>
+        <translation>Часть счёта:</translation>
+    </message>
+    <message>
+        <source>kõik näidikud</source>
+        <translation>все регистры</translation>
+    </message>
+    <message>
+        <source>Valige näidik: kõik, 24h, päev või öö.</source>
+        <translation>Выберите регистр: все, сутки, день или ночь.</translation>
+    </message>
+    <message>
+        <source>Selles arve osas on sellel paketil ja näidikul sel ajal juba hind: lõpetage see enne uue lisamist.</source>
+        <translation>В этой части счёта у этого пакета и регистра на это время уже есть цена: завершите её, прежде чем добавлять новую.</translation>
+    </message>
 </context>
 <context>
     <name>TariffTableModel</name>
@@ -2041,10 +2100,6 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
     <message>
         <source>Nimi</source>
         <translation>Название</translation>
-    </message>
-    <message>
-        <source>Tüüp</source>
-        <translation>Тип</translation>
     </message>
     <message>
         <source>Hind €/kWh</source>
@@ -2059,8 +2114,16 @@ Kui see peaks seal olema (näiteks serveri ketas on ühendamata), vali „Lõpet
         <translation>По</translation>
     </message>
     <message>
-        <source>%1 € kuus</source>
-        <translation>%1 € в месяц</translation>
+        <source>Arve osa</source>
+        <translation>Часть счёта</translation>
+    </message>
+    <message>
+        <source>Näidik</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>Kuutasu € kuus</source>
+        <translation>Ежемесячная плата, € в месяц</translation>
     </message>
 </context>
 <context>

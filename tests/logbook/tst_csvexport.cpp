@@ -193,7 +193,18 @@ const QStringList kMonthsHeader{"tarbimiskoht",
                                 "kWh muutus %",
                                 "kokku € muutus %",
                                 "päevi",
-                                "märkused"};
+                                "märkused",
+                                "energia €",
+                                "võrgutasu €",
+                                "taastuvenergia tasu €",
+                                "aktsiis €",
+                                "muu €",
+                                "arve kokku €"};
+
+// The parts of a bill of the energy alone, and its total.
+QStringList energyAlone(const QString& euros, const QString& zero) {
+    return {euros, zero, zero, zero, zero, euros};
+}
 
 // Each file of the folder with its bytes.
 QMap<QString, QByteArray> folderContents(const QString& folder) {
@@ -349,11 +360,13 @@ void CsvExportTest::writtenAndReadBack() {
     QCOMPARE(months[1],
              (QStringList{address, "M-10", "2024-01", number("0.00"), number("110.00"),
                           number("22.00"), number("132.00"), number("16.50"), number("0.00"), "",
-                          "", "", "", "11", "osa kuust; hind puudub 11 päeval"}));
+                          "", "", "", "11", "osa kuust; hind puudub 11 päeval"} +
+              energyAlone(number("16.50"), number("0.00"))));
     QCOMPARE(months[2],
              (QStringList{address, "M-10", "2024-02", number("0.00"), number("90.00"),
                           number("18.00"), number("108.00"), number("13.50"), number("0.00"), "",
-                          "", "", "", "9", "osa kuust; hind puudub 9 päeval"}));
+                          "", "", "", "9", "osa kuust; hind puudub 9 päeval"} +
+              energyAlone(number("13.50"), number("0.00"))));
 
     // One meter: the household's months are its months.
     QCOMPARE(written.householdMonths, 2);
@@ -391,16 +404,18 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
     QCOMPARE(months.size(), 1 + 2 + 14);
     QCOMPARE(months[15],
              (QStringList{"Männi 5", "M-20", "2024-01", "620,00", "0,00", "0,00", "620,00", "62,00",
-                          "0,00", "310,00", "31,00", "100,0", "100,0", "31", ""}));
+                          "0,00", "310,00", "31,00", "100,0", "100,0", "31", ""} +
+              energyAlone("62,00", "0,00")));
     // February 2023 comes from a pair of eleven months: an estimate, set
     // against nothing.
     QCOMPARE(months[16], (QStringList{"Männi 5", "M-20", "2024-02", "290,00", "0,00", "0,00",
-                                      "290,00", "29,00", "0,00", "", "", "", "", "29", ""}));
+                                      "290,00", "29,00", "0,00", "", "", "", "", "29", ""} +
+                          energyAlone("29,00", "0,00")));
     QCOMPARE(months[4].mid(2, 1), QStringList{"2023-02"});
-    QCOMPARE(months[4].mid(9),
+    QCOMPARE(months[4].mid(9, 6),
              (QStringList{"", "", "", "", "28", "hinnang: näitude vahe üle 62 päeva"}));
     QCOMPARE(months[3].mid(2, 1), QStringList{"2023-01"});
-    QCOMPARE(months[3].mid(9), (QStringList{"", "", "", "", "31", ""}));
+    QCOMPARE(months[3].mid(9, 6), (QStringList{"", "", "", "", "31", ""}));
 
     // The first point's months are the household's only with the second's;
     // the household's January 2024 is not whole: the first point was read
@@ -409,10 +424,12 @@ void CsvExportTest::monthsBesideTheYearBeforeAndTheHouseholdApart() {
     QCOMPARE(household.size(), 1 + 14);
     QCOMPARE(household[13], (QStringList{"kogu majapidamine", "", "2024-01", "620,00", "110,00",
                                          "22,00", "752,00", "78,50", "0,00", "310,00", "31,00", "",
-                                         "", "31", "osa kuust; hind puudub 11 päeval"}));
+                                         "", "31", "osa kuust; hind puudub 11 päeval"} +
+                             energyAlone("78,50", "0,00")));
     QCOMPARE(household[14], (QStringList{"kogu majapidamine", "", "2024-02", "290,00", "90,00",
                                          "18,00", "398,00", "42,50", "0,00", "", "", "", "", "29",
-                                         "osa kuust; hind puudub 9 päeval"}));
+                                         "osa kuust; hind puudub 9 päeval"} +
+                             energyAlone("42,50", "0,00")));
 
     // Each household month is the sum of the meters' lines of that month, and
     // months.csv holds no household line to be summed twice.
@@ -603,12 +620,16 @@ void CsvExportTest::workbookHoldsDatesNumbersAndTexts() {
     QCOMPARE(reckonings[2].mid(11, 2), (QList<Cell>{Cell{}, Cell{}}));
 
     const QList<QList<Cell>>& months = sheets["Kuud"];
-    QCOMPARE(months[0].size(), 15);
+    QCOMPARE(months[0].size(), 21);
     QCOMPARE(months[1].mid(0, 5),
              (QList<Cell>{text(address), text("M-10"), number(serial(QDate(2024, 1, 1)), "yyyy-mm"),
                           number("0", "0.00"), number("110", "0.00")}));
-    QCOMPARE(months[1].mid(13), (QList<Cell>{number("11", "0"), text("osa kuust; hind puudub "
-                                                                     "11 päeval")}));
+    QCOMPARE(months[1].mid(13, 2), (QList<Cell>{number("11", "0"), text("osa kuust; hind puudub "
+                                                                        "11 päeval")}));
+    // The parts of the bill, and their sum, in euros with their cents.
+    const Cell none = number("0", "0.00");
+    QCOMPARE(months[1].mid(15),
+             (QList<Cell>{number("16.5", "0.00"), none, none, none, none, number("16.5", "0.00")}));
     QCOMPARE(sheets["Majapidamine"][1][0], text("kogu majapidamine"));
 }
 

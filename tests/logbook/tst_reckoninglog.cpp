@@ -353,7 +353,8 @@ void ReckoningLogTest::totalRegisterOfADayNightMeterIsACheck() {
     QFile months(folder.filePath("months.csv"));
     QVERIFY(months.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(months.readAll()).split("\r\n").value(1),
-             "Päikese 4, Tartu;66600022;2024-05;0.00;400.00;100.00;500.00;65.00;0.00;;;;;31;");
+             "Päikese 4, Tartu;66600022;2024-05;0.00;400.00;100.00;500.00;65.00;0.00;;;;;31;;"
+             "65.00;0.00;0.00;0.00;0.00;65.00");
 }
 
 // A meter known with its total register alone gets day and night registers:

@@ -418,7 +418,8 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     };
     const auto click = [&](const char* name) { widget<QPushButton>(name)->click(); };
     QCOMPARE(rowsOf(grid), 2);
-    QCOMPARE(textAt(grid, 0, 0), QStringLiteral("kõik paketid"));
+    QCOMPARE(textAt(grid, 0, 0), QStringLiteral("energia"));
+    QCOMPARE(textAt(grid, 0, 1), QStringLiteral("kõik paketid"));
 
     enter("öö", "öö", "kaheksa senti", QDate(2023, 1, 1));
     click("tariffAdd");
@@ -438,10 +439,9 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     enter("uus", "päev", "0.3", QDate(2024, 2, 1));
     click("tariffAdd");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(
-        message->text(),
-        QStringLiteral(
-            "Sellel paketil ja näidikul on sel ajal juba hind: lõpetage see enne uue lisamist."));
+    QCOMPARE(message->text(),
+             QStringLiteral("Selles arve osas on sellel paketil ja näidikul sel ajal juba hind: "
+                            "lõpetage see enne uue lisamist."));
     QCOMPARE(rowsOf(grid), 2);
     click("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
@@ -473,7 +473,7 @@ void ConsumptionTabTest::priceEditorRefusesAndStores() {
     click("tariffEnd");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
-    QCOMPARE(textAt(grid, 1, 5), QString("31.01.2024"));
+    QCOMPARE(textAt(grid, 1, 7), QString("31.01.2024"));
     QCOMPARE(rowOf(reckonings, 0).mid(6, 3),
              (QStringList{"0.1292", "7.7500",
                           ReckoningRemarks::notANumber("viga", QDate(2024, 2, 1)) +
@@ -502,6 +502,7 @@ void ConsumptionTabTest::monthlyFeeAddsToTheMonthsEurosAndStandsApart() {
     QVERIFY(!widget<QComboBox>("tariffType")->isEnabled());
     point->setCurrentIndex(1);
     widget<QLineEdit>("tariffName")->setText(QStringLiteral("võrgu kuutasu"));
+    widget<QComboBox>("tariffPart")->setCurrentText(QStringLiteral("võrgutasu"));
     widget<QLineEdit>("tariffPrice")->setText("abc");
     widget<DayEdit>("tariffFrom")->setDate(QDate(2023, 1, 1));
     widget<QPushButton>("tariffAdd")->click();
@@ -515,8 +516,20 @@ void ConsumptionTabTest::monthlyFeeAddsToTheMonthsEurosAndStandsApart() {
     QCOMPARE(widget<QLabel>("tariffMessage")->text(), QStringLiteral("Kuutasu salvestatud."));
     auto* grid = widget<QTableView>("tariffGrid");
     QCOMPARE(rowsOf(grid), 3);
-    QCOMPARE(textAt(grid, 2, 0), QString("Kuuse 3, Tartu"));
-    QCOMPARE(textAt(grid, 2, 2), QString("kuutasu"));
+    // The network's fee after the energy's prices, in € a month of its own.
+    QCOMPARE(textAt(grid, 2, 0), QString("võrgutasu"));
+    QCOMPARE(textAt(grid, 2, 1), QString("Kuuse 3, Tartu"));
+    QCOMPARE(textAt(grid, 2, 3), QString("kuutasu"));
+    QCOMPARE(textAt(grid, 2, 4), QString());
+    QCOMPARE(textAt(grid, 2, 5), QLocale().toString(3.1, 'f', 2));
+
+    // January's bill: the energy and the network, adding up to its euros.
+    const auto* months = widget<QTableView>("monthTotals");
+    QCOMPARE(rowOf(months, 1).mid(4, 1), QStringList{"9.3000"});
+    QCOMPARE(rowOf(months, 1).mid(7, 2), (QStringList{"6.2000", "3.1000"}));
+    for (const int hidden : {9, 10, 11})
+        QVERIFY(months->isColumnHidden(hidden));
+    QVERIFY(!months->isColumnHidden(7) && !months->isColumnHidden(8));
 
     QCOMPARE(barSetsOf(widget<QChartView>("costChart")),
              (QStringList{QStringLiteral("energia €: 6.2 5.8 0 0 0 0 0 0 0 0 0 0"),
@@ -763,7 +776,7 @@ void ConsumptionTabTest::endAsksForTheDayWhenTheFormHasNone() {
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(widget<QLabel>("tariffMessage")->text(),
              QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
-    QCOMPARE(textAt(widget<QTableView>("tariffGrid"), 1, 5), QString("31.01.2024"));
+    QCOMPARE(textAt(widget<QTableView>("tariffGrid"), 1, 7), QString("31.01.2024"));
 }
 
 // The current price of the package and type ends the day before the new
@@ -779,19 +792,21 @@ void ConsumptionTabTest::newPriceFromADayEndsTheCurrentOneInTheSameStep() {
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Sisestage hinnale nimi."));
     QCOMPARE(rowsOf(grid), 2);
-    QCOMPARE(textAt(grid, 1, 5), QString());
+    QCOMPARE(textAt(grid, 1, 7), QString());
 
     widget<QLineEdit>("tariffName")->setText("veebruar");
     clickTariffButton("tariffNewFrom");
     QDate offered;
     QVERIFY(answerDayDialog(QDate(2024, 2, 1), &offered));
-    QCOMPARE(offered, QDate(2024, 1, 1));
+    // Asked once, today offered, not the first day of the price loaded.
+    QCOMPARE(offered, QDate::currentDate());
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(rowsOf(grid), 3);
-    QCOMPARE(rowOf(grid, 1).mid(1),
-             (QStringList{"2024", "päev", "0.2000", "2024-01-01", "2024-01-31"}));
-    QCOMPARE(rowOf(grid, 2).mid(1), (QStringList{"veebruar", "päev", "0.3000", "2024-02-01", ""}));
+    QCOMPARE(rowOf(grid, 1).mid(2),
+             (QStringList{"2024", "päev", "0.2000", "", "2024-01-01", "2024-01-31"}));
+    QCOMPARE(rowOf(grid, 2).mid(2),
+             (QStringList{"veebruar", "päev", "0.3000", "", "2024-02-01", ""}));
     // 31 days at 0.20 and 29 at 0.30.
     QCOMPARE(rowOf(widget<QTableView>("reckoningsGrid"), 0).mid(7, 1), QStringList{"14.9000"});
 }
@@ -920,7 +935,7 @@ void ConsumptionTabTest::monthsBesideTheYearBeforeAndTheYearsForecast() {
     const auto* months = widget<QTableView>("monthTotals");
     QCOMPARE(rowsOf(months), 2);
     QCOMPARE(textAt(months, 0, 0), QStringLiteral("02.2024 (hind puudub 29 päeval)"));
-    QCOMPARE(rowOf(months, 0),
+    QCOMPARE(rowOf(months, 0).mid(0, 7),
              (QStringList{"2024-02-01", "58.0000", QStringLiteral("–"), QStringLiteral("–"),
                           "5.8000", QStringLiteral("–"), QStringLiteral("–")}));
     // A flat whose readings ended more than two months ago gets no forecast.
@@ -929,7 +944,7 @@ void ConsumptionTabTest::monthsBesideTheYearBeforeAndTheYearsForecast() {
     widget<QComboBox>("consumptionYear")->setCurrentText(QStringLiteral("kõik aastad"));
     QCOMPARE(rowsOf(months), 14);
     QCOMPARE(textAt(months, 13, 0), QStringLiteral("01.2023 (hinnang, hind puudub 31 päeval)"));
-    QCOMPARE(rowOf(months, 13),
+    QCOMPARE(rowOf(months, 13).mid(0, 7),
              (QStringList{"2023-01-01", "62.0000", QStringLiteral("–"), QStringLiteral("–"),
                           "3.1000", QStringLiteral("–"), QStringLiteral("–")}));
 
@@ -948,7 +963,7 @@ void ConsumptionTabTest::monthsBesideTheYearBeforeAndTheYearsForecast() {
     choice->setCurrentIndex(meter11);
     emit choice->activated(meter11);
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(rowOf(months, 0),
+    QCOMPARE(rowOf(months, 0).mid(0, 7),
              (QStringList{"2024-01-01", "31.0000", QStringLiteral("–"), QStringLiteral("–"),
                           "0.0000", QStringLiteral("–"), QStringLiteral("–")}));
 }

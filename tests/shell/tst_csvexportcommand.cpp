@@ -87,26 +87,29 @@ void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone_data() {
     QTest::newRow("region with a decimal comma")
         << QStringList{} << "et_EE.UTF-8"
         << "tarbimiskoht;arvesti;kuu;24h kWh;päev kWh;öö kWh;"
-        << "Aia 1;M-10;2024-01;31,00;0,00;0,00;31,00;0,00;0,00;;;;;31;hind puudub 31 päeval";
+        << "Aia 1;M-10;2024-01;31,00;0,00;0,00;31,00;0,00;0,00;;;;;31;hind puudub 31 päeval;"
+           "0,00;0,00;0,00;0,00;0,00;0,00";
     QTest::newRow("region with a decimal point")
         << QStringList{} << "C.UTF-8"
         << "tarbimiskoht,arvesti,kuu,24h kWh,päev kWh,öö kWh,"
-        << "Aia 1,M-10,2024-01,31.00,0.00,0.00,31.00,0.00,0.00,,,,,31,hind puudub 31 päeval";
+        << "Aia 1,M-10,2024-01,31.00,0.00,0.00,31.00,0.00,0.00,,,,,31,hind puudub 31 päeval,"
+           "0.00,0.00,0.00,0.00,0.00,0.00";
     QTest::newRow("separator chosen")
         << QStringList{"--csv-separator", "|"} << "et_EE.UTF-8"
         << "tarbimiskoht|arvesti|kuu|24h kWh|päev kWh|öö kWh|"
-        << "Aia 1|M-10|2024-01|31,00|0,00|0,00|31,00|0,00|0,00|||||31|hind puudub 31 päeval";
+        << "Aia 1|M-10|2024-01|31,00|0,00|0,00|31,00|0,00|0,00|||||31|hind puudub 31 päeval|"
+           "0,00|0,00|0,00|0,00|0,00|0,00";
     // "-" alone is the separator, no option; fields that hold it are quoted.
     QTest::newRow("dash")
         << QStringList{"--csv-separator", "-"} << "C.UTF-8"
         << "tarbimiskoht-arvesti-kuu-24h kWh-päev kWh-öö kWh-"
         << "Aia 1-\"M-10\"-\"2024-01\"-31.00-0.00-0.00-31.00-0.00-0.00-----31-hind puudub 31 "
-           "päeval";
+           "päeval-0.00-0.00-0.00-0.00-0.00-0.00";
     QTest::newRow("tab")
         << QStringList{"--csv-separator=tab"} << "C.UTF-8"
         << "tarbimiskoht\tarvesti\tkuu\t24h kWh\tpäev kWh\töö kWh\t"
         << "Aia 1\tM-10\t2024-01\t31.00\t0.00\t0.00\t31.00\t0.00\t0.00\t\t\t\t\t31\thind puudub 31 "
-           "päeval";
+           "päeval\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00";
 }
 
 void CsvExportCommandTest::writesTheFilesAndLeavesTheDatabaseAlone() {

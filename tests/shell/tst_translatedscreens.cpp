@@ -388,6 +388,9 @@ private:
         // The widest text among the rows in view, as resizing to contents takes it.
         const auto& view = static_cast<const QAbstractItemView&>(table);
         for (int column = 0; column < model->columnCount(); ++column) {
+            // A hidden column shows no text to cut.
+            if (table.isColumnHidden(column))
+                continue;
             const int width = table.columnWidth(column);
             if (width < header->sectionSizeHint(column))
                 cut(here + QStringLiteral(" header"),
@@ -624,8 +627,9 @@ void TranslatedScreensTest::gridsAndFormsFollowTheLanguageAndRegion() {
     const QString example = "0" + decimalMark + "1543";
     QCOMPARE(child<QLineEdit>(window, "tariffPrice")->placeholderText(), example);
     auto* types = child<QComboBox>(window, "tariffType");
-    QCOMPARE(types->itemText(1), dayAndNight.at(0));
-    QCOMPARE(types->itemText(2), dayAndNight.at(1));
+    // After the entry for every register and the 24h register.
+    QCOMPARE(types->itemText(2), dayAndNight.at(0));
+    QCOMPARE(types->itemText(3), dayAndNight.at(1));
 
     // The consent caption leaves room for its checkbox by its indent, not by
     // blanks that its translations would have to copy.

@@ -4,6 +4,8 @@
 // new file and on a file an earlier version made, once, and never again on a
 // file that has them.
 #include "TempHome.h"
+#include "logbook/PriceList.h"
+#include "logbook/TariffLog.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
 
@@ -35,7 +37,7 @@ int statementsIn(const TempHome& home, QLatin1String statement) {
 }
 
 int alterStatementsIn(const TempHome& home) {
-    return statementsIn(home, QLatin1String("ALTER TABLE tariffs ADD price"));
+    return statementsIn(home, QLatin1String("ALTER TABLE tariffs ADD price "));
 }
 
 // The table, its generator and trigger, the column and its index.
@@ -76,6 +78,7 @@ private slots:
     void importsKept();
     void reckoningFlags_data();
     void reckoningFlags();
+    void earlierPricesAreTheEnergy();
 };
 
 void SchemaUpgradeTest::priceColumn_data() {
@@ -222,6 +225,76 @@ void SchemaUpgradeTest::reckoningFlags() {
         later.connection().execute("select count(*) from cp_consumption where flags = 58");
     QVERIFY(kept.next());
     QCOMPARE(kept.value(0).toInt(), file == "new" ? 0 : 1);
+}
+
+// A file an earlier version kept prices in gains the part of the bill and
+// the register: its prices are the energy and price every day as before. A
+// price of another part written now is one an earlier version, reading
+// TARIFF_TYPE for the register, prices nothing with.
+void SchemaUpgradeTest::earlierPricesAreTheEnergy() {
+    TempHome home;
+    QVERIFY(home.copyPreparedDatabase());
+    {
+        Database before(home.settings());
+        before.openExisting();
+        for (const char* statement :
+             {"ALTER TABLE tariffs DROP bill_part", "ALTER TABLE tariffs DROP price_register"})
+            before.connection().executeDirect(statement);
+        // As an earlier version writes them: the columns it knows.
+        for (const char* values :
+             {"'päev', 'päev', 0.2", "'öö', 'öö', 0.08", "'võrk', 'kuutasu', 4.5"})
+            before.connection().execute(
+                QStringLiteral("insert into tariffs (package, tariff_code, tariff_type, price, "
+                               "valid_from) values ('', %1, '2024-01-01')")
+                    .arg(QString::fromUtf8(values)));
+        before.connection().close();
+    }
+
+    traceAnew(home);
+    Database database(home.settings());
+    database.prepare();
+    QCOMPARE(statementsIn(home, QLatin1String("ALTER TABLE tariffs ADD bill_part")), 1);
+    QCOMPARE(statementsIn(home, QLatin1String("ALTER TABLE tariffs ADD price_register")), 1);
+    DatabaseConnection& connection = database.connection();
+    const std::vector<TariffPeriod> tariffs = TariffLog::load(connection);
+    QCOMPARE(tariffs.size(), size_t(3));
+    for (const TariffPeriod& tariff : tariffs)
+        QCOMPARE(tariff.part, BillPart::Energy);
+    const QDate day(2024, 3, 5);
+    const PriceList prices(tariffs);
+    for (const auto& [kind, price] :
+         {std::pair(EnergyKind::Day, 0.2), std::pair(EnergyKind::Night, 0.08)}) {
+        const std::vector<PriceList::Stretch> stretches =
+            prices.applying(QString(), kind).stretches(day, day.addDays(1));
+        QCOMPARE(stretches.size(), size_t(1));
+        QCOMPARE(stretches.front().price, price);
+        QCOMPARE(stretches.front().parts[BillParts::indexOf(BillPart::Energy)], price);
+    }
+
+    // Prices written now: of the energy for every register, of the network
+    // for the day register.
+    TariffPeriod everyRegister{0, "", "energia", "kõik", QDate(2025, 1, 1), QDate(), 0.15};
+    TariffPeriod network{0, "", "võrk päeval", "päev", QDate(2025, 1, 1), QDate(), 0.05};
+    network.part = BillPart::Network;
+    TariffLog log(connection);
+    QCOMPARE(log.add(everyRegister), TariffLog::Problem::None);
+    QCOMPARE(log.add(network), TariffLog::Problem::None);
+    QSqlQuery stored = connection.execute(
+        "select tariff_type, price_register, bill_part from tariffs where tariff_code in "
+        "('energia', 'võrk päeval') order by id");
+    QStringList rows;
+    while (stored.next())
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(stored.value(0).toString(), stored.value(1).toString())
+                    .arg(stored.value(2).toInt());
+    QCOMPARE(rows, (QStringList{QString("kõik kõik 0"), QString("osa päev 1")}));
+    for (const QString& row : rows)
+        QCOMPARE(EnergyKinds::of(row.section(' ', 0, 0)), EnergyKind::Other);
+    const std::vector<TariffPeriod> now = TariffLog::load(connection);
+    QCOMPARE(now.size(), size_t(5));
+    QVERIFY(now[3].forEveryRegister());
+    QCOMPARE(now[4].part, BillPart::Network);
+    QCOMPARE(now[4].kind(), EnergyKind::Day);
 }
 
 QTEST_GUILESS_MAIN(SchemaUpgradeTest)
