@@ -427,7 +427,7 @@ void Logbook::writeHandReading(
     request(
         Work::Storing,
         [this, write](Database& database) {
-            HandReadingLog log(database.connection());
+            HandReadingLog log(database);
             const HandReadingLog::Outcome outcome = write(log);
             if (outcome.problem == HandReadingLog::Problem::None)
                 m_pageLog.reset();

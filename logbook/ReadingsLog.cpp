@@ -3,6 +3,7 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
+#include "MeterRows.h"
 #include "ReadingDays.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
@@ -29,10 +30,6 @@ namespace {
 QString meterTypeUpdate() {
     return Schema::meters().updateStatement({Columns::Meter::meterType}, Columns::Meter::id) +
            QStringLiteral(" AND METERTYPE <> :METERTYPE");
-}
-
-qint32 displayKey(const DisplayLine& display) {
-    return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
 }
 
 // Readings stored together are reckoned so many at a time.
@@ -183,7 +180,8 @@ bool ReadingsLog::isStored(const MeterBlock& block, const std::vector<Reading>& 
         return false;
     std::vector<int> displayIds;
     for (const DisplayLine& display : block.displays) {
-        const std::optional<int> id = m_rows.findDisplay(*meter, displayKey(display));
+        const std::optional<int> id = m_rows.findDisplay(
+            *meter, MeterRows::displayKey(display.displayNumber, display.displayType));
         if (!id)
             return false;
         displayIds.push_back(*id);
@@ -343,14 +341,8 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
                 meterTypeUpdate(), {{Column::id, *id}, {Column::meterType, block.meterType}});
         return *id;
     }
-    const int id = nextId(Schema::meters());
-    insertRow(Schema::meters(), {{Column::id, id},
-                                 {Column::consumptionPointId, consumptionPointId},
-                                 {Column::meterNumber, meterNumber},
-                                 {Column::meterType, block.meterType},
-                                 {Column::digits, 0},
-                                 {Column::transformerFactor, 0},
-                                 {Column::barcode, QString()}});
+    const int id = MeterRows::addMeter(m_database.connection(), consumptionPointId, meterNumber,
+                                       block.meterType);
     m_rows.addedMeter(consumptionPointId, meterNumber, id);
     ++result.addedRows;
     return id;
@@ -359,17 +351,12 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
 // A new display alone is not counted as an added row: it shows in no grid
 // until a reading of it is stored.
 int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display, bool& added) {
-    namespace Column = Columns::Display;
-    const qint32 key = displayKey(display);
+    const qint32 key = MeterRows::displayKey(display.displayNumber, display.displayType);
     if (const std::optional<int> id = m_rows.findDisplay(meterId, key))
         return *id;
     added = true;
-    const int id = nextId(Schema::displays());
-    insertRow(Schema::displays(), {{Column::id, id},
-                                   {Column::meterId, meterId},
-                                   {Column::displayNumber, trimBlanks(display.displayNumber)},
-                                   {Column::displayType, trimBlanks(display.displayType)},
-                                   {Column::uniqueValue, key}});
+    const int id = MeterRows::addDisplay(m_database.connection(), meterId, display.displayNumber,
+                                         display.displayType, MeterRows::AddedBy::Program);
     m_rows.addedDisplay(meterId, key, id);
     return id;
 }
