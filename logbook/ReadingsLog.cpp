@@ -35,16 +35,12 @@ QString meterTypeUpdate() {
 // Readings stored together are reckoned so many at a time.
 constexpr size_t kReadingsPerReckoning = 10'000;
 
-QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 // Like a value too long for its column: the field, the value, what is allowed.
 QString implausibleDate(const QString& written, const QDate& today) {
     return QCoreApplication::translate("ReadingsLog",
                                        "väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3")
-        .arg(trimBlanks(written), dayText(ReadingDays::earliest()),
-             dayText(ReadingDays::latest(today)));
+        .arg(trimBlanks(written), readingDayText(ReadingDays::earliest()),
+             readingDayText(ReadingDays::latest(today)));
 }
 
 } // namespace

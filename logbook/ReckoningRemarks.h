@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readers/ReadingDate.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,7 +11,7 @@
 namespace ReckoningRemarks {
 
 inline QString day(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return readingDayText(date);
 }
 inline QString notANumber(const QString& reading, const QDate& date) {
     return QStringLiteral("näit \"%1\" (%2) pole arv").arg(reading.simplified(), day(date));
