@@ -279,7 +279,8 @@ QString HandReadingLog::typeOfDisplay(int displayId) {
     QSqlQuery query =
         m_connection.execute(QStringLiteral("select MRTYPE from MDISPLAY where ID = :ID"),
                              {{QStringLiteral("ID"), displayId}});
-    return query.next() ? query.value(0).toString().trimmed() : QString();
+    return query.next() ? query.value(NamedColumns(query)["MRTYPE"]).toString().trimmed()
+                        : QString();
 }
 
 // The meter of that number at the point, else the one meter of that number
@@ -305,7 +306,8 @@ std::optional<int> HandReadingLog::storedDisplay(int meterId, const QString& dis
          {QStringLiteral("K"), MeterRows::displayKey(displayNumber, displayType)},
          {QStringLiteral("NR"), displayNumber},
          {QStringLiteral("T"), displayType}});
-    return query.next() ? std::optional(query.value(0).toInt()) : std::nullopt;
+    return query.next() ? std::optional(query.value(NamedColumns(query)["ID"]).toInt())
+                        : std::nullopt;
 }
 
 int HandReadingLog::insertReading(int displayId, const QString& displayType, const QDate& day,

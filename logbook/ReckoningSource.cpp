@@ -22,9 +22,6 @@
 
 namespace {
 
-// COMMENTS holds 200 characters.
-constexpr qsizetype kCommentsLength = 200;
-
 const QString kDisplaySelect =
     QStringLiteral("select d.ID, d.METER_ID, d.DISPLAYNR, d.MRTYPE, m.CP_ID, m.DIGITS, c.ENPACKAGE "
                    "from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and m.VALID = 1 "
@@ -44,9 +41,10 @@ const QString kReadingSelect =
     QStringLiteral("select MDISPLAY_ID, ID, cast(RDDATE as date) as READING_DAY, READING "
                    "from READINGS where VALID = 1");
 
+// Remarks longer than COMMENTS holds end in an ellipsis.
 QString fitted(const QString& comments) {
-    return comments.size() <= kCommentsLength ? comments
-                                              : comments.left(kCommentsLength - 1) + QChar(0x2026);
+    static const qsizetype length = Schema::reckonings().textLength(Columns::Reckoning::comments);
+    return comments.size() <= length ? comments : comments.left(length - 1) + QChar(0x2026);
 }
 
 double roundedTo4(double value) {
