@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TariffPeriod.h"
 #include "store/Schema.h"
 
 #include <QLatin1String>
@@ -136,7 +137,7 @@ constexpr QLatin1String price{"PRICE"};
 // month, and the consumption point it is charged at in the spare number
 // column (0: at every point). The package stays empty.
 constexpr QLatin1String pointId{"RESERVED1"};
-constexpr QLatin1String monthlyFeeType{"kuutasu"};
+constexpr QLatin1String monthlyFeeType = TariffPeriod::kMonthlyFeeType;
 } // namespace Tariff
 
 // The text columns that storing fills and checks first, each with its table

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Columns.h"
 #include "EnergyKind.h"
 
 #include <QDate>
+#include <QLatin1String>
 #include <QString>
 
 // One price the user entered: a row of TARIFFS. The package is the
@@ -18,6 +18,9 @@
 // month counts a fee once per point it is charged at, a month it holds on
 // only some days of by the share of those days.
 struct TariffPeriod {
+    // The type word of a monthly fee, as stored.
+    static constexpr QLatin1String kMonthlyFeeType{"kuutasu"};
+
     int id = 0;
     QString package;
     QString name;
@@ -28,9 +31,7 @@ struct TariffPeriod {
     int pointId = 0;  // a fee's consumption point; 0: every point
 
     EnergyKind kind() const { return isFee() ? EnergyKind::Other : EnergyKinds::of(type); }
-    bool isFee() const {
-        return type.trimmed().compare(Columns::Tariff::monthlyFeeType, Qt::CaseInsensitive) == 0;
-    }
+    bool isFee() const { return type.trimmed().compare(kMonthlyFeeType, Qt::CaseInsensitive) == 0; }
     bool chargedAtPoint(int point) const { return pointId == 0 || pointId == point; }
     bool forEveryPackage() const { return package.trimmed().isEmpty(); }
     bool appliesToPackage(const QString& pointPackage) const {
