@@ -1,9 +1,9 @@
 #include "DisplayRecord.h"
 
-#include "ExpectedReading.h"
-#include "ReadingNumber.h"
 #include "SqlValues.h"
 #include "StoredReckonings.h"
+#include "figures/ExpectedReading.h"
+#include "figures/ReadingNumber.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 

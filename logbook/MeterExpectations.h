@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpectedReading.h"
+#include "figures/ExpectedReading.h"
 
 #include <QDate>
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "Columns.h"
 #include "PointConsumption.h"
-#include "ReadingDays.h"
 #include "ReckoningRows.h"
 #include "ReckoningStartCheck.h"
 #include "ReckoningSteps.h"
 #include "SqlValues.h"
+#include "figures/ReadingDays.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"

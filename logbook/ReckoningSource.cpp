@@ -1,13 +1,13 @@
 #include "ReckoningSource.h"
 
 #include "Columns.h"
-#include "DayShares.h"
-#include "ExpectedReading.h"
-#include "MeterRegisters.h"
-#include "ReadingPairs.h"
-#include "ReckoningRemarks.h"
 #include "SqlValues.h"
 #include "TariffLog.h"
+#include "figures/DayShares.h"
+#include "figures/ExpectedReading.h"
+#include "figures/MeterRegisters.h"
+#include "figures/ReadingPairs.h"
+#include "figures/ReckoningRemarks.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 

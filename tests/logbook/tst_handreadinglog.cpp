@@ -3,10 +3,10 @@
 // the same transaction.
 #include "ReaderTestSupport.h"
 #include "TempHome.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/HandReadingLog.h"
 #include "logbook/MeterRows.h"
 #include "logbook/ReckoningLog.h"
-#include "logbook/ReckoningRemarks.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/TransactionGuard.h"
