@@ -4,7 +4,7 @@
 // for 100,000 readings. Elapsed time is what the user waits for (in the
 // background); CPU time stands beside it.
 #include "HistoryDatabase.h"
-#include "logbook/BackupWriter.h"
+#include "files/BackupWriter.h"
 #include "store/Database.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figures/TariffPeriod.h"
 #include "store/Schema.h"
 
 #include <QLatin1String>
@@ -137,14 +138,14 @@ constexpr QLatin1String price{"PRICE"};
 // month, and the consumption point it is charged at in the spare number
 // column (0: at every point). The package stays empty.
 constexpr QLatin1String pointId{"RESERVED1"};
-constexpr QLatin1String monthlyFeeType{"kuutasu"};
+constexpr QLatin1String monthlyFeeType = TariffPeriod::kMonthlyFeeType;
 // The part of the bill (BillPart's number) and the register a price is for.
 // TARIFF_TYPE keeps what earlier versions price with: the register of a
 // price of the energy, and for a price of any other part a word they know no
 // register by, so that they leave it out.
 constexpr QLatin1String billPart{"BILL_PART"};
 constexpr QLatin1String priceRegister{"PRICE_REGISTER"};
-constexpr QStringView everyRegisterType{u"kõik"};
+constexpr QStringView everyRegisterType = TariffPeriod::kEveryRegisterType;
 constexpr QLatin1String otherPartType{"osa"};
 } // namespace Tariff
 

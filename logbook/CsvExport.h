@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvFormat.h"
+#include "files/CsvFormat.h"
 
 #include <QDate>
 #include <QString>

@@ -3,14 +3,15 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "DisplayRecord.h"
-#include "EnergyKind.h"
 #include "ImportLog.h"
-#include "NumberConvention.h"
-#include "ReadingDays.h"
-#include "ReadingNumber.h"
 #include "ReadingsLog.h"
-#include "RegularFile.h"
+#include "figures/EnergyKind.h"
+#include "figures/ReadingDays.h"
+#include "figures/ReadingNumber.h"
+#include "files/NumberConvention.h"
+#include "files/RegularFile.h"
 #include "readers/PageText.h"
+#include "readers/ReadingDate.h"
 #include "readers/RecordKeys.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
@@ -51,10 +52,6 @@ QString cutShort(const QString& value) {
     return value.size() <= kMostQuoted ? value : value.first(kMostQuoted) + QChar(0x2026);
 }
 
-QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 // Digits only, the whole text: strict, unlike toInt() which takes signs and blanks.
 std::optional<int> digitsOf(QStringView text) {
     if (text.isEmpty() || text.size() > 4)
@@ -79,18 +76,11 @@ std::optional<QDate> CsvImport::dateOf(QStringView text) {
     const bool iso =
         text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-');
     std::optional<int> year, month, day;
-    if (iso) {
-        year = digitsOf(text.mid(0, 4));
-        month = digitsOf(text.mid(5, 2));
-        day = digitsOf(text.mid(8, 2));
-    } else {
-        const QList<QStringView> parts = text.split(QLatin1Char('.'));
-        if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() != 4)
-            return std::nullopt;
-        day = digitsOf(parts[0]);
-        month = digitsOf(parts[1]);
-        year = digitsOf(parts[2]);
-    }
+    if (!iso)
+        return wholeYearDayOf(text);
+    year = digitsOf(text.mid(0, 4));
+    month = digitsOf(text.mid(5, 2));
+    day = digitsOf(text.mid(8, 2));
     if (!year || !month || !day)
         return std::nullopt;
     const QDate date(*year, *month, *day);
@@ -385,8 +375,8 @@ void CsvImport::checkRow(const CsvSheet::Row& row, const QDate& today,
     }
     if (!ReadingDays::plausible(*day, today)) {
         refuse(tr("kuupäev %1 on ebausutav, lubatud %2 kuni %3")
-                   .arg(dayText(*day), dayText(ReadingDays::earliest()),
-                        dayText(ReadingDays::latest(today))));
+                   .arg(readingDayText(*day), readingDayText(ReadingDays::earliest()),
+                        readingDayText(ReadingDays::latest(today))));
         return;
     }
     for (const Entry& entry : m_entries) {
@@ -421,9 +411,8 @@ bool CsvImport::checkStored(const Target& target, const QDate& day, const QStrin
         return false;
     }
     if (!stored.isEmpty()) {
-        outcome.refused.push_back(
-            {line,
-             tr("päeval %1 on salvestatud teine näit: %2").arg(dayText(day), stored.front())});
+        outcome.refused.push_back({line, tr("päeval %1 on salvestatud teine näit: %2")
+                                             .arg(readingDayText(day), stored.front())});
         return false;
     }
     return true;
@@ -547,10 +536,10 @@ void CsvImport::judgeReading(const Target& target, int line, const QDate& day,
     const QString display =
         trimBlanks(target.display.displayNumber + QLatin1Char(' ') + target.display.displayType);
     const QString where = tr("arvesti „%1“ näidiku „%2“ näit %3 (%4)")
-                              .arg(target.meterNumber, display, reading, dayText(day));
+                              .arg(target.meterNumber, display, reading, readingDayText(day));
     // All in one arg(), so that a meter number holding "%2" stays as it is.
     const QString previous = QString::number(before->second);
-    const QString previousDay = dayText(record.previousDay);
+    const QString previousDay = readingDayText(record.previousDay);
     const QString days = QString::number(result.days);
     if (result.finding == ReadingCheck::Finding::Lower)
         m_questions.push_back(
@@ -586,7 +575,7 @@ void CsvImport::storeHeld(Held& held, const Progress& progress, Outcome& outcome
             block.history.clear();
             for (auto reading = first; reading != end; ++reading)
                 block.history.push_back(
-                    {dayText(QDate::fromJulianDay(reading->day)), {held.textOf(*reading)}});
+                    {readingDayText(QDate::fromJulianDay(reading->day)), {held.textOf(*reading)}});
             store(block);
         });
     };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CsvLayout.h"
-#include "CsvSheet.h"
-#include "NumberConvention.h"
 #include "PointDirectory.h"
-#include "ReadingCheck.h"
+#include "figures/ReadingCheck.h"
+#include "files/CsvSheet.h"
+#include "files/NumberConvention.h"
 #include "readers/MeterBlock.h"
 
 #include <QCoreApplication>

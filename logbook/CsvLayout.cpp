@@ -1,6 +1,6 @@
 #include "CsvLayout.h"
 
-#include "EnergyKind.h"
+#include "figures/EnergyKind.h"
 #include "readers/PageText.h"
 
 #include <QRegularExpression>

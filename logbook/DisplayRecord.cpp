@@ -1,9 +1,9 @@
 #include "DisplayRecord.h"
 
-#include "ExpectedReading.h"
-#include "ReadingNumber.h"
 #include "SqlValues.h"
 #include "StoredReckonings.h"
+#include "figures/ExpectedReading.h"
+#include "figures/ReadingNumber.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 
@@ -16,9 +16,9 @@ QDate dayOfReading(DatabaseConnection& connection, int readingId) {
     if (readingId == 0)
         return {};
     QSqlQuery query = connection.execute(
-        QStringLiteral("select cast(RDDATE as date) from READINGS where ID = :ID"),
+        QStringLiteral("select cast(RDDATE as date) as READING_DAY from READINGS where ID = :ID"),
         {{QStringLiteral("ID"), readingId}});
-    return query.next() ? query.value(0).toDate() : QDate();
+    return query.next() ? query.value(NamedColumns(query)["READING_DAY"]).toDate() : QDate();
 }
 
 void readPrevious(DatabaseConnection& connection, int displayId, const QDate& day,

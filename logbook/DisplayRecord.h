@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadingCheck.h"
+#include "figures/ReadingCheck.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "DueReadings.h"
 
 #include "Columns.h"
+#include "readers/ReadingDate.h"
 #include "store/RecordDataset.h"
 
 #include <algorithm>
@@ -8,8 +9,7 @@
 namespace DueReadings {
 
 std::optional<QDate> dateOf(const QString& text) {
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return wholeYearDayOf(QStringView(text).trimmed());
 }
 
 std::vector<Due> of(const std::vector<NextReading>& points, const QDate& today) {

@@ -1,8 +1,8 @@
 #include "GridViews.h"
 
 #include "Columns.h"
-#include "ReckoningFlags.h"
 #include "SqlValues.h"
+#include "figures/ReckoningFlags.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 

@@ -3,14 +3,16 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "DisplayRecord.h"
+#include "MeterRows.h"
 #include "PointDirectory.h"
-#include "ReadingCheck.h"
-#include "ReadingDays.h"
-#include "ReadingNumber.h"
-#include "ReadingPairs.h"
 #include "ReckoningLog.h"
+#include "figures/ReadingCheck.h"
+#include "figures/ReadingDays.h"
+#include "figures/ReadingNumber.h"
+#include "figures/ReadingPairs.h"
 #include "readers/PageText.h"
 #include "readers/RecordKeys.h"
+#include "store/Database.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/Schema.h"
@@ -79,7 +81,30 @@ std::vector<HandReadingLog::Display> HandReadingLog::displaysOf(DatabaseConnecti
     return displays;
 }
 
+HandReadingLog::HandReadingLog(Database& database)
+    : m_database(database), m_connection(database.connection()) {}
+
 HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
+    return retried([&] { return addOnce(reading); });
+}
+
+HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
+                                               const QString& reading,
+                                               HandReading::Answers answers) {
+    return retried([&] { return changeOnce(readingId, day, reading, answers); });
+}
+
+HandReadingLog::Outcome HandReadingLog::remove(int readingId) {
+    return retried([&] { return removeOnce(readingId); });
+}
+
+HandReadingLog::Outcome HandReadingLog::retried(const std::function<Outcome()>& write) {
+    Outcome outcome;
+    m_database.writeRetryingConflicts([&] { outcome = write(); });
+    return outcome;
+}
+
+HandReadingLog::Outcome HandReadingLog::addOnce(const HandReading& reading) {
     const QString text = trimBlanks(reading.reading);
     if (const Problem found = checkDayAndValue(reading.day, text, QDate::currentDate());
         found != Problem::None)
@@ -97,7 +122,8 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
         const std::optional<int> stored = meterNumbered(reading.pointId, number);
         if (!stored && !meterNumberFree(number))
             return problem(Problem::NoMeter);
-        meterId = stored ? *stored : addMeter(reading.pointId, number);
+        meterId = stored ? *stored
+                         : MeterRows::addMeter(m_connection, reading.pointId, number, QString());
         meterTyped = stored.has_value();
     }
     const bool storedMeter = reading.meterId != 0 || meterTyped;
@@ -113,7 +139,9 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
         if (stored && !meterTyped)
             return problem(Problem::NoDisplay);
         displayAdded = !stored;
-        displayId = stored ? *stored : addDisplay(meterId, number, displayType);
+        displayId = stored ? *stored
+                           : MeterRows::addDisplay(m_connection, meterId, number, displayType,
+                                                   MeterRows::AddedBy::Household);
     } else {
         displayType = typeOfDisplay(displayId);
     }
@@ -134,9 +162,9 @@ HandReadingLog::Outcome HandReadingLog::add(const HandReading& reading) {
     return problem(Problem::None, id, meterId);
 }
 
-HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
-                                               const QString& reading,
-                                               HandReading::Answers answers) {
+HandReadingLog::Outcome HandReadingLog::changeOnce(int readingId, const QDate& day,
+                                                   const QString& reading,
+                                                   const HandReading::Answers& answers) {
     const QString text = trimBlanks(reading);
     if (const Problem found = checkDayAndValue(day, text, QDate::currentDate());
         found != Problem::None)
@@ -165,7 +193,7 @@ HandReadingLog::Outcome HandReadingLog::change(int readingId, const QDate& day,
     return problem(Problem::None, readingId, stored->meterId);
 }
 
-HandReadingLog::Outcome HandReadingLog::remove(int readingId) {
+HandReadingLog::Outcome HandReadingLog::removeOnce(int readingId) {
     TransactionGuard transaction(m_connection);
     const std::optional<Stored> stored = storedReading(readingId);
     if (const Problem found = ownership(stored); found != Problem::None)
@@ -251,7 +279,8 @@ QString HandReadingLog::typeOfDisplay(int displayId) {
     QSqlQuery query =
         m_connection.execute(QStringLiteral("select MRTYPE from MDISPLAY where ID = :ID"),
                              {{QStringLiteral("ID"), displayId}});
-    return query.next() ? query.value(0).toString().trimmed() : QString();
+    return query.next() ? query.value(NamedColumns(query)["MRTYPE"]).toString().trimmed()
+                        : QString();
 }
 
 // The meter of that number at the point, else the one meter of that number
@@ -274,46 +303,11 @@ std::optional<int> HandReadingLog::storedDisplay(int meterId, const QString& dis
         QStringLiteral("select ID from MDISPLAY where METER_ID = :M and VALID = 1 and (UNIQV = :K "
                        "or (trim(DISPLAYNR) = :NR and trim(MRTYPE) = :T)) order by ID"),
         {{QStringLiteral("M"), meterId},
-         {QStringLiteral("K"), uniqueValueOf(displayNumber + displayType)},
+         {QStringLiteral("K"), MeterRows::displayKey(displayNumber, displayType)},
          {QStringLiteral("NR"), displayNumber},
          {QStringLiteral("T"), displayType}});
-    return query.next() ? std::optional(query.value(0).toInt()) : std::nullopt;
-}
-
-int HandReadingLog::addMeter(int pointId, const QString& meterNumber) {
-    namespace Column = Columns::Meter;
-    ColumnCheck::requireFits(meterNumber, Columns::Length::meterNumber);
-    const TableDescription& table = Schema::meters();
-    const int id = Sequence(m_connection, table.generator()).nextValue();
-    const QVariantMap columns{{Column::id, id},
-                              {Column::consumptionPointId, pointId},
-                              {Column::meterNumber, meterNumber},
-                              {Column::meterType, QString()},
-                              {Column::digits, 0},
-                              {Column::transformerFactor, 0},
-                              {Column::barcode, QString()}};
-    m_connection.execute(table.insertStatement(TableDescription::assignments(columns.keys())),
-                         columns);
-    return id;
-}
-
-// Not added by the program: the household named it.
-int HandReadingLog::addDisplay(int meterId, const QString& displayNumber,
-                               const QString& displayType) {
-    namespace Column = Columns::Display;
-    ColumnCheck::requireFits(displayNumber, Columns::Length::displayNumber);
-    ColumnCheck::requireFits(displayType, Columns::Length::displayType);
-    const TableDescription& table = Schema::displays();
-    const int id = Sequence(m_connection, table.generator()).nextValue();
-    const QVariantMap columns{{Column::id, id},
-                              {Column::meterId, meterId},
-                              {Column::displayNumber, displayNumber},
-                              {Column::displayType, displayType},
-                              {Column::uniqueValue, uniqueValueOf(displayNumber + displayType)},
-                              {Column::addedByProgram, 0}};
-    m_connection.execute(table.insertStatement(TableDescription::assignments(columns.keys())),
-                         columns);
-    return id;
+    return query.next() ? std::optional(query.value(NamedColumns(query)["ID"]).toInt())
+                        : std::nullopt;
 }
 
 int HandReadingLog::insertReading(int displayId, const QString& displayType, const QDate& day,

@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class Database;
 class DatabaseConnection;
 
 // Writes the readings the household typed in, changes and removes them, each
@@ -61,7 +63,7 @@ public:
         std::optional<qint64> expectedReading;
     };
 
-    explicit HandReadingLog(DatabaseConnection& connection) : m_connection(connection) {}
+    explicit HandReadingLog(Database& database);
 
     // A display of a stored meter, for choosing one, and the last day it
     // was read (invalid: never), so that the one still to read can be offered.
@@ -77,13 +79,20 @@ public:
     // The checks that need no database: the day and the value.
     static Problem checkDayAndValue(const QDate& day, const QString& reading, const QDate& today);
 
-    // Raises DatabaseError when the engine fails; then nothing is written.
+    // Each write is a transaction of its own, tried again when another copy
+    // of the program added the same meter, display or reading first. Raises
+    // DatabaseError when the engine fails; then nothing is written.
     Outcome add(const HandReading& reading);
     Outcome change(int readingId, const QDate& day, const QString& reading,
                    HandReading::Answers answers = {});
     Outcome remove(int readingId);
 
 private:
+    Outcome retried(const std::function<Outcome()>& write);
+    Outcome addOnce(const HandReading& reading);
+    Outcome changeOnce(int readingId, const QDate& day, const QString& reading,
+                       const HandReading::Answers& answers);
+    Outcome removeOnce(int readingId);
     struct Stored {
         int displayId = 0;
         int meterId = 0;
@@ -103,11 +112,10 @@ private:
     bool meterNumberFree(const QString& meterNumber);
     std::optional<int> storedDisplay(int meterId, const QString& displayNumber,
                                      const QString& displayType);
-    int addMeter(int pointId, const QString& meterNumber);
-    int addDisplay(int meterId, const QString& displayNumber, const QString& displayType);
     int insertReading(int displayId, const QString& displayType, const QDate& day,
                       const QString& reading);
     void reckonFrom(int displayId, const QDate& day);
 
+    Database& m_database;
     DatabaseConnection& m_connection;
 };

@@ -1,14 +1,14 @@
 #include "Logbook.h"
 
-#include "BackupFolder.h"
-#include "BackupRestore.h"
-#include "BackupWriter.h"
-#include "ConsumptionSummary.h"
 #include "FreedAside.h"
-#include "PriceList.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
 #include "StoredReckonings.h"
+#include "figures/ConsumptionSummary.h"
+#include "figures/PriceList.h"
+#include "files/BackupFolder.h"
+#include "files/BackupRestore.h"
+#include "files/BackupWriter.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/RecordDataset.h"
@@ -486,7 +486,7 @@ void Logbook::writeHandReading(
     request(
         Work::Storing,
         [this, write](Database& database) {
-            HandReadingLog log(database.connection());
+            HandReadingLog log(database);
             const HandReadingLog::Outcome outcome = write(log);
             if (outcome.problem == HandReadingLog::Problem::None)
                 m_pageLog.reset();

@@ -1,8 +1,8 @@
 #include "MeterExpectations.h"
 
 #include "Columns.h"
-#include "ReadingNumber.h"
 #include "StoredReckonings.h"
+#include "figures/ReadingNumber.h"
 #include "readers/PageText.h"
 #include "readers/ReadingsPageReader.h"
 #include "store/NamedColumns.h"

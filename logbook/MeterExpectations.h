@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpectedReading.h"
+#include "figures/ExpectedReading.h"
 #include "readers/MeterBlock.h"
 
 #include <QDate>

@@ -58,10 +58,10 @@ int OwnRowsLog::countReadings(const QList<int>& meterIds) {
     int count = 0;
     for (const int meter : meterIds) {
         QSqlQuery query = m_connection.execute(
-            QStringLiteral("select count(*) from READINGS r join MDISPLAY d on d.ID = "
+            QStringLiteral("select count(*) as READINGS from READINGS r join MDISPLAY d on d.ID = "
                            "r.MDISPLAY_ID where d.METER_ID = :ID"),
             {{QStringLiteral("ID"), meter}});
-        count += query.next() ? query.value(0).toInt() : 0;
+        count += query.next() ? query.value(NamedColumns(query)["READINGS"]).toInt() : 0;
     }
     return count;
 }
@@ -131,13 +131,13 @@ OwnRowsLog::Display OwnRowsLog::counterpart(const Display& display,
 
 QDate OwnRowsLog::firstSharedDay(int fromDisplayId, int toDisplayId) {
     QSqlQuery query = m_connection.execute(
-        QStringLiteral("select first 1 cast(a.RDDATE as date) from READINGS a where "
+        QStringLiteral("select first 1 cast(a.RDDATE as date) as SHARED_DAY from READINGS a where "
                        "a.MDISPLAY_ID = :FROM_DISPLAY and exists (select 1 from READINGS b where "
                        "b.MDISPLAY_ID = :TO_DISPLAY and b.RDDATE >= cast(a.RDDATE as date) and "
                        "b.RDDATE < cast(a.RDDATE as date) + 1) order by a.RDDATE"),
         {{QStringLiteral("FROM_DISPLAY"), fromDisplayId},
          {QStringLiteral("TO_DISPLAY"), toDisplayId}});
-    return query.next() ? query.value(0).toDate() : QDate();
+    return query.next() ? query.value(NamedColumns(query)["SHARED_DAY"]).toDate() : QDate();
 }
 
 int OwnRowsLog::addDisplayLike(int meterId, const Display& display) {
@@ -185,11 +185,12 @@ OwnRowsLog::Outcome OwnRowsLog::moveReadings(int fromMeterId, int toMeterId) {
     std::vector<NewReading> changed;
     bool displayAdded = false;
     for (const Display& display : from) {
-        QSqlQuery first = m_connection.execute(
-            QStringLiteral(
-                "select min(cast(RDDATE as date)) from READINGS where MDISPLAY_ID = :ID"),
-            {{QStringLiteral("ID"), display.id}});
-        const QDate firstDay = first.next() ? first.value(0).toDate() : QDate();
+        QSqlQuery first =
+            m_connection.execute(QStringLiteral("select min(cast(RDDATE as date)) as FIRST_DAY "
+                                                "from READINGS where MDISPLAY_ID = :ID"),
+                                 {{QStringLiteral("ID"), display.id}});
+        const QDate firstDay =
+            first.next() ? first.value(NamedColumns(first)["FIRST_DAY"]).toDate() : QDate();
         if (!firstDay.isValid())
             continue;
         int target = counterpart(display, to).id;

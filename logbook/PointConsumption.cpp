@@ -1,9 +1,9 @@
 #include "PointConsumption.h"
 
 #include "Columns.h"
-#include "DayShares.h"
-#include "MeterRegisters.h"
 #include "SqlValues.h"
+#include "figures/DayShares.h"
+#include "figures/MeterRegisters.h"
 #include "store/BatchStatement.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"

@@ -3,9 +3,10 @@
 #include "ColumnCheck.h"
 #include "Columns.h"
 #include "ConsumptionPointRow.h"
-#include "ReadingDays.h"
+#include "MeterRows.h"
 #include "ReckoningLog.h"
 #include "StoreFailure.h"
+#include "figures/ReadingDays.h"
 #include "readers/MeterBlock.h"
 #include "readers/PageText.h"
 #include "readers/ReadingDate.h"
@@ -31,23 +32,15 @@ QString meterTypeUpdate() {
            QStringLiteral(" AND METERTYPE <> :METERTYPE");
 }
 
-qint32 displayKey(const DisplayLine& display) {
-    return uniqueValueOf(trimBlanks(display.displayNumber) + trimBlanks(display.displayType));
-}
-
 // Readings stored together are reckoned so many at a time.
 constexpr size_t kReadingsPerReckoning = 10'000;
-
-QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
 
 // Like a value too long for its column: the field, the value, what is allowed.
 QString implausibleDate(const QString& written, const QDate& today) {
     return QCoreApplication::translate("ReadingsLog",
                                        "väli „näidu kuupäev“ on ebausutav: %1, lubatud %2 kuni %3")
-        .arg(trimBlanks(written), dayText(ReadingDays::earliest()),
-             dayText(ReadingDays::latest(today)));
+        .arg(trimBlanks(written), readingDayText(ReadingDays::earliest()),
+             readingDayText(ReadingDays::latest(today)));
 }
 
 } // namespace
@@ -183,7 +176,8 @@ bool ReadingsLog::isStored(const MeterBlock& block, const std::vector<Reading>& 
         return false;
     std::vector<int> displayIds;
     for (const DisplayLine& display : block.displays) {
-        const std::optional<int> id = m_rows.findDisplay(*meter, displayKey(display));
+        const std::optional<int> id = m_rows.findDisplay(
+            *meter, MeterRows::displayKey(display.displayNumber, display.displayType));
         if (!id)
             return false;
         displayIds.push_back(*id);
@@ -343,14 +337,8 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
                 meterTypeUpdate(), {{Column::id, *id}, {Column::meterType, block.meterType}});
         return *id;
     }
-    const int id = nextId(Schema::meters());
-    insertRow(Schema::meters(), {{Column::id, id},
-                                 {Column::consumptionPointId, consumptionPointId},
-                                 {Column::meterNumber, meterNumber},
-                                 {Column::meterType, block.meterType},
-                                 {Column::digits, 0},
-                                 {Column::transformerFactor, 0},
-                                 {Column::barcode, QString()}});
+    const int id = MeterRows::addMeter(m_database.connection(), consumptionPointId, meterNumber,
+                                       block.meterType);
     m_rows.addedMeter(consumptionPointId, meterNumber, id);
     ++result.addedRows;
     return id;
@@ -359,17 +347,12 @@ int ReadingsLog::findOrAddMeter(int consumptionPointId, const MeterBlock& block,
 // A new display alone is not counted as an added row: it shows in no grid
 // until a reading of it is stored.
 int ReadingsLog::findOrAddDisplay(int meterId, const DisplayLine& display, bool& added) {
-    namespace Column = Columns::Display;
-    const qint32 key = displayKey(display);
+    const qint32 key = MeterRows::displayKey(display.displayNumber, display.displayType);
     if (const std::optional<int> id = m_rows.findDisplay(meterId, key))
         return *id;
     added = true;
-    const int id = nextId(Schema::displays());
-    insertRow(Schema::displays(), {{Column::id, id},
-                                   {Column::meterId, meterId},
-                                   {Column::displayNumber, trimBlanks(display.displayNumber)},
-                                   {Column::displayType, trimBlanks(display.displayType)},
-                                   {Column::uniqueValue, key}});
+    const int id = MeterRows::addDisplay(m_database.connection(), meterId, display.displayNumber,
+                                         display.displayType, MeterRows::AddedBy::Program);
     m_rows.addedDisplay(meterId, key, id);
     return id;
 }

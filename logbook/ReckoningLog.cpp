@@ -2,11 +2,11 @@
 
 #include "Columns.h"
 #include "PointConsumption.h"
-#include "ReadingDays.h"
 #include "ReckoningRows.h"
 #include "ReckoningStartCheck.h"
 #include "ReckoningSteps.h"
 #include "SqlValues.h"
+#include "figures/ReadingDays.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
@@ -142,9 +142,10 @@ std::vector<int> ReckoningLog::reckonedDisplays() {
     QSqlQuery query = m_connection.execute(
         QStringLiteral("select d.ID from MDISPLAY d join CP_METERS m on m.ID = d.METER_ID and "
                        "m.VALID = 1 where d.VALID = 1 order by m.CP_ID, d.METER_ID, d.ID"));
+    const NamedColumns column(query);
     std::vector<int> displays;
     while (query.next())
-        displays.push_back(query.value(0).toInt());
+        displays.push_back(query.value(column["ID"]).toInt());
     return displays;
 }
 
@@ -158,8 +159,9 @@ int ReckoningLog::retireRowsWithoutDisplay() {
 }
 
 int ReckoningLog::highestReadingId() {
-    QSqlQuery query = m_connection.execute(QStringLiteral("select max(ID) from READINGS"));
-    return query.next() ? query.value(0).toInt() : 0;
+    QSqlQuery query =
+        m_connection.execute(QStringLiteral("select max(ID) as HIGHEST from READINGS"));
+    return query.next() ? query.value(NamedColumns(query)["HIGHEST"]).toInt() : 0;
 }
 
 ReckoningLog::Reckoned ReckoningLog::reckonDisplay(int displayId) {

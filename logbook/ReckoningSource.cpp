@@ -1,13 +1,13 @@
 #include "ReckoningSource.h"
 
 #include "Columns.h"
-#include "DayShares.h"
-#include "ExpectedReading.h"
-#include "MeterRegisters.h"
-#include "ReadingPairs.h"
-#include "ReckoningRemarks.h"
 #include "SqlValues.h"
 #include "TariffLog.h"
+#include "figures/DayShares.h"
+#include "figures/ExpectedReading.h"
+#include "figures/MeterRegisters.h"
+#include "figures/ReadingPairs.h"
+#include "figures/ReckoningRemarks.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 
@@ -21,9 +21,6 @@
 #include <tuple>
 
 namespace {
-
-// COMMENTS holds 200 characters.
-constexpr qsizetype kCommentsLength = 200;
 
 const QString kDisplaySelect =
     QStringLiteral("select d.ID, d.METER_ID, d.DISPLAYNR, d.MRTYPE, m.CP_ID, m.DIGITS, c.ENPACKAGE "
@@ -44,9 +41,10 @@ const QString kReadingSelect =
     QStringLiteral("select MDISPLAY_ID, ID, cast(RDDATE as date) as READING_DAY, READING "
                    "from READINGS where VALID = 1");
 
+// Remarks longer than COMMENTS holds end in an ellipsis.
 QString fitted(const QString& comments) {
-    return comments.size() <= kCommentsLength ? comments
-                                              : comments.left(kCommentsLength - 1) + QChar(0x2026);
+    static const qsizetype length = Schema::reckonings().textLength(Columns::Reckoning::comments);
+    return comments.size() <= length ? comments : comments.left(length - 1) + QChar(0x2026);
 }
 
 double roundedTo4(double value) {

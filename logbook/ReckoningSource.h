@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PriceList.h"
-#include "Reckoning.h"
+#include "figures/PriceList.h"
+#include "figures/Reckoning.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "ReckoningStartCheck.h"
 
 #include "Columns.h"
-#include "ReckoningFlags.h"
+#include "figures/ReckoningFlags.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"
 

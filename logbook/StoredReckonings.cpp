@@ -1,8 +1,8 @@
 #include "StoredReckonings.h"
 
 #include "Columns.h"
-#include "MeterRegisters.h"
 #include "SqlValues.h"
+#include "figures/MeterRegisters.h"
 #include "store/DatabaseConnection.h"
 #include "store/NamedColumns.h"
 #include "store/PreparedStatement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reckoning.h"
+#include "figures/Reckoning.h"
 
 #include <vector>
 

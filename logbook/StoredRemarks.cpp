@@ -1,6 +1,6 @@
 #include "StoredRemarks.h"
 
-#include "ReckoningRemarks.h"
+#include "figures/ReckoningRemarks.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReckoningFlags.h"
+#include "figures/ReckoningFlags.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TariffPeriod.h"
+#include "figures/TariffPeriod.h"
 
 #include <QDate>
 #include <QStringList>

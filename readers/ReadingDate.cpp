@@ -13,6 +13,19 @@ std::optional<int> datePart(QStringView text) {
     return static_cast<quint16>(static_cast<quint32>(*value));
 }
 
+// Digits only, the whole text: strict, unlike toInt() which takes signs and blanks.
+std::optional<int> digitsOf(QStringView text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 } // namespace
 
 bool parseReadingDate(const QString& text, QDateTime& date) {
@@ -42,4 +55,25 @@ QString readingDateKey(const QDate& date) {
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.year());
+}
+
+QString readingDayFormat() {
+    return QStringLiteral("dd.MM.yyyy");
+}
+
+QString readingDayText(const QDate& day) {
+    return day.toString(readingDayFormat());
+}
+
+std::optional<QDate> wholeYearDayOf(QStringView text) {
+    const QList<QStringView> parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() != 4)
+        return std::nullopt;
+    const std::optional<int> day = digitsOf(parts[0]);
+    const std::optional<int> month = digitsOf(parts[1]);
+    const std::optional<int> year = digitsOf(parts[2]);
+    if (!day || !month || !year)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }

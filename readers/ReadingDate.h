@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 // Turns a reading date written as day.month.year into that day at 00:00.
 // Each part goes through the strict integer conversion and is taken as its
@@ -16,3 +18,13 @@ bool parseReadingDate(const QString& text, QDateTime& date);
 // it has (05.12.2011, 05.12.11). Looking readings up in this form finds every
 // stored reading again, those of years below 1000 included.
 QString readingDateKey(const QDate& date);
+
+// How days are written where the program writes them in its own words (in
+// the remarks, messages and the grids of the C locale): 05.12.2011.
+QString readingDayFormat();
+QString readingDayText(const QDate& day);
+
+// A day written as day.month.year with one or two digits for the day and the
+// month and all four for the year, digits only (5.12.2011, 05.12.2011); none
+// for any other text.
+std::optional<QDate> wholeYearDayOf(QStringView text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logbook/BackupError.h"
+#include "files/BackupError.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logbook/ConsumptionFigures.h"
-#include "logbook/SharedReckonings.h"
+#include "figures/ConsumptionFigures.h"
+#include "figures/SharedReckonings.h"
 
 #include <QWidget>
 

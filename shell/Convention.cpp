@@ -1,12 +1,12 @@
 #include "Convention.h"
 
+#include "readers/ReadingDate.h"
+
 #include <QLocale>
 
 namespace Convention {
 
 namespace {
-
-const QString kPortalDays = QStringLiteral("dd.MM.yyyy");
 
 // A short format that writes the year in two digits ("M/d/yy") gets all four.
 QString withWholeYear(QString format) {
@@ -43,7 +43,7 @@ bool writesOrdinalDays(const QLocale& locale) {
 QString dayFormat() {
     const QLocale locale;
     if (locale.language() == QLocale::C)
-        return kPortalDays;
+        return readingDayFormat();
     return withWholeYear(locale.dateFormat(QLocale::ShortFormat));
 }
 

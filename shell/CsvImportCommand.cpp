@@ -4,7 +4,7 @@
 #include "ImportMessages.h"
 #include "Translators.h"
 #include "WindowlessCommand.h"
-#include "logbook/BackupError.h"
+#include "files/BackupError.h"
 #include "logbook/CsvImport.h"
 #include "logbook/Logbook.h"
 #include "store/DatabaseEngine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/ExportError.h"
 #include "logbook/CsvExport.h"
-#include "logbook/ExportError.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RowTableModel.h"
-#include "logbook/ConsumptionFigures.h"
+#include "figures/ConsumptionFigures.h"
 
 // Each month's kWh and euros beside the same month a year earlier and the
 // change against it, newest month first. A dash stands for what is not known:

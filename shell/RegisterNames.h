@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logbook/EnergyKind.h"
+#include "figures/EnergyKind.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "RemarkNames.h"
 
 #include "Convention.h"
-#include "logbook/ReckoningRemarks.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/StoredRemarks.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logbook/ReckoningFlags.h"
+#include "figures/ReckoningFlags.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -9,9 +9,9 @@
 #include "Look.h"
 #include "ReadingDialog.h"
 #include "RegisterNames.h"
+#include "figures/ReadingCheck.h"
 #include "logbook/Columns.h"
 #include "logbook/Logbook.h"
-#include "logbook/ReadingCheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>

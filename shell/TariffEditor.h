@@ -1,7 +1,7 @@
 #pragma once
 
+#include "figures/TariffPeriod.h"
 #include "logbook/TariffLog.h"
-#include "logbook/TariffPeriod.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RowTableModel.h"
-#include "logbook/TariffPeriod.h"
+#include "figures/TariffPeriod.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RowTableModel.h"
-#include "logbook/ConsumptionFigures.h"
+#include "figures/ConsumptionFigures.h"
 
 // Each year's kWh and euros with the change against the year before, newest
 // year first. A year compared with nothing shows a dash for its changes; a

@@ -13,8 +13,8 @@
 //   crash_driver verify FILE    restores FILE into a temporary file and says
 //                               how many readings it holds
 // The database is the program's own, in the documents folder of $HOME.
-#include "logbook/BackupRestore.h"
-#include "logbook/BackupWriter.h"
+#include "files/BackupRestore.h"
+#include "files/BackupWriter.h"
 #include "logbook/ReadingsLog.h"
 #include "logbook/ReckoningLog.h"
 #include "readers/ReadingsPageReader.h"

@@ -3,9 +3,9 @@
 // night prices changing on a date of their own, the renewable-energy fee and
 // the excise, a network connection fee and a contract fee), and the months
 // it gives, reckoned by hand.
-#include "logbook/ConsumptionSummary.h"
-#include "logbook/PriceList.h"
-#include "logbook/Reckoning.h"
+#include "figures/ConsumptionSummary.h"
+#include "figures/PriceList.h"
+#include "figures/Reckoning.h"
 
 #include <QTest>
 

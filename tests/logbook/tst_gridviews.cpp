@@ -3,10 +3,10 @@
 // meter's readings, newest first.
 #include "TempHome.h"
 #include "TestSupport.h"
+#include "figures/ReckoningFlags.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/Columns.h"
 #include "logbook/GridViews.h"
-#include "logbook/ReckoningFlags.h"
-#include "logbook/ReckoningRemarks.h"
 #include "store/Database.h"
 #include "store/DatabaseConnection.h"
 #include "store/SqlTrace.h"

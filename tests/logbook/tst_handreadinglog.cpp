@@ -3,13 +3,15 @@
 // the same transaction.
 #include "ReaderTestSupport.h"
 #include "TempHome.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/HandReadingLog.h"
+#include "logbook/MeterRows.h"
 #include "logbook/ReckoningLog.h"
-#include "logbook/ReckoningRemarks.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/TransactionGuard.h"
 
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
@@ -65,6 +67,7 @@ private slots:
     void aStepOverZeroIsJudgedByTheUseItMeans();
     void aNewMeterTakesTheReadingAfterAnExchange();
     void aTypedMeterNumberIsTheStoredMeterWhereverItIs();
+    void aMeterAnotherCopyAddsMeanwhileTakesTheReading();
     void changingAndRemovingKeepReckoningsInStep();
     void portalReadingsStayAsStored_data();
     void portalReadingsStayAsStored();
@@ -99,7 +102,7 @@ void HandReadingLogTest::init() {
     TransactionGuard transaction(m_database->connection());
     ReckoningLog(m_database->connection()).refreshAll();
     transaction.commit();
-    m_log = std::make_unique<HandReadingLog>(m_database->connection());
+    m_log = std::make_unique<HandReadingLog>(*m_database);
 }
 
 void HandReadingLogTest::cleanup() {
@@ -402,6 +405,58 @@ void HandReadingLogTest::aTypedMeterNumberIsTheStoredMeterWhereverItIs() {
     execute("insert into cp_meters (id, cp_id, meternr) values (30, 3, 'K-1')");
     typed.meterNumber = "K-1";
     QCOMPARE(m_log->add(typed).problem, Problem::NoMeter);
+}
+
+// Another copy of the program adds the typed meter while this one is adding
+// it too: this one's insert waits for the other's transaction, meets its row
+// as a conflict, and its second try stores the reading on that meter.
+void HandReadingLogTest::aMeterAnotherCopyAddsMeanwhileTakesTheReading() {
+    Database other(m_home->settings());
+    other.prepare();
+    TransactionGuard othersWrite(other.connection());
+    const int othersMeter = MeterRows::addMeter(other.connection(), kPoint, "M-20", QString());
+
+    HandReading typed = handReading(QDate(2024, 4, 5), "000100");
+    typed.meterId = 0;
+    typed.meterNumber = "M-20";
+    typed.displayId = 0;
+    typed.displayNumber = "1.8.0";
+    typed.displayType = "24h";
+    HandReadingLog::Outcome outcome;
+    QString failure;
+    // A connection lives on the thread that made it.
+    std::unique_ptr<QThread> typist(QThread::create([&] {
+        Database copy(m_home->settings());
+        copy.openExisting();
+        try {
+            outcome = HandReadingLog(copy).add(typed);
+        } catch (const DatabaseError& error) {
+            failure = error.message();
+        }
+    }));
+    typist->start();
+    // The typist's insert waits for the other copy's transaction to end.
+    const auto typistWaits = [&] {
+        TransactionGuard look(m_database->connection());
+        return !rows("select MON$STATEMENT_ID from MON$STATEMENTS where MON$STATE = 1 and "
+                     "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and MON$SQL_TEXT containing "
+                     "'CP_METERS' and MON$SQL_TEXT containing 'insert'")
+                    .isEmpty();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return typist->isFinished() || typistWaits(); },
+                            TestSupport::kHangGuardMs));
+    QVERIFY2(!typist->isFinished(), qPrintable(failure));
+    othersWrite.commit();
+    QVERIFY(typist->wait(TestSupport::kHangGuardMs));
+
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(outcome.problem, Problem::None);
+    QCOMPARE(outcome.meterId, othersMeter);
+    QCOMPARE(rows("select count(*) from CP_METERS where METERNR = 'M-20'"), QStringList{"1"});
+    QCOMPARE(rows("select d.METER_ID from READINGS r join MDISPLAY d on d.ID = r.MDISPLAY_ID "
+                  "where r.ID = " +
+                  QString::number(outcome.readingId)),
+             QStringList{QString::number(othersMeter)});
 }
 
 void HandReadingLogTest::changingAndRemovingKeepReckoningsInStep() {

@@ -111,8 +111,7 @@ void ImportLogTest::init() {
     typed.displayId = kDisplay;
     typed.day = QDate(2024, 5, 5);
     typed.reading = "012545";
-    QCOMPARE(HandReadingLog(m_database->connection()).add(typed).problem,
-             HandReadingLog::Problem::None);
+    QCOMPARE(HandReadingLog(*m_database).add(typed).problem, HandReadingLog::Problem::None);
 }
 
 void ImportLogTest::cleanup() {
@@ -179,9 +178,7 @@ void ImportLogTest::aReadingChangedSinceTheImportStays() {
     QVERIFY(id > 0);
     const int changed =
         rows("select ID from READINGS where RDDATE = '2024-06-05'").value(0).toInt();
-    QCOMPARE(HandReadingLog(m_database->connection())
-                 .change(changed, QDate(2024, 6, 6), "012650")
-                 .problem,
+    QCOMPARE(HandReadingLog(*m_database).change(changed, QDate(2024, 6, 6), "012650").problem,
              HandReadingLog::Problem::None);
 
     const ImportLog::TakenBack taken = ImportLog(m_database->connection()).takeBack(id);
@@ -221,8 +218,7 @@ void ImportLogTest::aMeterOfTheHouseholdsOwnReadingsIsRemovedWhole() {
                           .toInt();
     typed.day = QDate(2024, 6, 1);
     typed.reading = "000250";
-    QCOMPARE(HandReadingLog(m_database->connection()).add(typed).problem,
-             HandReadingLog::Problem::None);
+    QCOMPARE(HandReadingLog(*m_database).add(typed).problem, HandReadingLog::Problem::None);
     const QString point =
         rows("select CP_ID from CP_METERS where ID = " + QString::number(mistaken)).value(0);
 

@@ -3,11 +3,11 @@
 // filled, and when the user's prices change.
 #include "ReaderTestSupport.h"
 #include "TempHome.h"
+#include "figures/PricedDays.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/CsvExport.h"
-#include "logbook/PricedDays.h"
 #include "logbook/ReadingsLog.h"
 #include "logbook/ReckoningLog.h"
-#include "logbook/ReckoningRemarks.h"
 #include "logbook/ReckoningSteps.h"
 #include "logbook/StoredReckonings.h"
 #include "logbook/TariffLog.h"

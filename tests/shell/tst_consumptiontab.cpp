@@ -4,7 +4,7 @@
 // full disk too), and a readings page stored while the program runs.
 #include "ProgramUnderTest.h"
 #include "SmallDisk.h"
-#include "logbook/ReckoningRemarks.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
 #include "shell/DayEdit.h"

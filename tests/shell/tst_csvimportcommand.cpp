@@ -7,7 +7,7 @@
 // them, which must end at once), a wrong command line and a damaged database.
 #include "TempHome.h"
 #include "TestSupport.h"
-#include "logbook/ExportTable.h"
+#include "files/ExportTable.h"
 #include "shell/CsvImportCommand.h"
 #include "shell/Translators.h"
 #include "store/Database.h"

@@ -1,6 +1,6 @@
 #include "ProgramUnderTest.h"
 #include "TranslationFile.h"
-#include "logbook/ReckoningRemarks.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "shell/ConsumptionTab.h"
 #include "shell/FileDialogs.h"

@@ -4,7 +4,7 @@
 // new file and on a file an earlier version made, once, and never again on a
 // file that has them.
 #include "TempHome.h"
-#include "logbook/PriceList.h"
+#include "figures/PriceList.h"
 #include "logbook/TariffLog.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"

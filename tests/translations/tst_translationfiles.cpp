@@ -64,6 +64,7 @@ void TranslationFilesTest::inStepWithTheSources() {
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral("-source-language"), QStringLiteral("et"),
                    QStringLiteral("-target-language"), language, sources + QStringLiteral("/store"),
+                   sources + QStringLiteral("/figures"), sources + QStringLiteral("/files"),
                    sources + QStringLiteral("/logbook"), sources + QStringLiteral("/shell"),
                    QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(TestSupport::kHangGuardMs));

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "BillPart.h"
-#include "Columns.h"
 #include "EnergyKind.h"
 
 #include <QDate>
+#include <QLatin1String>
 #include <QString>
+#include <QStringView>
 
 // One price the user entered: a row of TARIFFS. The package is the
 // consumption point's energy package it applies to (empty: every package),
@@ -22,6 +23,11 @@
 // only some days of by the share of those days. A fee belongs to a part of
 // the bill as a price does (a network connection fee to the network).
 struct TariffPeriod {
+    // The type word of a monthly fee, as stored.
+    static constexpr QLatin1String kMonthlyFeeType{"kuutasu"};
+    // The type word of a price for every register, as stored.
+    static constexpr QStringView kEveryRegisterType{u"kõik"};
+
     int id = 0;
     QString package;
     QString name;
@@ -33,8 +39,8 @@ struct TariffPeriod {
     BillPart part = BillPart::Energy;
 
     EnergyKind kind() const { return isFee() ? EnergyKind::Other : EnergyKinds::of(type); }
-    bool isFee() const { return isType(Columns::Tariff::monthlyFeeType); }
-    bool forEveryRegister() const { return isType(Columns::Tariff::everyRegisterType); }
+    bool isFee() const { return isType(kMonthlyFeeType); }
+    bool forEveryRegister() const { return isType(kEveryRegisterType); }
     // Whether it is a price per kWh of a register counted as that kind.
     bool pricesKind(EnergyKind counted) const {
         return counted != EnergyKind::Other && !isFee() &&

@@ -1,6 +1,6 @@
 // The reading a display should show on a day, and when a stored pair lies far
 // outside what its earlier pairs led to expect.
-#include "logbook/ExpectedReading.h"
+#include "figures/ExpectedReading.h"
 
 #include <QtTest>
 

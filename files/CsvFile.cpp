@@ -1,6 +1,6 @@
 #include "CsvFile.h"
 
-#include "ReadingNumber.h"
+#include "figures/ReadingNumber.h"
 
 #include <QDate>
 

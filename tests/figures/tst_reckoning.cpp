@@ -1,12 +1,12 @@
 // The reckoning rules without a database: reading sequences into pairs,
 // amounts and remarks; what a meter's registers count as; days into months
 // and years; prices into costs.
-#include "logbook/ConsumptionSummary.h"
-#include "logbook/DayShares.h"
-#include "logbook/MeterRegisters.h"
-#include "logbook/PriceList.h"
-#include "logbook/ReadingPairs.h"
-#include "logbook/ReckoningRemarks.h"
+#include "figures/ConsumptionSummary.h"
+#include "figures/DayShares.h"
+#include "figures/MeterRegisters.h"
+#include "figures/PriceList.h"
+#include "figures/ReadingPairs.h"
+#include "figures/ReckoningRemarks.h"
 #include "logbook/TariffLog.h"
 #include "store/Schema.h"
 

@@ -1,7 +1,7 @@
 #include "Workbook.h"
 
 #include "ExportError.h"
-#include "ReadingNumber.h"
+#include "figures/ReadingNumber.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readers/ReadingDate.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,10 +11,10 @@
 namespace ReckoningRemarks {
 
 inline QString dayFormat() {
-    return QStringLiteral("dd.MM.yyyy");
+    return readingDayFormat();
 }
 inline QString day(const QDate& date) {
-    return date.toString(dayFormat());
+    return readingDayText(date);
 }
 inline QString notANumber(const QString& reading, const QDate& date) {
     return QStringLiteral("näit \"%1\" (%2) pole arv").arg(reading.simplified(), day(date));

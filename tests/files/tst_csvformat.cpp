@@ -1,6 +1,6 @@
 // How the spreadsheet files write a field, a number and a line, and which
 // separator and decimal mark a region gets.
-#include "logbook/CsvFormat.h"
+#include "files/CsvFormat.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // When a new reading looks like a typing error: below the one before, or far
 // beyond the display's record or what its fuse lets through.
-#include "logbook/ReadingCheck.h"
+#include "figures/ReadingCheck.h"
 
 #include <QtTest>
 
