@@ -62,7 +62,8 @@ void BM_ConsumptionTabOpened_TenYearsMonthly(benchmark::State& state) {
     tab.showLogbook(logbook);
     tab.show();
     QCoreApplication::processEvents();
-    QSignalSpy read(&logbook, &Logbook::consumptionRead);
+    // The tab has its reckonings before the logbook falls idle.
+    QSignalSpy read(&logbook, &Logbook::idle);
     int rows = 0;
     for (auto _ : state) {
         // Another meter first, so that every iteration opens this one afresh.

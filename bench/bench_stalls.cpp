@@ -91,15 +91,16 @@ QString oneBlockOf(int rows) {
 
 Watched storeThroughLogbook(Logbook& logbook, const QString& page, bool* stored) {
     bool done = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(&logbook, &Logbook::pageStored, [&](const PageLog::Outcome& outcome) {
-            done = true;
-            *stored = !outcome.result.failed() && outcome.result.addedReadings > 0;
-        });
-    const Watched watched = watchUntil([&] { logbook.storePage(kCountAddress, page); },
-                                       [&] { return done && !logbook.isWorking(); });
-    QObject::disconnect(connection);
-    return watched;
+    QObject context;
+    return watchUntil(
+        [&] {
+            logbook.storePage(kCountAddress, page)
+                .then(&context, [&](const PageLog::Outcome& outcome) {
+                    done = true;
+                    *stored = !outcome.result.failed() && outcome.result.addedReadings > 0;
+                });
+        },
+        [&] { return done && !logbook.isWorking(); });
 }
 
 void BM_WindowStall_PriceAdded_100000Readings(benchmark::State& state) {
@@ -112,13 +113,16 @@ void BM_WindowStall_PriceAdded_100000Readings(benchmark::State& state) {
     int iteration = 0;
     for (auto _ : state) {
         bool written = false;
-        const QMetaObject::Connection connection =
-            QObject::connect(&logbook, &Logbook::tariffWritten, [&](TariffLog::Problem problem) {
-                written = problem == TariffLog::Problem::None;
-            });
-        report(state, watchUntil([&] { logbook.addTariff(priceOfYear(iteration++)); },
-                                 [&] { return written && !logbook.isWorking(); }));
-        QObject::disconnect(connection);
+        QObject context;
+        report(state, watchUntil(
+                          [&] {
+                              logbook.addTariff(priceOfYear(iteration++))
+                                  .then(&context, [&](const Reply<TariffLog::Problem>& reply) {
+                                      written = reply.succeeded() &&
+                                                reply.outcome() == TariffLog::Problem::None;
+                                  });
+                          },
+                          [&] { return written && !logbook.isWorking(); }));
         if (!written)
             state.SkipWithError("the price was not stored");
     }
@@ -302,14 +306,16 @@ void BM_NewPageWhileCompleting(benchmark::State& state) {
         state.ResumeTiming();
         std::optional<PageLog::Outcome> stored;
         bool completedWhenStored = false;
-        QObject::connect(&logbook, &Logbook::pageStored, [&](const PageLog::Outcome& outcome) {
-            stored = outcome;
-            completedWhenStored = completed;
-        });
-        report(state,
-               watchUntil(
-                   [&] { logbook.storePage(kCountAddress, HistoryDatabase::newReadingsPage(0)); },
-                   [&] { return stored.has_value(); }));
+        QObject context;
+        report(state, watchUntil(
+                          [&] {
+                              logbook.storePage(kCountAddress, HistoryDatabase::newReadingsPage(0))
+                                  .then(&context, [&](const PageLog::Outcome& outcome) {
+                                      stored = outcome;
+                                      completedWhenStored = completed;
+                                  });
+                          },
+                          [&] { return stored.has_value(); }));
         state.PauseTiming();
         state.counters["blocks_committed"] = stored ? stored->result.committedItems : 0;
         // 1 when the completion came to its last display before the page.

@@ -149,6 +149,14 @@ void replaceSeries(QChart* chart, QAbstractBarSeries* series, QBarCategoryAxis* 
     values->setLabelFormat(labelFormatFor(values));
 }
 
+QString exportedText(const Reply<Logbook::Exported>& reply, const QString& folder) {
+    if (!reply.succeeded())
+        return ExportMessages::databaseFailed();
+    if (const auto* written = std::get_if<CsvExport::Written>(&reply.outcome()))
+        return ExportMessages::done(*written, folder);
+    return ExportMessages::problem(std::get<ExportError>(reply.outcome()));
+}
+
 } // namespace
 
 ConsumptionTab::ConsumptionTab(QWidget* parent) : QWidget(parent) {
@@ -273,7 +281,6 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
     m_logbook = &logbook;
     m_tariffs->showLogbook(logbook);
     m_stale = true;
-    connect(&logbook, &Logbook::consumptionRead, this, &ConsumptionTab::showReckonings);
     // New points and meters are offered once they are stored.
     const auto placesChanged = [this] {
         m_placesStale = true;
@@ -281,25 +288,14 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
             fillMeterChoice();
     };
     connect(&logbook, &Logbook::prepared, this, placesChanged);
-    connect(&logbook, &Logbook::rowsChanged, this, placesChanged);
-    connect(&logbook, &Logbook::reckoningsChanged, this, [this] {
+    connect(&logbook, &Logbook::changed, this, [this, placesChanged](Logbook::Changes what) {
+        if (what.testFlag(Logbook::Change::Rows))
+            placesChanged();
+        if (!what.testFlag(Logbook::Change::Reckonings))
+            return;
         m_stale = true;
         if (isVisible())
             reload();
-    });
-    connect(&logbook, &Logbook::exported, this,
-            [this](const CsvExport::Written& written, const QString& folder) {
-                m_exportStatus->setText(ExportMessages::done(written, folder));
-                m_exportStatus->setToolTip(QString());
-            });
-    connect(&logbook, &Logbook::exportFailed, this, [this](const ExportError& error) {
-        m_exportStatus->setText(ExportMessages::problem(error));
-        m_exportStatus->setToolTip(QString());
-    });
-    // The engine's own words are there for whoever points at the line.
-    connect(&logbook, &Logbook::exportDatabaseFailed, this, [this](const QString& engineText) {
-        m_exportStatus->setText(ExportMessages::databaseFailed());
-        m_exportStatus->setToolTip(engineText);
     });
 }
 
@@ -365,7 +361,12 @@ void ConsumptionTab::reload() {
     if (!m_logbook || !m_logbook->isPrepared())
         return;
     if (chosen)
-        m_logbook->readConsumption(m_meterId);
+        m_logbook->readConsumption(m_meterId).then(
+            this, [this](const Reply<Logbook::Consumption>& reply) {
+                if (reply.succeeded())
+                    showReckonings(reply.outcome().meterId, reply.outcome().reckonings,
+                                   reply.outcome().figures);
+            });
     else
         showReckonings(0, nullptr, {});
 }
@@ -504,8 +505,14 @@ void ConsumptionTab::chooseExportFolder() {
 }
 
 void ConsumptionTab::exportTo(const QString& folder) {
-    if (m_logbook)
-        m_logbook->exportTo(folder, CsvFormat::forLocale(QLocale::system()));
+    if (!m_logbook)
+        return;
+    m_logbook->exportTo(folder, CsvFormat::forLocale(QLocale::system()))
+        .then(this, [this, folder](const Reply<Logbook::Exported>& reply) {
+            // The engine's own words are there for whoever points at the line.
+            m_exportStatus->setToolTip(reply.engineText());
+            m_exportStatus->setText(exportedText(reply, folder));
+        });
 }
 
 QString ConsumptionTab::noMeterChosenText() {

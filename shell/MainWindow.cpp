@@ -172,8 +172,9 @@ void MainWindow::setLogbook(Logbook& logbook) {
     connect(&logbook, &Logbook::startFailed, this, &MainWindow::failStart);
     connect(&logbook, &Logbook::serverDatabaseMissing, this,
             &MainWindow::askToCreateServerDatabase);
-    connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
-    connect(&logbook, &Logbook::rowsChanged, this, [this] {
+    connect(&logbook, &Logbook::changed, this, [this](Logbook::Changes what) {
+        if (!what.testFlag(Logbook::Change::Rows))
+            return;
         m_logbook->reloadViews();
         m_reminder->datesChanged();
         expectReadingsAgain();
@@ -187,7 +188,6 @@ void MainWindow::setLogbook(Logbook& logbook) {
     });
     connectBackupResults(logbook);
     connect(&logbook, &Logbook::prepared, m_reminder, &ReadingReminder::start);
-    connect(&logbook, &Logbook::readingsExpected, m_portalTab, &PortalTab::showExpectedReadings);
     connect(&logbook, &Logbook::reachableAgain, this, [this] {
         m_databaseLost = false;
         m_problemShown = false;
@@ -457,7 +457,9 @@ void MainWindow::storePage(const QString& address, const QString& markup) {
     m_storingAddress = address;
     m_storing = true;
     m_monitor->holdCapture();
-    m_logbook->storePage(address, markup);
+    m_logbook->storePage(address, markup).then(this, [this](const PageLog::Outcome& outcome) {
+        finishStoring(outcome);
+    });
 }
 
 void MainWindow::expectReadings(const QString& address, const QString& markup) {
@@ -469,14 +471,22 @@ void MainWindow::expectReadings(const QString& address, const QString& markup) {
     if (!m_logbook || !m_logbook->isPrepared() || markup == m_expectedMarkup)
         return;
     m_expectedMarkup = markup;
-    m_logbook->expectReadings(markup, QDate::currentDate());
+    showExpectedReadings();
 }
 
 // What is expected today follows the readings: those of the page just stored
 // once the box is ticked, one typed in, a file brought in.
 void MainWindow::expectReadingsAgain() {
     if (!m_expectedMarkup.isEmpty() && m_logbook && m_logbook->isPrepared())
-        m_logbook->expectReadings(m_expectedMarkup, QDate::currentDate());
+        showExpectedReadings();
+}
+
+void MainWindow::showExpectedReadings() {
+    m_logbook->expectReadings(m_expectedMarkup, QDate::currentDate())
+        .then(this, [this](const Reply<std::vector<MeterExpectations::Display>>& reply) {
+            if (reply.succeeded())
+                m_portalTab->showExpectedReadings(reply.outcome());
+        });
 }
 
 // The status line says what was stored. A failure is shown once: the same
@@ -558,8 +568,25 @@ void MainWindow::connectBackups(SettingsDialog& dialog) {
     });
     connect(&dialog, &SettingsDialog::restoreRequested, this, [this](const QString& file) {
         if (m_logbook)
-            m_logbook->restoreFrom(file);
+            m_logbook->restoreFrom(file).then(this, [this](const Reply<Logbook::Restored>& reply) {
+                if (reply.succeeded())
+                    showRestored(reply.outcome());
+            });
     });
+}
+
+// A restore replaces everything: what became of it is said in a box too.
+void MainWindow::showRestored(const Logbook::Restored& restored) {
+    if (const auto* error = std::get_if<BackupError>(&restored)) {
+        showProblemInBox(BackupMessages::problem(*error), error->details());
+        return;
+    }
+    const QString keptAs = std::get<QString>(restored);
+    const QString said = keptAs.isEmpty() ? tr("Andmebaas on varukoopiast taastatud.")
+                                          : tr("Andmebaas on varukoopiast taastatud.") +
+                                                QLatin1Char(' ') + BackupMessages::keptAs(keptAs);
+    showNotice(said);
+    showMessage(said);
 }
 
 void MainWindow::connectBackupResults(Logbook& logbook) {
@@ -570,18 +597,6 @@ void MainWindow::connectBackupResults(Logbook& logbook) {
     });
     connect(&logbook, &Logbook::futureBackupFound, this,
             [this](const QString& file) { showNotice(BackupMessages::fromTheFuture(file)); });
-    // A restore replaces everything: what became of it is said in a box too.
-    connect(&logbook, &Logbook::restored, this, [this](const QString& keptAs) {
-        const QString said = keptAs.isEmpty()
-                                 ? tr("Andmebaas on varukoopiast taastatud.")
-                                 : tr("Andmebaas on varukoopiast taastatud.") + QLatin1Char(' ') +
-                                       BackupMessages::keptAs(keptAs);
-        showNotice(said);
-        showMessage(said);
-    });
-    connect(&logbook, &Logbook::restoreFailed, this, [this](const BackupError& error) {
-        showProblemInBox(BackupMessages::problem(error), error.details());
-    });
     connect(&logbook, &Logbook::changeRefused, this,
             [this](Logbook::Work, const BackupError& error) {
                 showProblemInBox(BackupMessages::changeRefused(error), error.details());

@@ -57,6 +57,8 @@ public:
     // today is asked for once per page seen; other pages hide it.
     void expectReadings(const QString& address, const QString& markup);
     void expectReadingsAgain();
+    // Asks what the page shown should read today, and shows it when it comes.
+    void showExpectedReadings();
     ReadingReminder& readingReminder() const { return *m_reminder; }
 
     // Whether a page is being stored.
@@ -81,6 +83,7 @@ private:
     void finishStoring(const PageLog::Outcome& outcome);
     void connectBackups(SettingsDialog& dialog);
     void connectBackupResults(Logbook& logbook);
+    void showRestored(const Logbook::Restored& restored);
     static QString statusOf(const PageLog::Outcome& outcome);
     static QString readingFailedText(const QString& reason);
     static QString databaseLostText();

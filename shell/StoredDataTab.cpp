@@ -105,6 +105,14 @@ QString originToolTip(const QVariant& origin) {
                      "StoredDataTab", "Teie enda sisestatud näit: seda saab muuta ja eemaldada");
 }
 
+QString correctionText(const ImportLog::TakenBack& outcome) {
+    return CorrectionMessages::takenBack(outcome);
+}
+
+QString correctionText(const OwnRowsLog::Outcome& outcome) {
+    return CorrectionMessages::written(outcome);
+}
+
 } // namespace
 
 StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
@@ -154,7 +162,30 @@ void StoredDataTab::chooseImportFile() {
 
 void StoredDataTab::importFrom(const QString& file) {
     if (m_logbook)
-        m_logbook->importCsv(file);
+        showImported(m_logbook->importCsv(file), file);
+}
+
+void StoredDataTab::showImported(QFuture<Reply<CsvImport::Outcome>> imported, const QString& file) {
+    imported.then(this, [this, file](const Reply<CsvImport::Outcome>& reply) {
+        if (reply.succeeded())
+            showImport(reply.outcome(), file);
+        else if (!reply.refusal())
+            // The engine's own words are there for whoever points at the line.
+            showStatus(ImportMessages::databaseFailed(), reply.engineText());
+    });
+}
+
+void StoredDataTab::showImport(const CsvImport::Outcome& outcome, const QString& file) {
+    m_importStatus->setToolTip(QString());
+    if (outcome.stored()) {
+        m_importStatus->setText(ImportMessages::done(outcome, file));
+    } else if (outcome.waitsForWord) {
+        m_importStatus->setText(ImportMessages::waitsForWord(file));
+        askForWord(ImportMessages::questions(outcome, file), file);
+    } else {
+        m_importStatus->setText(ImportMessages::refused(file));
+        showRefusals(ImportMessages::refusals(outcome, file), file);
+    }
 }
 
 // Not modal: the window goes on answering while the list is read.
@@ -195,7 +226,7 @@ void StoredDataTab::askForWord(const QStringList& questions, const QString& file
                                  QDialogButtonBox::Yes | QDialogButtonBox::No);
     connect(dialog, &QDialog::accepted, this, [this, file] {
         if (m_logbook)
-            m_logbook->importCsv(file, CsvImport::Consent::Given);
+            showImported(m_logbook->importCsv(file, CsvImport::Consent::Given), file);
     });
     dialog->open();
 }
@@ -343,7 +374,7 @@ void StoredDataTab::takeBackImport(int importId) {
     for (const ImportLog::Import& import : m_logbook->imports()) {
         if (import.id == importId &&
             askToRemove(tr("Võta import tagasi"), CorrectionMessages::takeBackQuestion(import)))
-            m_logbook->takeBackImport(importId);
+            showCorrected(m_logbook->takeBackImport(importId));
     }
 }
 
@@ -355,7 +386,7 @@ void StoredDataTab::removePoint() {
                     tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
                        "arvestustega?")
                         .arg(selectedText(m_points, QStringLiteral("DUMMY")))))
-        m_logbook->removePoint(static_cast<int>(pointId));
+        showCorrected(m_logbook->removePoint(static_cast<int>(pointId)));
 }
 
 void StoredDataTab::removeMeter() {
@@ -365,7 +396,7 @@ void StoredDataTab::removeMeter() {
     if (askToRemove(tr("Eemalda arvesti"),
                     tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
                         .arg(selectedText(m_meters, QStringLiteral("METERNR")))))
-        m_logbook->removeMeter(static_cast<int>(meterId));
+        showCorrected(m_logbook->removeMeter(static_cast<int>(meterId)));
 }
 
 void StoredDataTab::chooseMeterToMoveTo() {
@@ -382,7 +413,7 @@ void StoredDataTab::chooseMeterToMoveTo() {
                 tr("Millisele arvestile viia arvesti %1 näidud?")
                     .arg(selectedText(m_meters, QStringLiteral("METERNR"))),
                 tr("Vii üle"), items, [this, fromMeterId](const QVariant& toMeterId) {
-                    m_logbook->moveReadings(fromMeterId, toMeterId.toInt());
+                    showCorrected(m_logbook->moveReadings(fromMeterId, toMeterId.toInt()));
                 });
 }
 
@@ -396,32 +427,15 @@ void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
 void StoredDataTab::showLogbook(Logbook& logbook) {
     m_logbook = &logbook;
     bindGrids();
-    connect(&logbook, &Logbook::imported, this,
-            [this](const CsvImport::Outcome& outcome, const QString& file) {
-                m_importStatus->setToolTip(QString());
-                if (outcome.stored()) {
-                    m_importStatus->setText(ImportMessages::done(outcome, file));
-                } else if (outcome.waitsForWord) {
-                    m_importStatus->setText(ImportMessages::waitsForWord(file));
-                    askForWord(ImportMessages::questions(outcome, file), file);
-                } else {
-                    m_importStatus->setText(ImportMessages::refused(file));
-                    showRefusals(ImportMessages::refusals(outcome, file), file);
-                }
-            });
-    // The engine's own words are there for whoever points at the line.
-    connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {
-        showStatus(ImportMessages::databaseFailed(), engineText);
-    });
-    connect(&logbook, &Logbook::handReadingWritten, this, &StoredDataTab::selectWritten);
-    connect(&logbook, &Logbook::importTakenBack, this, [this](const ImportLog::TakenBack& outcome) {
-        showStatus(CorrectionMessages::takenBack(outcome));
-    });
-    connect(&logbook, &Logbook::ownRowsWritten, this, [this](const OwnRowsLog::Outcome& outcome) {
-        showStatus(CorrectionMessages::written(outcome));
-    });
-    connect(&logbook, &Logbook::correctionFailed, this, [this](const QString& engineText) {
-        showStatus(CorrectionMessages::failed(), engineText);
+}
+
+// A refused change is said by the window, in a box.
+template <typename Outcome> void StoredDataTab::showCorrected(QFuture<Reply<Outcome>> corrected) {
+    corrected.then(this, [this](const Reply<Outcome>& reply) {
+        if (reply.succeeded())
+            showStatus(correctionText(reply.outcome()));
+        else if (!reply.refusal())
+            showStatus(CorrectionMessages::failed(), reply.engineText());
     });
 }
 
@@ -608,8 +622,13 @@ void StoredDataTab::followReadingChoice() {
 
 void StoredDataTab::addReading() {
     if (m_logbook)
-        giveFocusBackWhenClosed(
-            ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this));
+        showWritten(ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this));
+}
+
+// The reading the dialog writes is selected once written.
+void StoredDataTab::showWritten(ReadingDialog* dialog) {
+    connect(dialog, &ReadingDialog::written, this, &StoredDataTab::selectWritten);
+    giveFocusBackWhenClosed(dialog);
 }
 
 // A dialog gives the focus back to where it was when it closes. A button of
@@ -646,7 +665,7 @@ void StoredDataTab::changeReading() {
     const QString place = selectedReading(QStringLiteral("DISPLAYNR")).toString().trimmed() +
                           QLatin1Char(' ') +
                           selectedReading(QStringLiteral("DUMMY")).toString().trimmed();
-    giveFocusBackWhenClosed(ReadingDialog::changeReading(
+    showWritten(ReadingDialog::changeReading(
         *m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
         selectedReading(QStringLiteral("READING")).toString().trimmed(), this));
 }
@@ -660,5 +679,9 @@ void StoredDataTab::removeReading() {
             .arg(selectedReading(QStringLiteral("READING")).toString().trimmed(),
                  Convention::day(selectedReading(QStringLiteral("RDDATE")).toDate()));
     if (askToRemove(tr("Eemalda näit"), question))
-        m_logbook->removeHandReading(readingId);
+        m_logbook->removeHandReading(readingId).then(
+            this, [this](const Reply<HandReadingLog::Outcome>& reply) {
+                if (reply.succeeded())
+                    selectWritten(reply.outcome());
+            });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "logbook/CsvImport.h"
 #include "logbook/HandReadingLog.h"
+#include "logbook/Reply.h"
 
 #include <QDialogButtonBox>
+#include <QFuture>
 #include <QHash>
 #include <QVariant>
 #include <QWidget>
@@ -15,6 +18,7 @@ class QDialog;
 class Logbook;
 class QLabel;
 class QPushButton;
+class ReadingDialog;
 class QTableView;
 class QString;
 
@@ -64,6 +68,9 @@ private:
     void chooseImportFile();
     QDialog* listDialog(const QString& name, const QString& title, const QString& message,
                         const QStringList& lines, QDialogButtonBox::StandardButtons buttons);
+    // What became of an import, when it comes.
+    void showImported(QFuture<Reply<CsvImport::Outcome>> imported, const QString& file);
+    void showImport(const CsvImport::Outcome& outcome, const QString& file);
     void showRefusals(const QStringList& refusals, const QString& file);
     void askForWord(const QStringList& questions, const QString& file);
     // Selects the row of that id, else the first; false when there is none.
@@ -73,11 +80,14 @@ private:
     QWidget* readingButtons(QWidget* parent);
     void followReadingChoice();
     void addReading();
+    void showWritten(ReadingDialog* dialog);
     void giveFocusBackWhenClosed(QDialog* dialog);
     void selectWritten(const HandReadingLog::Outcome& outcome);
     void changeReading();
     void removeReading();
     QWidget* correctionButtons(QWidget* parent);
+    // What became of a correction, when it comes.
+    template <typename Outcome> void showCorrected(QFuture<Reply<Outcome>> corrected);
     void chooseImportToTakeBack();
     void takeBackImport(int importId);
     void removePoint();

@@ -240,11 +240,12 @@ void TariffEditor::fillPackages() {
 
 void TariffEditor::showLogbook(Logbook& logbook) {
     m_logbook = &logbook;
-    connect(&logbook, &Logbook::tariffWritten, this, &TariffEditor::finish);
     // New consumption points may bring new packages to choose from.
     connect(&logbook, &Logbook::prepared, this, &TariffEditor::readWhenSeen);
-    connect(&logbook, &Logbook::pricesChanged, this, &TariffEditor::readWhenSeen);
-    connect(&logbook, &Logbook::rowsChanged, this, &TariffEditor::readWhenSeen);
+    connect(&logbook, &Logbook::changed, this, [this](Logbook::Changes what) {
+        if (what & (Logbook::Change::Prices | Logbook::Change::Rows))
+            readWhenSeen();
+    });
 }
 
 // The prices are read when they can be seen, once for every change.
@@ -326,7 +327,7 @@ std::optional<TariffPeriod> TariffEditor::selected() {
 void TariffEditor::add() {
     const std::optional<TariffPeriod> tariff = entered();
     if (tariff && m_logbook)
-        m_logbook->addTariff(*tariff);
+        finishWhenWritten(m_logbook->addTariff(*tariff));
 }
 
 // The form must hold the selected row as it is now, with the user's edits:
@@ -369,7 +370,7 @@ void TariffEditor::change() {
         say(tr("Vormis pole midagi muudetud: hind jäi samaks."), false);
         return;
     }
-    m_logbook->changeTariff(*current, *tariff);
+    finishWhenWritten(m_logbook->changeTariff(*current, *tariff));
 }
 
 // The selected price ends on the day "Kuni" shows; without one the user is
@@ -379,7 +380,7 @@ void TariffEditor::end() {
     if (!current || !m_logbook)
         return;
     if (m_hasEnd->isChecked()) {
-        m_logbook->endTariff(current->id, m_until->date());
+        finishWhenWritten(m_logbook->endTariff(current->id, m_until->date()));
         return;
     }
     const QString question = current->isFee() ? tr("Mis päevaga kuutasu „%1” lõpeb?")
@@ -387,7 +388,9 @@ void TariffEditor::end() {
     DayDialog::ask(
         current->isFee() ? tr("Lõpeta kuutasu") : tr("Lõpeta hind"), question.arg(current->name),
         QDate::currentDate(),
-        [this, id = current->id](const QDate& lastDay) { m_logbook->endTariff(id, lastDay); },
+        [this, id = current->id](const QDate& lastDay) {
+            finishWhenWritten(m_logbook->endTariff(id, lastDay));
+        },
         this);
 }
 
@@ -405,9 +408,17 @@ void TariffEditor::startNewPrice() {
         [this, tariff = *tariff](const QDate& firstDay) {
             TariffPeriod started = tariff;
             started.validFrom = firstDay;
-            m_logbook->startTariffFrom(started);
+            finishWhenWritten(m_logbook->startTariffFrom(started));
         },
         this);
+}
+
+// A failure of the engine is said by the window.
+void TariffEditor::finishWhenWritten(QFuture<Reply<TariffLog::Problem>> writing) {
+    writing.then(this, [this](const Reply<TariffLog::Problem>& reply) {
+        if (reply.succeeded())
+            finish(reply.outcome());
+    });
 }
 
 void TariffEditor::finish(TariffLog::Problem problem) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "logbook/Reply.h"
 #include "logbook/TariffLog.h"
 #include "logbook/TariffPeriod.h"
 
+#include <QFuture>
 #include <QWidget>
 #include <optional>
 #include <utility>
@@ -79,6 +81,7 @@ private:
     std::optional<TariffPeriod> entered();
     // The selected price, or nothing (and the user asked to choose one).
     std::optional<TariffPeriod> selected();
+    void finishWhenWritten(QFuture<Reply<TariffLog::Problem>> writing);
     void finish(TariffLog::Problem problem);
     void sayStale();
     void say(const QString& text, bool failure);

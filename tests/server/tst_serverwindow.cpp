@@ -29,9 +29,10 @@ void useServer(const ProgramUnderTest& program, const QString& location) {
 }
 
 bool storeAndWait(Logbook& logbook) {
-    QSignalSpy stored(&logbook, &Logbook::pageStored);
-    logbook.storePage(kCountAddress, QString::fromUtf8(TestSupport::fixture("portal-count.html")));
-    return stored.wait(TestSupport::kHangGuardMs);
+    return TestSupport::answerOf(
+               logbook.storePage(kCountAddress,
+                                 QString::fromUtf8(TestSupport::fixture("portal-count.html"))))
+        .has_value();
 }
 
 // Closes each message box the window shows (a page that could not be

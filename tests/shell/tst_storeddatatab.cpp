@@ -488,10 +488,11 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
                                            "Aia 1;M-1;24h;01.02.2024;131\n");
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
-    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::rowsChanged);
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::changed);
+    // Its answer comes before the logbook falls idle.
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
 
     // The point and meter are new: the user is asked first.
     auto* question = m_tab->findChild<QDialog*>("importQuestion");
@@ -501,9 +502,9 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
                  ", rida 2: uus arvesti „M-1“ tarbimiskohas „Aia 1“");
     QCOMPARE(rowsChanged.size(), 0);
     question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     QCOMPARE(rowsChanged.size(), 1);
-    // The window reads the views again on rowsChanged.
+    // The window reads the views again on such a change.
     m_logbook->reloadViews();
 
     // The start's completion may still report before the import does.
@@ -521,9 +522,10 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
 void StoredDataTabTest::sayingNoToTheQuestionStoresNothing() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n");
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    // Its answer comes before the logbook falls idle.
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     auto* question = m_tab->findChild<QDialog*>("importQuestion");
     QVERIFY(question);
     QTRY_VERIFY_WITH_TIMEOUT(!m_logbook->isWorking(), TestSupport::kHangGuardMs);
@@ -544,9 +546,10 @@ void StoredDataTabTest::refusedFileListsItsLinesAndStoresNothing() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
                                            "Aia 1;M-1;24h;01.13.2024;131\n");
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    // Its answer comes before the logbook falls idle.
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
 
     const auto* dialog = m_tab->findChild<QDialog*>("importRefusals");
     QVERIFY(dialog && dialog->isVisible());
@@ -575,14 +578,15 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Kase 2;M-20;24h;01.01.2024;100\n"
                                            "Kase 2;M-20;24h;01.02.2024;131\n");
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    // Its answer comes before the logbook falls idle.
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     m_tab->importFrom(file);
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     // The point and meter are new: yes to the question, and it is stored.
     auto* question = m_tab->findChild<QDialog*>("importQuestion");
     QVERIFY(question);
     question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
 
     const auto takeBack = [this] {
         m_tab->findChild<QPushButton*>("takeBackImport")->click();
@@ -596,7 +600,6 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     QVERIFY(list->item(0)->text().contains("sheet.csv"));
     QVERIFY(list->item(0)->text().endsWith("2 näitu"));
     list->setCurrentRow(0);
-    QSignalSpy takenBack(m_logbook.get(), &Logbook::importTakenBack);
     QSignalSpy backedUp(m_logbook.get(), &Logbook::backupMade);
     answerYes();
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
@@ -604,7 +607,7 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
         if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
             button->click();
     }
-    QVERIFY(takenBack.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     // The database as it was is kept first.
     QCOMPARE(backedUp.size(), 1);
 
@@ -634,10 +637,10 @@ void StoredDataTabTest::aMeterWithPortalReadingsIsNotRemovedAndTheLineSaysWhy() 
     auto* remove = m_tab->findChild<QPushButton*>("removeMeter");
     QVERIFY(remove->isEnabled());
 
-    QSignalSpy written(m_logbook.get(), &Logbook::ownRowsWritten);
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     answerYes();
     remove->click();
-    QVERIFY(written.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
              "Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille "
              "kõik näidud on teie enda sisestatud või imporditud.");
