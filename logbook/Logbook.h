@@ -62,9 +62,10 @@ class Settings;
 // Requests return at once, with a future of their answer; what the program
 // does on its own, and what the database's state became, come as signals on
 // the window's thread. A failure is an answer too (the engine's words), and
-// failed() says it for the window; never an exception: a lost database is a state the window shows,
-// and the next request connects again. Ending the program stops the work in flight at its next
-// statement; its transaction is rolled back and done again later.
+// failed() says it for the window; never an exception: a lost database is a
+// state the window shows, and the next request connects again. Ending the
+// program stops the work in flight at its next statement; its transaction is
+// rolled back and done again later.
 class Logbook : public QObject {
     Q_OBJECT
 public:
@@ -136,11 +137,12 @@ public:
     // changed() after).
     void prepare(Database::MissingOnServer missing = Database::MissingOnServer::Refuse);
 
-    // Each request below answers with a future, finished on the worker (or
-    // on the window's thread once background work it needs is done); a
-    // caller continues it on its own context: future.then(this, ...). The
-    // future is cancelled when the program ends first. What a committed
-    // write changed is said by changed() before the answer arrives.
+    // Each request below answers with a future, finished on the window's
+    // thread; a caller continues it on its own context: future.then(this,
+    // ...). The future is cancelled when the program ends first. A write's
+    // answer comes just before changed() says what it changed (a page's just
+    // after), so that the caller's own reaction is in place when the grids
+    // read their rows again.
 
     // Stores the page when its address names one of the portal's pages (an
     // empty future otherwise); a database that could not be reached is in
@@ -224,11 +226,10 @@ public:
 
     // Backups. A backup goes into the settings' backup folder under a name of
     // its own (BackupFolder), is checked, and only the newest backups are
-    // kept: backupMade() or backupFailed(). Every change of rows or
-    // prices (changed()) makes a backup due; after the
-    // session's work one is made on its own when the newest backup is old
-    // enough. A backup that claims to be made after now is not counted, and
-    // futureBackupFound() names it once.
+    // kept: backupMade() or backupFailed(). Every change of rows or prices
+    // (changed()) makes a backup due; after the session's work one is made
+    // on its own when the newest backup is old enough. A backup that claims to be made after now is
+    // not counted, and futureBackupFound() names it once.
     void backUpNow();
     // Whether a backup was due and has been asked for.
     bool backUpIfDue();

@@ -1045,7 +1045,8 @@ void BackupTest::changesAreMadeOnlyAfterABackup() {
             QCOMPARE(restored->refusal().has_value(), !backupWorks);
             changed = restored->succeeded();
         }
-        QVERIFY(idle.wait(TestSupport::kHangGuardMs));
+        // Idle follows the answer, maybe before the wait for it ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), TestSupport::kHangGuardMs);
         QCOMPARE(backupMade.count(), backupWorks ? 1 : 0);
         QCOMPARE(refused.has_value(), !backupWorks);
         QCOMPARE(changed, backupWorks);
@@ -1129,10 +1130,11 @@ void BackupTest::logbookRestoresWithItsConnectionsClosedAndOpensAgain() {
     const int pointsBefore = logbook.pointsView().recordCount();
     QCOMPARE(pointsBefore, 2);
 
+    const qsizetype idleBeforeRestore = idle.count();
     const auto restored = TestSupport::answerOf(logbook.restoreFrom(file));
     QVERIFY(restored && restored->succeeded());
     QCOMPARE(std::holds_alternative<BackupError>(restored->outcome()), damaged);
-    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
+    QTRY_VERIFY_WITH_TIMEOUT(idle.count() > idleBeforeRestore, TestSupport::kHangGuardMs);
     QVERIFY(logbook.isPrepared());
     logbook.reloadViews();
     // The backup holds the first point only; a refusal keeps both.

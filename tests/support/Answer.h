@@ -23,7 +23,8 @@ template <typename T> std::optional<T> answerOf(QFuture<T> future) {
                   over = true;
               })
         .onCanceled(&context, [&] { over = true; });
-    QTest::qWaitFor([&] { return over; }, kHangGuardMs);
+    if (!QTest::qWaitFor([&] { return over; }, kHangGuardMs))
+        return std::nullopt;
     return answer;
 }
 
