@@ -57,9 +57,8 @@ void BM_ConsumptionTabOpened_TenYearsMonthly(benchmark::State& state) {
         state.SkipWithError("the database was not prepared");
         return;
     }
-    ConsumptionTab tab;
+    ConsumptionTab tab(logbook);
     tab.resize(1200, 800);
-    tab.showLogbook(logbook);
     tab.show();
     QCoreApplication::processEvents();
     // The tab has its reckonings before the logbook falls idle.

@@ -64,9 +64,8 @@ void BM_HouseholdTab(benchmark::State& state) {
         state.SkipWithError("the history was not prepared");
         return;
     }
-    ConsumptionTab tab;
+    ConsumptionTab tab(logbook);
     tab.resize(1366, 700);
-    tab.showLogbook(logbook);
     tab.show();
     const auto* grid = tab.findChild<QTableView*>(QStringLiteral("reckoningsGrid"));
     int rows = 0;

@@ -159,10 +159,12 @@ QString exportedText(const Reply<Logbook::Exported>& reply, const QString& folde
 
 } // namespace
 
-ConsumptionTab::ConsumptionTab(QWidget* parent) : QWidget(parent) {
+ConsumptionTab::ConsumptionTab(Logbook& logbook, QWidget* parent)
+    : QWidget(parent), m_logbook(logbook) {
     setObjectName(QStringLiteral("fp3"));
     setAttribute(Qt::WA_StyledBackground);
     buildLayout();
+    connectLogbook();
 }
 
 void ConsumptionTab::buildLayout() {
@@ -219,7 +221,7 @@ void ConsumptionTab::buildLayout() {
     m_forecast->setWordWrap(true);
     m_reckoningsModel = new ReckoningsModel(this);
     m_reckoningsGrid = Look::valueTable(QStringLiteral("reckoningsGrid"), m_reckoningsModel, panel);
-    m_tariffs = new TariffEditor(panel);
+    m_tariffs = new TariffEditor(m_logbook, panel);
 
     auto* place = new QHBoxLayout;
     place->addWidget(new QLabel(tr("Tarbimiskoht ja arvesti:"), panel));
@@ -277,9 +279,8 @@ QWidget* ConsumptionTab::yearsPage() {
     return page;
 }
 
-void ConsumptionTab::showLogbook(Logbook& logbook) {
-    m_logbook = &logbook;
-    m_tariffs->showLogbook(logbook);
+void ConsumptionTab::connectLogbook() {
+    const Logbook& logbook = m_logbook;
     m_stale = true;
     // New points and meters are offered once they are stored.
     const auto placesChanged = [this] {
@@ -319,13 +320,13 @@ void ConsumptionTab::showEvent(QShowEvent* event) {
 
 // The whole household first, then every meter by its point's address.
 void ConsumptionTab::fillMeterChoice() {
-    if (!m_logbook || !m_logbook->isPrepared())
+    if (!m_logbook.isPrepared())
         return;
     m_placesStale = false;
     const QSignalBlocker quiet(m_meterChoice);
     m_meterChoice->clear();
     m_meterChoice->addItem(tr("kogu majapidamine"), Logbook::kWholeHousehold);
-    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    for (const MeterPlace& place : m_logbook.meterPlaces()) {
         m_meterChoice->addItem(tr("%1 – arvesti %2").arg(place.address, place.meterNumber),
                                place.meterId);
         m_meterChoice->setItemData(m_meterChoice->count() - 1, place.pointId, kPointRole);
@@ -358,10 +359,10 @@ void ConsumptionTab::reload() {
     m_stale = false;
     const bool chosen = m_meterId != 0;
     m_hint->setText(chosen ? QString() : noMeterChosenText());
-    if (!m_logbook || !m_logbook->isPrepared())
+    if (!m_logbook.isPrepared())
         return;
     if (chosen)
-        m_logbook->readConsumption(m_meterId).then(
+        m_logbook.readConsumption(m_meterId).then(
             this, [this](const Reply<Logbook::Consumption>& reply) {
                 if (reply.succeeded())
                     showReckonings(reply.outcome().meterId, reply.outcome().reckonings,
@@ -505,9 +506,7 @@ void ConsumptionTab::chooseExportFolder() {
 }
 
 void ConsumptionTab::exportTo(const QString& folder) {
-    if (!m_logbook)
-        return;
-    m_logbook->exportTo(folder, CsvFormat::forLocale(QLocale::system()))
+    m_logbook.exportTo(folder, CsvFormat::forLocale(QLocale::system()))
         .then(this, [this, folder](const Reply<Logbook::Exported>& reply) {
             // The engine's own words are there for whoever points at the line.
             m_exportStatus->setToolTip(reply.engineText());

@@ -115,7 +115,8 @@ QString correctionText(const OwnRowsLog::Outcome& outcome) {
 
 } // namespace
 
-StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
+StoredDataTab::StoredDataTab(Logbook& logbook, QWidget* parent)
+    : QWidget(parent), m_logbook(logbook) {
     setObjectName(QStringLiteral("fp2"));
     setAttribute(Qt::WA_StyledBackground);
 
@@ -151,6 +152,7 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->addWidget(m_readings, 1);
     panelLayout->addWidget(readingButtons(panel));
     panelLayout->addWidget(correctionButtons(panel));
+    bindGrids();
 }
 
 void StoredDataTab::chooseImportFile() {
@@ -161,8 +163,7 @@ void StoredDataTab::chooseImportFile() {
 }
 
 void StoredDataTab::importFrom(const QString& file) {
-    if (m_logbook)
-        showImported(m_logbook->importCsv(file), file);
+    showImported(m_logbook.importCsv(file), file);
 }
 
 void StoredDataTab::showImported(QFuture<Reply<CsvImport::Outcome>> imported, const QString& file) {
@@ -225,8 +226,7 @@ void StoredDataTab::askForWord(const QStringList& questions, const QString& file
                                  ImportMessages::askForWord(file), questions,
                                  QDialogButtonBox::Yes | QDialogButtonBox::No);
     connect(dialog, &QDialog::accepted, this, [this, file] {
-        if (m_logbook)
-            showImported(m_logbook->importCsv(file, CsvImport::Consent::Given), file);
+        showImported(m_logbook.importCsv(file, CsvImport::Consent::Given), file);
     });
     dialog->open();
 }
@@ -354,9 +354,7 @@ void StoredDataTab::offerChoice(const QString& name, const QString& title, const
 
 // Taken back, an import stays in the list, marked, and cannot be chosen.
 void StoredDataTab::chooseImportToTakeBack() {
-    if (!m_logbook)
-        return;
-    const std::vector<ImportLog::Import> imports = m_logbook->imports();
+    const std::vector<ImportLog::Import> imports = m_logbook.imports();
     if (imports.empty()) {
         showStatus(tr("Ühtegi importi ei ole, mida tagasi võtta."));
         return;
@@ -371,40 +369,40 @@ void StoredDataTab::chooseImportToTakeBack() {
 }
 
 void StoredDataTab::takeBackImport(int importId) {
-    for (const ImportLog::Import& import : m_logbook->imports()) {
+    for (const ImportLog::Import& import : m_logbook.imports()) {
         if (import.id == importId &&
             askToRemove(tr("Võta import tagasi"), CorrectionMessages::takeBackQuestion(import)))
-            showCorrected(m_logbook->takeBackImport(importId));
+            showCorrected(m_logbook.takeBackImport(importId));
     }
 }
 
 void StoredDataTab::removePoint() {
     const qlonglong pointId = selectedId(m_points);
-    if (!m_logbook || pointId == 0)
+    if (pointId == 0)
         return;
     if (askToRemove(tr("Eemalda tarbimiskoht"),
                     tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
                        "arvestustega?")
                         .arg(selectedText(m_points, QStringLiteral("DUMMY")))))
-        showCorrected(m_logbook->removePoint(static_cast<int>(pointId)));
+        showCorrected(m_logbook.removePoint(static_cast<int>(pointId)));
 }
 
 void StoredDataTab::removeMeter() {
     const qlonglong meterId = selectedId(m_meters);
-    if (!m_logbook || meterId == 0)
+    if (meterId == 0)
         return;
     if (askToRemove(tr("Eemalda arvesti"),
                     tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
                         .arg(selectedText(m_meters, QStringLiteral("METERNR")))))
-        showCorrected(m_logbook->removeMeter(static_cast<int>(meterId)));
+        showCorrected(m_logbook.removeMeter(static_cast<int>(meterId)));
 }
 
 void StoredDataTab::chooseMeterToMoveTo() {
     const int fromMeterId = static_cast<int>(selectedId(m_meters));
-    if (!m_logbook || fromMeterId == 0)
+    if (fromMeterId == 0)
         return;
     std::vector<std::pair<QString, QVariant>> items;
-    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    for (const MeterPlace& place : m_logbook.meterPlaces()) {
         if (place.meterId != fromMeterId)
             items.emplace_back(place.address + QStringLiteral(" — ") + place.meterNumber,
                                QVariant(place.meterId));
@@ -413,7 +411,7 @@ void StoredDataTab::chooseMeterToMoveTo() {
                 tr("Millisele arvestile viia arvesti %1 näidud?")
                     .arg(selectedText(m_meters, QStringLiteral("METERNR"))),
                 tr("Vii üle"), items, [this, fromMeterId](const QVariant& toMeterId) {
-                    showCorrected(m_logbook->moveReadings(fromMeterId, toMeterId.toInt()));
+                    showCorrected(m_logbook.moveReadings(fromMeterId, toMeterId.toInt()));
                 });
 }
 
@@ -422,11 +420,6 @@ void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
     m_keptIds[m_meters] = meterId;
     if (m_points->model())
         selectRow(m_points, pointId);
-}
-
-void StoredDataTab::showLogbook(Logbook& logbook) {
-    m_logbook = &logbook;
-    bindGrids();
 }
 
 // A refused change is said by the window, in a box.
@@ -441,12 +434,11 @@ template <typename Outcome> void StoredDataTab::showCorrected(QFuture<Reply<Outc
 
 void StoredDataTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_logbook)
-        m_logbook->showReadingsOfMeter(m_shownMeterId);
+    m_logbook.showReadingsOfMeter(m_shownMeterId);
 }
 
 void StoredDataTab::bindGrids() {
-    Logbook& logbook = *m_logbook;
+    Logbook& logbook = m_logbook;
     // The portal says when it next expects a reading; it is kept as the
     // portal wrote it, and shown as a day wherever it names one.
     std::vector<GridColumn> pointColumns =
@@ -492,7 +484,7 @@ void StoredDataTab::bindGrids() {
                           tr("Näit on väljaspool oodatud vahemikku: kontrolli seda."),
                           QColor(255, 228, 196)});
     for (DatasetTableModel* model : {points, meters, readings})
-        model->setFetcher([this](RecordDataset& view) { m_logbook->fetchMore(view); });
+        model->setFetcher([this](RecordDataset& view) { m_logbook.fetchMore(view); });
 
     setModel(m_points, points);
     setModel(m_meters, meters);
@@ -503,7 +495,7 @@ void StoredDataTab::bindGrids() {
     followSelection(m_meters, meters, readings, [this](qlonglong meterId) {
         m_shownMeterId = meterId;
         if (isVisible())
-            m_logbook->showReadingsOfMeter(meterId);
+            m_logbook.showReadingsOfMeter(meterId);
     });
     followSelection(m_readings, readings, nullptr, {});
     connect(m_readings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -518,8 +510,6 @@ void StoredDataTab::bindGrids() {
 // The meters grid selects the meter once it shows the point's meters: its
 // rows are read again when the point changes, and keep the row kept for it.
 void StoredDataTab::selectMeter(int pointId, int meterId) {
-    if (!m_logbook)
-        return;
     m_keptIds[m_meters] = meterId;
     const auto* points = static_cast<DatasetTableModel*>(m_points->model());
     const qlonglong shownPoint =
@@ -621,8 +611,7 @@ void StoredDataTab::followReadingChoice() {
 }
 
 void StoredDataTab::addReading() {
-    if (m_logbook)
-        showWritten(ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this));
+    showWritten(ReadingDialog::addReading(m_logbook, static_cast<int>(m_shownMeterId), this));
 }
 
 // The reading the dialog writes is selected once written.
@@ -652,7 +641,7 @@ void StoredDataTab::selectWritten(const HandReadingLog::Outcome& outcome) {
     m_keptIds[m_readings] = outcome.readingId;
     if (outcome.meterId == 0 || outcome.meterId == m_shownMeterId)
         return;
-    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    for (const MeterPlace& place : m_logbook.meterPlaces()) {
         if (place.meterId == outcome.meterId)
             selectMeter(place.pointId, place.meterId);
     }
@@ -660,26 +649,26 @@ void StoredDataTab::selectWritten(const HandReadingLog::Outcome& outcome) {
 
 void StoredDataTab::changeReading() {
     const int readingId = selectedReading(QStringLiteral("READING_ID")).toInt();
-    if (!m_logbook || readingId == 0)
+    if (readingId == 0)
         return;
     const QString place = selectedReading(QStringLiteral("DISPLAYNR")).toString().trimmed() +
                           QLatin1Char(' ') +
                           selectedReading(QStringLiteral("DUMMY")).toString().trimmed();
     showWritten(ReadingDialog::changeReading(
-        *m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
+        m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
         selectedReading(QStringLiteral("READING")).toString().trimmed(), this));
 }
 
 void StoredDataTab::removeReading() {
     const int readingId = selectedReading(QStringLiteral("READING_ID")).toInt();
-    if (!m_logbook || readingId == 0)
+    if (readingId == 0)
         return;
     const QString question =
         tr("Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.")
             .arg(selectedReading(QStringLiteral("READING")).toString().trimmed(),
                  Convention::day(selectedReading(QStringLiteral("RDDATE")).toDate()));
     if (askToRemove(tr("Eemalda näit"), question))
-        m_logbook->removeHandReading(readingId).then(
+        m_logbook.removeHandReading(readingId).then(
             this, [this](const Reply<HandReadingLog::Outcome>& reply) {
                 if (reply.succeeded())
                     selectWritten(reply.outcome());

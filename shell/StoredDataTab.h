@@ -43,10 +43,9 @@ class QString;
 class StoredDataTab : public QWidget {
     Q_OBJECT
 public:
-    explicit StoredDataTab(QWidget* parent = nullptr);
+    // The grids show the logbook's views.
+    explicit StoredDataTab(Logbook& logbook, QWidget* parent = nullptr);
 
-    // From now on the grids show the logbook's views.
-    void showLogbook(Logbook& logbook);
     // Selects that consumption point and meter once their rows are read, as
     // the user selected them before (0: the first).
     void keepSelection(qlonglong pointId, qlonglong meterId);
@@ -122,7 +121,7 @@ private:
     QPushButton* m_removePoint = nullptr;
     QPushButton* m_removeMeter = nullptr;
     QPushButton* m_moveReadings = nullptr;
-    Logbook* m_logbook = nullptr;
+    Logbook& m_logbook;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;
     // Per grid: the key of the row the user selected last, and how far the

@@ -35,9 +35,8 @@ class TariffTableModel;
 class TariffEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit TariffEditor(QWidget* parent = nullptr);
+    explicit TariffEditor(Logbook& logbook, QWidget* parent = nullptr);
 
-    void showLogbook(Logbook& logbook);
     // Reads the prices and the packages to choose from again.
     void reload();
 
@@ -53,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectLogbook();
     static QString problemText(TariffLog::Problem problem, bool fee);
     bool feeForm() const;
     // The form for a price or a fee: the package box becomes the point box.
@@ -86,7 +86,7 @@ private:
     void sayStale();
     void say(const QString& text, bool failure);
 
-    Logbook* m_logbook = nullptr;
+    Logbook& m_logbook;
     bool m_stale = true;
     // The price the form was loaded from, as it was then.
     std::optional<TariffPeriod> m_loaded;

@@ -84,8 +84,7 @@ void StoredDataTabTest::init() {
     m_home = std::make_unique<TempHome>();
     QVERIFY(m_home->copyPreparedDatabase());
     m_logbook = std::make_unique<Logbook>(m_home->settings());
-    m_tab = std::make_unique<StoredDataTab>();
-    m_tab->showLogbook(*m_logbook);
+    m_tab = std::make_unique<StoredDataTab>(*m_logbook);
     m_tab->show();
     QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
     m_logbook->prepare();
@@ -488,7 +487,12 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
                                            "Aia 1;M-1;24h;01.02.2024;131\n");
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
-    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::changed);
+    QSignalSpy changed(m_logbook.get(), &Logbook::changed);
+    const auto rowsChanged = [&changed] {
+        return static_cast<int>(std::ranges::count_if(changed, [](const QList<QVariant>& change) {
+            return change.first().value<Logbook::Changes>().testFlag(Logbook::Change::Rows);
+        }));
+    };
     // Its answer comes before the logbook falls idle.
     QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     m_tab->importFrom(file);
@@ -500,10 +504,10 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     QCOMPARE(question->findChild<QPlainTextEdit*>()->toPlainText(),
              file + ", rida 2: uus tarbimiskoht „Aia 1“\n" + file +
                  ", rida 2: uus arvesti „M-1“ tarbimiskohas „Aia 1“");
-    QCOMPARE(rowsChanged.size(), 0);
+    QCOMPARE(rowsChanged(), 0);
     question->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes)->click();
     QVERIFY(idle.wait(TestSupport::kHangGuardMs));
-    QCOMPARE(rowsChanged.size(), 1);
+    QCOMPARE(rowsChanged(), 1);
     // The window reads the views again on such a change.
     m_logbook->reloadViews();
 
