@@ -2,6 +2,7 @@
 // server cannot be reached the line under the tabs says so, and that the
 // program tries again, until the server answers; a database the server does
 // not hold (a disk not mounted there) is made only when the user says so.
+#include "Answer.h"
 #include "PrivateFirebirdServer.h"
 #include "ProgramUnderTest.h"
 

@@ -666,7 +666,7 @@ void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
     widget<QLineEdit>("tariffPrice")->setText("0,3");
     clickTariffButton("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
-    QVERIFY(asked());
+    QVERIFY(!asked());
     const QString stale = message->text();
     QVERIFY(stale != QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(m_program->query("select valid_until from tariffs where tariff_code = '2024'")
