@@ -57,12 +57,12 @@ void BM_ConsumptionTabOpened_TenYearsMonthly(benchmark::State& state) {
         state.SkipWithError("the database was not prepared");
         return;
     }
-    ConsumptionTab tab;
+    ConsumptionTab tab(logbook);
     tab.resize(1200, 800);
-    tab.showLogbook(logbook);
     tab.show();
     QCoreApplication::processEvents();
-    QSignalSpy read(&logbook, &Logbook::consumptionRead);
+    // The tab has its reckonings before the logbook falls idle.
+    QSignalSpy read(&logbook, &Logbook::idle);
     int rows = 0;
     for (auto _ : state) {
         // Another meter first, so that every iteration opens this one afresh.

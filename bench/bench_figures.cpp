@@ -32,15 +32,17 @@ void BM_HouseholdView(benchmark::State& state) {
     size_t months = 0;
     for (auto _ : state) {
         bool read = false;
-        const auto connection =
-            QObject::connect(&logbook, &Logbook::consumptionRead,
-                             [&](int, const SharedReckonings&, const ConsumptionFigures& figures) {
-                                 months = figures.months.size();
-                                 read = true;
-                             });
-        report(state, watchUntil([&] { logbook.readConsumption(Logbook::kWholeHousehold); },
-                                 [&] { return read; }));
-        QObject::disconnect(connection);
+        QObject context;
+        report(state, watchUntil(
+                          [&] {
+                              logbook.readConsumption(Logbook::kWholeHousehold)
+                                  .then(&context, [&](const Reply<Logbook::Consumption>& reply) {
+                                      if (reply.succeeded())
+                                          months = reply.outcome().figures.months.size();
+                                      read = true;
+                                  });
+                          },
+                          [&] { return read; }));
     }
     state.counters["months"] = static_cast<double>(months);
     if (months == 0)
@@ -62,17 +64,16 @@ void BM_HouseholdTab(benchmark::State& state) {
         state.SkipWithError("the history was not prepared");
         return;
     }
-    ConsumptionTab tab;
+    ConsumptionTab tab(logbook);
     tab.resize(1366, 700);
-    tab.showLogbook(logbook);
     tab.show();
     const auto* grid = tab.findChild<QTableView*>(QStringLiteral("reckoningsGrid"));
     int rows = 0;
     for (auto _ : state) {
         bool read = false;
-        // Queued after the tab's own slot, so that the tab has shown the view.
+        // The tab has shown the view before the logbook falls idle.
         const auto connection =
-            QObject::connect(&logbook, &Logbook::consumptionRead, &tab, [&] { read = true; });
+            QObject::connect(&logbook, &Logbook::idle, &tab, [&] { read = true; });
         LoopWatch::Watched watched =
             watchUntil([&] { tab.showMeter(Logbook::kWholeHousehold); }, [&] { return read; });
         QObject::disconnect(connection);
@@ -107,21 +108,21 @@ void BM_Export(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir folder;
         bool done = false;
-        const auto written = QObject::connect(&logbook, &Logbook::exported,
-                                              [&](const CsvExport::Written& lines, const QString&) {
-                                                  householdMonths = lines.householdMonths;
-                                                  done = true;
-                                              });
-        const auto failed =
-            QObject::connect(&logbook, &Logbook::exportFailed, [&] { done = true; });
+        QObject context;
         report(state, watchUntil(
                           [&] {
-                              logbook.exportTo(folder.path(),
-                                               CsvFormat(QLatin1Char(';'), QLatin1Char(',')));
+                              logbook
+                                  .exportTo(folder.path(),
+                                            CsvFormat(QLatin1Char(';'), QLatin1Char(',')))
+                                  .then(&context, [&](const Reply<Logbook::Exported>& reply) {
+                                      if (reply.succeeded())
+                                          if (const auto* lines =
+                                                  std::get_if<CsvExport::Written>(&reply.outcome()))
+                                              householdMonths = lines->householdMonths;
+                                      done = true;
+                                  });
                           },
                           [&] { return done; }));
-        QObject::disconnect(written);
-        QObject::disconnect(failed);
     }
     state.counters["household_months"] = householdMonths;
     if (householdMonths == 0)

@@ -66,8 +66,7 @@ int shownChild(int argc, char* argv[]) {
     const DatabaseEngine engine;
     const Settings settings;
     auto logbook = std::make_unique<Logbook>(settings);
-    auto window = std::make_unique<MainWindow>(settings);
-    window->setLogbook(*logbook);
+    auto window = std::make_unique<MainWindow>(settings, *logbook);
     const ShownReporter reporter(*window);
     window->start();
     const int result = QApplication::exec();
@@ -95,8 +94,7 @@ int startChild(int argc, char* argv[]) {
     const DatabaseEngine engine;
     const Settings settings;
     auto logbook = std::make_unique<Logbook>(settings);
-    auto window = std::make_unique<MainWindow>(settings);
-    window->setLogbook(*logbook);
+    auto window = std::make_unique<MainWindow>(settings, *logbook);
     bool ready = false;
     QObject::connect(logbook.get(), &Logbook::prepared, [&] {
         QCoreApplication::processEvents();

@@ -93,15 +93,16 @@ QString oneBlockOf(int rows) {
 
 Watched storeThroughLogbook(Logbook& logbook, const QString& page, bool* stored) {
     bool done = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(&logbook, &Logbook::pageStored, [&](const PageLog::Outcome& outcome) {
-            done = true;
-            *stored = !outcome.result.failed() && outcome.result.addedReadings > 0;
-        });
-    const Watched watched = watchUntil([&] { logbook.storePage(kCountAddress, page); },
-                                       [&] { return done && !logbook.isWorking(); });
-    QObject::disconnect(connection);
-    return watched;
+    QObject context;
+    return watchUntil(
+        [&] {
+            logbook.storePage(kCountAddress, page)
+                .then(&context, [&](const PageLog::Outcome& outcome) {
+                    done = true;
+                    *stored = !outcome.result.failed() && outcome.result.addedReadings > 0;
+                });
+        },
+        [&] { return done && !logbook.isWorking(); });
 }
 
 void BM_WindowStall_PriceAdded_100000Readings(benchmark::State& state) {
@@ -114,13 +115,16 @@ void BM_WindowStall_PriceAdded_100000Readings(benchmark::State& state) {
     int iteration = 0;
     for (auto _ : state) {
         bool written = false;
-        const QMetaObject::Connection connection =
-            QObject::connect(&logbook, &Logbook::tariffWritten, [&](TariffLog::Problem problem) {
-                written = problem == TariffLog::Problem::None;
-            });
-        report(state, watchUntil([&] { logbook.addTariff(priceOfYear(iteration++)); },
-                                 [&] { return written && !logbook.isWorking(); }));
-        QObject::disconnect(connection);
+        QObject context;
+        report(state, watchUntil(
+                          [&] {
+                              logbook.addTariff(priceOfYear(iteration++))
+                                  .then(&context, [&](const Reply<TariffLog::Problem>& reply) {
+                                      written = reply.succeeded() &&
+                                                reply.outcome() == TariffLog::Problem::None;
+                                  });
+                          },
+                          [&] { return written && !logbook.isWorking(); }));
         if (!written)
             state.SkipWithError("the price was not stored");
     }
@@ -294,22 +298,32 @@ void firstVisitOf20Meters(benchmark::State& state, bool once) {
         const QString page = HistoryDatabase::newReadingsPage(0);
         int expected = 0;
         bool stored = false;
-        QObject::connect(&logbook, &Logbook::readingsExpected, [&] { ++expected; });
-        QObject::connect(&logbook, &Logbook::pageStored, [&] { stored = true; });
-        QObject::connect(&logbook, &Logbook::rowsChanged, [&] {
+        const auto countAnswer =
+            [&](QFuture<Reply<std::vector<MeterExpectations::Display>>> answer) {
+                answer.then(&logbook, [&](const auto&) { ++expected; });
+            };
+        QObject::connect(&logbook, &Logbook::changed, [&](Logbook::Changes what) {
+            if (!what.testFlag(Logbook::Change::Rows))
+                return;
             logbook.reloadViews();
             if (!once)
-                logbook.expectReadings(page, QDate::currentDate());
+                countAnswer(logbook.expectReadings(page, QDate::currentDate()));
         });
         state.ResumeTiming();
         report(state, watchUntil(
                           [&] {
+                              auto storing = logbook.storePage(kCountAddress, page);
                               if (once) {
-                                  logbook.storePage(kCountAddress, page, QDate::currentDate());
+                                  storing.then(&logbook, [&](const PageLog::Outcome& outcome) {
+                                      stored = true;
+                                      countAnswer(logbook.expectReadings(outcome.meterBlocks,
+                                                                         QDate::currentDate()));
+                                  });
                                   return;
                               }
-                              logbook.storePage(kCountAddress, page);
-                              logbook.expectReadings(page, QDate::currentDate());
+                              storing.then(&logbook,
+                                           [&](const PageLog::Outcome&) { stored = true; });
+                              countAnswer(logbook.expectReadings(page, QDate::currentDate()));
                           },
                           // The backup that a change makes due comes after.
                           [&] { return stored && expected == (once ? 1 : 2); }));
@@ -366,14 +380,16 @@ void BM_NewPageWhileCompleting(benchmark::State& state) {
         state.ResumeTiming();
         std::optional<PageLog::Outcome> stored;
         bool completedWhenStored = false;
-        QObject::connect(&logbook, &Logbook::pageStored, [&](const PageLog::Outcome& outcome) {
-            stored = outcome;
-            completedWhenStored = completed;
-        });
-        report(state,
-               watchUntil(
-                   [&] { logbook.storePage(kCountAddress, HistoryDatabase::newReadingsPage(0)); },
-                   [&] { return stored.has_value(); }));
+        QObject context;
+        report(state, watchUntil(
+                          [&] {
+                              logbook.storePage(kCountAddress, HistoryDatabase::newReadingsPage(0))
+                                  .then(&context, [&](const PageLog::Outcome& outcome) {
+                                      stored = outcome;
+                                      completedWhenStored = completed;
+                                  });
+                          },
+                          [&] { return stored.has_value(); }));
         state.PauseTiming();
         state.counters["blocks_committed"] = stored ? stored->result.committedItems : 0;
         // 1 when the completion came to its last display before the page.

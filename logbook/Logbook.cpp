@@ -22,10 +22,6 @@ Logbook::Logbook(const Settings& settings, QObject* parent)
       m_reader(std::make_unique<Database>(settings)), m_views(m_reader->connection()),
       m_settings(settings) {
     m_worker.setObjectName(QStringLiteral("database worker"));
-    // The one place where a change to the data makes a backup due: whatever
-    // changed the rows or the prices announces it.
-    connect(this, &Logbook::rowsChanged, this, &Logbook::markBackupDue);
-    connect(this, &Logbook::pricesChanged, this, &Logbook::markBackupDue);
     m_workerContext->moveToThread(&m_worker);
     m_worker.start();
 }
@@ -122,6 +118,83 @@ void Logbook::request(Work work, std::function<void(Database&)> job,
             });
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+
+constexpr Logbook::Changes kRowsAndReckonings{Logbook::Change::Rows, Logbook::Change::Reckonings};
+constexpr Logbook::Changes kEverything{Logbook::Change::Rows, Logbook::Change::Reckonings,
+                                       Logbook::Change::Prices};
+
+// A write of the household's own rows changes them, and the reckonings that
+// follow from them, when it found no problem.
+template <typename Outcome> Logbook::Changes rowsIfWritten(const Outcome& outcome) {
+    return outcome.problem == decltype(outcome.problem)::None ? kRowsAndReckonings
+                                                              : Logbook::Changes();
+}
+
+template <typename Answer> std::shared_ptr<QPromise<Answer>> startedPromise() {
+    auto promise = std::make_shared<QPromise<Answer>>();
+    promise->start();
+    return promise;
+}
+
+template <typename Answer> void settle(QPromise<Answer>& promise, Answer answer) {
+    promise.addResult(std::move(answer));
+    promise.finish();
+}
+
+} // namespace
+
+// The answer comes on the window's thread, before changed() says what it
+// changed: the caller's own reaction (the reading written chosen to be
+// selected) is in place when the grids read their rows again.
+template <typename Outcome>
+void Logbook::answer(QPromise<Reply<Outcome>>& promise, const Outcome& outcome,
+                     const ChangesOf<Outcome>& changes) {
+    settle(promise, Reply<Outcome>::of(outcome));
+    if (const Changes what = changes ? changes(outcome) : Changes())
+        announceChange(what);
+}
+
+template <typename Outcome>
+std::function<void(Database&)> Logbook::answering(std::shared_ptr<QPromise<Reply<Outcome>>> promise,
+                                                  std::function<Outcome(Database&)> job,
+                                                  ChangesOf<Outcome> changes) {
+    return [this, promise, job = std::move(job), changes = std::move(changes)](Database& database) {
+        toWindow([this, promise, outcome = job(database), changes] {
+            answer(*promise, outcome, changes);
+        });
+    };
+}
+
+template <typename Outcome>
+QFuture<Reply<Outcome>> Logbook::ask(Work work, std::function<Outcome(Database&)> job,
+                                     ChangesOf<Outcome> changes) {
+    auto promise = startedPromise<Reply<Outcome>>();
+    request(work, answering(promise, std::move(job), std::move(changes)),
+            [promise](const QString& engineText) {
+                settle(*promise, Reply<Outcome>::failed(engineText));
+            });
+    return promise->future();
+}
+
+template <typename Outcome>
+QFuture<Reply<Outcome>> Logbook::askAfterBackup(Work work, std::function<Outcome(Database&)> job,
+                                                ChangesOf<Outcome> changes,
+                                                std::function<void()> whenRefused) {
+    auto promise = startedPromise<Reply<Outcome>>();
+    requestAfterBackup(
+        work, answering(promise, std::move(job), std::move(changes)),
+        [promise](const QString& engineText) {
+            settle(*promise, Reply<Outcome>::failed(engineText));
+        },
+        [promise, whenRefused = std::move(whenRefused)](const BackupError& why) {
+            if (whenRefused)
+                whenRefused();
+            settle(*promise, Reply<Outcome>::refused(why));
+        });
+    return promise->future();
 }
 
 void Logbook::inBackground(Background background) {
@@ -353,258 +426,223 @@ void Logbook::completeReckonings() {
     inBackground(reckoningInSteps(Work::Completing, ReckoningSteps::Scope::OutOfStepAtStart,
                                   [this](bool wrote) {
                                       if (wrote)
-                                          emit reckoningsChanged({});
+                                          announceChange(Change::Reckonings);
                                   }));
 }
 
-// Every page asked for is answered by pageStored, also when the database
-// could not be reached at all.
-void Logbook::storePage(const QString& address, const QString& markup,
-                        const QDate& expectReadingsOn) {
+// Every page asked for is answered, also when the database could not be
+// reached at all.
+QFuture<PageLog::Outcome> Logbook::storePage(const QString& address, const QString& markup) {
     const std::optional<PageLog::Page> page = PageLog::recognise(address);
     if (!page)
-        return;
+        return {};
+    auto promise = startedPromise<PageLog::Outcome>();
     request(
         Work::Storing,
-        [this, address, markup, expectReadingsOn](Database& database) {
-            storeOnWorker(database, address, markup, expectReadingsOn);
+        [this, address, markup, promise](Database& database) {
+            const std::optional<PageLog::Outcome> outcome =
+                storeOnWorker(database, address, markup);
+            if (!outcome)
+                return;
+            Changes what;
+            what.setFlag(Change::Rows, outcome->result.changedRows());
+            what.setFlag(Change::Reckonings, outcome->result.addedReadings > 0);
+            toWindow([this, promise, outcome = *outcome, what] {
+                if (what)
+                    announceChange(what);
+                settle(*promise, outcome);
+            });
         },
-        [this, page](const QString& failure) {
+        [page, promise](const QString& failure) {
             StoreResult result;
             const StoreFailure::Failure said = StoreFailure::ofEngineText(failure);
             result.noteFailure(said.message, said.details);
-            emit pageStored({*page, result});
+            settle(*promise, PageLog::Outcome{*page, result, {}});
         });
+    return promise->future();
 }
 
 // A page is stored an item (a meter block, a contract) at a time; the meter
 // blocks are committed together at the end. When the database is lost half
 // way, the items left are not tried and what the page wrote is not stored:
 // the next visit stores it.
-void Logbook::storeOnWorker(Database& database, const QString& address, const QString& markup,
-                            const QDate& expectReadingsOn) {
+std::optional<PageLog::Outcome> Logbook::storeOnWorker(Database& database, const QString& address,
+                                                       const QString& markup) {
     if (!m_pageLog)
         m_pageLog.emplace(database);
     std::optional<PageLog::Job> job = m_pageLog->start(address, markup);
     if (!job)
-        return;
+        return std::nullopt;
     const int items = job->items();
     while (!job->done()) {
         const int failedBefore = job->outcome().result.failedItems;
         job->storeNext();
         if (database.connection().stopRequested())
-            return;
+            return std::nullopt;
         if (job->outcome().result.failedItems > failedBefore && loseWriterUnlessItAnswers(database))
             break;
         toWindow([this, done = job->itemsDone(), items] { emit busy(Work::Storing, done, items); });
     }
     job->finish();
     const PageLog::Outcome outcome = job->outcome();
-    toWindow([this, outcome] {
-        if (outcome.result.changedRows())
-            emit rowsChanged({});
-        if (outcome.result.addedReadings > 0)
-            emit reckoningsChanged({});
-        emit pageStored(outcome);
-    });
-    if (expectReadingsOn.isValid() && job->page() == PageLog::Page::Readings && !m_writerLost)
-        expectOnWorker(database, job->meterBlocks(), expectReadingsOn);
+    return outcome;
 }
 
-// After the page's outcome: a failure here is not the page's.
-void Logbook::expectOnWorker(Database& database, const std::vector<MeterBlock>& blocks,
-                             const QDate& day) {
-    try {
-        std::vector<MeterExpectations::Display> displays =
-            MeterExpectations::ofBlocks(database.connection(), blocks, day);
-        toWindow([this, displays = std::move(displays)] { emit readingsExpected(displays); });
-    } catch (const DatabaseError& error) {
-        if (!error.isStop())
-            toWindow([this, text = error.message()] { emit failed(text); });
-    }
+QFuture<Reply<TariffLog::Problem>> Logbook::addTariff(const TariffPeriod& tariff) {
+    return writeTariff([tariff](TariffLog& log) { return log.add(tariff); });
 }
 
-void Logbook::addTariff(const TariffPeriod& tariff) {
-    writeTariff([tariff](TariffLog& log) { return log.add(tariff); });
+QFuture<Reply<TariffLog::Problem>> Logbook::changeTariff(const TariffPeriod& was,
+                                                         const TariffPeriod& becomes) {
+    return writeTariff([was, becomes](TariffLog& log) { return log.change(was, becomes); });
 }
 
-void Logbook::changeTariff(const TariffPeriod& was, const TariffPeriod& becomes) {
-    writeTariff([was, becomes](TariffLog& log) { return log.change(was, becomes); });
+QFuture<Reply<TariffLog::Problem>> Logbook::startTariffFrom(const TariffPeriod& tariff) {
+    return writeTariff([tariff](TariffLog& log) { return log.startFrom(tariff); });
 }
 
-void Logbook::startTariffFrom(const TariffPeriod& tariff) {
-    writeTariff([tariff](TariffLog& log) { return log.startFrom(tariff); });
-}
-
-void Logbook::endTariff(int id, const QDate& lastDay) {
-    writeTariff([id, lastDay](TariffLog& log) { return log.end(id, lastDay); });
+QFuture<Reply<TariffLog::Problem>> Logbook::endTariff(int id, const QDate& lastDay) {
+    return writeTariff([id, lastDay](TariffLog& log) { return log.end(id, lastDay); });
 }
 
 // The price is committed with every reckoning marked out of step; pricing
-// them anew is background work, announced with the price once it is done.
-void Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write) {
-    request(Work::Pricing, [this, write](Database& database) {
-        TariffLog log(database.connection(), {}, TariffLog::Repricing::LeftToCaller);
-        const TariffLog::Problem problem = write(log);
-        toWindow([this, problem, reprice = log.repricingLeft()] {
-            if (!reprice) {
-                announceTariff(problem);
-                return;
-            }
-            inBackground(reckoningInSteps(Work::Pricing, ReckoningSteps::Scope::EveryDisplay,
-                                          [this, problem](bool) { announceTariff(problem); }));
-        });
-    });
+// them anew is background work; the price is announced, and answered, once
+// it is done.
+QFuture<Reply<TariffLog::Problem>>
+Logbook::writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write) {
+    using Answer = Reply<TariffLog::Problem>;
+    auto promise = startedPromise<Answer>();
+    const auto answer = [this, promise](TariffLog::Problem problem) {
+        settle(*promise, Answer::of(problem));
+        if (problem == TariffLog::Problem::None)
+            announceChange({Change::Prices, Change::Reckonings});
+    };
+    request(
+        Work::Pricing,
+        [this, write, answer](Database& database) {
+            TariffLog log(database.connection(), {}, TariffLog::Repricing::LeftToCaller);
+            const TariffLog::Problem problem = write(log);
+            toWindow([this, problem, answer, reprice = log.repricingLeft()] {
+                if (!reprice) {
+                    answer(problem);
+                    return;
+                }
+                inBackground(reckoningInSteps(Work::Pricing, ReckoningSteps::Scope::EveryDisplay,
+                                              [answer, problem](bool) { answer(problem); }));
+            });
+        },
+        [promise](const QString& engineText) { settle(*promise, Answer::failed(engineText)); });
+    return promise->future();
 }
 
-void Logbook::announceTariff(TariffLog::Problem problem) {
-    emit tariffWritten(problem);
-    if (problem == TariffLog::Problem::None) {
-        emit pricesChanged();
-        emit reckoningsChanged({});
-    }
+QFuture<Reply<HandReadingLog::Outcome>> Logbook::addHandReading(const HandReading& reading) {
+    return writeHandReading([reading](HandReadingLog& log) { return log.add(reading); });
 }
 
-void Logbook::addHandReading(const HandReading& reading) {
-    writeHandReading([reading](HandReadingLog& log) { return log.add(reading); });
-}
-
-void Logbook::changeHandReading(int readingId, const QDate& day, const QString& reading,
-                                const HandReading::Answers& answers) {
-    writeHandReading(
+QFuture<Reply<HandReadingLog::Outcome>>
+Logbook::changeHandReading(int readingId, const QDate& day, const QString& reading,
+                           const HandReading::Answers& answers) {
+    return writeHandReading(
         [=](HandReadingLog& log) { return log.change(readingId, day, reading, answers); });
 }
 
-void Logbook::removeHandReading(int readingId) {
-    writeHandReading([readingId](HandReadingLog& log) { return log.remove(readingId); });
+QFuture<Reply<HandReadingLog::Outcome>> Logbook::removeHandReading(int readingId) {
+    return writeHandReading([readingId](HandReadingLog& log) { return log.remove(readingId); });
 }
 
 // The page log's remembered rows may hold the reading changed or removed:
 // it reads them afresh.
-void Logbook::writeHandReading(
-    const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write) {
-    request(
+QFuture<Reply<HandReadingLog::Outcome>>
+Logbook::writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write) {
+    return ask<HandReadingLog::Outcome>(
         Work::Storing,
         [this, write](Database& database) {
             HandReadingLog log(database);
             const HandReadingLog::Outcome outcome = write(log);
             if (outcome.problem == HandReadingLog::Problem::None)
                 m_pageLog.reset();
-            toWindow([this, outcome] {
-                emit handReadingWritten(outcome);
-                if (outcome.problem == HandReadingLog::Problem::None) {
-                    emit rowsChanged({outcome.meterId});
-                    emit reckoningsChanged({outcome.meterId});
-                }
-            });
+            return outcome;
         },
-        [this](const QString& engineText) { emit handReadingFailed(engineText); });
+        rowsIfWritten<HandReadingLog::Outcome>);
 }
 
-void Logbook::takeBackImport(int importId) {
-    correct<ImportLog::TakenBack>(
-        [importId](DatabaseConnection& connection) {
-            return ImportLog(connection).takeBack(importId);
-        },
-        &Logbook::importTakenBack);
+QFuture<Reply<ImportLog::TakenBack>> Logbook::takeBackImport(int importId) {
+    return correct<ImportLog::TakenBack>([importId](DatabaseConnection& connection) {
+        return ImportLog(connection).takeBack(importId);
+    });
 }
 
-void Logbook::removePoint(int pointId) {
-    correct<OwnRowsLog::Outcome>(
-        [pointId](DatabaseConnection& connection) {
-            return OwnRowsLog(connection).removePoint(pointId);
-        },
-        &Logbook::ownRowsWritten);
+QFuture<Reply<OwnRowsLog::Outcome>> Logbook::removePoint(int pointId) {
+    return correct<OwnRowsLog::Outcome>([pointId](DatabaseConnection& connection) {
+        return OwnRowsLog(connection).removePoint(pointId);
+    });
 }
 
-void Logbook::removeMeter(int meterId) {
-    correct<OwnRowsLog::Outcome>(
-        [meterId](DatabaseConnection& connection) {
-            return OwnRowsLog(connection).removeMeter(meterId);
-        },
-        &Logbook::ownRowsWritten);
+QFuture<Reply<OwnRowsLog::Outcome>> Logbook::removeMeter(int meterId) {
+    return correct<OwnRowsLog::Outcome>([meterId](DatabaseConnection& connection) {
+        return OwnRowsLog(connection).removeMeter(meterId);
+    });
 }
 
-void Logbook::moveReadings(int fromMeterId, int toMeterId) {
-    correct<OwnRowsLog::Outcome>(
-        [=](DatabaseConnection& connection) {
-            return OwnRowsLog(connection).moveReadings(fromMeterId, toMeterId);
-        },
-        &Logbook::ownRowsWritten);
+QFuture<Reply<OwnRowsLog::Outcome>> Logbook::moveReadings(int fromMeterId, int toMeterId) {
+    return correct<OwnRowsLog::Outcome>([=](DatabaseConnection& connection) {
+        return OwnRowsLog(connection).moveReadings(fromMeterId, toMeterId);
+    });
 }
 
 // Each of these removes rows that only a backup brings back: one is made
 // first. As with a hand reading, the page log reads its remembered rows
 // afresh.
 template <typename Outcome>
-void Logbook::correct(std::function<Outcome(DatabaseConnection&)> write,
-                      void (Logbook::*announce)(const Outcome&)) {
-    requestAfterBackup(
+QFuture<Reply<Outcome>> Logbook::correct(std::function<Outcome(DatabaseConnection&)> write) {
+    return askAfterBackup<Outcome>(
         Work::Storing,
-        [this, write = std::move(write), announce](Database& database) {
+        [this, write = std::move(write)](Database& database) {
             const Outcome outcome = write(database.connection());
-            const bool changed = outcome.problem == decltype(outcome.problem)::None;
-            if (changed)
+            if (outcome.problem == decltype(outcome.problem)::None)
                 m_pageLog.reset();
-            toWindow([this, outcome, announce, changed] {
-                emit(this->*announce)(outcome);
-                if (changed) {
-                    emit rowsChanged(outcome.meterIds);
-                    emit reckoningsChanged(outcome.meterIds);
-                }
-            });
+            return outcome;
         },
-        [this](const QString& engineText) { emit correctionFailed(engineText); });
+        rowsIfWritten<Outcome>);
 }
 
-void Logbook::exportTo(const QString& folder, const CsvFormat& format) {
-    request(
-        Work::Exporting,
-        [this, folder, format](Database& database) {
-            try {
-                const CsvExport::Written written =
-                    CsvExport(database.connection(), format).writeTo(folder);
-                toWindow([this, written, folder] { emit exported(written, folder); });
-            } catch (const ExportError& error) {
-                toWindow([this, error] { emit exportFailed(error); });
-            }
-        },
-        [this](const QString& engineText) { emit exportDatabaseFailed(engineText); });
+QFuture<Reply<Logbook::Exported>> Logbook::exportTo(const QString& folder,
+                                                    const CsvFormat& format) {
+    return ask<Exported>(Work::Exporting, [folder, format](Database& database) -> Exported {
+        try {
+            return CsvExport(database.connection(), format).writeTo(folder);
+        } catch (const ExportError& error) {
+            return error;
+        }
+    });
 }
 
-void Logbook::previewCsv(const QString& file, const CsvLayout::Choices& choices) {
-    request(
-        Work::Reading,
-        [this, file, choices](Database& database) {
-            CsvImport import(database);
-            import.chooseRegisters(choices);
-            const CsvImport::Outcome outcome = import.preview(file);
-            toWindow([this, outcome, file] { emit previewed(outcome, file); });
-        },
-        [this](const QString& engineText) { emit importDatabaseFailed(engineText); });
+QFuture<Reply<CsvImport::Outcome>> Logbook::previewCsv(const QString& file,
+                                                       const CsvLayout::Choices& choices) {
+    return ask<CsvImport::Outcome>(Work::Reading, [file, choices](Database& database) {
+        CsvImport import(database);
+        import.chooseRegisters(choices);
+        return import.preview(file);
+    });
 }
 
-void Logbook::importCsv(const QString& file, CsvImport::Consent consent,
-                        const CsvLayout::Choices& choices) {
-    requestAfterBackup(
+QFuture<Reply<CsvImport::Outcome>> Logbook::importCsv(const QString& file,
+                                                      CsvImport::Consent consent,
+                                                      const CsvLayout::Choices& choices) {
+    return askAfterBackup<CsvImport::Outcome>(
         Work::Importing,
         [this, file, consent, choices](Database& database) {
             CsvImport import(database, consent);
             import.chooseRegisters(choices);
-            const CsvImport::Outcome outcome = import.importFile(file, progressOf(Work::Importing));
-            toWindow([this, outcome, file] {
-                if (outcome.added > 0) {
-                    emit rowsChanged({});
-                    emit reckoningsChanged({});
-                }
-                emit imported(outcome, file);
-            });
+            return import.importFile(file, progressOf(Work::Importing));
         },
-        [this](const QString& engineText) { emit importDatabaseFailed(engineText); });
+        [](const CsvImport::Outcome& outcome) {
+            return outcome.added > 0 ? kRowsAndReckonings : Changes();
+        });
 }
 
-void Logbook::readConsumption(int meterId) {
-    request(Work::Reading, [this, meterId](Database& database) {
+QFuture<Reply<Logbook::Consumption>> Logbook::readConsumption(int meterId) {
+    return ask<Consumption>(Work::Reading, [meterId](Database& database) {
         const bool household = meterId == kWholeHousehold;
         std::vector<Reckoning> reckonings =
             household ? StoredReckonings::ofHousehold(database.connection())
@@ -617,18 +655,24 @@ void Logbook::readConsumption(int meterId) {
             return !household && reckoning.display.meterId != meterId;
         });
         // Shared, not copied, and freed away from the window's thread.
-        toWindow(
-            [this, meterId, reckonings = freedAside(std::move(reckonings)),
-             figures = std::move(figures)] { emit consumptionRead(meterId, reckonings, figures); });
+        return Consumption{meterId, freedAside(std::move(reckonings)), std::move(figures)};
     });
 }
 
-void Logbook::expectReadings(const QString& markup, const QDate& day) {
-    request(Work::Reading, [this, markup, day](Database& database) {
-        std::vector<MeterExpectations::Display> displays =
-            MeterExpectations::ofPage(database.connection(), markup, day);
-        toWindow([this, displays = std::move(displays)] { emit readingsExpected(displays); });
-    });
+QFuture<Reply<std::vector<MeterExpectations::Display>>>
+Logbook::expectReadings(const QString& markup, const QDate& day) {
+    return ask<std::vector<MeterExpectations::Display>>(
+        Work::Reading, [markup, day](Database& database) {
+            return MeterExpectations::ofPage(database.connection(), markup, day);
+        });
+}
+
+QFuture<Reply<std::vector<MeterExpectations::Display>>>
+Logbook::expectReadings(const std::vector<MeterBlock>& blocks, const QDate& day) {
+    return ask<std::vector<MeterExpectations::Display>>(
+        Work::Reading, [blocks, day](Database& database) {
+            return MeterExpectations::ofBlocks(database.connection(), blocks, day);
+        });
 }
 
 RecordDataset& Logbook::pointsView() {
@@ -734,6 +778,14 @@ bool Logbook::backUpIfDue() {
     return true;
 }
 
+// Reckonings alone are made again from the rows and prices a backup holds:
+// their change makes no backup due.
+void Logbook::announceChange(Changes what) {
+    if (what & (Change::Rows | Change::Prices))
+        m_changedSinceBackup = true;
+    emit changed(what);
+}
+
 void Logbook::sayFutureBackups(const QStringList& files) {
     for (const QString& file : files) {
         if (m_futureBackupsSaid.contains(file))
@@ -780,7 +832,7 @@ QStringList Logbook::removeBackupsBeyondKept(const Database& database) const {
 
 void Logbook::requestAfterBackup(Work work, std::function<void(Database&)> job,
                                  std::function<void(const QString&)> whenFailed,
-                                 std::function<void()> whenRefused) {
+                                 std::function<void(const BackupError&)> whenRefused) {
     request(
         work,
         [this, work, job = std::move(job),
@@ -790,8 +842,7 @@ void Logbook::requestAfterBackup(Work work, std::function<void(Database&)> job,
             if (const auto* error = std::get_if<BackupError>(&written)) {
                 toWindow([this, work, error = *error, whenRefused] {
                     emit changeRefused(work, error);
-                    if (whenRefused)
-                        whenRefused();
+                    whenRefused(error);
                 });
                 return;
             }
@@ -807,18 +858,21 @@ void Logbook::requestAfterBackup(Work work, std::function<void(Database&)> job,
 
 // The window's connection is closed here, on its own thread, and the grids
 // keep the rows they hold until it is open again.
-void Logbook::restoreFrom(const QString& backupFile) {
+QFuture<Reply<Logbook::Restored>> Logbook::restoreFrom(const QString& backupFile) {
     m_prepared = false;
     m_reader->connection().close();
-    requestAfterBackup(
+    return askAfterBackup<Restored>(
         Work::Restoring,
-        [this, backupFile](Database& database) { restoreOnWorker(database, backupFile); }, {},
+        [this, backupFile](Database& database) { return restoreOnWorker(database, backupFile); },
+        [](const Restored& restored) {
+            return std::holds_alternative<QString>(restored) ? kEverything : Changes();
+        },
         [this] { reopenReader(); });
 }
 
 // Reckoning work under way belongs to the database restored over: it goes,
 // and the restored one is completed in its place.
-void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
+Logbook::Restored Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
     m_pageLog.reset();
     database.connection().close();
     std::optional<BackupError> refusal;
@@ -834,21 +888,16 @@ void Logbook::restoreOnWorker(Database& database, const QString& backupFile) {
     // the one left as it was.
     database.prepare();
     const int reckoningRequests = dropReckoningWork();
-    toWindow([this, refusal, keptAs, reckoningRequests] {
+    toWindow([this, reckoningRequests] {
         reopenReader();
         if (reckoningRequests > 0)
             completeReckonings();
         for (int request = 0; request < reckoningRequests; ++request)
             finishRequest();
-        if (refusal) {
-            emit restoreFailed(*refusal);
-            return;
-        }
-        emit restored(keptAs);
-        emit rowsChanged({});
-        emit reckoningsChanged({});
-        emit pricesChanged();
     });
+    if (refusal)
+        return *refusal;
+    return keptAs;
 }
 
 bool Logbook::reopenReader() {

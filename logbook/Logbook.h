@@ -11,6 +11,7 @@
 #include "OwnRowsLog.h"
 #include "PageLog.h"
 #include "ReckoningSteps.h"
+#include "Reply.h"
 #include "TariffLog.h"
 #include "figures/ConsumptionFigures.h"
 #include "figures/Reckoning.h"
@@ -23,8 +24,10 @@
 #include "store/StopRequest.h"
 
 #include <QDate>
+#include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -57,11 +60,13 @@ class Settings;
 // again after. The window's thread owns a reading one for the grids,
 // which read a page of rows at a time and never wait on anything longer.
 //
-// Requests return at once; what they did comes back as signals on the
-// window's thread. A failure is a signal too (the engine's words), never an
-// exception: a lost database is a state the window shows, and the next
-// request connects again. Ending the program stops the work in flight at its
-// next statement; its transaction is rolled back and done again later.
+// Requests return at once, with a future of their answer; what the program
+// does on its own, and what the database's state became, come as signals on
+// the window's thread. A failure is an answer too (the engine's words), and
+// failed() says it for the window; never an exception: a lost database is a
+// state the window shows, and the next request connects again. Ending the
+// program stops the work in flight at its next statement; its transaction is
+// rolled back and done again later.
 class Logbook : public QObject {
     Q_OBJECT
 public:
@@ -78,6 +83,16 @@ public:
         Importing
     };
     Q_ENUM(Work)
+
+    // What a committed write changed, for those that show it.
+    enum class Change {
+        // Consumption points and meters, and the readings of these meters.
+        Rows = 0x1,
+        Reckonings = 0x2,
+        Prices = 0x4
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+    Q_FLAG(Changes)
 
     explicit Logbook(const Settings& settings, QObject* parent = nullptr);
     // Stops the work in flight and waits for the worker to end.
@@ -120,67 +135,83 @@ public:
     // startFailed(), or serverDatabaseMissing() where the server holds none
     // and `missing` does not allow one to be made; then reckonings an
     // earlier version left undone are completed (busy() while that lasts,
-    // reckoningsChanged() after).
+    // changed() after).
     void prepare(Database::MissingOnServer missing = Database::MissingOnServer::Refuse);
-    // Stores the page if its address names one of the portal's pages:
-    // pageStored() when it is done, whatever the outcome. With a day, a
-    // meter-reading page stored is followed by readingsExpected() for its
-    // meters, from the same reading of the page.
-    void storePage(const QString& address, const QString& markup,
-                   const QDate& expectReadingsOn = {});
+
+    // Each request below answers with a future, finished on the window's
+    // thread; a caller continues it on its own context: future.then(this,
+    // ...). The future is cancelled when the program ends first. A write's
+    // answer comes just before changed() says what it changed (a page's just
+    // after), so that the caller's own reaction is in place when the grids
+    // read their rows again.
+
+    // Stores the page when its address names one of the portal's pages (an
+    // empty future otherwise); a database that could not be reached is in
+    // the outcome.
+    QFuture<PageLog::Outcome> storePage(const QString& address, const QString& markup);
     // A price added, changed or ended, with every reckoning's cost brought in
-    // step: tariffWritten() with the problem found, or none.
-    void addTariff(const TariffPeriod& tariff);
+    // step: the problem found, or none.
+    QFuture<Reply<TariffLog::Problem>> addTariff(const TariffPeriod& tariff);
     // Only while the row still holds what `was` holds (ChangedMeanwhile otherwise).
-    void changeTariff(const TariffPeriod& was, const TariffPeriod& becomes);
-    void endTariff(int id, const QDate& lastDay);
+    QFuture<Reply<TariffLog::Problem>> changeTariff(const TariffPeriod& was,
+                                                    const TariffPeriod& becomes);
+    QFuture<Reply<TariffLog::Problem>> endTariff(int id, const QDate& lastDay);
     // The price of the tariff's package and type that covers its first day
     // ends the day before, and the tariff is added, both or neither.
-    void startTariffFrom(const TariffPeriod& tariff);
-    // The three spreadsheet files into the folder: exported() or exportFailed().
-    void exportTo(const QString& folder, const CsvFormat& format);
+    QFuture<Reply<TariffLog::Problem>> startTariffFrom(const TariffPeriod& tariff);
+    // The workbook and the spreadsheet files, written into the folder; or
+    // the file that could not be written.
+    using Exported = std::variant<CsvExport::Written, ExportError>;
+    QFuture<Reply<Exported>> exportTo(const QString& folder, const CsvFormat& format);
     // Readings from a spreadsheet file, all or none, after a backup of the
-    // database as it is: imported() with what was stored, why the file was
-    // refused, or what it waits for the user's word on (CsvImport::Consent);
-    // importDatabaseFailed(), or changeRefused() when the backup before it
-    // failed.
-    void importCsv(const QString& file, CsvImport::Consent consent = CsvImport::Consent::Ask,
-                   const CsvLayout::Choices& choices = {});
+    // database as it is: what was stored, why the file was refused, or what
+    // it waits for the user's word on (CsvImport::Consent).
+    QFuture<Reply<CsvImport::Outcome>>
+    importCsv(const QString& file, CsvImport::Consent consent = CsvImport::Consent::Ask,
+              const CsvLayout::Choices& choices = {});
     // The file checked as importCsv() would, with the registers chosen for
-    // columns; nothing is stored: previewed(), or importDatabaseFailed().
-    void previewCsv(const QString& file, const CsvLayout::Choices& choices = {});
+    // columns; nothing is stored.
+    QFuture<Reply<CsvImport::Outcome>> previewCsv(const QString& file,
+                                                  const CsvLayout::Choices& choices = {});
     // The reckonings of one meter, or with kWholeHousehold those of every
-    // meter together: consumptionRead().
+    // meter together, with its months, years and forecast as
+    // ConsumptionSummary reckons them today.
     static constexpr int kWholeHousehold = -1;
-    void readConsumption(int meterId);
+    struct Consumption {
+        int meterId = 0;
+        SharedReckonings reckonings;
+        ConsumptionFigures figures;
+    };
+    QFuture<Reply<Consumption>> readConsumption(int meterId);
     // The reading each display of the meters the meter-reading page's markup
-    // shows should have on the day: readingsExpected().
-    void expectReadings(const QString& markup, const QDate& day);
+    // shows should have on the day.
+    QFuture<Reply<std::vector<MeterExpectations::Display>>> expectReadings(const QString& markup,
+                                                                           const QDate& day);
+    // The same for the meter blocks a stored page was read into
+    // (PageLog::Outcome::meterBlocks), so that a visit reads its page once.
+    QFuture<Reply<std::vector<MeterExpectations::Display>>>
+    expectReadings(const std::vector<MeterBlock>& blocks, const QDate& day);
 
     // A reading typed by the household, a change of one of its own readings
     // (its day and value) or its removal, each in one transaction with the
-    // reckonings that follow from it: handReadingWritten() with what was
-    // found, then rowsChanged() and reckoningsChanged() for its meter when it
-    // was written; handReadingFailed() when the engine failed.
-    void addHandReading(const HandReading& reading);
-    void changeHandReading(int readingId, const QDate& day, const QString& reading,
-                           const HandReading::Answers& answers);
-    void removeHandReading(int readingId);
+    // reckonings that follow from it.
+    QFuture<Reply<HandReadingLog::Outcome>> addHandReading(const HandReading& reading);
+    QFuture<Reply<HandReadingLog::Outcome>> changeHandReading(int readingId, const QDate& day,
+                                                              const QString& reading,
+                                                              const HandReading::Answers& answers);
+    QFuture<Reply<HandReadingLog::Outcome>> removeHandReading(int readingId);
     // The displays of a stored meter, for choosing one; empty after a
     // failure, which failed() announces.
     std::vector<HandReadingLog::Display> displaysOf(int meterId);
 
     // The household's mistakes mended, each after a backup of the database
     // as it is (see requestAfterBackup) and in one transaction with the
-    // reckonings that follow from it: an import taken back (importTakenBack),
-    // a point or meter of its own readings removed, or a meter's readings
-    // moved to another (ownRowsWritten); then rowsChanged() and
-    // reckoningsChanged() when something changed; correctionFailed() when
-    // the engine failed, changeRefused() when the backup before it failed.
-    void takeBackImport(int importId);
-    void removePoint(int pointId);
-    void removeMeter(int meterId);
-    void moveReadings(int fromMeterId, int toMeterId);
+    // reckonings that follow from it: an import taken back, a point or meter
+    // of its own readings removed, or a meter's readings moved to another.
+    QFuture<Reply<ImportLog::TakenBack>> takeBackImport(int importId);
+    QFuture<Reply<OwnRowsLog::Outcome>> removePoint(int pointId);
+    QFuture<Reply<OwnRowsLog::Outcome>> removeMeter(int meterId);
+    QFuture<Reply<OwnRowsLog::Outcome>> moveReadings(int fromMeterId, int toMeterId);
     // The imports kept, newest first; empty after a failure, which failed()
     // announces.
     std::vector<ImportLog::Import> imports();
@@ -205,21 +236,21 @@ public:
 
     // Backups. A backup goes into the settings' backup folder under a name of
     // its own (BackupFolder), is checked, and only the newest backups are
-    // kept: backupMade() or backupFailed(). Every change to the data
-    // (rowsChanged(), pricesChanged()) makes a backup due; after the
-    // session's work one is made on its own when the newest backup is old
-    // enough. A backup that claims to be made after now is not counted, and
-    // futureBackupFound() names it once.
+    // kept: backupMade() or backupFailed(). Every change of rows or prices
+    // (changed()) makes a backup due; after the session's work one is made
+    // on its own when the newest backup is old enough. A backup that claims to be made after now is
+    // not counted, and futureBackupFound() names it once.
     void backUpNow();
     // Whether a backup was due and has been asked for.
     bool backUpIfDue();
     // Puts the backup in the database's place, after a backup of the
     // database as it is (see requestAfterBackup): both connections are
     // closed first, and the database (the restored one, or the one kept
-    // after a refusal) is opened again after: restored() or restoreFailed(),
-    // or changeRefused() when the backup before it failed; the grids keep the
-    // rows they show until then.
-    void restoreFrom(const QString& backupFile);
+    // after a refusal) is opened again after; the grids keep the rows they
+    // show until then. The outcome names the database as it was before
+    // (none where there was none), or says why the backup was not restored.
+    using Restored = std::variant<QString, BackupError>;
+    QFuture<Reply<Restored>> restoreFrom(const QString& backupFile);
     QString backupFolder() const;
 
 signals:
@@ -232,45 +263,18 @@ signals:
     void busy(Logbook::Work work, int done, int total);
     // Nothing is running or waiting any more.
     void idle();
-    void pageStored(const PageLog::Outcome& outcome);
-    // Rows the grids show were added or changed: consumption points and
-    // meters, and the readings of these meters.
-    void rowsChanged(const QList<int>& meterIds);
-    // The reckonings of these meters changed; all of them when empty.
-    void reckoningsChanged(const QList<int>& meterIds);
-    void pricesChanged();
-    void tariffWritten(TariffLog::Problem problem);
-    void exported(const CsvExport::Written& written, const QString& folder);
-    // A file of the export could not be written; or the database failed, in
-    // the engine's words.
-    void exportFailed(const ExportError& error);
-    void exportDatabaseFailed(const QString& engineText);
-    void imported(const CsvImport::Outcome& outcome, const QString& file);
-    void previewed(const CsvImport::Outcome& outcome, const QString& file);
-    void importDatabaseFailed(const QString& engineText);
+    // A write was committed: what it changed.
+    void changed(Logbook::Changes what);
     // file is the new backup; removed the older ones no longer kept (none
     // for a backup made before a change: they go once the change is made).
     void backupMade(const QString& file, const QStringList& removed);
     void backupFailed(const BackupError& error);
-    // keptAs names the database as it was before, empty where there was none.
-    void restored(const QString& keptAs);
-    void restoreFailed(const BackupError& error);
     // A change (an import, a removal, a restore) was not made because the
     // backup that goes before it failed.
     void changeRefused(Logbook::Work work, const BackupError& error);
     // A file in the backup folder is a backup made after now by its own
     // account: it is neither counted nor removed. Said once for each file.
     void futureBackupFound(const QString& file);
-    // A meter's reckonings (every meter's for the household) and its months,
-    // years and forecast as ConsumptionSummary reckons them today.
-    void consumptionRead(int meterId, const SharedReckonings& reckonings,
-                         const ConsumptionFigures& figures);
-    void handReadingWritten(const HandReadingLog::Outcome& outcome);
-    void handReadingFailed(const QString& engineText);
-    void importTakenBack(const ImportLog::TakenBack& outcome);
-    void ownRowsWritten(const OwnRowsLog::Outcome& outcome);
-    void correctionFailed(const QString& engineText);
-    void readingsExpected(const std::vector<MeterExpectations::Display>& displays);
     // A request or a read failed in the engine; engineText is its own words.
     void failed(const QString& engineText);
     // The database no longer answers (a server that went away); the next
@@ -307,6 +311,25 @@ private:
     // window's thread.
     void request(Work work, std::function<void(Database&)> job,
                  std::function<void(const QString&)> whenFailed = {});
+    // What an outcome changed in the database.
+    template <typename Outcome> using ChangesOf = std::function<Changes(const Outcome&)>;
+    // A request answered with what the job returns, or with the engine's
+    // words when it failed; changed() follows the answer with what changed.
+    template <typename Outcome>
+    QFuture<Reply<Outcome>> ask(Work work, std::function<Outcome(Database&)> job,
+                                ChangesOf<Outcome> changes = {});
+    // The same for a change that goes only after a backup (requestAfterBackup).
+    template <typename Outcome>
+    QFuture<Reply<Outcome>> askAfterBackup(Work work, std::function<Outcome(Database&)> job,
+                                           ChangesOf<Outcome> changes,
+                                           std::function<void()> whenRefused = {});
+    template <typename Outcome>
+    std::function<void(Database&)> answering(std::shared_ptr<QPromise<Reply<Outcome>>> promise,
+                                             std::function<Outcome(Database&)> job,
+                                             ChangesOf<Outcome> changes);
+    template <typename Outcome>
+    void answer(QPromise<Reply<Outcome>>& promise, const Outcome& outcome,
+                const ChangesOf<Outcome>& changes);
     // Queues background work after that queued before it; a failure in a
     // step is announced and ends it.
     void inBackground(Background background);
@@ -341,8 +364,8 @@ private:
     // For the worker: tells the window how far long work has come.
     std::function<void(int done, int total)> progressOf(Work work);
     void finishRequest();
-    void announceTariff(TariffLog::Problem problem);
-    void writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write);
+    QFuture<Reply<TariffLog::Problem>>
+    writeTariff(const std::function<TariffLog::Problem(TariffLog&)>& write);
     // Runs a read on the window's thread; false when it failed (announced).
     bool readOnWindow(const std::function<void()>& read);
     void openReader();
@@ -352,36 +375,34 @@ private:
     void completeReckonings();
     // Closes the writing connection when it no longer answers; true then.
     bool loseWriterUnlessItAnswers(Database& database);
-    void storeOnWorker(Database& database, const QString& address, const QString& markup,
-                       const QDate& expectReadingsOn);
-    // readingsExpected() for the meters of the blocks; a failure is announced.
-    void expectOnWorker(Database& database, const std::vector<MeterBlock>& blocks,
-                        const QDate& day);
+    // The outcome; none when the work was stopped.
+    std::optional<PageLog::Outcome> storeOnWorker(Database& database, const QString& address,
+                                                  const QString& markup);
     // For a change that cannot be taken back without a backup: the job runs
     // on the worker after a backup of the database as it is has been made
     // and checked (backupMade()). When that backup fails the job does not
-    // run: changeRefused(work, why), then whenRefused, on the window's
+    // run: changeRefused(work, why), then whenRefused(why), on the window's
     // thread. Backups beyond those kept are removed after the job, so that a
     // restore never loses the backup it restores from.
     void requestAfterBackup(Work work, std::function<void(Database&)> job,
-                            std::function<void(const QString&)> whenFailed = {},
-                            std::function<void()> whenRefused = {});
+                            std::function<void(const QString&)> whenFailed,
+                            std::function<void(const BackupError&)> whenRefused);
     // Writes a checked backup into the backup folder: its file, or why not.
     std::variant<QString, BackupError> writeBackup(Database& database);
     void backUpOnWorker(Database& database);
     // Removes the backups beyond the newest kept beside the database;
     // returns them.
     QStringList removeBackupsBeyondKept(const Database& database) const;
-    void markBackupDue() { m_changedSinceBackup = true; }
+    // The one place a committed write is announced from: a change of rows or
+    // prices makes a backup due here, so that no kind of write can forget it.
+    void announceChange(Changes what);
     void sayFutureBackups(const QStringList& files);
-    void restoreOnWorker(Database& database, const QString& backupFile);
-    void writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write);
-    // Mends a mistake on the worker: announce() gets the outcome, and when
-    // it changed something rowsChanged() and reckoningsChanged() follow for
-    // its meters.
+    Restored restoreOnWorker(Database& database, const QString& backupFile);
+    QFuture<Reply<HandReadingLog::Outcome>>
+    writeHandReading(const std::function<HandReadingLog::Outcome(HandReadingLog&)>& write);
+    // Mends a mistake on the worker; changed() says it when it changed something.
     template <typename Outcome>
-    void correct(std::function<Outcome(DatabaseConnection&)> write,
-                 void (Logbook::*announce)(const Outcome&));
+    QFuture<Reply<Outcome>> correct(std::function<Outcome(DatabaseConnection&)> write);
 
     // Lives on the worker thread; requests are run in its context.
     std::unique_ptr<QObject> m_workerContext;
@@ -410,3 +431,5 @@ private:
     QStringList m_futureBackupsSaid;
     const Settings& m_settings;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Logbook::Changes)

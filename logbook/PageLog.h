@@ -22,6 +22,9 @@ public:
     struct Outcome {
         Page page;
         StoreResult result;
+        // The meter-reading page's blocks as read, so that what follows from
+        // the page needs no second reading of it.
+        std::vector<MeterBlock> meterBlocks;
     };
 
     // One page read and being stored, an item (a meter block or a contract)
@@ -39,7 +42,7 @@ public:
         // itself. A job given up half way is finished by this or by the
         // next start.
         void finish();
-        Outcome outcome() const { return {m_page, m_result}; }
+        Outcome outcome() const { return {m_page, m_result, m_blocks}; }
         // The meter blocks the page was read into; none on the agreement page.
         const std::vector<MeterBlock>& meterBlocks() const { return m_blocks; }
 

@@ -152,12 +152,22 @@ void replaceSeries(QChart* chart, QAbstractBarSeries* series, QBarCategoryAxis* 
     values->setLabelFormat(labelFormatFor(values));
 }
 
+QString exportedText(const Reply<Logbook::Exported>& reply, const QString& folder) {
+    if (!reply.succeeded())
+        return ExportMessages::databaseFailed();
+    if (const auto* written = std::get_if<CsvExport::Written>(&reply.outcome()))
+        return ExportMessages::done(*written, folder);
+    return ExportMessages::problem(std::get<ExportError>(reply.outcome()));
+}
+
 } // namespace
 
-ConsumptionTab::ConsumptionTab(QWidget* parent) : QWidget(parent) {
+ConsumptionTab::ConsumptionTab(Logbook& logbook, QWidget* parent)
+    : QWidget(parent), m_logbook(logbook) {
     setObjectName(QStringLiteral("fp3"));
     setAttribute(Qt::WA_StyledBackground);
     buildLayout();
+    connectLogbook();
 }
 
 void ConsumptionTab::buildLayout() {
@@ -218,7 +228,7 @@ void ConsumptionTab::buildLayout() {
     // household's reckonings can be a million rows, and measuring the texts
     // of a thousand of them held the window for a good part of its turn.
     m_reckoningsGrid->horizontalHeader()->setResizeContentsPrecision(kRowsSized);
-    m_tariffs = new TariffEditor(panel);
+    m_tariffs = new TariffEditor(m_logbook, panel);
 
     auto* place = new QHBoxLayout;
     place->addWidget(new QLabel(tr("Tarbimiskoht ja arvesti:"), panel));
@@ -276,11 +286,9 @@ QWidget* ConsumptionTab::yearsPage() {
     return page;
 }
 
-void ConsumptionTab::showLogbook(Logbook& logbook) {
-    m_logbook = &logbook;
-    m_tariffs->showLogbook(logbook);
+void ConsumptionTab::connectLogbook() {
+    const Logbook& logbook = m_logbook;
     m_stale = true;
-    connect(&logbook, &Logbook::consumptionRead, this, &ConsumptionTab::showReckonings);
     // New points and meters are offered once they are stored.
     const auto placesChanged = [this] {
         m_placesStale = true;
@@ -288,25 +296,14 @@ void ConsumptionTab::showLogbook(Logbook& logbook) {
             fillMeterChoice();
     };
     connect(&logbook, &Logbook::prepared, this, placesChanged);
-    connect(&logbook, &Logbook::rowsChanged, this, placesChanged);
-    connect(&logbook, &Logbook::reckoningsChanged, this, [this] {
+    connect(&logbook, &Logbook::changed, this, [this, placesChanged](Logbook::Changes what) {
+        if (what.testFlag(Logbook::Change::Rows))
+            placesChanged();
+        if (!what.testFlag(Logbook::Change::Reckonings))
+            return;
         m_stale = true;
         if (isVisible())
             reload();
-    });
-    connect(&logbook, &Logbook::exported, this,
-            [this](const CsvExport::Written& written, const QString& folder) {
-                m_exportStatus->setText(ExportMessages::done(written, folder));
-                m_exportStatus->setToolTip(QString());
-            });
-    connect(&logbook, &Logbook::exportFailed, this, [this](const ExportError& error) {
-        m_exportStatus->setText(ExportMessages::problem(error));
-        m_exportStatus->setToolTip(QString());
-    });
-    // The engine's own words are there for whoever points at the line.
-    connect(&logbook, &Logbook::exportDatabaseFailed, this, [this](const QString& engineText) {
-        m_exportStatus->setText(ExportMessages::databaseFailed());
-        m_exportStatus->setToolTip(engineText);
     });
 }
 
@@ -330,13 +327,13 @@ void ConsumptionTab::showEvent(QShowEvent* event) {
 
 // The whole household first, then every meter by its point's address.
 void ConsumptionTab::fillMeterChoice() {
-    if (!m_logbook || !m_logbook->isPrepared())
+    if (!m_logbook.isPrepared())
         return;
     m_placesStale = false;
     const QSignalBlocker quiet(m_meterChoice);
     m_meterChoice->clear();
     m_meterChoice->addItem(tr("kogu majapidamine"), Logbook::kWholeHousehold);
-    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    for (const MeterPlace& place : m_logbook.meterPlaces()) {
         m_meterChoice->addItem(tr("%1 – arvesti %2").arg(place.address, place.meterNumber),
                                place.meterId);
         m_meterChoice->setItemData(m_meterChoice->count() - 1, place.pointId, kPointRole);
@@ -369,10 +366,15 @@ void ConsumptionTab::reload() {
     m_stale = false;
     const bool chosen = m_meterId != 0;
     m_hint->setText(chosen ? QString() : noMeterChosenText());
-    if (!m_logbook || !m_logbook->isPrepared())
+    if (!m_logbook.isPrepared())
         return;
     if (chosen)
-        m_logbook->readConsumption(m_meterId);
+        m_logbook.readConsumption(m_meterId).then(
+            this, [this](const Reply<Logbook::Consumption>& reply) {
+                if (reply.succeeded())
+                    showReckonings(reply.outcome().meterId, reply.outcome().reckonings,
+                                   reply.outcome().figures);
+            });
     else
         showReckonings(0, nullptr, {});
 }
@@ -519,8 +521,12 @@ void ConsumptionTab::chooseExportFolder() {
 }
 
 void ConsumptionTab::exportTo(const QString& folder) {
-    if (m_logbook)
-        m_logbook->exportTo(folder, CsvFormat::forLocale(QLocale::system()));
+    m_logbook.exportTo(folder, CsvFormat::forLocale(QLocale::system()))
+        .then(this, [this, folder](const Reply<Logbook::Exported>& reply) {
+            // The engine's own words are there for whoever points at the line.
+            m_exportStatus->setToolTip(reply.engineText());
+            m_exportStatus->setText(exportedText(reply, folder));
+        });
 }
 
 QString ConsumptionTab::noMeterChosenText() {

@@ -39,9 +39,8 @@ class YearTotalsModel;
 class ConsumptionTab : public QWidget {
     Q_OBJECT
 public:
-    explicit ConsumptionTab(QWidget* parent = nullptr);
+    explicit ConsumptionTab(Logbook& logbook, QWidget* parent = nullptr);
 
-    void showLogbook(Logbook& logbook);
     // The meter to show (0: none; Logbook::kWholeHousehold: every meter).
     void showMeter(int meterId);
 
@@ -56,6 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void connectLogbook();
     void buildLayout();
     QWidget* chartsPage();
     QWidget* yearsPage();
@@ -72,7 +72,7 @@ private:
     void chooseExportFolder();
     static QString noMeterChosenText();
 
-    Logbook* m_logbook = nullptr;
+    Logbook& m_logbook;
     int m_meterId = 0;
     bool m_stale = true;
     ConsumptionFigures m_figures;

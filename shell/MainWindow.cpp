@@ -30,8 +30,8 @@
 #include <QWebEnginePage>
 #include <cstdlib>
 
-MainWindow::MainWindow(const Settings& settings, QWidget* parent)
-    : QWidget(parent), m_settings(settings) {
+MainWindow::MainWindow(const Settings& settings, Logbook& logbook, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_logbook(logbook) {
     setWindowTitle(QStringLiteral("Voltiva"));
     setWindowIcon(QIcon(QStringLiteral(":/voltiva/voltiva.svg")));
     setFont(Look::tahoma(11));
@@ -47,9 +47,9 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
 
     m_portalTab = new PortalTab(m_settings);
     m_tabs->addTab(m_portalTab, tr("Näidu teatamine"));
-    m_storedDataTab = new StoredDataTab;
+    m_storedDataTab = new StoredDataTab(m_logbook);
     m_tabs->addTab(m_storedDataTab, tr("Tarbimiskoht / näidud"));
-    m_consumptionTab = new ConsumptionTab;
+    m_consumptionTab = new ConsumptionTab(m_logbook);
     m_tabs->addTab(m_consumptionTab, tr("Tarbimine ja hinnad"));
     connect(m_storedDataTab, &StoredDataTab::selectionChanged, m_consumptionTab,
             [this](int pointId, int meterId) {
@@ -74,7 +74,7 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     });
     // Ticking the box reads the page shown at once.
     connect(m_portalTab, &PortalTab::consentChanged, this, [this](bool allowed) {
-        if (allowed && m_logbook && m_logbook->isPrepared())
+        if (allowed && m_logbook.isPrepared())
             m_monitor->capture();
     });
     connect(m_portalTab, &PortalTab::settingsRequested, this,
@@ -86,13 +86,13 @@ MainWindow::MainWindow(const Settings& settings, QWidget* parent)
     m_reminder = new ReadingReminder(
         m_settings,
         [this] {
-            return m_logbook && m_logbook->isPrepared()
-                       ? DueReadings::ofPointsView(m_logbook->pointsView())
-                       : std::vector<DueReadings::NextReading>();
+            return m_logbook.isPrepared() ? DueReadings::ofPointsView(m_logbook.pointsView())
+                                          : std::vector<DueReadings::NextReading>();
         },
         [] { return QDate::currentDate(); }, this);
     connect(m_reminder, &ReadingReminder::statusChanged, m_portalTab, &PortalTab::showReminder);
     connect(m_monitor, &PageMonitor::pageCaptured, this, &MainWindow::expectReadings);
+    connectLogbook();
 }
 
 MainWindow::~MainWindow() = default;
@@ -164,17 +164,16 @@ void MainWindow::buildWorkStatus() {
     });
 }
 
-void MainWindow::setLogbook(Logbook& logbook) {
-    m_logbook = &logbook;
-    m_storedDataTab->showLogbook(logbook);
-    m_consumptionTab->showLogbook(logbook);
+void MainWindow::connectLogbook() {
+    const Logbook& logbook = m_logbook;
     connect(&logbook, &Logbook::prepared, this, &MainWindow::showReady);
     connect(&logbook, &Logbook::startFailed, this, &MainWindow::failStart);
     connect(&logbook, &Logbook::serverDatabaseMissing, this,
             &MainWindow::askToCreateServerDatabase);
-    connect(&logbook, &Logbook::pageStored, this, &MainWindow::finishStoring);
-    connect(&logbook, &Logbook::rowsChanged, this, [this] {
-        m_logbook->reloadViews();
+    connect(&logbook, &Logbook::changed, this, [this](Logbook::Changes what) {
+        if (!what.testFlag(Logbook::Change::Rows))
+            return;
+        m_logbook.reloadViews();
         m_reminder->datesChanged();
         if (!m_expectedWithStore)
             expectReadingsAgain();
@@ -186,9 +185,8 @@ void MainWindow::setLogbook(Logbook& logbook) {
         m_databaseLost = true;
         showProblem(databaseLostText(), m_workText->toolTip());
     });
-    connectBackupResults(logbook);
+    connectBackupResults();
     connect(&logbook, &Logbook::prepared, m_reminder, &ReadingReminder::start);
-    connect(&logbook, &Logbook::readingsExpected, m_portalTab, &PortalTab::showExpectedReadings);
     connect(&logbook, &Logbook::reachableAgain, this, [this] {
         m_databaseLost = false;
         m_problemShown = false;
@@ -198,7 +196,7 @@ void MainWindow::setLogbook(Logbook& logbook) {
 }
 
 void MainWindow::start() {
-    if (m_startRequested || !m_logbook)
+    if (m_startRequested)
         return;
     m_startRequested = true;
     // The portal is opened only once the database can take its pages.
@@ -208,7 +206,7 @@ void MainWindow::start() {
     m_settingsExposed = m_settings.passwordReadableByOthers();
     m_portalTab->loadConsent();
     restoreChoices();
-    m_logbook->prepare();
+    m_logbook.prepare();
 }
 
 void MainWindow::showReady() {
@@ -286,8 +284,8 @@ QString MainWindow::pageShownStatus() {
 
 // An address given while the program's own start page shows opens at once.
 int MainWindow::openSettings(SettingsDialog::Purpose purpose) {
-    const QString folder = m_logbook ? m_logbook->dataFolder() : QString();
-    SettingsDialog dialog(m_settings, purpose, m_logbook ? m_logbook->databasePath() : QString(),
+    const QString folder = m_logbook.dataFolder();
+    SettingsDialog dialog(m_settings, purpose, m_logbook.databasePath(),
                           m_settings.traceFile(folder), m_settings.backupFolder(folder), this);
     connectBackups(dialog);
     const int result = dialog.exec();
@@ -303,7 +301,7 @@ int MainWindow::openSettings(SettingsDialog::Purpose purpose) {
 void MainWindow::failStart(const QString& engineText) {
     m_monitor->stop();
     const StartupProblem problem = StartupProblem::fromEngineText(
-        engineText, m_logbook->databasePath(), m_logbook->dataFolder());
+        engineText, m_logbook.databasePath(), m_logbook.dataFolder());
     hide();
     // Also for whoever started the program from a terminal.
     QTextStream(stderr) << problem.summary << Qt::endl;
@@ -327,7 +325,7 @@ void MainWindow::askToCreateServerDatabase(const QString& engineText) {
     box.setDefaultButton(box.addButton(tr("Lõpeta"), QMessageBox::RejectRole));
     box.exec();
     if (box.clickedButton() == create) {
-        m_logbook->prepare(Database::MissingOnServer::Create);
+        m_logbook.prepare(Database::MissingOnServer::Create);
         return;
     }
     m_monitor->stop();
@@ -449,7 +447,7 @@ void MainWindow::restoreChoices() {
 // Stores the page if the user allows it. The capture stays in flight until
 // the logbook says the page is stored.
 void MainWindow::storePage(const QString& address, const QString& markup) {
-    if (!m_logbook || !m_logbook->isPrepared() || m_storing || !PageLog::recognise(address))
+    if (!m_logbook.isPrepared() || m_storing || !PageLog::recognise(address))
         return;
     if (!m_portalTab->loggingAllowed()) {
         m_portalTab->showStatus(tr("Logimine on välja lülitatud"));
@@ -464,7 +462,9 @@ void MainWindow::storePage(const QString& address, const QString& markup) {
         PageLog::recognise(address) == PageLog::Page::Readings && markup != m_expectedMarkup;
     if (m_expectedWithStore)
         m_expectedMarkup = markup;
-    m_logbook->storePage(address, markup, m_expectedWithStore ? QDate::currentDate() : QDate());
+    m_logbook.storePage(address, markup).then(this, [this](const PageLog::Outcome& outcome) {
+        finishStoring(outcome);
+    });
 }
 
 void MainWindow::expectReadings(const QString& address, const QString& markup) {
@@ -473,17 +473,29 @@ void MainWindow::expectReadings(const QString& address, const QString& markup) {
         m_portalTab->showExpectedReadings({});
         return;
     }
-    if (!m_logbook || !m_logbook->isPrepared() || markup == m_expectedMarkup)
+    if (!m_logbook.isPrepared() || markup == m_expectedMarkup)
         return;
     m_expectedMarkup = markup;
-    m_logbook->expectReadings(markup, QDate::currentDate());
+    showExpectedReadings();
 }
 
 // What is expected today follows the readings: those of the page just stored
 // once the box is ticked, one typed in, a file brought in.
 void MainWindow::expectReadingsAgain() {
-    if (!m_expectedMarkup.isEmpty() && m_logbook && m_logbook->isPrepared())
-        m_logbook->expectReadings(m_expectedMarkup, QDate::currentDate());
+    if (!m_expectedMarkup.isEmpty() && m_logbook.isPrepared())
+        showExpectedReadings();
+}
+
+void MainWindow::showExpectedReadings() {
+    showExpectedReadings(m_logbook.expectReadings(m_expectedMarkup, QDate::currentDate()));
+}
+
+void MainWindow::showExpectedReadings(
+    QFuture<Reply<std::vector<MeterExpectations::Display>>> expected) {
+    expected.then(this, [this](const Reply<std::vector<MeterExpectations::Display>>& reply) {
+        if (reply.succeeded())
+            m_portalTab->showExpectedReadings(reply.outcome());
+    });
 }
 
 // The status line says what was stored. A failure is shown once: the same
@@ -491,9 +503,15 @@ void MainWindow::expectReadingsAgain() {
 // status line.
 void MainWindow::finishStoring(const PageLog::Outcome& outcome) {
     m_storing = false;
-    // What a failed page did not answer is asked for again at the next one.
-    if (m_expectedWithStore && outcome.result.failed())
-        m_expectedMarkup.clear();
+    // What a failed page did not answer is asked for again at the next one;
+    // a stored one answers from the blocks it was read into.
+    if (m_expectedWithStore) {
+        if (outcome.result.failed())
+            m_expectedMarkup.clear();
+        else
+            showExpectedReadings(
+                m_logbook.expectReadings(outcome.meterBlocks, QDate::currentDate()));
+    }
     m_expectedWithStore = false;
     m_monitor->endHeldCapture();
     m_portalTab->showStatus(statusOf(outcome));
@@ -563,17 +581,33 @@ QString MainWindow::workText(Logbook::Work work) {
 // Backups and restores: asked for in the settings dialog, run by the
 // logbook, said in the line under the tabs.
 void MainWindow::connectBackups(SettingsDialog& dialog) {
-    connect(&dialog, &SettingsDialog::backupRequested, this, [this] {
-        if (m_logbook)
-            m_logbook->backUpNow();
-    });
-    connect(&dialog, &SettingsDialog::restoreRequested, this, [this](const QString& file) {
-        if (m_logbook)
-            m_logbook->restoreFrom(file);
+    connect(&dialog, &SettingsDialog::backupRequested, this, [this] { m_logbook.backUpNow(); });
+    connect(&dialog, &SettingsDialog::restoreRequested, this, &MainWindow::restoreFrom);
+}
+
+void MainWindow::restoreFrom(const QString& backupFile) {
+    m_logbook.restoreFrom(backupFile).then(this, [this](const Reply<Logbook::Restored>& reply) {
+        if (reply.succeeded())
+            showRestored(reply.outcome());
     });
 }
 
-void MainWindow::connectBackupResults(Logbook& logbook) {
+// A restore replaces everything: what became of it is said in a box too.
+void MainWindow::showRestored(const Logbook::Restored& restored) {
+    if (const auto* error = std::get_if<BackupError>(&restored)) {
+        showProblemInBox(BackupMessages::problem(*error), error->details());
+        return;
+    }
+    const QString keptAs = std::get<QString>(restored);
+    const QString said = keptAs.isEmpty() ? tr("Andmebaas on varukoopiast taastatud.")
+                                          : tr("Andmebaas on varukoopiast taastatud.") +
+                                                QLatin1Char(' ') + BackupMessages::keptAs(keptAs);
+    showNotice(said);
+    showMessage(said);
+}
+
+void MainWindow::connectBackupResults() {
+    const Logbook& logbook = m_logbook;
     connect(&logbook, &Logbook::backupMade, this,
             [this](const QString& file) { showNotice(BackupMessages::made(file)); });
     connect(&logbook, &Logbook::backupFailed, this, [this](const BackupError& error) {
@@ -581,18 +615,6 @@ void MainWindow::connectBackupResults(Logbook& logbook) {
     });
     connect(&logbook, &Logbook::futureBackupFound, this,
             [this](const QString& file) { showNotice(BackupMessages::fromTheFuture(file)); });
-    // A restore replaces everything: what became of it is said in a box too.
-    connect(&logbook, &Logbook::restored, this, [this](const QString& keptAs) {
-        const QString said = keptAs.isEmpty()
-                                 ? tr("Andmebaas on varukoopiast taastatud.")
-                                 : tr("Andmebaas on varukoopiast taastatud.") + QLatin1Char(' ') +
-                                       BackupMessages::keptAs(keptAs);
-        showNotice(said);
-        showMessage(said);
-    });
-    connect(&logbook, &Logbook::restoreFailed, this, [this](const BackupError& error) {
-        showProblemInBox(BackupMessages::problem(error), error.details());
-    });
     connect(&logbook, &Logbook::changeRefused, this,
             [this](Logbook::Work, const BackupError& error) {
                 showProblemInBox(BackupMessages::changeRefused(error), error.details());

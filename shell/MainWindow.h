@@ -37,17 +37,18 @@ public:
     // What a window's frame may take beyond its size.
     static constexpr int kFrameRoom = 48;
 
-    explicit MainWindow(const Settings& settings, QWidget* parent = nullptr);
+    // The grids show the logbook's views and captured pages are stored
+    // through it.
+    MainWindow(const Settings& settings, Logbook& logbook, QWidget* parent = nullptr);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // From now on the grids show the logbook's views and captured pages are
-    // stored through it.
-    void setLogbook(Logbook& logbook);
     // Prepares the database and shows the window once it is ready: as the
     // user left it, or at the first start as large as its tabs need.
     void start();
+    // Puts the backup in the database's place, and says what became of it.
+    void restoreFrom(const QString& backupFile);
 
     // Stores the page if the user allows logging at this moment and its
     // address names the meter-reading or the agreement page; the page
@@ -57,6 +58,9 @@ public:
     // today is asked for once per page seen; other pages hide it.
     void expectReadings(const QString& address, const QString& markup);
     void expectReadingsAgain();
+    // Asks what the page shown should read today, and shows it when it comes.
+    void showExpectedReadings();
+    void showExpectedReadings(QFuture<Reply<std::vector<MeterExpectations::Display>>> expected);
     ReadingReminder& readingReminder() const { return *m_reminder; }
 
     // Whether a page is being stored.
@@ -80,7 +84,9 @@ private:
     void restoreChoices();
     void finishStoring(const PageLog::Outcome& outcome);
     void connectBackups(SettingsDialog& dialog);
-    void connectBackupResults(Logbook& logbook);
+    void connectLogbook();
+    void connectBackupResults();
+    void showRestored(const Logbook::Restored& restored);
     static QString statusOf(const PageLog::Outcome& outcome);
     static QString readingFailedText(const QString& reason);
     static QString databaseLostText();
@@ -99,6 +105,7 @@ private:
     void showProblemInBox(const QString& text, const QString& details);
 
     const Settings& m_settings;
+    Logbook& m_logbook;
     QTabWidget* m_tabs = nullptr;
     PortalTab* m_portalTab = nullptr;
     StoredDataTab* m_storedDataTab = nullptr;
@@ -108,7 +115,6 @@ private:
     QString m_expectedMarkup; // of the meter-reading page last asked about
     // The page being stored answers what is expected of its meters.
     bool m_expectedWithStore = false;
-    Logbook* m_logbook = nullptr;
     QWidget* m_workStatus = nullptr;
     QLabel* m_workText = nullptr;
     QProgressBar* m_workProgress = nullptr;

@@ -213,27 +213,27 @@ void ReadingDialog::write() {
     }
     m_problem->hide();
     m_ok->setEnabled(false);
-    m_writtenConnection =
-        connect(&m_logbook, &Logbook::handReadingWritten, this, &ReadingDialog::written);
-    m_failedConnection =
-        connect(&m_logbook, &Logbook::handReadingFailed, this, &ReadingDialog::failed);
+    QFuture<Reply<HandReadingLog::Outcome>> writing;
     if (m_readingId != 0) {
-        m_logbook.changeHandReading(m_readingId, m_day->date(), m_value->text(), m_answers);
-        return;
+        writing =
+            m_logbook.changeHandReading(m_readingId, m_day->date(), m_value->text(), m_answers);
+    } else {
+        HandReading reading = typedReading();
+        reading.answers = m_answers;
+        writing = m_logbook.addHandReading(reading);
     }
-    HandReading reading = typedReading();
-    reading.answers = m_answers;
-    m_logbook.addHandReading(reading);
+    writing.then(this, [this](const Reply<HandReadingLog::Outcome>& reply) {
+        m_ok->setEnabled(true);
+        if (!reply.succeeded()) {
+            showProblem(tr("Näitu ei saanud salvestada: %1").arg(reply.engineText()));
+            return;
+        }
+        emit written(reply.outcome());
+        answer(reply.outcome());
+    });
 }
 
-void ReadingDialog::stopWaiting() {
-    disconnect(m_writtenConnection);
-    disconnect(m_failedConnection);
-    m_ok->setEnabled(true);
-}
-
-void ReadingDialog::written(const HandReadingLog::Outcome& outcome) {
-    stopWaiting();
+void ReadingDialog::answer(const HandReadingLog::Outcome& outcome) {
     switch (outcome.problem) {
     case HandReadingLog::Problem::None:
         accept();
@@ -250,11 +250,6 @@ void ReadingDialog::written(const HandReadingLog::Outcome& outcome) {
     default:
         showProblem(problemText(outcome.problem));
     }
-}
-
-void ReadingDialog::failed(const QString& engineText) {
-    stopWaiting();
-    showProblem(tr("Näitu ei saanud salvestada: %1").arg(engineText));
 }
 
 // Going round, a new meter and storing a far too high value are choices the

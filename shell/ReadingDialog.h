@@ -36,6 +36,10 @@ public:
     static ReadingDialog* changeReading(Logbook& logbook, int readingId, const QString& place,
                                         const QDate& day, const QString& value, QWidget* parent);
 
+signals:
+    // The logbook's answer to the reading written: stored, or what it found.
+    void written(const HandReadingLog::Outcome& outcome);
+
 private:
     ReadingDialog(Logbook& logbook, const QString& title, QWidget* parent);
     void buildForm(bool choosingPlace);
@@ -44,14 +48,13 @@ private:
     void fillMeters(int pointId, int meterId);
     void fillDisplays(int meterId);
     void write();
-    void written(const HandReadingLog::Outcome& outcome);
-    void failed(const QString& engineText);
+    // Closes the dialog, or asks about what the logbook found.
+    void answer(const HandReadingLog::Outcome& outcome);
     void askAboutDrop(const HandReadingLog::Outcome& outcome);
     void askAboutFarAbove(const HandReadingLog::Outcome& outcome);
     void backToTheValue();
     void offerChange(int readingId);
     void showProblem(const QString& text);
-    void stopWaiting();
     HandReading typedReading() const;
     QString problemText(HandReadingLog::Problem problem) const;
 
@@ -68,6 +71,4 @@ private:
     QPushButton* m_ok = nullptr;
     // What the user answered to the questions about the value written.
     HandReading::Answers m_answers;
-    QMetaObject::Connection m_writtenConnection;
-    QMetaObject::Connection m_failedConnection;
 };

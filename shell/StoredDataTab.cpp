@@ -119,9 +119,18 @@ QString originToolTip(const QVariant& origin) {
                      "StoredDataTab", "Teie enda sisestatud näit: seda saab muuta ja eemaldada");
 }
 
+QString correctionText(const ImportLog::TakenBack& outcome) {
+    return CorrectionMessages::takenBack(outcome);
+}
+
+QString correctionText(const OwnRowsLog::Outcome& outcome) {
+    return CorrectionMessages::written(outcome);
+}
+
 } // namespace
 
-StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
+StoredDataTab::StoredDataTab(Logbook& logbook, QWidget* parent)
+    : QWidget(parent), m_logbook(logbook) {
     setObjectName(QStringLiteral("fp2"));
     setAttribute(Qt::WA_StyledBackground);
 
@@ -133,11 +142,9 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     QLabel* pointsTitle =
         Look::smoothLabel(QStringLiteral("pointsTitle"), tr("Tarbimiskohad"), panel);
     m_points = dataGrid(QStringLiteral("DBGrid1"), panel);
-    m_points->setMinimumHeight(heightForRows(*m_points, kPointsRows));
     QLabel* metersTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel1"), tr("Arvestid"), panel);
     m_meters = dataGrid(QStringLiteral("DBGrid2"), panel);
-    m_meters->setMinimumHeight(heightForRows(*m_meters, kMetersRows));
     QLabel* readingsTitle =
         Look::smoothLabel(QStringLiteral("AdvSmoothLabel2"), tr("Näidud"), panel);
     m_readings = dataGrid(QStringLiteral("DBGrid3"), panel);
@@ -159,6 +166,10 @@ StoredDataTab::StoredDataTab(QWidget* parent) : QWidget(parent) {
     panelLayout->addWidget(m_readings, 1);
     panelLayout->addWidget(readingButtons(panel));
     panelLayout->addWidget(correctionButtons(panel));
+    bindGrids();
+    // Measured with the columns in place: their titles set the header's height.
+    m_points->setFixedHeight(heightForRows(*m_points, kPointsRows));
+    m_meters->setFixedHeight(heightForRows(*m_meters, kMetersRows));
 }
 
 void StoredDataTab::chooseImportFile() {
@@ -170,19 +181,51 @@ void StoredDataTab::chooseImportFile() {
 
 // Nothing is stored before the user has seen how the file was understood.
 void StoredDataTab::importFrom(const QString& file) {
-    if (!m_logbook)
-        return;
     if (m_preview)
         m_preview->close();
     m_preview = new ImportPreviewDialog(file, this);
-    connect(
-        m_preview, &ImportPreviewDialog::choicesChanged, this,
-        [this, file](const CsvLayout::Choices& choices) { m_logbook->previewCsv(file, choices); });
+    connect(m_preview, &ImportPreviewDialog::choicesChanged, this,
+            [this, file](const CsvLayout::Choices& choices) { preview(file, choices); });
     connect(m_preview, &QDialog::accepted, this, [this, dialog = m_preview.data()] {
-        m_logbook->importCsv(dialog->file(), CsvImport::Consent::Given, dialog->choices());
+        const QString chosen = dialog->file();
+        showImported(m_logbook.importCsv(chosen, CsvImport::Consent::Given, dialog->choices()),
+                     chosen);
     });
     m_preview->open();
-    m_logbook->previewCsv(file);
+    preview(file, {});
+}
+
+// The preview answers only while it is open on the same file.
+void StoredDataTab::preview(const QString& file, const CsvLayout::Choices& choices) {
+    m_logbook.previewCsv(file, choices)
+        .then(this, [this, file](const Reply<CsvImport::Outcome>& reply) {
+            if (!reply.succeeded()) {
+                if (!reply.refusal())
+                    showStatus(ImportMessages::databaseFailed(), reply.engineText());
+            } else if (m_preview && m_preview->file() == file) {
+                m_preview->showOutcome(reply.outcome());
+            }
+        });
+}
+
+void StoredDataTab::showImported(QFuture<Reply<CsvImport::Outcome>> imported, const QString& file) {
+    imported.then(this, [this, file](const Reply<CsvImport::Outcome>& reply) {
+        if (reply.succeeded())
+            showImport(reply.outcome(), file);
+        else if (!reply.refusal())
+            // The engine's own words are there for whoever points at the line.
+            showStatus(ImportMessages::databaseFailed(), reply.engineText());
+    });
+}
+
+void StoredDataTab::showImport(const CsvImport::Outcome& outcome, const QString& file) {
+    m_importStatus->setToolTip(QString());
+    if (outcome.stored()) {
+        m_importStatus->setText(ImportMessages::done(outcome, file));
+    } else {
+        m_importStatus->setText(ImportMessages::refused(file));
+        showRefusals(ImportMessages::refusals(outcome, file), file);
+    }
 }
 
 // Not modal: the window goes on answering while the list is read.
@@ -338,9 +381,7 @@ void StoredDataTab::offerChoice(const QString& name, const QString& title, const
 
 // Taken back, an import stays in the list, marked, and cannot be chosen.
 void StoredDataTab::chooseImportToTakeBack() {
-    if (!m_logbook)
-        return;
-    const std::vector<ImportLog::Import> imports = m_logbook->imports();
+    const std::vector<ImportLog::Import> imports = m_logbook.imports();
     if (imports.empty()) {
         showStatus(tr("Ühtegi importi ei ole, mida tagasi võtta."));
         return;
@@ -355,40 +396,40 @@ void StoredDataTab::chooseImportToTakeBack() {
 }
 
 void StoredDataTab::takeBackImport(int importId) {
-    for (const ImportLog::Import& import : m_logbook->imports()) {
+    for (const ImportLog::Import& import : m_logbook.imports()) {
         if (import.id == importId &&
             askToRemove(tr("Võta import tagasi"), CorrectionMessages::takeBackQuestion(import)))
-            m_logbook->takeBackImport(importId);
+            showCorrected(m_logbook.takeBackImport(importId));
     }
 }
 
 void StoredDataTab::removePoint() {
     const qlonglong pointId = selectedId(m_points);
-    if (!m_logbook || pointId == 0)
+    if (pointId == 0)
         return;
     if (askToRemove(tr("Eemalda tarbimiskoht"),
                     tr("Kas eemaldada tarbimiskoht %1 koos kõigi selle arvestite, näitude ja "
                        "arvestustega?")
                         .arg(selectedText(m_points, QStringLiteral("DUMMY")))))
-        m_logbook->removePoint(static_cast<int>(pointId));
+        showCorrected(m_logbook.removePoint(static_cast<int>(pointId)));
 }
 
 void StoredDataTab::removeMeter() {
     const qlonglong meterId = selectedId(m_meters);
-    if (!m_logbook || meterId == 0)
+    if (meterId == 0)
         return;
     if (askToRemove(tr("Eemalda arvesti"),
                     tr("Kas eemaldada arvesti %1 koos kõigi selle näitude ja arvestustega?")
                         .arg(selectedText(m_meters, QStringLiteral("METERNR")))))
-        m_logbook->removeMeter(static_cast<int>(meterId));
+        showCorrected(m_logbook.removeMeter(static_cast<int>(meterId)));
 }
 
 void StoredDataTab::chooseMeterToMoveTo() {
     const int fromMeterId = static_cast<int>(selectedId(m_meters));
-    if (!m_logbook || fromMeterId == 0)
+    if (fromMeterId == 0)
         return;
     std::vector<std::pair<QString, QVariant>> items;
-    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    for (const MeterPlace& place : m_logbook.meterPlaces()) {
         if (place.meterId != fromMeterId)
             items.emplace_back(place.address + QStringLiteral(" — ") + place.meterNumber,
                                QVariant(place.meterId));
@@ -397,7 +438,7 @@ void StoredDataTab::chooseMeterToMoveTo() {
                 tr("Millisele arvestile viia arvesti %1 näidud?")
                     .arg(selectedText(m_meters, QStringLiteral("METERNR"))),
                 tr("Vii üle"), items, [this, fromMeterId](const QVariant& toMeterId) {
-                    m_logbook->moveReadings(fromMeterId, toMeterId.toInt());
+                    showCorrected(m_logbook.moveReadings(fromMeterId, toMeterId.toInt()));
                 });
 }
 
@@ -408,48 +449,23 @@ void StoredDataTab::keepSelection(qlonglong pointId, qlonglong meterId) {
         selectRow(m_points, pointId);
 }
 
-void StoredDataTab::showLogbook(Logbook& logbook) {
-    m_logbook = &logbook;
-    bindGrids();
-    connect(&logbook, &Logbook::imported, this,
-            [this](const CsvImport::Outcome& outcome, const QString& file) {
-                m_importStatus->setToolTip(QString());
-                if (outcome.stored()) {
-                    m_importStatus->setText(ImportMessages::done(outcome, file));
-                } else {
-                    m_importStatus->setText(ImportMessages::refused(file));
-                    showRefusals(ImportMessages::refusals(outcome, file), file);
-                }
-            });
-    connect(&logbook, &Logbook::previewed, this,
-            [this](const CsvImport::Outcome& outcome, const QString& file) {
-                if (m_preview && m_preview->file() == file)
-                    m_preview->showOutcome(outcome);
-            });
-    // The engine's own words are there for whoever points at the line.
-    connect(&logbook, &Logbook::importDatabaseFailed, this, [this](const QString& engineText) {
-        showStatus(ImportMessages::databaseFailed(), engineText);
-    });
-    connect(&logbook, &Logbook::handReadingWritten, this, &StoredDataTab::selectWritten);
-    connect(&logbook, &Logbook::importTakenBack, this, [this](const ImportLog::TakenBack& outcome) {
-        showStatus(CorrectionMessages::takenBack(outcome));
-    });
-    connect(&logbook, &Logbook::ownRowsWritten, this, [this](const OwnRowsLog::Outcome& outcome) {
-        showStatus(CorrectionMessages::written(outcome));
-    });
-    connect(&logbook, &Logbook::correctionFailed, this, [this](const QString& engineText) {
-        showStatus(CorrectionMessages::failed(), engineText);
+// A refused change is said by the window, in a box.
+template <typename Outcome> void StoredDataTab::showCorrected(QFuture<Reply<Outcome>> corrected) {
+    corrected.then(this, [this](const Reply<Outcome>& reply) {
+        if (reply.succeeded())
+            showStatus(correctionText(reply.outcome()));
+        else if (!reply.refusal())
+            showStatus(CorrectionMessages::failed(), reply.engineText());
     });
 }
 
 void StoredDataTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_logbook)
-        m_logbook->showReadingsOfMeter(m_shownMeterId);
+    m_logbook.showReadingsOfMeter(m_shownMeterId);
 }
 
 void StoredDataTab::bindGrids() {
-    Logbook& logbook = *m_logbook;
+    Logbook& logbook = m_logbook;
     // The portal says when it next expects a reading; it is kept as the
     // portal wrote it, and shown as a day wherever it names one.
     std::vector<GridColumn> pointColumns =
@@ -495,7 +511,7 @@ void StoredDataTab::bindGrids() {
                           tr("Näit on väljaspool oodatud vahemikku: kontrolli seda."),
                           QColor(255, 228, 196)});
     for (DatasetTableModel* model : {points, meters, readings})
-        model->setFetcher([this](RecordDataset& view) { m_logbook->fetchMore(view); });
+        model->setFetcher([this](RecordDataset& view) { m_logbook.fetchMore(view); });
 
     setModel(m_points, points);
     setModel(m_meters, meters);
@@ -506,7 +522,7 @@ void StoredDataTab::bindGrids() {
     followSelection(m_meters, meters, readings, [this](qlonglong meterId) {
         m_shownMeterId = meterId;
         if (isVisible())
-            m_logbook->showReadingsOfMeter(meterId);
+            m_logbook.showReadingsOfMeter(meterId);
     });
     followSelection(m_readings, readings, nullptr, {});
     connect(m_readings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -521,8 +537,6 @@ void StoredDataTab::bindGrids() {
 // The meters grid selects the meter once it shows the point's meters: its
 // rows are read again when the point changes, and keep the row kept for it.
 void StoredDataTab::selectMeter(int pointId, int meterId) {
-    if (!m_logbook)
-        return;
     m_keptIds[m_meters] = meterId;
     const auto* points = static_cast<DatasetTableModel*>(m_points->model());
     const qlonglong shownPoint =
@@ -624,9 +638,13 @@ void StoredDataTab::followReadingChoice() {
 }
 
 void StoredDataTab::addReading() {
-    if (m_logbook)
-        giveFocusBackWhenClosed(
-            ReadingDialog::addReading(*m_logbook, static_cast<int>(m_shownMeterId), this));
+    showWritten(ReadingDialog::addReading(m_logbook, static_cast<int>(m_shownMeterId), this));
+}
+
+// The reading the dialog writes is selected once written.
+void StoredDataTab::showWritten(ReadingDialog* dialog) {
+    connect(dialog, &ReadingDialog::written, this, &StoredDataTab::selectWritten);
+    giveFocusBackWhenClosed(dialog);
 }
 
 // A dialog gives the focus back to where it was when it closes. A button of
@@ -650,7 +668,7 @@ void StoredDataTab::selectWritten(const HandReadingLog::Outcome& outcome) {
     m_keptIds[m_readings] = outcome.readingId;
     if (outcome.meterId == 0 || outcome.meterId == m_shownMeterId)
         return;
-    for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    for (const MeterPlace& place : m_logbook.meterPlaces()) {
         if (place.meterId == outcome.meterId)
             selectMeter(place.pointId, place.meterId);
     }
@@ -658,24 +676,28 @@ void StoredDataTab::selectWritten(const HandReadingLog::Outcome& outcome) {
 
 void StoredDataTab::changeReading() {
     const int readingId = selectedReading(QStringLiteral("READING_ID")).toInt();
-    if (!m_logbook || readingId == 0)
+    if (readingId == 0)
         return;
     const QString place = selectedReading(QStringLiteral("DISPLAYNR")).toString().trimmed() +
                           QLatin1Char(' ') +
                           selectedReading(QStringLiteral("DUMMY")).toString().trimmed();
-    giveFocusBackWhenClosed(ReadingDialog::changeReading(
-        *m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
+    showWritten(ReadingDialog::changeReading(
+        m_logbook, readingId, place, selectedReading(QStringLiteral("RDDATE")).toDate(),
         selectedReading(QStringLiteral("READING")).toString().trimmed(), this));
 }
 
 void StoredDataTab::removeReading() {
     const int readingId = selectedReading(QStringLiteral("READING_ID")).toInt();
-    if (!m_logbook || readingId == 0)
+    if (readingId == 0)
         return;
     const QString question =
         tr("Kas eemaldada näit %1 (%2)? Arvestused arvutatakse uuesti.")
             .arg(selectedReading(QStringLiteral("READING")).toString().trimmed(),
                  Convention::day(selectedReading(QStringLiteral("RDDATE")).toDate()));
     if (askToRemove(tr("Eemalda näit"), question))
-        m_logbook->removeHandReading(readingId);
+        m_logbook.removeHandReading(readingId).then(
+            this, [this](const Reply<HandReadingLog::Outcome>& reply) {
+                if (reply.succeeded())
+                    selectWritten(reply.outcome());
+            });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "logbook/CsvImport.h"
 #include "logbook/HandReadingLog.h"
+#include "logbook/Reply.h"
 
 #include <QDialogButtonBox>
+#include <QFuture>
 #include <QHash>
 #include <QPointer>
 #include <QVariant>
@@ -17,6 +20,7 @@ class QDialog;
 class Logbook;
 class QLabel;
 class QPushButton;
+class ReadingDialog;
 class QTableView;
 class QString;
 
@@ -41,10 +45,9 @@ class QString;
 class StoredDataTab : public QWidget {
     Q_OBJECT
 public:
-    explicit StoredDataTab(QWidget* parent = nullptr);
+    // The grids show the logbook's views.
+    explicit StoredDataTab(Logbook& logbook, QWidget* parent = nullptr);
 
-    // From now on the grids show the logbook's views.
-    void showLogbook(Logbook& logbook);
     // Selects that consumption point and meter once their rows are read, as
     // the user selected them before (0: the first).
     void keepSelection(qlonglong pointId, qlonglong meterId);
@@ -66,6 +69,11 @@ private:
     void chooseImportFile();
     QDialog* listDialog(const QString& name, const QString& title, const QString& message,
                         const QStringList& lines, QDialogButtonBox::StandardButtons buttons);
+    // How the file would be imported, shown in the preview.
+    void preview(const QString& file, const CsvLayout::Choices& choices);
+    // What became of an import, when it comes.
+    void showImported(QFuture<Reply<CsvImport::Outcome>> imported, const QString& file);
+    void showImport(const CsvImport::Outcome& outcome, const QString& file);
     void showRefusals(const QStringList& refusals, const QString& file);
     // Selects the row of that id, else the first; false when there is none.
     bool selectRow(QTableView* grid, qlonglong id);
@@ -74,11 +82,14 @@ private:
     QWidget* readingButtons(QWidget* parent);
     void followReadingChoice();
     void addReading();
+    void showWritten(ReadingDialog* dialog);
     void giveFocusBackWhenClosed(QDialog* dialog);
     void selectWritten(const HandReadingLog::Outcome& outcome);
     void changeReading();
     void removeReading();
     QWidget* correctionButtons(QWidget* parent);
+    // What became of a correction, when it comes.
+    template <typename Outcome> void showCorrected(QFuture<Reply<Outcome>> corrected);
     void chooseImportToTakeBack();
     void takeBackImport(int importId);
     void removePoint();
@@ -114,7 +125,7 @@ private:
     QPushButton* m_removePoint = nullptr;
     QPushButton* m_removeMeter = nullptr;
     QPushButton* m_moveReadings = nullptr;
-    Logbook* m_logbook = nullptr;
+    Logbook& m_logbook;
     // The meter whose readings show, read when the tab is first seen.
     qlonglong m_shownMeterId = 0;
     // Per grid: the key of the row the user selected last, and how far the

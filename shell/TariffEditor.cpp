@@ -47,9 +47,11 @@ std::optional<double> priceOf(const QString& text) {
 
 } // namespace
 
-TariffEditor::TariffEditor(QWidget* parent) : QWidget(parent) {
+TariffEditor::TariffEditor(Logbook& logbook, QWidget* parent)
+    : QWidget(parent), m_logbook(logbook) {
     setObjectName(QStringLiteral("tariffEditor"));
     buildForm();
+    connectLogbook();
 }
 
 void TariffEditor::buildForm() {
@@ -213,8 +215,8 @@ void TariffEditor::showKind() {
 void TariffEditor::readPoints() {
     m_points.clear();
     QHash<int, QString> names;
-    if (m_logbook && m_logbook->isPrepared()) {
-        for (const MeterPlace& place : m_logbook->meterPlaces()) {
+    if (m_logbook.isPrepared()) {
+        for (const MeterPlace& place : m_logbook.meterPlaces()) {
             if (!names.contains(place.pointId)) {
                 names.insert(place.pointId, place.address);
                 m_points.emplace_back(place.pointId, place.address);
@@ -260,20 +262,21 @@ void TariffEditor::fillPackages() {
     const QString shown = m_package->currentText();
     m_package->clear();
     m_package->addItem(everyPackageText(), QString());
-    if (m_logbook && m_logbook->isPrepared()) {
-        for (const QString& package : m_logbook->packages())
+    if (m_logbook.isPrepared()) {
+        for (const QString& package : m_logbook.packages())
             m_package->addItem(package, package);
     }
     m_package->setCurrentText(shown);
 }
 
-void TariffEditor::showLogbook(Logbook& logbook) {
-    m_logbook = &logbook;
-    connect(&logbook, &Logbook::tariffWritten, this, &TariffEditor::finish);
+void TariffEditor::connectLogbook() {
+    const Logbook& logbook = m_logbook;
     // New consumption points may bring new packages to choose from.
     connect(&logbook, &Logbook::prepared, this, &TariffEditor::readWhenSeen);
-    connect(&logbook, &Logbook::pricesChanged, this, &TariffEditor::readWhenSeen);
-    connect(&logbook, &Logbook::rowsChanged, this, &TariffEditor::readWhenSeen);
+    connect(&logbook, &Logbook::changed, this, [this](Logbook::Changes what) {
+        if (what & (Logbook::Change::Prices | Logbook::Change::Rows))
+            readWhenSeen();
+    });
 }
 
 // The prices are read when they can be seen, once for every change.
@@ -290,14 +293,14 @@ void TariffEditor::showEvent(QShowEvent* event) {
 }
 
 void TariffEditor::reload() {
-    if (!m_logbook || !m_logbook->isPrepared())
+    if (!m_logbook.isPrepared())
         return;
     m_stale = false;
     const TariffPeriod* before = m_model->rowAt(m_grid->currentIndex().row());
     const int selectedId = before ? before->id : 0;
     readPoints();
     fillPackages();
-    m_model->showTariffs(m_logbook->tariffs());
+    m_model->showTariffs(m_logbook.tariffs());
     m_grid->resizeColumnsToContents();
     keepSelection(selectedId);
 }
@@ -360,8 +363,8 @@ std::optional<TariffPeriod> TariffEditor::selected() {
 
 void TariffEditor::add() {
     const std::optional<TariffPeriod> tariff = entered();
-    if (tariff && m_logbook)
-        m_logbook->addTariff(*tariff);
+    if (tariff)
+        finishWhenWritten(m_logbook.addTariff(*tariff));
 }
 
 // The form must hold the selected row as it is now, with the user's edits:
@@ -397,24 +400,24 @@ void TariffEditor::change() {
         return;
     }
     std::optional<TariffPeriod> tariff = entered();
-    if (!tariff || !m_logbook)
+    if (!tariff)
         return;
     tariff->id = current->id;
     if (TariffLog::sameValues(*tariff, *current)) {
         say(tr("Vormis pole midagi muudetud: hind jäi samaks."), false);
         return;
     }
-    m_logbook->changeTariff(*current, *tariff);
+    finishWhenWritten(m_logbook.changeTariff(*current, *tariff));
 }
 
 // The selected price ends on the day "Kuni" shows; without one the user is
 // asked for the day, today offered.
 void TariffEditor::end() {
     const std::optional<TariffPeriod> current = selected();
-    if (!current || !m_logbook)
+    if (!current)
         return;
     if (m_hasEnd->isChecked()) {
-        m_logbook->endTariff(current->id, m_until->date());
+        finishWhenWritten(m_logbook.endTariff(current->id, m_until->date()));
         return;
     }
     const QString question = current->isFee() ? tr("Mis päevaga kuutasu „%1” lõpeb?")
@@ -422,7 +425,9 @@ void TariffEditor::end() {
     DayDialog::ask(
         current->isFee() ? tr("Lõpeta kuutasu") : tr("Lõpeta hind"), question.arg(current->name),
         QDate::currentDate(),
-        [this, id = current->id](const QDate& lastDay) { m_logbook->endTariff(id, lastDay); },
+        [this, id = current->id](const QDate& lastDay) {
+            finishWhenWritten(m_logbook.endTariff(id, lastDay));
+        },
         this);
 }
 
@@ -431,7 +436,7 @@ void TariffEditor::end() {
 // the day before.
 void TariffEditor::startNewPrice() {
     const std::optional<TariffPeriod> tariff = entered();
-    if (!tariff || !m_logbook)
+    if (!tariff)
         return;
     DayDialog::ask(
         tariff->isFee() ? tr("Uus kuutasu") : tr("Uus hind"),
@@ -441,9 +446,17 @@ void TariffEditor::startNewPrice() {
         [this, tariff = *tariff](const QDate& firstDay) {
             TariffPeriod started = tariff;
             started.validFrom = firstDay;
-            m_logbook->startTariffFrom(started);
+            finishWhenWritten(m_logbook.startTariffFrom(started));
         },
         this);
+}
+
+// A failure of the engine is said by the window.
+void TariffEditor::finishWhenWritten(QFuture<Reply<TariffLog::Problem>> writing) {
+    writing.then(this, [this](const Reply<TariffLog::Problem>& reply) {
+        if (reply.succeeded())
+            finish(reply.outcome());
+    });
 }
 
 void TariffEditor::finish(TariffLog::Problem problem) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "figures/TariffPeriod.h"
+#include "logbook/Reply.h"
 #include "logbook/TariffLog.h"
 
+#include <QFuture>
 #include <QWidget>
 #include <optional>
 #include <utility>
@@ -36,9 +38,8 @@ class TariffTableModel;
 class TariffEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit TariffEditor(QWidget* parent = nullptr);
+    explicit TariffEditor(Logbook& logbook, QWidget* parent = nullptr);
 
-    void showLogbook(Logbook& logbook);
     // Reads the prices and the packages to choose from again.
     void reload();
 
@@ -56,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectLogbook();
     static QString problemText(TariffLog::Problem problem, bool fee);
     bool feeForm() const;
     // The form for a price or a fee: the package box becomes the point box.
@@ -90,11 +92,12 @@ private:
     std::optional<TariffPeriod> entered();
     // The selected price, or nothing (and the user asked to choose one).
     std::optional<TariffPeriod> selected();
+    void finishWhenWritten(QFuture<Reply<TariffLog::Problem>> writing);
     void finish(TariffLog::Problem problem);
     void sayStale();
     void say(const QString& text, bool failure);
 
-    Logbook* m_logbook = nullptr;
+    Logbook& m_logbook;
     bool m_stale = true;
     // The price the form was loaded from, as it was then.
     std::optional<TariffPeriod> m_loaded;

@@ -83,8 +83,7 @@ int main(int argc, char* argv[]) {
     // Outlives the database: the engine is shut down after the last connection.
     const DatabaseEngine engine;
     auto logbook = std::make_unique<Logbook>(settings);
-    auto window = std::make_unique<MainWindow>(settings);
-    window->setLogbook(*logbook);
+    auto window = std::make_unique<MainWindow>(settings, *logbook);
     // Ending the program from outside closes the window, as the user would.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(),

@@ -4,6 +4,7 @@
 // database held by another running copy is not replaced; the folder's
 // schedule and the number of backups kept, judged by what the files hold;
 // the backup made before a change; files kept to the user while written.
+#include "Answer.h"
 #include "SmallDisk.h"
 #include "TempHome.h"
 #include "TestSupport.h"
@@ -940,6 +941,7 @@ void BackupTest::everyChangeMakesABackupDue_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("a page with a new reading") << "page";
     QTest::newRow("a reading typed in") << "typed";
+    QTest::newRow("a price") << "price";
 }
 
 void BackupTest::everyChangeMakesABackupDue() {
@@ -966,6 +968,9 @@ void BackupTest::everyChangeMakesABackupDue() {
     QSignalSpy idle(&logbook, &Logbook::idle);
     if (change == QLatin1String("page"))
         logbook.storePage(kCountAddress, readingsPage(QDate::currentDate().addDays(-1), 1240));
+    else if (change == QLatin1String("price"))
+        logbook.addTariff({0, QString(), QStringLiteral("24h"), QStringLiteral("24h"),
+                           QDate(2024, 1, 1), QDate(), 0.12});
     else {
         const std::vector<MeterPlace> places = logbook.meterPlaces();
         QCOMPARE(places.size(), std::size_t(1));
@@ -978,9 +983,8 @@ void BackupTest::everyChangeMakesABackupDue() {
         reading.displayId = displays.front().id;
         reading.day = QDate::currentDate();
         reading.reading = QStringLiteral("1300");
-        QSignalSpy written(&logbook, &Logbook::handReadingWritten);
-        logbook.addHandReading(reading);
-        QVERIFY(written.wait(TestSupport::kHangGuardMs));
+        const auto written = TestSupport::answerOf(logbook.addHandReading(reading));
+        QVERIFY(written && written->succeeded());
     }
     // The backup, when due, comes before the logbook falls idle.
     QTRY_VERIFY_WITH_TIMEOUT(idle.count() > 0, TestSupport::kHangGuardMs);
@@ -1027,17 +1031,25 @@ void BackupTest::changesAreMadeOnlyAfterABackup() {
         std::optional<BackupError::Kind> refused;
         connect(&logbook, &Logbook::changeRefused, this,
                 [&refused](Logbook::Work, const BackupError& error) { refused = error.kind(); });
-        QSignalSpy imported(&logbook, &Logbook::imported);
-        QSignalSpy restored(&logbook, &Logbook::restored);
         QSignalSpy idle(&logbook, &Logbook::idle);
-        if (change == QLatin1String("import"))
-            logbook.importCsv(csv, CsvImport::Consent::Given);
-        else
-            logbook.restoreFrom(restoreFrom);
-        QVERIFY(idle.wait(TestSupport::kHangGuardMs));
+        bool changed = false;
+        if (change == QLatin1String("import")) {
+            const auto imported =
+                TestSupport::answerOf(logbook.importCsv(csv, CsvImport::Consent::Given));
+            QVERIFY(imported);
+            QCOMPARE(imported->refusal().has_value(), !backupWorks);
+            changed = imported->succeeded();
+        } else {
+            const auto restored = TestSupport::answerOf(logbook.restoreFrom(restoreFrom));
+            QVERIFY(restored);
+            QCOMPARE(restored->refusal().has_value(), !backupWorks);
+            changed = restored->succeeded();
+        }
+        // Idle follows the answer, maybe before the wait for it ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), TestSupport::kHangGuardMs);
         QCOMPARE(backupMade.count(), backupWorks ? 1 : 0);
         QCOMPARE(refused.has_value(), !backupWorks);
-        QCOMPARE(imported.count() + restored.count(), backupWorks ? 1 : 0);
+        QCOMPARE(changed, backupWorks);
         QVERIFY(logbook.isPrepared());
         if (backupWorks)
             made = backupMade.at(0).at(0).toString();
@@ -1118,23 +1130,21 @@ void BackupTest::logbookRestoresWithItsConnectionsClosedAndOpensAgain() {
     const int pointsBefore = logbook.pointsView().recordCount();
     QCOMPARE(pointsBefore, 2);
 
-    QSignalSpy restored(&logbook, &Logbook::restored);
-    QSignalSpy refused(&logbook, &Logbook::restoreFailed);
-    logbook.restoreFrom(file);
-    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
-    QCOMPARE(restored.count(), damaged ? 0 : 1);
-    QCOMPARE(refused.count(), damaged ? 1 : 0);
+    const qsizetype idleBeforeRestore = idle.count();
+    const auto restored = TestSupport::answerOf(logbook.restoreFrom(file));
+    QVERIFY(restored && restored->succeeded());
+    QCOMPARE(std::holds_alternative<BackupError>(restored->outcome()), damaged);
+    QTRY_VERIFY_WITH_TIMEOUT(idle.count() > idleBeforeRestore, TestSupport::kHangGuardMs);
     QVERIFY(logbook.isPrepared());
     logbook.reloadViews();
     // The backup holds the first point only; a refusal keeps both.
     QCOMPARE(logbook.pointsView().recordCount(), damaged ? 2 : 1);
 
     // The writing connection works on the file now in place.
-    QSignalSpy stored(&logbook, &Logbook::pageStored);
     const qsizetype idleBefore = idle.count();
-    logbook.storePage(kCountAddress, readingsPage(QDate(2025, 6, 1), 88));
+    QVERIFY(TestSupport::answerOf(
+        logbook.storePage(kCountAddress, readingsPage(QDate(2025, 6, 1), 88))));
     QTRY_VERIFY_WITH_TIMEOUT(idle.count() > idleBefore, TestSupport::kHangGuardMs);
-    QCOMPARE(stored.count(), 1);
     logbook.reloadViews();
     QCOMPARE(logbook.pointsView().recordCount(), 2);
 }

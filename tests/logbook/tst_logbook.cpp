@@ -3,6 +3,7 @@
 // reads for the consumption tab and the export; a logbook that goes while
 // a long page is being stored; and pages stored between the steps of the
 // work the logbook does on its own.
+#include "Answer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/Logbook.h"
@@ -128,22 +129,22 @@ bool LogbookTest::waitUntilIdle() const {
 // which only repeats the first, finds everything stored. Each stored meter
 // block is counted in the progress.
 void LogbookTest::requestsRunInOrderAndSayHowFarTheyAre() {
-    QSignalSpy stored(m_logbook.get(), &Logbook::pageStored);
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
-    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::rowsChanged);
+    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::changed);
     const QString page = pageOfMeters(5, QStringLiteral("05.03.2024"));
-    m_logbook->storePage(kCountAddress, page);
-    m_logbook->storePage(kCountAddress, page);
+    const QFuture<PageLog::Outcome> storingFirst = m_logbook->storePage(kCountAddress, page);
+    const QFuture<PageLog::Outcome> storingSecond = m_logbook->storePage(kCountAddress, page);
     QVERIFY(m_logbook->isWorking());
+    const std::optional<PageLog::Outcome> second = TestSupport::answerOf(storingSecond);
+    QVERIFY(second);
+    QVERIFY(storingFirst.isFinished());
+    const PageLog::Outcome first = storingFirst.result();
     QVERIFY(waitUntilIdle());
 
-    QCOMPARE(stored.size(), 2);
-    const auto first = stored.at(0).at(0).value<PageLog::Outcome>();
-    const auto second = stored.at(1).at(0).value<PageLog::Outcome>();
     QCOMPARE(first.result.addedReadings, 5);
     QCOMPARE(first.result.committedItems, 5);
-    QCOMPARE(second.result.addedReadings, 0);
-    QCOMPARE(second.result.committedItems, 5);
+    QCOMPARE(second->result.addedReadings, 0);
+    QCOMPARE(second->result.committedItems, 5);
     QCOMPARE(rowsChanged.size(), 1);
     QList<int> storedSoFar;
     for (const QList<QVariant>& report : busy) {
@@ -166,17 +167,17 @@ void LogbookTest::priceChangeIsAnnouncedWithTheReckonings_data() {
 void LogbookTest::priceChangeIsAnnouncedWithTheReckonings() {
     QFETCH(double, price);
     QFETCH(int, problem);
-    QSignalSpy written(m_logbook.get(), &Logbook::tariffWritten);
-    QSignalSpy prices(m_logbook.get(), &Logbook::pricesChanged);
-    QSignalSpy reckonings(m_logbook.get(), &Logbook::reckoningsChanged);
-    m_logbook->addTariff({0, QString(), QStringLiteral("24h"), QStringLiteral("24h"),
-                          QDate(2024, 1, 1), QDate(), price});
-    QVERIFY(waitUntilIdle());
-    QCOMPARE(written.size(), 1);
-    QCOMPARE(int(written.first().first().value<TariffLog::Problem>()), problem);
+    QSignalSpy changed(m_logbook.get(), &Logbook::changed);
+    const auto written = TestSupport::answerOf(
+        m_logbook->addTariff({0, QString(), QStringLiteral("24h"), QStringLiteral("24h"),
+                              QDate(2024, 1, 1), QDate(), price}));
+    QVERIFY(written && written->succeeded());
+    QCOMPARE(int(written->outcome()), problem);
     const bool stored = problem == int(TariffLog::Problem::None);
-    QCOMPARE(prices.size(), stored ? 1 : 0);
-    QCOMPARE(reckonings.size(), stored ? 1 : 0);
+    QCOMPARE(changed.size(), stored ? 1 : 0);
+    if (stored)
+        QCOMPARE(changed.first().first().value<Logbook::Changes>(),
+                 Logbook::Changes(Logbook::Change::Prices | Logbook::Change::Reckonings));
     QCOMPARE(m_logbook->tariffs().size(), stored ? size_t(1) : size_t(0));
 }
 
@@ -188,11 +189,10 @@ void LogbookTest::reckoningsOfAMeterAreReadOnTheWorker() {
     const int meterId = m_logbook->metersView()
                             .valueAt(0, m_logbook->metersView().fieldIndex(QStringLiteral("ID")))
                             .toInt();
-    QSignalSpy read(m_logbook.get(), &Logbook::consumptionRead);
-    m_logbook->readConsumption(meterId);
-    QVERIFY(read.wait(TestSupport::kHangGuardMs));
-    QCOMPARE(read.first().at(0).toInt(), meterId);
-    const auto reckonings = read.first().at(1).value<SharedReckonings>();
+    const auto read = TestSupport::answerOf(m_logbook->readConsumption(meterId));
+    QVERIFY(read && read->succeeded());
+    QCOMPARE(read->outcome().meterId, meterId);
+    const SharedReckonings reckonings = read->outcome().reckonings;
     QVERIFY(reckonings);
     QCOMPARE(reckonings->size(), size_t(1));
     QCOMPARE(reckonings->front().pair.previousDate, QDate(2024, 3, 5));
@@ -202,15 +202,17 @@ void LogbookTest::reckoningsOfAMeterAreReadOnTheWorker() {
 void LogbookTest::exportIsWrittenOnTheWorker() {
     m_logbook->storePage(kCountAddress, pageOfMeters(2, QStringLiteral("05.03.2024")));
     QTemporaryDir folder;
-    QSignalSpy exported(m_logbook.get(), &Logbook::exported);
-    QSignalSpy failed(m_logbook.get(), &Logbook::exportFailed);
-    m_logbook->exportTo(folder.path(), CsvFormat(QLatin1Char(';'), QLatin1Char(',')));
-    m_logbook->exportTo(folder.filePath(QStringLiteral("readings.csv")) + QStringLiteral("/x"),
-                        CsvFormat(QLatin1Char(';'), QLatin1Char(',')));
-    QVERIFY(waitUntilIdle());
-    QCOMPARE(exported.size(), 1);
-    QCOMPARE(exported.first().at(0).value<CsvExport::Written>().readings, 2);
-    QCOMPARE(failed.size(), 1);
+    const auto exported = TestSupport::answerOf(
+        m_logbook->exportTo(folder.path(), CsvFormat(QLatin1Char(';'), QLatin1Char(','))));
+    const auto failed = TestSupport::answerOf(
+        m_logbook->exportTo(folder.filePath(QStringLiteral("readings.csv")) + QStringLiteral("/x"),
+                            CsvFormat(QLatin1Char(';'), QLatin1Char(','))));
+    QVERIFY(exported && exported->succeeded());
+    const auto* written = std::get_if<CsvExport::Written>(&exported->outcome());
+    QVERIFY(written);
+    QCOMPARE(written->readings, 2);
+    QVERIFY(failed && failed->succeeded());
+    QVERIFY(std::holds_alternative<ExportError>(failed->outcome()));
 }
 
 // Ending the program stops the page in flight at its next statement: the
@@ -268,7 +270,7 @@ void LogbookTest::goingWhileAFileIsCompletedKeepsTheDisplaysDoneForTheNextStart(
 
     m_logbook = std::make_unique<Logbook>(m_home->settings());
     busy.clear();
-    QSignalSpy changed(m_logbook.get(), &Logbook::reckoningsChanged);
+    QSignalSpy changed(m_logbook.get(), &Logbook::changed);
     QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
     m_logbook->prepare();
     QVERIFY(prepared.wait(TestSupport::kHangGuardMs));
@@ -302,9 +304,10 @@ void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork() {
                 if (busyWith == work && done > 0)
                     events << QStringLiteral("step %1 of %2").arg(done).arg(total);
             });
-    connect(m_logbook.get(), &Logbook::pageStored, this, [&] { events << QStringLiteral("page"); });
-    connect(m_logbook.get(), &Logbook::reckoningsChanged, this,
-            [&] { events << QStringLiteral("reckonings changed"); });
+    connect(m_logbook.get(), &Logbook::changed, this, [&](Logbook::Changes what) {
+        if (what.testFlag(Logbook::Change::Reckonings))
+            events << QStringLiteral("reckonings changed");
+    });
     m_logbook->prepare();
     if (work == Logbook::Work::Pricing) {
         QVERIFY(waitUntilIdle());
@@ -316,7 +319,8 @@ void LogbookTest::aPageIsStoredBetweenTheStepsOfBackgroundWork() {
     while (events.isEmpty())
         QVERIFY(busy.wait(TestSupport::kHangGuardMs));
     // The worker has gone on to the second display.
-    m_logbook->storePage(kCountAddress, pageOfMeters(3, QStringLiteral("05.03.2024")));
+    m_logbook->storePage(kCountAddress, pageOfMeters(3, QStringLiteral("05.03.2024")))
+        .then(this, [&](const PageLog::Outcome&) { events << QStringLiteral("page"); });
     QVERIFY(waitUntilIdle());
 
     const QString steps = QStringLiteral("step %1 of %2");

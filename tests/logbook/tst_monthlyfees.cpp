@@ -3,6 +3,7 @@
 // and years of a meter's view and of the whole household's, a fee a month
 // per point it is charged at, by days where it holds or is counted only in
 // part.
+#include "Answer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "logbook/Logbook.h"
@@ -118,20 +119,18 @@ bool MonthlyFeesTest::waitUntilIdle() const {
 }
 
 TariffLog::Problem MonthlyFeesTest::add(const TariffPeriod& tariff) {
-    QSignalSpy written(m_logbook.get(), &Logbook::tariffWritten);
-    m_logbook->addTariff(tariff);
-    if (!waitUntilIdle() || written.size() != 1)
+    const auto written = TestSupport::answerOf(m_logbook->addTariff(tariff));
+    if (!written || !written->succeeded() || !waitUntilIdle())
         return TariffLog::Problem::NotFound;
-    return written.first().first().value<TariffLog::Problem>();
+    return written->outcome();
 }
 
 MonthlyFeesTest::Read MonthlyFeesTest::read(int meterId) {
-    QSignalSpy consumption(m_logbook.get(), &Logbook::consumptionRead);
-    m_logbook->readConsumption(meterId);
+    const auto consumption = TestSupport::answerOf(m_logbook->readConsumption(meterId));
     Read result;
-    if (!consumption.wait(TestSupport::kHangGuardMs))
+    if (!consumption || !consumption->succeeded())
         return result;
-    result.figures = consumption.first().at(2).value<ConsumptionFigures>();
+    result.figures = consumption->outcome().figures;
     for (const ConsumptionFigures::Month& month : result.figures.months)
         result.monthFees << std::round(month.fees * 100) / 100;
     return result;
@@ -225,13 +224,13 @@ void MonthlyFeesTest::feeChangedAndEndedLikeAPrice() {
     QCOMPARE(first->price, 3.10);
     TariffPeriod changed = *first;
     changed.price = 6.20;
-    QSignalSpy written(m_logbook.get(), &Logbook::tariffWritten);
-    m_logbook->changeTariff(*first, changed);
-    m_logbook->endTariff(first->id, QDate(2024, 1, 31));
+    const auto changing = m_logbook->changeTariff(*first, changed);
+    const auto ended = TestSupport::answerOf(m_logbook->endTariff(first->id, QDate(2024, 1, 31)));
     QVERIFY(waitUntilIdle());
-    QCOMPARE(written.size(), 2);
-    QCOMPARE(written.at(0).first().value<TariffLog::Problem>(), TariffLog::Problem::None);
-    QCOMPARE(written.at(1).first().value<TariffLog::Problem>(), TariffLog::Problem::None);
+    QVERIFY(changing.isFinished() && changing.result().succeeded());
+    QCOMPARE(changing.result().outcome(), TariffLog::Problem::None);
+    QVERIFY(ended && ended->succeeded());
+    QCOMPARE(ended->outcome(), TariffLog::Problem::None);
     QCOMPARE(read(10).monthFees, (QList<double>{6.20, 0, 13.40}));
 }
 

@@ -1,6 +1,7 @@
 // The logbook over a database on a server that goes away under a running
 // program and comes back: a lost server is a state, and storing goes on by
 // itself once it answers again, with nothing stored twice or lost.
+#include "Answer.h"
 #include "PrivateFirebirdServer.h"
 #include "TempHome.h"
 #include "TestSupport.h"
@@ -24,11 +25,8 @@ int countOf(const TempHome& home, const QString& table) {
 }
 
 PageLog::Outcome storeAndWait(Logbook& logbook, const QString& markup) {
-    QSignalSpy stored(&logbook, &Logbook::pageStored);
-    logbook.storePage(kCountAddress, markup);
-    if (!stored.wait(TestSupport::kHangGuardMs))
-        return {PageLog::Page::Readings, {}};
-    return stored.first().first().value<PageLog::Outcome>();
+    return TestSupport::answerOf(logbook.storePage(kCountAddress, markup))
+        .value_or(PageLog::Outcome{PageLog::Page::Readings, {}, {}});
 }
 
 } // namespace

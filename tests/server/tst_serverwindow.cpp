@@ -2,6 +2,7 @@
 // server cannot be reached the line under the tabs says so, and that the
 // program tries again, until the server answers; a database the server does
 // not hold (a disk not mounted there) is made only when the user says so.
+#include "Answer.h"
 #include "PrivateFirebirdServer.h"
 #include "ProgramUnderTest.h"
 
@@ -29,9 +30,10 @@ void useServer(const ProgramUnderTest& program, const QString& location) {
 }
 
 bool storeAndWait(Logbook& logbook) {
-    QSignalSpy stored(&logbook, &Logbook::pageStored);
-    logbook.storePage(kCountAddress, QString::fromUtf8(TestSupport::fixture("portal-count.html")));
-    return stored.wait(TestSupport::kHangGuardMs);
+    return TestSupport::answerOf(
+               logbook.storePage(kCountAddress,
+                                 QString::fromUtf8(TestSupport::fixture("portal-count.html"))))
+        .has_value();
 }
 
 // Closes each message box the window shows (a page that could not be

@@ -41,8 +41,7 @@ QVariant ProgramUnderTest::storedSetting(const QString& key) const {
 
 void ProgramUnderTest::create() {
     logbook = std::make_unique<Logbook>(home.settings());
-    window = std::make_unique<MainWindow>(home.settings());
-    window->setLogbook(*logbook);
+    window = std::make_unique<MainWindow>(home.settings(), *logbook);
     // A page on a busy machine may answer an inspection late; it must not be
     // taken for a page that never answers.
     child<QTimer>(*window, "AnswerWait")->setInterval(TestSupport::kHangGuardMs);

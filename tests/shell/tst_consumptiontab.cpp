@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -648,7 +649,15 @@ void ConsumptionTabTest::choosingARowLoadsItEvenWhenItIsChosenAlready() {
 void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
     loadThe2024DayPrice();
     auto* message = widget<QLabel>("tariffMessage");
-    QSignalSpy written(m_program->logbook.get(), &Logbook::tariffWritten);
+    // Whether the logbook was asked to write a price since the last look.
+    QSignalSpy busy(m_program->logbook.get(), &Logbook::busy);
+    const auto asked = [&busy] {
+        const bool pricing = std::ranges::any_of(busy, [](const QList<QVariant>& report) {
+            return report.first().value<Logbook::Work>() == Logbook::Work::Pricing;
+        });
+        busy.clear();
+        return pricing;
+    };
     const auto price = [&] {
         return m_program->query("select price from tariffs where tariff_code = '2024'")
             .value(0)
@@ -657,7 +666,7 @@ void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
 
     clickTariffButton("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(written.count(), 0);
+    QVERIFY(!asked());
     QVERIFY(!message->text().isEmpty());
     QVERIFY(message->text() != QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
 
@@ -667,11 +676,12 @@ void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
     clickTariffButton("tariffEnd");
     QVERIFY(m_program->waitUntilIdle());
     QCOMPARE(message->text(), QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
+    QVERIFY(asked());
     widget<QCheckBox>("tariffHasEnd")->setChecked(false);
     widget<QLineEdit>("tariffPrice")->setText("0,3");
     clickTariffButton("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(written.count(), 1);
+    QVERIFY(!asked());
     const QString stale = message->text();
     QVERIFY(stale != QStringLiteral("Hind salvestatud, arvestused ümber arvutatud."));
     QCOMPARE(m_program->query("select valid_until from tariffs where tariff_code = '2024'")
@@ -686,7 +696,7 @@ void ConsumptionTabTest::changeWritesOnlyAFormLoadedFromTheRowAsItIs() {
     widget<QLineEdit>("tariffPrice")->setText("0,3");
     clickTariffButton("tariffChange");
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(written.count(), 2);
+    QVERIFY(asked());
     QCOMPARE(message->text(), stale);
     QCOMPARE(price(), 0.22);
 
@@ -762,14 +772,14 @@ void ConsumptionTabTest::everyButtonHasAKeyItsTooltipNames() {
 // chooses the day, today offered, or cancels and nothing is written.
 void ConsumptionTabTest::endAsksForTheDayWhenTheFormHasNone() {
     loadThe2024DayPrice();
-    QSignalSpy written(m_program->logbook.get(), &Logbook::tariffWritten);
+    QSignalSpy busy(m_program->logbook.get(), &Logbook::busy);
     QVERIFY(!widget<QCheckBox>("tariffHasEnd")->isChecked());
     clickTariffButton("tariffEnd");
     QDate offered;
     QVERIFY(answerDayDialog({}, &offered));
     QCOMPARE(offered, QDate::currentDate());
     QVERIFY(m_program->waitUntilIdle());
-    QCOMPARE(written.count(), 0);
+    QCOMPARE(busy.count(), 0);
 
     clickTariffButton("tariffEnd");
     QVERIFY(answerDayDialog(QDate(2024, 1, 31)));

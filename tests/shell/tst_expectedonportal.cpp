@@ -122,20 +122,21 @@ void ExpectedOnPortalTest::aVisitReadsThePageOnceAndTheGridsOnce() {
     program.portal.setPage(path, TestSupport::monthlyCountPage(steadyHistory()).toUtf8());
     QVERIFY(program.start());
     Logbook& logbook = *program.logbook;
-    std::vector<std::vector<MeterExpectations::Display>> expected;
-    QObject::connect(&logbook, &Logbook::readingsExpected,
-                     [&expected](const auto& displays) { expected.push_back(displays); });
-    QSignalSpy stored(&logbook, &Logbook::pageStored);
+    // Each request the worker takes announces itself once, before anything is done.
+    QStringList requests;
+    QObject::connect(&logbook, &Logbook::busy,
+                     [&requests](Logbook::Work work, int done, int total) {
+                         if (done == 0 && total == 0)
+                             requests << QVariant::fromValue(work).toString();
+                     });
     QSignalSpy points(&logbook.pointsView(), &RecordDataset::rowsReset);
     QSignalSpy meters(&logbook.metersView(), &RecordDataset::rowsReset);
     QSignalSpy readings(&logbook.readingsView(), &RecordDataset::rowsReset);
 
     QVERIFY(program.visit(path));
     QVERIFY(program.waitUntilIdle());
-    QCOMPARE(stored.count(), 1);
-    QCOMPARE(expected.size(), size_t{1});
-    QCOMPARE(expected.front().size(), size_t{1});
-    QCOMPARE(expected.front().front().lastReading, QStringLiteral("1800"));
+    QCOMPARE(requests.count(QStringLiteral("Storing")), 1);
+    QCOMPARE(requests.count(QStringLiteral("Reading")), 1);
     QCOMPARE(points.count(), 1);
     QCOMPARE(meters.count(), 1);
     QCOMPARE(readings.count(), 1);
@@ -143,8 +144,8 @@ void ExpectedOnPortalTest::aVisitReadsThePageOnceAndTheGridsOnce() {
     program.window->pageMonitor().poll();
     QVERIFY(program.waitForInspection(program.portal.url(path).toString()));
     QVERIFY(program.waitUntilIdle());
-    QCOMPARE(stored.count(), 2);
-    QCOMPARE(expected.size(), size_t{1});
+    QCOMPARE(requests.count(QStringLiteral("Storing")), 2);
+    QCOMPARE(requests.count(QStringLiteral("Reading")), 1);
     QCOMPARE(points.count(), 1);
     QCOMPARE(meters.count(), 1);
     QCOMPARE(readings.count(), 1);

@@ -1397,7 +1397,7 @@ void MainWindowTest::backupAndRestoreAreSaidInTheWindow() {
     // The test's own connection would hold the database as another copy of
     // the program does, and the restore would be refused.
     program.database.reset();
-    program.logbook->restoreFrom(file);
+    program.window->restoreFrom(file);
     QTRY_VERIFY_WITH_TIMEOUT(box.answered > 0, TestSupport::kHangGuardMs);
     QVERIFY(program.waitUntilIdle());
     QVERIFY2(boxText.startsWith(QStringLiteral("Andmebaas on varukoopiast taastatud.")),

@@ -93,8 +93,7 @@ void StoredDataTabTest::init() {
     m_home = std::make_unique<TempHome>();
     QVERIFY(m_home->copyPreparedDatabase());
     m_logbook = std::make_unique<Logbook>(m_home->settings());
-    m_tab = std::make_unique<StoredDataTab>();
-    m_tab->showLogbook(*m_logbook);
+    m_tab = std::make_unique<StoredDataTab>(*m_logbook);
     m_tab->show();
     QSignalSpy prepared(m_logbook.get(), &Logbook::prepared);
     m_logbook->prepare();
@@ -501,7 +500,7 @@ QStringList StoredDataTabTest::cellsOf(const char* tableName, int column) const 
 }
 
 QDialog* StoredDataTabTest::previewOf(const QString& file) {
-    QSignalSpy previewed(m_logbook.get(), &Logbook::previewed);
+    QSignalSpy previewed(m_logbook.get(), &Logbook::idle); // after the preview's answer
     m_tab->importFrom(file);
     if (!previewed.wait(TestSupport::kHangGuardMs))
         return nullptr;
@@ -520,8 +519,13 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
     const QString file = sheetFile(folder, "Aia 1;M-1;24h;01.01.2024;100\n"
                                            "Aia 1;M-1;24h;01.02.2024;131\n");
     QSignalSpy busy(m_logbook.get(), &Logbook::busy);
-    QSignalSpy rowsChanged(m_logbook.get(), &Logbook::rowsChanged);
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    QSignalSpy changed(m_logbook.get(), &Logbook::changed);
+    const auto rowsChanged = [&changed] {
+        return static_cast<int>(std::ranges::count_if(changed, [](const QList<QVariant>& change) {
+            return change.first().value<Logbook::Changes>().testFlag(Logbook::Change::Rows);
+        }));
+    };
+    QSignalSpy imported(m_logbook.get(), &Logbook::idle); // after the import's answer
     QDialog* preview = previewOf(file);
     QVERIFY(preview);
 
@@ -537,13 +541,13 @@ void StoredDataTabTest::importedFileShowsInTheGridsAndTheStatusLine() {
                  ", rida 2: uus arvesti „M-1“ tarbimiskohas „Aia 1“");
     QCOMPARE(preview->findChild<QLabel*>("previewSummary")->text(),
              "Failist " + file + " lisatakse 2 näitu, juba olemas 0 näitu.");
-    QCOMPARE(rowsChanged.size(), 0);
+    QCOMPARE(rowsChanged(), 0);
     QCOMPARE(rowsIn("cp"), 0);
     QVERIFY(confirmOf(preview)->isEnabled());
     confirmOf(preview)->click();
     QVERIFY(imported.wait(TestSupport::kHangGuardMs));
-    QCOMPARE(rowsChanged.size(), 1);
-    // The window reads the views again on rowsChanged.
+    QCOMPARE(rowsChanged(), 1);
+    // The window reads the views again on such a change.
     m_logbook->reloadViews();
 
     // The start's completion may still report before the import does.
@@ -618,13 +622,13 @@ void StoredDataTabTest::aColumnIsGivenItsRegisterInThePreview() {
     QCOMPARE(choice->count(), 2);
     QCOMPARE(choice->itemText(1), QString("Aia 1: arvesti „M-1“ näidik „1.8.0 24h“"));
 
-    QSignalSpy previewed(m_logbook.get(), &Logbook::previewed);
+    QSignalSpy previewed(m_logbook.get(), &Logbook::idle); // after the preview's answer
     choice->setCurrentIndex(1);
     QVERIFY(previewed.wait(TestSupport::kHangGuardMs));
     QCOMPARE(cellsOf("previewColumns", 1), (QStringList{"kuupäev", "elekter"}));
     QCOMPARE(cellsOf("previewReadings", 5), (QStringList{"100", "131"}));
     QVERIFY(confirmOf(preview)->isEnabled());
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    QSignalSpy imported(m_logbook.get(), &Logbook::idle); // after the import's answer
     confirmOf(preview)->click();
     QVERIFY(imported.wait(TestSupport::kHangGuardMs));
     QSqlQuery query = m_database->connection().execute(
@@ -649,11 +653,12 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     QTemporaryDir folder;
     const QString file = sheetFile(folder, "Kase 2;M-20;24h;01.01.2024;100\n"
                                            "Kase 2;M-20;24h;01.02.2024;131\n");
-    QSignalSpy imported(m_logbook.get(), &Logbook::imported);
+    // The answer comes before the logbook falls idle.
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     QDialog* preview = previewOf(file);
     QVERIFY(preview);
     confirmOf(preview)->click();
-    QVERIFY(imported.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
 
     const auto takeBack = [this] {
         m_tab->findChild<QPushButton*>("takeBackImport")->click();
@@ -667,7 +672,6 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
     QVERIFY(list->item(0)->text().contains("sheet.csv"));
     QVERIFY(list->item(0)->text().endsWith("2 näitu"));
     list->setCurrentRow(0);
-    QSignalSpy takenBack(m_logbook.get(), &Logbook::importTakenBack);
     QSignalSpy backedUp(m_logbook.get(), &Logbook::backupMade);
     answerYes();
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
@@ -675,7 +679,7 @@ void StoredDataTabTest::anImportIsTakenBackFromTheListAfterAQuestion() {
         if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
             button->click();
     }
-    QVERIFY(takenBack.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     // The database as it was is kept first.
     QCOMPARE(backedUp.size(), 1);
 
@@ -705,10 +709,10 @@ void StoredDataTabTest::aMeterWithPortalReadingsIsNotRemovedAndTheLineSaysWhy() 
     auto* remove = m_tab->findChild<QPushButton*>("removeMeter");
     QVERIFY(remove->isEnabled());
 
-    QSignalSpy written(m_logbook.get(), &Logbook::ownRowsWritten);
+    QSignalSpy idle(m_logbook.get(), &Logbook::idle);
     answerYes();
     remove->click();
-    QVERIFY(written.wait(TestSupport::kHangGuardMs));
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     QCOMPARE(m_tab->findChild<QLabel*>("importStatus")->text(),
              "Ei eemaldatud: siin on portaalist loetud näite. Eemaldada saab ainult seda, mille "
              "kõik näidud on teie enda sisestatud või imporditud.");

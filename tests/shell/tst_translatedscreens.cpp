@@ -751,9 +751,10 @@ void TranslatedScreensTest::consumptionTabFitsALaptopScreen() {
 
     auto* tab = child<ConsumptionTab>(window, "fp3");
     child<QTabWidget>(window, "AdvSmoothTabPager1")->setCurrentWidget(tab);
-    QSignalSpy read(program.logbook.get(), &Logbook::consumptionRead);
+    QSignalSpy idle(program.logbook.get(), &Logbook::idle);
     tab->showMeter(10);
-    QVERIFY(read.wait(TestSupport::kHangGuardMs));
+    // The read is answered before the logbook falls idle.
+    QVERIFY(idle.wait(TestSupport::kHangGuardMs));
     QCoreApplication::processEvents();
     const auto* months = child<QTableView>(window, "monthTotals");
     const auto* years = child<QTableView>(window, "yearTotals");
