@@ -52,19 +52,6 @@ QString cutShort(const QString& value) {
     return value.size() <= kMostQuoted ? value : value.first(kMostQuoted) + QChar(0x2026);
 }
 
-// Digits only, the whole text: strict, unlike toInt() which takes signs and blanks.
-std::optional<int> digitsOf(QStringView text) {
-    if (text.isEmpty() || text.size() > 4)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
 bool isKnownKind(const QString& type) {
     return EnergyKinds::of(type) != EnergyKind::Other || type == QLatin1String("contr");
 }
@@ -73,18 +60,9 @@ bool isKnownKind(const QString& type) {
 
 // dd.mm.yyyy (one digit for day and month will do) or yyyy-mm-dd.
 std::optional<QDate> CsvImport::dateOf(QStringView text) {
-    const bool iso =
-        text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-');
-    std::optional<int> year, month, day;
-    if (!iso)
-        return wholeYearDayOf(text);
-    year = digitsOf(text.mid(0, 4));
-    month = digitsOf(text.mid(5, 2));
-    day = digitsOf(text.mid(8, 2));
-    if (!year || !month || !day)
-        return std::nullopt;
-    const QDate date(*year, *month, *day);
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    if (std::optional<QDate> day = isoDayOf(text))
+        return day;
+    return wholeYearDayOf(text);
 }
 
 CsvImport::Outcome CsvImport::importFile(const QString& path, const Progress& progress) {

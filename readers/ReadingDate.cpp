@@ -65,15 +65,29 @@ QString readingDayText(const QDate& day) {
     return day.toString(readingDayFormat());
 }
 
+namespace {
+
+std::optional<QDate> dayOfParts(QStringView day, QStringView month, QStringView year) {
+    const std::optional<int> d = digitsOf(day);
+    const std::optional<int> m = digitsOf(month);
+    const std::optional<int> y = digitsOf(year);
+    if (!d || !m || !y)
+        return std::nullopt;
+    const QDate date(*y, *m, *d);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<QDate> wholeYearDayOf(QStringView text) {
     const QList<QStringView> parts = text.split(QLatin1Char('.'));
     if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() != 4)
         return std::nullopt;
-    const std::optional<int> day = digitsOf(parts[0]);
-    const std::optional<int> month = digitsOf(parts[1]);
-    const std::optional<int> year = digitsOf(parts[2]);
-    if (!day || !month || !year)
+    return dayOfParts(parts[0], parts[1], parts[2]);
+}
+
+std::optional<QDate> isoDayOf(QStringView text) {
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
         return std::nullopt;
-    const QDate date(*year, *month, *day);
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return dayOfParts(text.sliced(8, 2), text.sliced(5, 2), text.first(4));
 }

@@ -28,3 +28,6 @@ QString readingDayText(const QDate& day);
 // month and all four for the year, digits only (5.12.2011, 05.12.2011); none
 // for any other text.
 std::optional<QDate> wholeYearDayOf(QStringView text);
+// A day written as year-month-day with four, two and two digits
+// (2011-12-05); none for any other text.
+std::optional<QDate> isoDayOf(QStringView text);
